@@ -203,7 +203,9 @@ public:
     // What a pressed key tip does; TRUE when handled.
     virtual BOOL OnKey(BOOL bIsMenuKey);
     virtual void AddToKeyList(CQelPRibbonKeyTipArray& arKeys);
-    virtual BOOL FindByText(LPCTSTR /*lpszText*/) { return FALSE; }
+    // A menu's mnemonic key (the character typed): TRUE when the element
+    // handled it (the recent files list clicks the file numbered so).
+    virtual BOOL FindByText(TCHAR /*chKey*/) { return FALSE; }
     virtual void GetElementsByID(UINT uiCmdID, CQelPRibbonElementArray& arElements);
     virtual void GetVisibleElements(CQelPRibbonElementArray& arElements);
     virtual void GetElementsByName(LPCTSTR lpszName, CQelPRibbonElementArray& arElements);
@@ -335,6 +337,14 @@ public:
     BOOL IsIntermediateMode() const { return m_bIntermediateMode; }
     BOOL IsQATMode() const { return m_bQuickAccessMode; }
     void SetQuickAccessMode(BOOL bSet = TRUE) { m_bQuickAccessMode = bSet; }
+    // The plain flag (TRUE at construction, copied by CopyFrom). On the quick
+    // access toolbar it lets the application button's accessible navigation
+    // lead there.
+    BOOL GetPlainFlag() const { return m_bReserved; }
+    // Added to the horizontal margin in backstage mode.
+    int GetBackstageExtraMargin() const { return m_nBackstageExtraMargin; }
+    void SetBackstageExtraMargin(int nMargin) { m_nBackstageExtraMargin = nMargin; }
+    void SetPlainFlag(BOOL bSet) { m_bReserved = bSet; }
     BOOL IsOneRow() const { return m_bIsOneRow; }
     void SetOneRow(BOOL bSet = TRUE) { m_bIsOneRow = bSet; }
     BOOL IsSearchResultMode() const { return m_bSearchResultMode; }

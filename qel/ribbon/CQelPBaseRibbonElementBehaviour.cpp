@@ -290,7 +290,8 @@ void CQelPBaseRibbonElement::OnLButtonDown(CPoint /*point*/) {
     CQelPRibbonPanel* pPanel = GetParentPanel();
     if (pPanel != NULL) CloseOtherMenu(pPanel->GetDroppedDown());
     if (m_pParentMenu != NULL) return;
-    CQelPRibbonBar* pBar = DYNAMIC_DOWNCAST(CQelPRibbonBar, m_pRibbonBar);
+    // Elements of the category's panels know the bar through their category.
+    CQelPRibbonBar* pBar = GetRibbonBar();
     if (pBar != NULL) CloseOtherMenu(pBar->GetDroppedDown());
     if (m_pParent != NULL) {
         for (int i = 0; i < m_pParent->GetPanelCount(); ++i) CloseOtherMenu(m_pParent->GetPanel(i)->GetDroppedDown());

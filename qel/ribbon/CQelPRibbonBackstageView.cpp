@@ -347,7 +347,7 @@ void CQelPRibbonBackstageView::OnClickElement(CQelPBaseRibbonElement* pElement, 
     if (pElement == NULL || CQelPRibbonBackstageViewPanel::PageOf(pElement) != NULL) return;
     pElement->SetPressed(FALSE);
     pElement->SetHighlighted(FALSE);
-    if (pElement == m_pHighlighted) m_pHighlighted = NULL;
+    if (m_pPanel != NULL && pElement == m_pPanel->GetHighlighted()) m_pPanel->Highlight(FALSE, CPoint(-1, -1));
     // The view closes before the command runs (both are posted, in this order).
     PostMessage(WM_CLOSE);
     pElement->NotifyCommand(TRUE);

@@ -210,6 +210,10 @@ CQelPRibbonPanelMenuBar* CQelPRibbonBackstageViewItemForm::GetPanelMenuBar() con
 
 void CQelPRibbonBackstageViewItemForm::OnDraw(CDC* pDC) {
     if (pDC == NULL || m_rectCaption.IsRectEmpty()) return;
+    // The caption box is the page's own background, whatever was drawn there before.
+    CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
+    if (!pLook->OnEraseDialogBackground(pDC, m_pWndForm, m_rectCaption))
+        pDC->FillSolidRect(m_rectCaption, g_QelGlobalData.clrBtnFace);
     CFont* pOldFont = pDC->SelectObject(&g_QelGlobalData.fontHuge);
     const COLORREF clrText = CQelPVisualManager::GetInstance()->GetBackstageTextColor();
     const COLORREF clrOld =

@@ -345,6 +345,9 @@ void CQelPRibbonBackstageViewPanel::AdjustScrollBars() {
         pView->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
         if (pBar != NULL) pBar->SetBackstageHorzOffset(m_nScrollHorz);
     }
+    // The page lies beside and above the bars shown, never under them.
+    if (bVert) m_rectPage.right = std::min<LONG>(m_rectPage.right, m_rect.right - cxVert);
+    if (bHorz) m_rectPage.bottom -= cyHorz;
     if (pBar != NULL) pBar->SetBackstageHorzScrollBar(bHorz);
     m_bInLayout = FALSE;
 }

@@ -50,7 +50,7 @@ public:
     BOOL OnKey(UINT nChar) override;
     // Shows the page of the element (a page button); nothing for a disabled
     // element, the selected one or one without a page.
-    virtual void OnSelectBackstageElement(CQelPBaseRibbonElement* pElement);
+    void OnSelectBackstageElement(CQelPBaseRibbonElement* pElement) override;
     // Sizes and places the shown page.
     virtual void LayoutPage();
     virtual BOOL HasSelectedPage() const { return m_pSelected != NULL; }

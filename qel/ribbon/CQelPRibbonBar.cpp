@@ -322,12 +322,26 @@ CFont* CQelPRibbonBar::GetBoldFont() {
 }
 
 CQelPBaseRibbonElement* CQelPRibbonBar::GetDroppedDown() {
+    auto dropped = [](CQelPBaseRibbonElement* p) { return p != NULL ? p->GetDroppedDown() : NULL; };
     if (m_pActiveCategory != NULL) {
         CQelPBaseRibbonElement* pDropped = m_pActiveCategory->GetDroppedDown();
         if (pDropped != NULL) return pDropped;
     }
-    return QelFirstRibbonHit(m_arrElements,
-                             [](CQelPBaseRibbonElement* p) { return p != NULL ? p->GetDroppedDown() : NULL; });
+    // The bar's own elements: the application button, the quick access
+    // toolbar, the tab row's elements and button, the caption elements and
+    // a tab whose category is shown in a popup (a minimized ribbon).
+    // The application button counts with its menu open, not while it
+    // stands for the open backstage view.
+    CQelPBaseRibbonElement* pDropped =
+        m_pMainButton != NULL && m_pMainButton->GetPopupMenu() != NULL ? dropped(m_pMainButton) : NULL;
+    if (pDropped == NULL) pDropped = m_QAToolbar.GetDroppedDown();
+    if (pDropped == NULL) pDropped = m_TabElements.GetDroppedDown();
+    if (pDropped == NULL) pDropped = dropped(m_pTabRowButton);
+    if (pDropped == NULL) pDropped = QelFirstRibbonHit(m_arCaptionElements, dropped);
+    for (INT_PTR i = 0; pDropped == NULL && i < m_arCategories.GetSize(); ++i)
+        pDropped = m_arCategories[i]->GetTab().GetDroppedDown();
+    if (pDropped == NULL) pDropped = QelFirstRibbonHit(m_arrElements, dropped);
+    return pDropped;
 }
 
 void CQelPRibbonBar::OnShowRibbonContextMenu(CWnd* /*pWnd*/, int /*x*/, int /*y*/, CQelPBaseRibbonElement* /*pHit*/) {}

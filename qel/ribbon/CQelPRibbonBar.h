@@ -101,6 +101,9 @@ public:
     // The height the bar needs: toolbar row, tab row and the active page.
     int GetBarHeight(CDC* pDC);
     int GetTabRowHeight() const;
+    // The height of the panels in the shown page (the collapsed panels'
+    // popups take it); 0 without one.
+    int GetPanelHeight() const;
     int GetCaptionHeight() const { return m_nCaptionHeight; }
     // For tests: how many layouts ran since creation.
     int GetLayoutCountForTest() const { return m_nLayoutCountForTest; }
@@ -204,6 +207,13 @@ public:
     // large); the base has no images for them: 0 x 0.
     virtual CSize GetCustomImageSize(const CQelPBaseRibbonElement* /*pElement*/, BOOL /*bSmall*/) const {
         return CSize(0, 0);
+    }
+    // Draws the image of an element made by ribbon customization (small or
+    // large) in the rectangle; the base bar has no such images and draws
+    // nothing (FALSE).
+    virtual BOOL DrawCustomImage(CDC* /*pDC*/, CQelPBaseRibbonElement* /*pElement*/, CRect /*rectImage*/,
+                                 BOOL /*bSmall*/) {
+        return FALSE;
     }
     // Disabled elements stay out of search results.
     virtual BOOL IsHideDisabledSearchResults() const { return m_bHideDisabledSearchResults; }
@@ -525,6 +535,8 @@ protected:
     // The whole bar: background, caption, tabs, application button, tab-row
     // elements, the active category and the quick access toolbar.
     void DoPaint(CDC* pDC) override;
+    // The look's application button face, then the button.
+    void DrawApplicationButton(CDC* pDC);
     afx_msg void OnPaint();
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);

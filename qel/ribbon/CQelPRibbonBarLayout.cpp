@@ -6,6 +6,7 @@
 
 #include "CQelPGlobalUtils.h"
 #include "CQelPRibbonBar.h"
+#include "CQelPRibbonButton.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonStatusBar.h"
 #include "CQelPRibbonTab.h"
@@ -106,6 +107,10 @@ void CQelPRibbonBar::LayoutIn(CDC* pDC, const CRect& rectClient) {
     m_QAToolbar.OnAfterChangeRect(pDC);
 }
 
+int CQelPRibbonBar::GetPanelHeight() const {
+    return m_pActiveCategory != NULL && !IsMinimized() ? m_pActiveCategory->GetPanelHeight() : 0;
+}
+
 int CQelPRibbonBar::GetBarHeight(CDC* pDC) {
     CSize sizeQAT = m_QAToolbar.GetRegularSize(pDC);
     int nHeight = GetTabRowHeight();
@@ -158,7 +163,7 @@ void CQelPRibbonBar::DoPaint(CDC* pDC) {
         CQelPRibbonTab& tab = m_arCategories[i]->GetTab();
         if (!tab.GetRect().IsRectEmpty()) tab.OnDraw(&dc);
     }
-    if (m_pMainButton != NULL && !m_pMainButton->GetRect().IsRectEmpty()) m_pMainButton->OnDraw(&dc);
+    DrawApplicationButton(&dc);
     if (!m_TabElements.GetRect().IsRectEmpty()) m_TabElements.OnDraw(&dc);
     if (m_pActiveCategory != NULL && !m_pActiveCategory->GetRect().IsRectEmpty()) m_pActiveCategory->OnDraw(&dc);
     if (!m_QAToolbar.GetRect().IsRectEmpty()) m_QAToolbar.OnDraw(&dc);
@@ -166,12 +171,23 @@ void CQelPRibbonBar::DoPaint(CDC* pDC) {
     dc.SelectObject(pOldFont);
 }
 
+// The application button: the look's face under it, then the button itself
+// (its image or scenic text).
+void CQelPRibbonBar::DrawApplicationButton(CDC* pDC) {
+    CQelPRibbonButton* pButton = DYNAMIC_DOWNCAST(CQelPRibbonButton, m_pMainButton);
+    if (pButton == NULL || pButton->GetRect().IsRectEmpty()) return;
+    CQelPVisualManager::GetInstance()->OnDrawRibbonMainPanelFrame(pDC, pButton);
+    pButton->OnDraw(pDC);
+}
+
 // --- mouse -------------------------------------------------------------------------------
 
 void CQelPRibbonBar::OnLButtonDown(UINT nFlags, CPoint point) {
     CQelPControlBar::OnLButtonDown(nFlags, point);
     DeactivateKeyboardFocus(TRUE);
-    if (CQelPBaseRibbonElement* pDropped = GetDroppedDown()) pDropped->ClosePopupMenu();
+    // An element pressed again closes (or keeps) its own menu itself.
+    CQelPBaseRibbonElement* pDropped = GetDroppedDown();
+    if (pDropped != NULL && pDropped != HitTest(point, FALSE, FALSE)) pDropped->ClosePopupMenu();
     HWND hwnd = GetSafeHwnd();
     // The system-icon area of a scenic or hidden ribbon's caption: the system menu.
     // An open backstage view covers it unless the look keeps the caption and

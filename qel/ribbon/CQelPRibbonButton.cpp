@@ -17,6 +17,9 @@ IMPLEMENT_DYNCREATE(CQelPRibbonButton, CQelPBaseRibbonElement)
 
 namespace {
 
+// The look's large down arrow (menu arrow image 13).
+const int kArrowUnderTextLarge = 13;
+
 // The extra width of the classic menu look: twice 3 DPI-scaled pixels.
 int ClassicMenuExtra() { return 2 * g_QelGlobalUtils.ScaleByDPI(3); }
 
@@ -338,7 +341,11 @@ CSize CQelPRibbonButton::DrawBottomText(CDC* pDC, BOOL bCalcOnly) {
         int xRight = rectLine.right - (rectLine.Width() - cxLine2) / 2;
         rectArrow = CRect(CPoint(xRight, rectLine.top + 2), sizeArrow);
     }
-    if (bHasArrow) OnDrawMenuArrow(pDC, rectArrow);
+    // Under the text of an enlarged ribbon the arrow is the large one.
+    if (bHasArrow && g_QelGlobalData.GetRibbonImageScale() > 1)
+        CQelPVisualManager::GetInstance()->OnDrawRibbonMenuArrow(pDC, this, kArrowUnderTextLarge, rectArrow);
+    else if (bHasArrow)
+        OnDrawMenuArrow(pDC, rectArrow);
     return CSize(0, 0);
 }
 

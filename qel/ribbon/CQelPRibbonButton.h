@@ -105,6 +105,8 @@ public:
     virtual BOOL IsApplicationButton() const { return FALSE; }
     virtual BOOL IsCommandAreaHighlighted() const { return m_bIsCommandHighlighted && IsHighlighted(); }
     virtual BOOL IsMenuAreaHighlighted() const { return m_bIsMenuHighlighted && IsHighlighted(); }
+    // The menu part and the command part are no longer hot.
+    void ClearPartHighlights() { m_bIsMenuHighlighted = m_bIsCommandHighlighted = FALSE; }
     virtual BOOL GetExtraFlag() const { return m_bExtraFlag; }
     virtual void OnClick(CPoint point);
     virtual BOOL IsImageVisible() const { return TRUE; }
@@ -139,6 +141,10 @@ public:
     BOOL IsLargeImage() const { return m_bIsLargeImage; }
     CSize GetMargins() const { return m_szMargin; }
     CRect GetMenuRect() const { return m_rectMenu; }
+    // The button's sub-menu waits to close (the mouse left its row in the
+    // menu that shows the button; the menu bar's close timer runs).
+    void SetMenuClosing(BOOL bSet) { m_bMenuClosing = bSet; }
+    BOOL IsMenuClosing() const { return m_bMenuClosing; }
     CRect GetCommandRect() const { return m_rectCommand; }
     void SetWindowsMenu(BOOL bSet = TRUE) { m_bIsWindowsMenu = bSet; }
     // Replaces the generated window items at the end of the sub-items by the
@@ -191,6 +197,17 @@ protected:
     CQelPRibbonButton* SourceButton() const { return DYNAMIC_DOWNCAST(CQelPRibbonButton, m_pOriginal); }
     // Draws as a classic popup-menu item; FALSE when the look does not apply.
     BOOL DrawClassicMenuItem(CDC* pDC);
+    // The image of the ribbon look: a checked menu row's frame, the look's
+    // default image (a search result's check mark), or DrawImage (a menu's
+    // small image at its own size).
+    void DrawImagePart(CDC* pDC, const CRect& rectImage, CSize sizeImage, BOOL bDefaultImage);
+    // A disabled icon drawn through a strip of its own with the strips'
+    // disabled effect (alpha kept with bAlpha).
+    static void DrawDisabledIcon(CDC* pDC, HICON hIcon, CPoint pt, CSize sizeIcon, BOOL bAlpha);
+    // The application button's image rectangle: the image (0.8 x the DPI
+    // scale when the display is scaled) centred inside the margins, moved
+    // by the look's ribbon image offset.
+    CRect ApplicationImageRect(const CRect& rectInner, CSize sizeImage) const;
     // Opens or closes the popup dialog.
     BOOL ShowPopupDlg();
     // Links and creates the button's menu window at a screen point; a menu
@@ -245,4 +262,5 @@ protected:
     BOOL m_bPopupDlgRightAligned;          // the popup dialog opens at the right edge
     int m_nButtonValue;                    // plain value, copied by CopyFrom
     BOOL m_bSingleLineText;                // a large button never wraps its text
+    BOOL m_bMenuClosing = FALSE;           // its sub-menu closes when the close timer fires
 };

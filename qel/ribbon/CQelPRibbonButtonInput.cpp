@@ -1,7 +1,11 @@
 // The ribbon button's menus, mouse and keyboard input, key tips,
 // accessibility, tooltip and copies.
+#include <algorithm>
+#include <vector>
+
 #include "CQelPDialog.h"
 #include "CQelPDlgImpl.h"
+#include "CQelPMDIChildWnd.h"
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPPopupDlg.h"
 #include "CQelPPopupMenu.h"
@@ -38,6 +42,8 @@ void CQelPRibbonButton::OnMouseMove(CPoint point) {
     m_bIsMenuHighlighted = bMenuHot;
     m_bIsCommandHighlighted = bCommandHot;
     Redraw();
+    // A menu row's sub-menu follows the part under the mouse.
+    if (m_pParentMenu != NULL && m_pParentMenu->GetSafeHwnd() != NULL) m_pParentMenu->OnChangeHighlightedElement(this);
 }
 
 void CQelPRibbonButton::OnLButtonDown(CPoint point) {
@@ -76,6 +82,11 @@ void CQelPRibbonButton::OnAccDefaultAction() {
 BOOL CQelPRibbonButton::OnKey(BOOL bIsMenuKey) {
     if (m_bIsDisabled) return FALSE;
     if (m_rect.IsRectEmpty()) return CQelPBaseRibbonElement::OnKey(bIsMenuKey);
+    // A page button of the backstage view shows its page.
+    if (m_bIsBackstageViewMode && HasSubItems()) {
+        if (CQelPRibbonPanel* pPanel = GetParentPanel()) pPanel->OnSelectBackstageElement(this);
+        return TRUE;
+    }
     if (!HasMenu() || (!bIsMenuKey && !m_strMenuKeys.IsEmpty())) {
         CWnd* pHost = GetParentWnd();
         CFrameWnd* pFrame = pHost != NULL && pHost->GetSafeHwnd() != NULL ? pHost->GetTopLevelFrame() : NULL;
@@ -84,9 +95,12 @@ BOOL CQelPRibbonButton::OnKey(BOOL bIsMenuKey) {
         return TRUE;
     }
     if (m_bIsDroppedDown) return TRUE;
-    CQelPRibbonBar* pBar = DYNAMIC_DOWNCAST(CQelPRibbonBar, GetParentWnd());
+    CQelPRibbonBar* pBar = GetRibbonBar();
     if (pBar != NULL) pBar->HideKeyTips();
-    m_bIsFocused = TRUE;
+    if (CQelPRibbonPanel* pPanel = GetParentPanel())
+        pPanel->SetFocused(this);
+    else
+        m_bIsFocused = TRUE;
     OnShowPopupMenu();
     if (m_pPopupMenu != NULL && m_pPopupMenu->GetSafeHwnd() != NULL) m_pPopupMenu->SendMessage(WM_KEYDOWN, VK_HOME);
     return m_hMenu != NULL;
@@ -130,6 +144,17 @@ BOOL CQelPRibbonButton::OnShowPopupMenu() {
     // A sub-menu of a menu opens beside its row.
     if (GetMenuPanelMode() != 0) pt = CPoint(bRTL ? rect.left : rect.right, rect.top);
     if (m_bRightAlignMenu && m_bNoSubItemsInLists && !bRTL && GetMenuPanelMode() == 0) pMenu->SetRightAlign(TRUE);
+    // The panel may give the place and size of the menu (the application
+    // menu opens sub-menus over its right element), then no plain list.
+    CQelPRibbonPanel* pPanel = GetParentPanel();
+    CRect rectPreferred;
+    if (pPanel != NULL && pPanel->GetPreferedMenuLocation(rectPreferred)) {
+        ShownInWnd()->ClientToScreen(&rectPreferred);
+        pt = CPoint(bRTL ? rectPreferred.right : rectPreferred.left, rectPreferred.top);
+        CQelPRibbonPanelMenuBar* pBar = pMenu->GetPanelMenuBar();
+        pBar->SetPreferredSize(rectPreferred.Width(), rectPreferred.Height());
+        pBar->SetDefaultMenuLook(FALSE);
+    }
     return OpenMenuWindow(pMenu, pMenuOwner, pt, NULL, FALSE);
 }
 
@@ -158,6 +183,20 @@ BOOL CQelPRibbonButton::AreAllSubItemsHidden() const {
     return TRUE;
 }
 
+namespace {
+
+// The library MDI frames of this thread other than the first one (the
+// detached frames a tab was torn off into), in window order.
+BOOL CALLBACK CollectMDIFrames(HWND hwnd, LPARAM lParam) {
+    auto* pFrames = reinterpret_cast<std::vector<CQelPMDIFrameWnd*>*>(lParam);
+    CQelPMDIFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, CWnd::FromHandlePermanent(hwnd));
+    if (pFrame != NULL && std::find(pFrames->begin(), pFrames->end(), pFrame) == pFrames->end())
+        pFrames->push_back(pFrame);
+    return TRUE;
+}
+
+}  // namespace
+
 void CQelPRibbonButton::FillWindowList() {
     for (int i = 0; i < m_nWindowsMenuItems && m_arSubItems.GetSize() > 0; ++i) {
         INT_PTR nLast = m_arSubItems.GetSize() - 1;
@@ -167,31 +206,45 @@ void CQelPRibbonButton::FillWindowList() {
     m_nWindowsMenuItems = 0;
     CQelPMDIFrameWnd* pFrame = WindowListFrame(GetParentWnd());
     if (pFrame == NULL || pFrame->m_hWndMDIClient == NULL) return;
+    // Tabs torn off into frames of their own: every MDI frame lists its children.
+    std::vector<CQelPMDIFrameWnd*> frames{pFrame};
+    if (pFrame->IsDetachingAllowed()) ::EnumThreadWindows(::GetCurrentThreadId(), CollectMDIFrames, (LPARAM)&frames);
+    // The active child is not the one commands go to while a detached frame is remembered.
+    const BOOL bMarkActive = CQelPMDIFrameWnd::s_hwndRememberedDetached == NULL;
 
-    HWND hwndActive = (HWND)::SendMessage(pFrame->m_hWndMDIClient, WM_MDIGETACTIVE, 0, 0);
     int nListed = 0;
-    for (HWND hwnd = ::GetWindow(pFrame->m_hWndMDIClient, GW_CHILD); hwnd != NULL && nListed < kMaxListedWindows;
-         hwnd = ::GetWindow(hwnd, GW_HWNDNEXT)) {
-        if (::GetWindow(hwnd, GW_OWNER) != NULL || !::IsWindowVisible(hwnd)) continue;
-        if (nListed == 0) {
-            CQelPRibbonSeparator* pSeparator = new CQelPRibbonSeparator(TRUE);
-            pSeparator->SetDefaultMenuLook(TRUE);
-            pSeparator->SetGenerated(TRUE);
-            m_arSubItems.Add(pSeparator);
+    for (CQelPMDIFrameWnd* pListed : frames) {
+        if (pListed->m_hWndMDIClient == NULL) continue;
+        HWND hwndActive = (HWND)::SendMessage(pListed->m_hWndMDIClient, WM_MDIGETACTIVE, 0, 0);
+        for (HWND hwnd = ::GetWindow(pListed->m_hWndMDIClient, GW_CHILD); hwnd != NULL && nListed < kMaxListedWindows;
+             hwnd = ::GetWindow(hwnd, GW_HWNDNEXT)) {
+            // Only MDI children: the client also holds the tab groups' windows.
+            if (::GetWindow(hwnd, GW_OWNER) != NULL || !::IsWindowVisible(hwnd) ||
+                (::GetWindowLong(hwnd, GWL_EXSTYLE) & WS_EX_MDICHILD) == 0)
+                continue;
+            // A library child may keep itself out of the lists of windows.
+            CQelPMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CQelPMDIChildWnd, CWnd::FromHandlePermanent(hwnd));
+            if (pChild != NULL && !pChild->IsListedInWindowsNavigator()) continue;
+            if (nListed == 0) {
+                CQelPRibbonSeparator* pSeparator = new CQelPRibbonSeparator(TRUE);
+                pSeparator->SetDefaultMenuLook(TRUE);
+                pSeparator->SetGenerated(TRUE);
+                m_arSubItems.Add(pSeparator);
+                ++m_nWindowsMenuItems;
+            }
+            CString strTitle;
+            CWnd::FromHandle(hwnd)->GetWindowText(strTitle);
+            CString strText;
+            strText.Format(L"&%d %s", ++nListed, (LPCTSTR)strTitle);
+            CQelPRibbonButton* pItem = new CQelPRibbonButton(QelRibbonIds::WindowListItem, strText);
+            pItem->SetData((DWORD_PTR)hwnd);
+            pItem->SetDefaultMenuLook(TRUE);
+            pItem->SetParentRibbonBar(m_pRibbonBar);
+            pItem->SetChecked(bMarkActive && hwnd == hwndActive);
+            pItem->SetGenerated(TRUE);
+            m_arSubItems.Add(pItem);
             ++m_nWindowsMenuItems;
         }
-        CString strTitle;
-        CWnd::FromHandle(hwnd)->GetWindowText(strTitle);
-        CString strText;
-        strText.Format(L"&%d %s", ++nListed, (LPCTSTR)strTitle);
-        CQelPRibbonButton* pItem = new CQelPRibbonButton(QelRibbonIds::WindowListItem, strText);
-        pItem->SetData((DWORD_PTR)hwnd);
-        pItem->SetDefaultMenuLook(TRUE);
-        pItem->SetParentRibbonBar(m_pRibbonBar);
-        pItem->SetChecked(hwnd == hwndActive);
-        pItem->SetGenerated(TRUE);
-        m_arSubItems.Add(pItem);
-        ++m_nWindowsMenuItems;
     }
     if (pFrame->m_uiWindowsDlgMenuId != 0 &&
         (m_nWindowsMenuItems >= kMaxListedWindows || pFrame->m_bShowWindowsDlgAlways)) {
@@ -213,6 +266,7 @@ BOOL CQelPRibbonButton::ShowPopupDlg() {
     CWnd* pHost = GetParentWnd();
     if (pHost == NULL || pHost->GetSafeHwnd() == NULL) return TRUE;
     CQelPDlgPopupMenu* pPopup = new CQelPDlgPopupMenu(this, m_uiPopupDlgID, m_nPopupDlgData);
+    pPopup->SetOption(m_nPopupDlgOption);
     pPopup->SetRightAlign(m_bPopupDlgRightAligned);
     m_pPopupDlgWnd = pPopup->m_pDlg;
     OnPopupDlgCreated();
@@ -262,7 +316,10 @@ void CQelPRibbonButton::ClosePopupDlg(LPCTSTR lpszText, BOOL bOK) {
 
 void CQelPRibbonButton::OnAfterPopupDlgClosed(BOOL bNotify) {
     if (bNotify) NotifyCommand(TRUE);
-    if (m_pParentMenu != NULL && m_pParentMenu->GetSafeHwnd() != NULL) {
+    if (m_pParentMenu != NULL && m_pParentMenu->GetSafeHwnd() != NULL && m_pParentMenu->KeepsMenuOpen() && !bNotify) {
+        // A bar that stays open (a mini toolbar's) only loses the highlight.
+        SetHighlighted(FALSE);
+    } else if (m_pParentMenu != NULL && m_pParentMenu->GetSafeHwnd() != NULL) {
         CQelPPopupMenu* pMenu = DYNAMIC_DOWNCAST(CQelPPopupMenu, m_pParentMenu->GetParent());
         while (pMenu != NULL && pMenu->GetParentPopupMenu() != NULL) pMenu = pMenu->GetParentPopupMenu();
         if (pMenu != NULL) pMenu->PostMessage(WM_CLOSE);

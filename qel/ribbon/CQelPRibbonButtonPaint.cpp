@@ -2,6 +2,7 @@
 // the list row, and its images.
 #include <algorithm>
 
+#include "CQelPDrawManager.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMenuImages.h"
 #include "CQelPRibbonBar.h"
@@ -10,6 +11,7 @@
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonPanel.h"
 #include "CQelPRibbonPanelMenuBar.h"
+#include "CQelPToolBarImages.h"
 #include "CQelPToolbarMenuButton.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
@@ -66,8 +68,15 @@ private:
 
 void CQelPRibbonButton::DrawImage(CDC* pDC, BOOL bSmall, CRect rectImage) {
     if (m_bSearchResultMode && !HasImage(TRUE)) return;
+    // The cached icon first: a quick access copy draws its source's image
+    // as an icon when the bar says so.
+    HICON hIcon = NULL;
+    if (IsDrawImageAsIcon() && !m_bSkipIconImage) {
+        if (m_hIconDraw == NULL) m_hIconDraw = CreateDrawIcon();
+        hIcon = m_hIconDraw;
+    }
     CQelPRibbonButton* pSource = SourceButton();
-    if (pSource != NULL && m_hIconDraw == NULL) {
+    if (pSource != NULL && hIcon == NULL) {
         // The source draws itself with the copy's state.
         BOOL bDisabled = pSource->m_bIsDisabled;
         CRect rect = pSource->m_rect;
@@ -81,10 +90,11 @@ void CQelPRibbonButton::DrawImage(CDC* pDC, BOOL bSmall, CRect rectImage) {
         pSource->m_bIsDrawingOnList = bOnList;
         return;
     }
-    HICON hIcon = NULL;
-    if (IsDrawImageAsIcon() && !m_bSkipIconImage) {
-        if (m_hIconDraw == NULL) m_hIconDraw = CreateDrawIcon();
-        hIcon = m_hIconDraw;
+    if (hIcon == NULL && m_bIsCustom) {
+        // The images of buttons made by customization are the bar's.
+        CQelPRibbonBar* pBar = OwningRibbonBar();
+        if (pBar != NULL) pBar->DrawCustomImage(pDC, this, rectImage, bSmall);
+        return;
     }
     if (hIcon == NULL)
         hIcon = bSmall && m_hIconSmall != NULL ? m_hIconSmall : (m_hIcon != NULL ? m_hIcon : m_hIconSmall);
@@ -97,17 +107,30 @@ void CQelPRibbonButton::DrawImage(CDC* pDC, BOOL bSmall, CRect rectImage) {
             m_pParent->DrawImage(pDC, rectImage, nIndex, !bSmall, m_bIsDisabled);
         return;
     }
-    CSize sizeIcon = g_QelGlobalUtils.ScaleSizeByDPI(bSmall || hIcon == m_hIconDraw ? 16 : 32,
-                                                     bSmall || hIcon == m_hIconDraw ? 16 : 32);
+    const BOOL bSmallSize = bSmall || hIcon == m_hIconDraw;
+    CSize sizeIcon = g_QelGlobalUtils.ScaleSizeByDPI(bSmallSize ? 16 : 32, bSmallSize ? 16 : 32);
     CPoint pt(rectImage.left + (rectImage.Width() - sizeIcon.cx) / 2,
               rectImage.top + (rectImage.Height() - sizeIcon.cy) / 2);
+    if (m_bIsDisabled) {
+        const BOOL bAlpha = m_bAlphaBlendIcon || g_bDrawOnGlass || hIcon == m_hIconDraw;
+        DrawDisabledIcon(pDC, hIcon, pt, sizeIcon, bAlpha);
+        return;
+    }
     UINT uiFlags = DI_NORMAL;
     if (IsRightToLeft(GetParentWnd())) uiFlags |= DI_NOMIRROR;
-    if (m_bIsDisabled)
-        ::DrawState(pDC->GetSafeHdc(), NULL, NULL, (LPARAM)hIcon, 0, pt.x, pt.y, sizeIcon.cx, sizeIcon.cy,
-                    DST_ICON | DSS_DISABLED);
-    else
-        ::DrawIconEx(pDC->GetSafeHdc(), pt.x, pt.y, hIcon, sizeIcon.cx, sizeIcon.cy, 0, NULL, uiFlags);
+    ::DrawIconEx(pDC->GetSafeHdc(), pt.x, pt.y, hIcon, sizeIcon.cx, sizeIcon.cy, 0, NULL, uiFlags);
+}
+
+void CQelPRibbonButton::DrawDisabledIcon(CDC* pDC, HICON hIcon, CPoint pt, CSize sizeIcon, BOOL bAlpha) {
+    // A strip of its own gives the icon the strips' disabled effect.
+    CQelPToolBarImages strip;
+    strip.SetImageSize(sizeIcon);
+    if (!bAlpha) strip.SetTransparentColor(g_QelGlobalData.clrBtnFace);
+    if (strip.AddIcon(hIcon, bAlpha) < 0) return;
+    QelImagePassState ps;
+    if (!strip.PrepareDrawImage(ps, sizeIcon)) return;
+    strip.Draw(pDC, pt.x, pt.y, 0, FALSE, TRUE);
+    strip.EndDrawImage(ps);
 }
 
 HICON CQelPRibbonButton::GetIcon(BOOL bLarge) {
@@ -128,9 +151,17 @@ HICON CQelPRibbonButton::CreateDrawIcon() {
     CQelPRibbonButton* pSource = SourceButton();
     if (pSource != NULL) return pSource->CreateDrawIcon();
     HICON hIcon = m_hIconSmall != NULL ? m_hIconSmall : m_hIcon;
-    if (hIcon != NULL) return ::CopyIcon(hIcon);
+    if (hIcon != NULL) {
+        // The icon rendered into a small strip of its own, as a 32-bit icon.
+        CQelPToolBarImages strip;
+        strip.SetImageSize(g_QelGlobalUtils.ScaleSizeByDPI(16, 16));
+        if (strip.AddIcon(hIcon, TRUE) < 0) return NULL;
+        return strip.ExtractIcon(0);
+    }
+    // Images of a list: only 32-bit ones make an icon.
     if (m_pParentGroup != NULL && m_pParentGroup->GetImageSize() != CSize(0, 0))
-        return m_pParentGroup->ExtractIcon(m_nSmallImageIndex);
+        return m_pParentGroup->GetImages().GetBitsPerPixel() == 32 ? m_pParentGroup->ExtractIcon(m_nSmallImageIndex)
+                                                                   : NULL;
     if (m_pParent != NULL && m_pParent->GetSmallImages().GetBitsPerPixel() == 32)
         return m_pParent->GetSmallImages().ExtractIcon(m_nSmallImageIndex);
     return NULL;
@@ -172,15 +203,74 @@ void CQelPRibbonButton::OnDrawMenuArrow(CDC* pDC, const CRect& rectMenuArrow) {
 BOOL CQelPRibbonButton::DrawClassicMenuItem(CDC* pDC) {
     if (!m_bIsDefaultMenuLook || m_bQuickAccessMode || m_bIsLargeImage || (m_bSearchResultMode && !m_bMenuItemLook))
         return FALSE;
-    CQelPToolbarMenuButton item(m_nID, HasMenu() ? m_hMenu : NULL, -1, m_strText);
+    // The small image goes into the item's image column from a strip of its own.
+    CQelPToolBarImages strip;
+    int nImage = -1;
+    const CSize sizeSmall = GetImageSize(TRUE);
+    if (sizeSmall.cx > 0 && sizeSmall.cy > 0) {
+        if (HICON hIcon = GetIcon(FALSE)) {
+            strip.SetImageSize(sizeSmall);
+            nImage = strip.AddIcon(hIcon, TRUE);
+            ::DestroyIcon(hIcon);
+        }
+    }
+    CQelPToolbarMenuButton item(m_nID, HasMenu() ? m_hMenu : NULL, nImage, m_strText);
     item.m_pWndParent = GetAccessibleOwnerWnd();
     if (m_bIsRadio) item.SetRadio();
     if (m_bIsChecked) item.m_nStyle |= TBBS_CHECKED;
     if (m_bIsDisabled) item.m_nStyle |= TBBS_DISABLED;
+    // Sub-items open a sub-menu: the item shows its arrow.
+    if (HasMenu()) item.m_bDrawDownArrow = TRUE;
+    if (m_bMenuImageByElement) item.m_pRibbonElement = this;
     // A disabled item shows the keyboard's place only.
     BOOL bHighlight = m_bIsDisabled ? m_bIsFocused : (m_bIsHighlighted || m_bIsFocused);
-    item.DrawMenuItem(pDC, m_rect, NULL, FALSE, bHighlight);
+    QelImagePassState ps;
+    const BOOL bPass = nImage >= 0 && strip.PrepareDrawImage(ps, sizeSmall);
+    item.DrawMenuItem(pDC, m_rect, bPass ? &strip : NULL, FALSE, bHighlight);
+    if (bPass) strip.EndDrawImage(ps);
     return TRUE;
+}
+
+void CQelPRibbonButton::DrawImagePart(CDC* pDC, const CRect& rectImage, CSize sizeImage, BOOL bDefaultImage) {
+    CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
+    const BOOL bMenuRow = GetMenuPanelMode() != 0 && m_pParentMenu != NULL && m_pParentMenu->IsMenuMode();
+    // A checked row of a menu frames its image.
+    if (bMenuRow && m_bIsChecked && !bDefaultImage && sizeImage != CSize(0, 0))
+        pLook->OnDrawRibbonMenuCheckFrame(pDC, this, rectImage);
+    if (bDefaultImage) {
+        if (m_bSearchResultMode) {
+            // A search result without an image shows its check as a menu does.
+            if (m_bIsChecked) {
+                CQelPToolbarMenuButton item(m_nID, NULL, -1, m_strText);
+                if (m_bIsRadio) item.SetRadio();
+                item.m_nStyle |= TBBS_CHECKED;
+                pLook->OnDrawMenuCheck(pDC, &item, rectImage, m_bIsHighlighted, m_bIsRadio);
+            }
+            return;
+        }
+        pLook->OnDrawDropDownArrow(pDC, rectImage, m_bIsDisabled);
+        return;
+    }
+    // A menu draws small images at their own size (a gallery's popup scales them).
+    const BOOL bUnscaled = bMenuRow && !m_bIsLargeImage && !m_pParentMenu->GetPanel()->IsPaletteMode();
+    const BOOL bScaling = g_QelGlobalData.bDpiScaling;
+    if (bUnscaled) g_QelGlobalData.bDpiScaling = FALSE;
+    DrawImage(pDC, !m_bIsLargeImage, rectImage);
+    g_QelGlobalData.bDpiScaling = bScaling;
+}
+
+CRect CQelPRibbonButton::ApplicationImageRect(const CRect& rectInner, CSize sizeImage) const {
+    const QelGlobalData& gd = g_QelGlobalData;
+    if (gd.bDpiScaling && gd.dblDpiScale != 1.0) {
+        const double dblFactor = 0.8 * gd.dblDpiScale;
+        sizeImage = CSize((int)(sizeImage.cx * dblFactor), (int)(sizeImage.cy * dblFactor));
+    }
+    CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
+    CRect rect(CPoint(rectInner.left + (rectInner.Width() - sizeImage.cx) / 2,
+                      rectInner.top + (rectInner.Height() - sizeImage.cy) / 2),
+               sizeImage);
+    rect.OffsetRect(pLook->m_nRibbonImageOffsetX, pLook->m_nRibbonImageOffsetY);
+    return rect;
 }
 
 void CQelPRibbonButton::OnDraw(CDC* pDC) {
@@ -229,7 +319,10 @@ void CQelPRibbonButton::OnDraw(CDC* pDC) {
     CRect rectInner = m_rect;
     rectInner.DeflateRect(m_szMargin);
     CRect rectImage = rectInner;
-    if (m_bIsLargeImage && !m_bTextOnRight) {
+    if (IsApplicationButton()) {
+        rectImage = ApplicationImageRect(rectInner, sizeImage);
+        sizeImage = rectImage.Size();
+    } else if (m_bIsLargeImage && !m_bTextOnRight) {
         rectImage.left = rectInner.left + (rectInner.Width() - sizeImage.cx) / 2;
         rectImage.top =
             bDrawText ? m_rect.top + 1 + m_szMargin.cy : rectInner.top + (rectInner.Height() - sizeImage.cy) / 2;
@@ -249,14 +342,20 @@ void CQelPRibbonButton::OnDraw(CDC* pDC) {
     rectImage.bottom = rectImage.top + sizeImage.cy;
 
     COLORREF clrText = IsApplicationButton() ? QelNoColor : OnFillBackground(pDC);
-    if (bDefaultImage || (sizeImage != CSize(0, 0) && !HasImage(!m_bIsLargeImage) && m_bDrawDefaultIcon))
-        CQelPVisualManager::GetInstance()->OnDrawDropDownArrow(pDC, rectImage, m_bIsDisabled);
-    else if (IsImageVisible())
-        DrawImage(pDC, !m_bIsLargeImage, rectImage);
+    // The application button's images are its own (DrawImage), never the
+    // look's default one.
+    const BOOL bNoImage = !IsApplicationButton() && !HasImage(!m_bIsLargeImage);
+    DrawImagePart(pDC, rectImage, sizeImage,
+                  bDefaultImage || (sizeImage != CSize(0, 0) && bNoImage && m_bDrawDefaultIcon));
 
     if (bDrawText) {
+        CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
         if (clrText == QelNoColor && m_bIsDisabled && (m_bIsDefaultCommand || bHasCommand))
-            clrText = CQelPVisualManager::GetInstance()->GetRibbonElementTextColor(this, TRUE);
+            clrText = pLook->GetRibbonElementTextColor(this, TRUE);
+        // On glass the colour goes to the text drawing itself.
+        COLORREF clrGlass = QelNoColor;
+        if (g_bDrawOnGlass && m_bIsDisabled)
+            clrGlass = m_bQuickAccessMode ? pLook->GetRibbonCheckBoxTextColor(TRUE) : pLook->GetDisabledTextColor();
         QelTextColorScope color(pDC, clrText);
         if (m_bIsLargeImage && !m_bTextOnRight) {
             DrawBottomText(pDC, FALSE);
@@ -282,7 +381,21 @@ void CQelPRibbonButton::OnDraw(CDC* pDC) {
                 rectDescr.right -= m_szMargin.cx;
                 DoDrawText(pDC, m_strDescription, rectDescr, DT_WORDBREAK | DT_END_ELLIPSIS);
             } else {
-                DoDrawText(pDC, m_strText, rectText, DT_SINGLELINE | DT_END_ELLIPSIS | DT_VCENTER);
+                // A backstage item's text is in the look's backstage font.
+                CFont* pBackstageFont = m_bIsBackstageViewMode ? pLook->GetBackstageItemFont(this) : NULL;
+                CFont* pOldFont = pBackstageFont != NULL ? pDC->SelectObject(pBackstageFont) : NULL;
+                const int cyDrawn =
+                    DoDrawText(pDC, m_strText, rectText, DT_SINGLELINE | DT_END_ELLIPSIS | DT_VCENTER, clrGlass);
+                if (pOldFont != NULL) pDC->SelectObject(pOldFont);
+                // A large image with the text beside it, the text its measured
+                // height: the arrow goes to the bottom right.
+                if (m_bIsLargeImage && m_bTextOnRight && !rectMenuArrow.IsRectEmpty() &&
+                    cyDrawn == m_sizeTextRight.cy) {
+                    rectMenuArrow = m_rect;
+                    rectMenuArrow.DeflateRect(m_nMenuArrowMargin, 2 * m_nMenuArrowMargin);
+                    rectMenuArrow.right -= 2;
+                    rectMenuArrow.top = rectMenuArrow.bottom - CQelPMenuImages::Size().cy;
+                }
             }
         }
     }

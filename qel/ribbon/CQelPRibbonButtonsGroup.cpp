@@ -92,6 +92,8 @@ void CQelPRibbonButtonsGroup::DrawButtonImage(CDC* pDC, const CRect& rectImage, 
     else if (pButton->IsHighlighted() && m_HotImages.GetCount() > 0)
         pImages = &m_HotImages;
     if (pImages->GetCount() == 0 || nImageIndex < 0 || nImageIndex >= pImages->GetCount()) return;
+    // The faded and shadow variants follow a changed image setting.
+    pImages->UpdateVariantsForImageScale();
     // A disabled list of the group's own already looks disabled.
     BOOL bDisabledEffect = pButton->IsDisabled() && !(pImages == &m_DisabledImages && !m_bDisabledImagesGenerated);
     QelImagePassState ps;
@@ -177,6 +179,11 @@ void CQelPRibbonButtonsGroup::OnAfterChangeRect(CDC* pDC) {
 void CQelPRibbonButtonsGroup::OnDraw(CDC* pDC) {
     if (m_rect.IsRectEmpty()) return;
     QelTextColorScope color(pDC, CQelPVisualManager::GetInstance()->OnDrawRibbonButtonsGroup(pDC, this, m_rect));
+    // The quick access toolbar (and a group drawn like it) looks disabled
+    // while its bar's frame is inactive.
+    CQelPRibbonBar* pBar = GetRibbonBar();
+    const BOOL bInactive =
+        (IsQuickAccessToolbar() || m_bLikeQuickAccessToolbar) && pBar != NULL && !pBar->IsFrameActive();
     for (INT_PTR i = 0; i < m_arButtons.GetSize(); ++i) {
         CQelPBaseRibbonElement* pButton = m_arButtons[i];
         if (pButton->GetRect().IsRectEmpty()) continue;
@@ -184,9 +191,17 @@ void CQelPRibbonButtonsGroup::OnDraw(CDC* pDC) {
         // compact for the call.
         const BOOL bCompact = pButton->IsCompactMode();
         const BOOL bIntermediate = pButton->IsIntermediateMode();
+        const BOOL bDisabled = pButton->IsDisabled();
+        const BOOL bForced = pButton->IsForcedDisabledLook();
         if (pButton->GetImageSize(TRUE) != CSize(0, 0)) pButton->SetModeFlags(TRUE, FALSE);
+        if (bInactive) {
+            pButton->SetDisabled(TRUE);
+            pButton->SetForcedDisabledLook(TRUE);
+        }
         pButton->OnDraw(pDC);
         pButton->SetModeFlags(bCompact, bIntermediate);
+        pButton->SetDisabled(bDisabled);
+        pButton->SetForcedDisabledLook(bForced);
     }
 }
 
@@ -419,5 +434,5 @@ void CQelPRibbonButtonsGroup::CopyFrom(const CQelPBaseRibbonElement& s) {
     const_cast<CQelPToolBarImages&>(pSrc->m_Images).CopyTo(m_Images);
     const_cast<CQelPToolBarImages&>(pSrc->m_HotImages).CopyTo(m_HotImages);
     const_cast<CQelPToolBarImages&>(pSrc->m_DisabledImages).CopyTo(m_DisabledImages);
-    m_bIsGenerated = pSrc->m_bIsGenerated;
+    m_bDisabledImagesGenerated = pSrc->m_bDisabledImagesGenerated;
 }

@@ -16,9 +16,13 @@ CSize CQelPRibbonCaptionButton::GetRegularSize(CDC* /*pDC*/) {
 }
 
 void CQelPRibbonCaptionButton::OnDraw(CDC* pDC) {
-    CQelPRibbonBar* pBar = DYNAMIC_DOWNCAST(CQelPRibbonBar, m_pRibbonBar);
-    m_bFrameActive = pBar == NULL || pBar->IsFrameActive();
-    CQelPVisualManager::GetInstance()->OnDrawRibbonCaptionButton(pDC, this);
+    // A button of the frame itself follows the active state the look keeps
+    // for the frame; a button of an MDI child always draws active.
+    CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
+    m_bFrameActive = TRUE;
+    if (m_hwndTarget == NULL && m_pRibbonBar != NULL && m_pRibbonBar->GetSafeHwnd() != NULL)
+        m_bFrameActive = pLook->GetNcActiveState(m_pRibbonBar->GetParentFrame());
+    pLook->OnDrawRibbonCaptionButton(pDC, this);
 }
 
 BOOL CQelPRibbonCaptionButton::OnLButtonUp(CPoint /*point*/) {

@@ -23,7 +23,9 @@ public:
 
     HWND GetTargetWnd() const { return m_hwndTarget; }
     void SetTargetWnd(HWND hwnd) { m_hwndTarget = hwnd; }
-    // Set while drawing: the ribbon bar's frame is active (always without a bar).
+    // Set while drawing: the look's remembered active state of the bar's
+    // frame for a button of the frame; always for an MDI child's button
+    // and without a bar window.
     BOOL IsFrameActive() const { return m_bFrameActive; }
 
 protected:

@@ -170,6 +170,9 @@ void CQelPRibbonCategory::AddHidden(CQelPBaseRibbonElement* pElement) {
 }
 
 CQelPBaseRibbonElement* CQelPRibbonCategory::FindByID(UINT uiCmdID, BOOL bVisibleOnly, BOOL bNonCustom) const {
+    // Only the hidden elements stay out of a search for shown ones: an
+    // element of a collapsed panel has no rectangle but is still the
+    // panel's (its popup shows it), and so are the launch and default buttons.
     if (!bVisibleOnly) {
         CQelPBaseRibbonElement* pHit = QelFirstRibbonHit(m_arHidden, [&](CQelPBaseRibbonElement* p) {
             return bNonCustom ? p->FindByIDNonCustom(uiCmdID) : p->FindByID(uiCmdID);
@@ -177,23 +180,8 @@ CQelPBaseRibbonElement* CQelPRibbonCategory::FindByID(UINT uiCmdID, BOOL bVisibl
         if (pHit != NULL) return pHit;
     }
     for (INT_PTR i = 0; i < m_arPanels.GetSize(); ++i) {
-        const CQelPRibbonPanel* pPanel = m_arPanels[i];
-        for (int j = 0; j < pPanel->GetCount(); ++j) {
-            CQelPBaseRibbonElement* pElement = pPanel->GetElement(j);
-            if (pElement == NULL) continue;
-            if (!bVisibleOnly) {
-                CQelPBaseRibbonElement* pHit =
-                    bNonCustom ? pElement->FindByIDNonCustom(uiCmdID) : pElement->FindByID(uiCmdID);
-                if (pHit != NULL) return pHit;
-                continue;
-            }
-            CQelPRibbonElementArray arShown;
-            pElement->GetVisibleElements(arShown);
-            for (INT_PTR k = 0; k < arShown.GetSize(); ++k) {
-                CQelPBaseRibbonElement* pShown = arShown[k];
-                if (pShown != NULL && pShown->GetID() == uiCmdID && !(bNonCustom && pShown->IsCustom())) return pShown;
-            }
-        }
+        CQelPBaseRibbonElement* pHit = m_arPanels[i]->FindByID(uiCmdID, bNonCustom);
+        if (pHit != NULL) return pHit;
     }
     return NULL;
 }

@@ -78,6 +78,9 @@ public:
     void EnsureVisible(CQelPBaseRibbonElement* pElement);
     // The height the panels get for their width lists.
     int GetMaxHeight(CDC* pDC);
+    // The height the panels take in the laid-out page (between the look's
+    // top margin and the bottom margin); 0 while the page is not shown.
+    int GetPanelHeight() const;
     // Every panel forgets its widths.
     void CleanUpSizes();
     BOOL IsActive() const { return m_bIsActive; }
@@ -162,17 +165,18 @@ public:
     // --- elements ---------------------------------------------------------------
     // Elements found by id but shown in no panel (owned).
     void AddHidden(CQelPBaseRibbonElement* pElement);
-    // The first element with the command id in the panels, in their order:
-    // with bVisibleOnly among the elements the panels show (sub-items
-    // included), with bNonCustom leaving out elements that ribbon
-    // customization made; without bVisibleOnly the hidden elements first.
-    // NULL when none.
+    // The first element with the command id: the hidden elements first
+    // unless bVisibleOnly, then each panel's elements (sub-items included),
+    // launch button and default button in panel order; with bNonCustom
+    // leaving out elements that ribbon customization made. NULL when none.
     CQelPBaseRibbonElement* FindByID(UINT uiCmdID, BOOL bVisibleOnly = TRUE, BOOL bNonCustom = TRUE) const;
     void GetElements(CQelPRibbonElementArray& arElements);
     void GetElementsByID(UINT uiCmdID, CQelPRibbonElementArray& arElements);
     void GetVisibleElements(CQelPRibbonElementArray& arElements);
     CQelPBaseRibbonElement* GetDroppedDown() const;
     CQelPBaseRibbonElement* GetFocused() const;
+    // Draws over the border of the popup that shows the category; nothing here.
+    virtual void OnDrawMenuBorder(CDC* /*pDC*/, CQelPRibbonPanelMenuBar* /*pBar*/) {}
     // Scrolls fully back: the first panel's first element (its default
     // button when collapsed).
     CQelPBaseRibbonElement* GetFirstElement();

@@ -43,6 +43,11 @@ int CQelPRibbonCategory::GetMaxHeight(CDC* pDC) {
     return nMax + pDC->GetTextExtent(strName).cy + TopMargin() + kCategoryBottomMargin;
 }
 
+int CQelPRibbonCategory::GetPanelHeight() const {
+    if (m_rect.IsRectEmpty()) return 0;
+    return std::max<int>(0, m_rect.Height() - TopMargin() - kCategoryBottomMargin);
+}
+
 void CQelPRibbonCategory::CleanUpSizes() {
     for (INT_PTR i = 0; i < m_arPanels.GetSize(); ++i) {
         m_arPanels[i]->CleanUpSizes();

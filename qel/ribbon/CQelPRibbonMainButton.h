@@ -25,10 +25,16 @@ class CQelPRibbonMainButton : public CQelPRibbonButton {
 public:
     CQelPRibbonMainButton();
 
+    HRESULT get_accParent(IDispatch** ppdispParent) override;
+    // Right and Next from the button itself: the quick access toolbar.
+    HRESULT accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt) override;
     BOOL FillAccessibilityData(CWnd* pOwner, QelAccessibilityData& data) override;
     // The measured scenic text size when there is one; else the scenic
     // image's in the scenic look, else the classic image's.
     CSize GetImageSize(BOOL bSmall) const override;
+    // The scenic text, the scenic image with its arrow, or the classic image
+    // (see the class comment); a disabled button's image at alpha 100.
+    void DrawImage(CDC* pDC, BOOL bSmall, CRect rectImage) override;
     BOOL CanBeAddedToQuickAccessToolbar() const override { return FALSE; }
     int AddToListBox(CListBox* /*pListBox*/, BOOL /*bDeep*/) override { return -1; }
     CQelPGridRow* AddToGrid(CQelPGridCtrl* /*pGrid*/, CQelPGridRow* /*pParentRow*/) override { return NULL; }
@@ -63,9 +69,19 @@ protected:
     BOOL IsScenic() const;
     // The category whose first panel the button opens, or NULL.
     CQelPRibbonCategory* GetMenuCategory() const;
+    // The parts of DrawImage: the scenic text through the look, the scenic
+    // image in its square with the arrow, the classic image.
+    void DrawScenicText(CDC* pDC, CRect rectImage);
+    void DrawScenicImage(CDC* pDC, CRect rectImage, double dblScale);
+    void DrawClassicImage(CDC* pDC, CRect rectImage, double dblScale);
+    // Rebuilds the faded and grey variants of the strip when they were built
+    // for another button-face colour than the current one (clrBuilt).
+    static void UpdateStateImages(CQelPToolBarImages& images, COLORREF& clrBuilt);
 
     CQelPToolBarImages m_Image;        // the classic look's image
     CQelPToolBarImages m_ImageScenic;  // the scenic look's image
     CString m_strScenicText;           // shown instead of an image in the scenic look
     CSize m_sizeScenicText;            // its measured extent; 0 x 0 when none
+    COLORREF m_clrImageFace;           // the button face m_Image's state variants were built for
+    COLORREF m_clrScenicFace;          // the same for m_ImageScenic
 };

@@ -23,6 +23,8 @@ namespace {
 // Extra width of a backstage command without sub-items, and its inset.
 const int kBackstageExtra = 12;
 const int kBackstageInset = 6;
+// The backstage margin a page button (an element with sub-items) adds.
+const int kBackstagePageMargin = 6;
 // Room between two bottom buttons, and added to each one's width.
 const int kBottomGap = 4;
 const int kBottomExtra = 3;
@@ -180,6 +182,9 @@ void CQelPRibbonMainPanel::Reposition(CDC* pDC, const CRect& rect) {
     for (int i = nFirst; i < nLast; ++i) {
         CQelPBaseRibbonElement* pElement = m_arElements[i];
         const BOOL bPlainBackstage = pElement->IsBackstageViewMode() && !pElement->HasSubItems();
+        // A page button of the backstage view stands a little further in.
+        if (pElement->IsBackstageViewMode() && pElement->HasSubItems())
+            pElement->SetBackstageExtraMargin(kBackstagePageMargin);
         pElement->OnCalcTextSize(pDC);
         pElement->SetTextOnRight(TRUE);
         const CSize size = pElement->GetSize(pDC);
@@ -309,7 +314,7 @@ void CQelPRibbonMainPanel::OnDraw(CDC* pDC) {
     CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
     const COLORREF clrText = pLook->OnDrawRibbonPanel(pDC, this, m_rect, CRect(0, 0, 0, 0));
     const COLORREF clrOld = clrText != QelNoColor ? pDC->SetTextColor(clrText) : pDC->GetTextColor();
-    DrawApplicationButton(pDC);
+    DrawApplicationButton(pDC, m_pParentMenuBar);
     CWnd* pHost = m_pParentMenuBar;
     if (IsBackstageViewMode()) {
         CRect rectRight = m_rect;
@@ -338,20 +343,30 @@ void CQelPRibbonMainPanel::OnDraw(CDC* pDC) {
     pDC->SetTextColor(clrOld);
 }
 
-void CQelPRibbonMainPanel::DrawApplicationButton(CDC* pDC) {
+void CQelPRibbonMainPanel::DrawApplicationButton(CDC* pDC, CWnd* pTarget) {
     CQelPRibbonButton* pButton = DYNAMIC_DOWNCAST(CQelPRibbonButton, m_pApplicationButton);
     if (pButton == NULL || m_pParentMenuBar == NULL || m_pParentMenuBar->GetSafeHwnd() == NULL) return;
+    if (pTarget == NULL || pTarget->GetSafeHwnd() == NULL) return;
     CWnd* pBar = pButton->GetParentWnd();
     if (pBar == NULL || pBar->GetSafeHwnd() == NULL) return;
     const CRect rectSaved = pButton->GetRect();
+    // It must reach into the popup above the commands frame's bottom.
+    CRect rectInBar = rectSaved;
+    pBar->ClientToScreen(rectInBar);
+    m_pParentMenuBar->ScreenToClient(rectInBar);
+    if (rectInBar.IsRectEmpty() || rectInBar.top >= m_rectCommands.bottom) return;
     CRect rectButton = rectSaved;
     pBar->ClientToScreen(rectButton);
-    m_pParentMenuBar->ScreenToClient(rectButton);
-    if (rectButton.IsRectEmpty() || rectButton.top >= m_rectCommands.bottom) return;
+    pTarget->ScreenToClient(rectButton);
     pButton->SetRect(rectButton);
     CQelPVisualManager::GetInstance()->OnDrawRibbonMainPanelFrame(pDC, pButton);
     pButton->OnDraw(pDC);
     pButton->SetRect(rectSaved);
+}
+
+void CQelPRibbonMainPanel::OnDrawMenuBorder(CDC* pDC, CQelPRibbonPanelMenuBar* pBar) {
+    if (pBar == NULL || IsScenicLook()) return;
+    DrawApplicationButton(pDC, pBar->GetParent());
 }
 
 CQelPBaseRibbonElement* CQelPRibbonMainPanel::OnLButtonDown(CPoint point) {
@@ -421,7 +436,9 @@ void CQelPRibbonMainPanel::Search(LPCTSTR lpszText) {
     if (m_pParentMenuBar->GetSafeHwnd() == NULL) return;
     {
         CClientDC dc(pBar != NULL && pBar->GetSafeHwnd() != NULL ? (CWnd*)pBar : (CWnd*)m_pParentMenuBar);
-        CFont* pFont = pBar != NULL && pBar->GetSafeHwnd() != NULL ? pBar->GetFont() : NULL;
+        CFont* pFont = NULL;
+        if (pBar != NULL && pBar->GetSafeHwnd() != NULL)
+            pFont = IsBackstageViewMode() ? pBar->GetBackstageFont() : pBar->GetFont();
         CFont* pOldFont = dc.SelectObject(pFont != NULL ? pFont : &g_QelGlobalData.fontRegular);
         m_bSearchRelayout = TRUE;
         Reposition(&dc, m_rect);

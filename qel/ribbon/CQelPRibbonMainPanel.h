@@ -35,7 +35,10 @@ public:
     void CopyFrom(const CQelPRibbonPanel& src) override;
     BOOL IsMainPanel() const override { return TRUE; }
     // FALSE without a right element; else where a sub-menu opens over it.
-    virtual BOOL GetPreferedMenuLocation(CRect& rect);
+    BOOL GetPreferedMenuLocation(CRect& rect) override;
+    // In the classic look the application button is drawn over the popup's
+    // border too (the DC is the popup window's).
+    void OnDrawMenuBorder(CDC* pDC, CQelPRibbonPanelMenuBar* pBar) override;
     // One width stage: the width of a layout with no limits.
     void RecalcWidths(CDC* pDC, int nHeight) override;
     // A command: inserted before the right element and the bottom buttons.
@@ -89,10 +92,11 @@ protected:
     void RemoveSearchResults();
     void PlaceBottomRow(CDC* pDC, const CRect& rect, int nPanelWidth, int& y);
     // The application button drawn over the popup where it starts above the
-    // commands frame's bottom: moved into the popup's coordinates, its face
+    // commands frame's bottom: moved into the coordinates of the window
+    // drawn on (the menu bar, or the popup window around it), its face
     // (CQelPVisualManager::OnDrawRibbonMainPanelFrame) and the button itself,
     // then put back.
-    void DrawApplicationButton(CDC* pDC);
+    void DrawApplicationButton(CDC* pDC, CWnd* pTarget);
 
     int m_nBottomElements;                         // the last elements before the results
     CRect m_rectCommands;                          // the command column

@@ -94,6 +94,7 @@ void CQelPRibbonPaletteButton::CreateIcons() {
             CString strName = m_arGroupNames[nGroup++];
             if (!strName.IsEmpty()) strName = L"   " + strName;
             CQelPRibbonLabel* pCaption = new CQelPRibbonLabel(strName);
+            pCaption->SetMenuLabelStyle(TRUE);  // a heading, in a menu or not
             pCaption->SetData((DWORD_PTR)pCaption);
             pCaption->SetParentCategory(m_pParent);
             m_arIcons.Add(pCaption);

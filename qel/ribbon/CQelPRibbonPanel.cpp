@@ -2,6 +2,7 @@
 // CQelPRibbonPanelLayout.cpp).
 #include <algorithm>
 
+#include "CQelPMenuImages.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonCategory.h"
@@ -381,28 +382,57 @@ void CQelPRibbonPanel::ForceCollapse() {
 
 // --- menu layout ------------------------------------------------------------
 
-CSize CQelPRibbonPanel::RepositionMenu(CDC* pDC) {
-    int cxMax = 0;
-    for (INT_PTR i = 0; i < m_arElements.GetSize(); ++i) {
-        CQelPBaseRibbonElement* pElement = m_arElements[i];
-        pElement->SetInitialMode();
-        pElement->OnCalcTextSize(pDC);
-        cxMax = std::max<int>(cxMax, (int)pElement->GetSize(pDC).cx);
-    }
+CSize CQelPRibbonPanel::RepositionMenu(CDC* pDC, const CRect& rect) {
+    m_bMoreBelow = FALSE;
+    m_nXMargin = 0;
+    const BOOL bSizing = rect.IsRectEmpty();
+    CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
+    const int cxMenuImage = CQelPMenuImages::Size().cx;
     // Rows above the first one shown move out of the rectangle.
     int yScroll = 0;
-    for (INT_PTR i = 0; i < m_arElements.GetSize() && i < m_nFirstVisibleElement; ++i)
-        yScroll += m_arElements[i]->GetSize(pDC).cy;
-    m_bMoreBelow = FALSE;
-    int y = m_rect.top;
+    int cxMax = 0;
+    int y = rect.top + m_nYMargin;
     for (INT_PTR i = 0; i < m_arElements.GetSize(); ++i) {
         CQelPBaseRibbonElement* pElement = m_arElements[i];
-        int cy = pElement->GetSize(pDC).cy;
-        pElement->SetRect(cy > 0 ? CRect(m_rect.left, y - yScroll, m_rect.left + cxMax, y - yScroll + cy)
-                                 : CRect(0, 0, 0, 0));
-        pElement->OnAfterChangeRect(pDC);
-        if (cy > 0 && m_rect.bottom > m_rect.top && y - yScroll + cy > m_rect.bottom) m_bMoreBelow = TRUE;
-        y += cy;
+        pElement->OnCalcTextSize(pDC);
+        pElement->SetCompactMode(FALSE);
+        pElement->SetTextOnRight(TRUE);
+        const CSize size = pElement->GetSize(pDC);
+        if (size.cx == 0 || size.cy == 0) {
+            pElement->SetRect(CRect(0, 0, 0, 0));
+            continue;
+        }
+        if (i < m_nFirstVisibleElement) yScroll += size.cy;
+        int cx = size.cx;
+        if (!bSizing) {
+            cx = rect.Width();
+            if (m_bFillMenuBackground) pElement->SetTextLeftOverride(cxMenuImage);
+        }
+        pElement->SetRect(CRect(rect.left, y, rect.left + cx, y + size.cy));
+        cxMax = std::max(cxMax, cx);
+        y += size.cy;
     }
-    return CSize(cxMax, y - m_rect.top);
+    if (m_bFillMenuBackground) cxMax += cxMenuImage + 2 * pLook->GetMenuImageMargin();
+    m_nFullWidth = cxMax;
+    const int nSeparatorIndent = m_pParent != NULL && m_pParent->GetLargeImages().GetCount() > 0
+                                     ? m_pParent->GetLargeImages().GetImageSize().cx + m_nXMargin
+                                     : 0;
+    for (INT_PTR i = 0; i < m_arElements.GetSize(); ++i) {
+        CQelPBaseRibbonElement* pElement = m_arElements[i];
+        CRect rectElement = pElement->GetRect();
+        if (rectElement.IsRectEmpty()) continue;
+        rectElement.OffsetRect(0, -yScroll);
+        if (bSizing) {
+            rectElement.right = rectElement.left + m_nFullWidth;
+            if (pElement->IsSeparator()) rectElement.left += nSeparatorIndent;
+        }
+        pElement->SetRect(rectElement);
+        if (!bSizing && rectElement.bottom > rect.bottom) m_bMoreBelow = TRUE;
+        pElement->OnAfterChangeRect(pDC);
+    }
+    const int nHeight = y - (rect.top + m_nYMargin);
+    m_rect = rect;
+    m_rect.bottom = rect.top + 2 * m_nYMargin + nHeight;
+    m_rect.right = rect.left + m_nFullWidth + 2 * m_nXMargin;
+    return m_rect.Size();
 }

@@ -129,12 +129,17 @@ public:
     // can be aligned to the bottom (an element that cannot clears it).
     virtual BOOL IsNonCollapsible();
     BOOL IsShowCaption() const { return m_bShowCaption; }
-    BOOL IsMenuMode() const { return m_bMenuMode; }
+    virtual BOOL IsMenuMode() const { return m_bMenuMode; }
     // The looks paint no background behind a transparent panel; FALSE by
     // default.
     BOOL IsTransparent() const { return m_bTransparent; }
     void SetTransparent(BOOL bSet = TRUE) { m_bTransparent = bSet; }
     void SetMenuMode(BOOL bSet = TRUE) { m_bMenuMode = bSet; }
+    // The menu's image gutter is filled behind the rows (in menu mode): the
+    // rows' texts start after the menu image width, which the rows' width
+    // grows by with the look's two image margins.
+    BOOL IsFillMenuBackground() const { return m_bFillMenuBackground; }
+    void SetFillMenuBackground(BOOL bSet = TRUE) { m_bFillMenuBackground = bSet; }
     BOOL IsListMode() const { return m_bListMode; }
     void SetListMode(BOOL bSet = TRUE) { m_bListMode = bSet; }
     BOOL IsToolbarMode() const { return m_bToolbarMode; }
@@ -189,9 +194,13 @@ public:
     // Lays the panel out in the rectangle (columns or rows; collapses to the
     // default button when the elements do not fit).
     virtual void Reposition(CDC* pDC, const CRect& rect);
-    // Menu layout: every element in its own row, as wide as the widest, from
-    // the top-left of the rectangle; the size taken.
-    CSize RepositionMenu(CDC* pDC);
+    // Menu layout: every element in its own row (its large image with the
+    // text on the right) from the top-left of the rectangle, below the
+    // vertical margin, as wide as a non-empty rectangle; an empty one is the
+    // sizing pass, where the rows take the widest row's width. The rows
+    // before the first visible one move out above; the panel's rectangle
+    // becomes the size taken, which is answered.
+    virtual CSize RepositionMenu(CDC* pDC, const CRect& rect);
     // A menu scrolled in its popup: the element shown first (the rows above
     // it move out of the panel's rectangle) and whether a row ends below the
     // rectangle after the last layout.
@@ -217,6 +226,14 @@ public:
     virtual void OnLButtonUp(CPoint point);
     void CancelMode();
     BOOL IsPanelHighlighted() const { return m_bIsHighlighted; }
+    // Draws over the border of the popup that shows the panel (the
+    // application menu's button); nothing here.
+    virtual void OnDrawMenuBorder(CDC* /*pDC*/, CQelPRibbonPanelMenuBar* /*pBar*/) {}
+    // The screen rectangle over which a sub-menu of an element opens (the
+    // application menu's right element); FALSE here.
+    virtual BOOL GetPreferedMenuLocation(CRect& /*rect*/) { return FALSE; }
+    // A page button of the backstage view asks to show its page; nothing here.
+    virtual void OnSelectBackstageElement(CQelPBaseRibbonElement* /*pElement*/) {}
 
     // --- keyboard and popup -----------------------------------------------------
     // A key inside a popup; TRUE when handled. The highlighted element sees
@@ -247,6 +264,11 @@ public:
     HRESULT get_accChildCount(long* pcountChildren) override;
     HRESULT accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt) override;
     HRESULT accDoDefaultAction(VARIANT varChild) override;
+    // The child under a screen point (child 0 when none, or while the host
+    // window, the category or its bar window is missing).
+    HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
+    // Child 0: the panel's rectangle on the screen; child n: the element's location.
+    HRESULT accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild) override;
     BOOL SetAccData(CWnd* pParent, QelAccessibilityData& data) override;
     BOOL OnSetAccData(long lVal) override;
 
@@ -321,6 +343,11 @@ protected:
     BOOL OnMnemonicKey(UINT nChar);
     CQelPBaseRibbonElement* NextFocusTarget(UINT nChar);
     void MoveKeyboardFocus(CQelPBaseRibbonElement* pTarget);
+    // Whether a tab-stop search pass takes the element (gallery popups
+    // search their items above the icons, then the icons, then all).
+    BOOL IsTabStopOfPass(CQelPBaseRibbonElement* pElement, int nPass) const;
+    // The ribbon bar whose current key-tip level is this panel's; NULL.
+    CQelPRibbonBar* KeyTipBarOfThisLevel() const;
     int VisibleChildIdOf(const CQelPBaseRibbonElement* pElement);
     void OpenMenuOfElement(CQelPBaseRibbonElement* pElement);
     BOOL ActivateHighlighted(BOOL bTargetChanged);
@@ -356,6 +383,7 @@ protected:
     BOOL m_bMenuMode;                            // laid out as a popup menu
     BOOL m_bToolbarMode;                         // compact elements in rows, no caption
     BOOL m_bListMode;                            // elements drawn as list rows
+    BOOL m_bFillMenuBackground = FALSE;          // the menu's image gutter filled behind the rows
     CRect m_rectCaption;                         // caption at the bottom of the panel
     BOOL m_bJustifyColumns;                      // the elements of a column as wide as the widest
     int m_nMaxRows;                              // small elements stacked in one column

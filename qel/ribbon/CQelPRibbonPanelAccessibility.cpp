@@ -58,6 +58,38 @@ HRESULT CQelPRibbonPanel::accDoDefaultAction(VARIANT varChild) {
     return S_OK;
 }
 
+HRESULT CQelPRibbonPanel::accHitTest(long xLeft, long yTop, VARIANT* pvarChild) {
+    if (pvarChild == NULL) return E_INVALIDARG;
+    QelAccAnswer::SetI4(pvarChild, CHILDID_SELF);
+    CWnd* pWnd = GetParentWnd();
+    CQelPRibbonBar* pBar = m_pParent != NULL ? m_pParent->GetParentRibbonBar() : NULL;
+    if (pWnd == NULL || pWnd->GetSafeHwnd() == NULL || pBar == NULL || pBar->GetSafeHwnd() == NULL) return S_FALSE;
+    CPoint pt(xLeft, yTop);
+    pWnd->ScreenToClient(&pt);
+    CQelPRibbonElementArray arVisible;
+    GetVisibleElements(arVisible);
+    for (INT_PTR i = 0; i < arVisible.GetSize(); ++i) {
+        if (!arVisible[i]->GetRect().PtInRect(pt)) continue;
+        // The element's data becomes the panel's record for the child.
+        QelAccAnswer::SetI4(pvarChild, (long)i + 1);
+        OnSetAccData((long)i + 1);
+        return S_OK;
+    }
+    return S_FALSE;
+}
+
+HRESULT CQelPRibbonPanel::accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild) {
+    if (pxLeft == NULL || pyTop == NULL || pcxWidth == NULL || pcyHeight == NULL || varChild.vt != VT_I4)
+        return E_INVALIDARG;
+    if (varChild.lVal == CHILDID_SELF) {
+        QelAccessibilityData data;
+        SetAccData(GetParentWnd(), data);
+        return QelAccAnswer::AnswerLocation(data.m_rectAccLocation, pxLeft, pyTop, pcxWidth, pcyHeight);
+    }
+    if (!OnSetAccData(varChild.lVal)) return E_INVALIDARG;
+    return QelAccAnswer::AnswerLocation(m_AccData.m_rectAccLocation, pxLeft, pyTop, pcxWidth, pcyHeight);
+}
+
 BOOL CQelPRibbonPanel::SetAccData(CWnd* /*pParent*/, QelAccessibilityData& data) {
     FillRibbonGroupAccData(data, m_strName, m_rect, GetParentWnd());
     return TRUE;

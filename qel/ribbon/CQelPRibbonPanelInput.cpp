@@ -92,8 +92,18 @@ void CQelPRibbonPanel::Highlight(BOOL bHighlight, CPoint point) {
     CQelPBaseRibbonElement* pHit = bHighlight ? HitTest(point) : NULL;
     const BOOL bMayHighlight = pHit != NULL && (!m_bMouseIsDown || pHit->IsPressed() || m_bMenuMode);
     if (bMayHighlight) pHit->OnMouseMove(point);
-    if (pHit != m_pHighlighted) {
+    const BOOL bChanged = pHit != m_pHighlighted;
+    if (bChanged) {
+        // The tooltip of the element left goes.
+        if (m_pParentMenuBar != NULL) {
+            m_pParentMenuBar->PopTooltip();
+        } else if (pHit != NULL) {
+            CQelPRibbonBar* pBar = m_pParent != NULL ? m_pParent->GetParentRibbonBar() : NULL;
+            if (pBar != NULL && pBar->GetSafeHwnd() != NULL) pBar->PopTooltip();
+        }
+        BOOL bHadFocus = FALSE;
         if (m_pHighlighted != NULL) {
+            bHadFocus = m_pHighlighted->IsFocused();
             m_pHighlighted->OnHighlight(FALSE);
             m_pHighlighted->SetHighlighted(FALSE);
             if (m_bMenuMode) {
@@ -108,6 +118,11 @@ void CQelPRibbonPanel::Highlight(BOOL bHighlight, CPoint point) {
             if (!pHit->IsHighlighted()) {
                 pHit->SetHighlighted(TRUE);
                 pHit->OnHighlight(TRUE);
+                // The keyboard's place moves with the mouse.
+                if (bHadFocus) {
+                    pHit->SetFocusedFlag(TRUE);
+                    pHit->OnSetFocus(TRUE);
+                }
                 pHit->Redraw();
             }
         }
@@ -115,6 +130,11 @@ void CQelPRibbonPanel::Highlight(BOOL bHighlight, CPoint point) {
     CWnd* pWnd = GetParentWnd();
     if (bWasHighlighted != m_bIsHighlighted && m_pParent != NULL && pWnd != NULL && pWnd->GetSafeHwnd() != NULL)
         pWnd->RedrawWindow(m_rect, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    // A toolbar popup tells its menu whether the mouse is over it: the
+    // element highlighted, or NULL once the panel lost the highlight.
+    if (m_bToolbarMode && bWasHighlighted != m_bIsHighlighted && m_pParentMenuBar != NULL)
+        m_pParentMenuBar->NotifyParentHighlight(m_bIsHighlighted ? m_pHighlighted : NULL);
+    if (bChanged && m_pParentMenuBar != NULL) m_pParentMenuBar->OnChangeHighlightedElement(m_pHighlighted);
 }
 
 CQelPBaseRibbonElement* CQelPRibbonPanel::OnLButtonDown(CPoint point) {
@@ -159,6 +179,8 @@ void CQelPRibbonPanel::CancelMode() {
         m_pHighlighted->OnHighlight(FALSE);
         m_pHighlighted->SetHighlighted(FALSE);
         m_pHighlighted->SetPressed(FALSE);
+        if (CQelPRibbonButton* pButton = DYNAMIC_DOWNCAST(CQelPRibbonButton, m_pHighlighted))
+            pButton->ClearPartHighlights();
         m_pHighlighted->Redraw();
         m_pHighlighted = NULL;
     }

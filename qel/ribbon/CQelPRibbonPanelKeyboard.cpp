@@ -4,6 +4,8 @@
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonCategory.h"
+#include "CQelPRibbonLabel.h"
+#include "CQelPRibbonPaletteIcon.h"
 #include "CQelPRibbonPanel.h"
 #include "CQelPRibbonPanelMenu.h"
 #include "CQelPRibbonPanelMenuBar.h"
@@ -31,18 +33,34 @@ BOOL IsPanelNavigationKey(UINT nChar) {
 
 // --- tab stops and focus ----------------------------------------------------
 
+// A gallery popup's elements by kind: 0 the menu items above the icons, 1
+// the icons, 2 any element.
+BOOL CQelPRibbonPanel::IsTabStopOfPass(CQelPBaseRibbonElement* pElement, int nPass) const {
+    if (nPass == 2) return TRUE;
+    const BOOL bIcon = pElement->IsKindOf(RUNTIME_CLASS(CQelPRibbonPaletteIcon));
+    if (nPass == 1) return bIcon;
+    return !bIcon && !pElement->IsKindOf(RUNTIME_CLASS(CQelPRibbonLabel)) && pElement->IsOnTop();
+}
+
 CQelPBaseRibbonElement* CQelPRibbonPanel::GetFirstTabStop() {
-    for (INT_PTR i = 0; i < m_arElements.GetSize(); ++i) {
-        CQelPBaseRibbonElement* pStop = m_arElements[i]->GetFirstTabStop();
-        if (pStop != NULL) return pStop;
+    // A gallery popup starts at its menu items above the icons, then its icons.
+    for (int nPass = IsPaletteMode() ? 0 : 2; nPass <= 2; ++nPass) {
+        for (INT_PTR i = 0; i < m_arElements.GetSize(); ++i) {
+            if (!IsTabStopOfPass(m_arElements[i], nPass)) continue;
+            CQelPBaseRibbonElement* pStop = m_arElements[i]->GetFirstTabStop();
+            if (pStop != NULL) return pStop;
+        }
     }
     return NULL;
 }
 
 CQelPBaseRibbonElement* CQelPRibbonPanel::GetLastTabStop() {
-    for (INT_PTR i = m_arElements.GetSize() - 1; i >= 0; --i) {
-        CQelPBaseRibbonElement* pStop = m_arElements[i]->GetLastTabStop();
-        if (pStop != NULL) return pStop;
+    for (int nPass = IsPaletteMode() ? 0 : 2; nPass <= 2; ++nPass) {
+        for (INT_PTR i = m_arElements.GetSize() - 1; i >= 0; --i) {
+            if (!IsTabStopOfPass(m_arElements[i], nPass)) continue;
+            CQelPBaseRibbonElement* pStop = m_arElements[i]->GetLastTabStop();
+            if (pStop != NULL) return pStop;
+        }
     }
     return NULL;
 }
@@ -94,6 +112,9 @@ BOOL CQelPRibbonPanel::OnKey(UINT nChar) {
             (m_pHighlighted == NULL || !m_pHighlighted->HasNoMnemonicKey())) {
             CQelPPopupMenu* pMenu = DYNAMIC_DOWNCAST(CQelPPopupMenu, m_pParentMenuBar->GetParent());
             if (pMenu != NULL && pMenu->GetParentPopupMenu() != NULL) {
+                // The key tips go back to the level this menu was entered from.
+                CQelPRibbonBar* pBar = KeyTipBarOfThisLevel();
+                if (pBar != NULL) pBar->EnterKeyTipLevel(pBar->GetRestoreElement(), FALSE);
                 pMenu->CloseMenu();
                 return TRUE;
             }
@@ -114,10 +135,9 @@ BOOL CQelPRibbonPanel::OnKey(UINT nChar) {
 
 BOOL CQelPRibbonPanel::OnMnemonicKey(UINT nChar) {
     if (IsPrintableKey(nChar)) nChar = CharFromVirtualKey(nChar);
-    const TCHAR szChar[2] = {(TCHAR)nChar, 0};
     for (INT_PTR i = 0; i < m_arElements.GetSize(); ++i) {
         CQelPBaseRibbonElement* pElement = m_arElements[i];
-        if (pElement->FindByText(szChar)) return TRUE;
+        if (pElement->FindByText((TCHAR)nChar)) return TRUE;
         if (PanelMnemonicOf(pElement->GetText()) != nChar) continue;
         if (pElement->IsDisabled()) return FALSE;
         if (pElement != m_pHighlighted) MoveKeyboardFocus(pElement);
@@ -144,9 +164,17 @@ CQelPBaseRibbonElement* CQelPRibbonPanel::NextFocusTarget(UINT nChar) {
     return pTarget;
 }
 
-void CQelPRibbonPanel::MoveKeyboardFocus(CQelPBaseRibbonElement* pTarget) {
+CQelPRibbonBar* CQelPRibbonPanel::KeyTipBarOfThisLevel() const {
     CQelPRibbonBar* pBar = m_pParent != NULL ? m_pParent->GetParentRibbonBar() : NULL;
-    if (m_bMenuMode && pBar != NULL) pBar->DeactivateKeyboardFocus(FALSE);
+    if (pBar == NULL && m_pParentMenuBar != NULL) pBar = m_pParentMenuBar->GetRibbonBar();
+    if (pBar == NULL || pBar->GetKeyTipLevel() < 0) return NULL;
+    return pBar->GetKeyTipParent() == (const CObject*)this ? pBar : NULL;
+}
+
+void CQelPRibbonPanel::MoveKeyboardFocus(CQelPBaseRibbonElement* pTarget) {
+    // Moving in a menu whose key tips are shown leaves key-tip mode.
+    CQelPRibbonBar* pKeyTipBar = m_bMenuMode ? KeyTipBarOfThisLevel() : NULL;
+    if (pKeyTipBar != NULL) pKeyTipBar->DeactivateKeyboardFocus(FALSE);
     if (m_pHighlighted != NULL) {
         m_pHighlighted->OnHighlight(FALSE);
         m_pHighlighted->SetHighlighted(FALSE);
@@ -193,6 +221,8 @@ void CQelPRibbonPanel::OpenMenuOfElement(CQelPBaseRibbonElement* pElement) {
 BOOL CQelPRibbonPanel::ActivateHighlighted(BOOL bTargetChanged) {
     CQelPRibbonButton* pButton = DYNAMIC_DOWNCAST(CQelPRibbonButton, m_pHighlighted);
     if (pButton == NULL) return bTargetChanged;
+    // A sub-menu the mouse was about to open gives way to the key.
+    if (m_pParentMenuBar != NULL && m_pParentMenuBar->GetSafeHwnd() != NULL) m_pParentMenuBar->StopOpenTimer();
     if (pButton->HasMenu()) {
         OpenMenuOfElement(pButton);
         return TRUE;
@@ -201,7 +231,8 @@ BOOL CQelPRibbonPanel::ActivateHighlighted(BOOL bTargetChanged) {
     // The click may close the popup that shows this panel and delete the
     // panel with it: nothing of the panel is read afterwards.
     CQelPRibbonBar* pBar = m_pParent != NULL ? m_pParent->GetParentRibbonBar() : NULL;
-    if (m_bMenuMode && pBar != NULL) pBar->DeactivateKeyboardFocus(FALSE);
+    if (CQelPRibbonBar* pKeyTipBar = m_bMenuMode ? KeyTipBarOfThisLevel() : NULL)
+        pKeyTipBar->DeactivateKeyboardFocus(FALSE);
     const HWND hwndBar = pBar != NULL ? pBar->GetSafeHwnd() : NULL;
     pButton->OnClick(pButton->GetRect().TopLeft());
     if (hwndBar != NULL && ::IsWindow(hwndBar)) {

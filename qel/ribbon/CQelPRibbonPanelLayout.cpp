@@ -65,8 +65,7 @@ void CQelPRibbonPanel::ShowDefaultButton(CDC* pDC) {
 void CQelPRibbonPanel::Reposition(CDC* pDC, const CRect& rectIn) {
     m_rectCaption.SetRectEmpty();
     if (m_bMenuMode) {
-        m_rect = rectIn;
-        RepositionMenu(pDC);
+        RepositionMenu(pDC, rectIn);
         return;
     }
     m_btnDefault.SetParentCategory(m_pParent);

@@ -131,6 +131,11 @@ int CQelPRibbonPanelMenu::OnCreate(LPCREATESTRUCT) {
     return FillItems() ? 0 : -1;
 }
 
+void CQelPRibbonPanelMenu::PaintFrame(CDC* pDC) {
+    CQelPPopupMenu::PaintFrame(pDC);
+    if (m_wndRibbonBar.GetSafeHwnd() != NULL) m_wndRibbonBar.OnDrawMenuBorder(pDC);
+}
+
 int CQelPRibbonPanelMenu::GetItemHeight() {
     const int nHeight = m_wndRibbonBar.GetFirstRowHeight();
     return nHeight > 0 ? nHeight : std::max(1, g_QelGlobalData.nTextHeightHorz);

@@ -6,7 +6,7 @@
 // window that the popup menu gives every ribbon element's menu, and the
 // closing of a parent ribbon menu after a command in one of its sub-menus.
 // A click outside that closes a ribbon menu ends there: it is not passed on
-// to the window under it.
+// to the window under it (a mini toolbar's is).
 //
 // It also carries the popup of a collapsed panel, and passes the keys to
 // the panel its bar shows before the popup menu's own handling.
@@ -50,11 +50,17 @@ public:
 
     CQelPPopupMenuBar* GetMenuBar() override { return &m_wndRibbonBar; }
     CQelPRibbonPanelMenuBar* GetPanelMenuBar() { return &m_wndRibbonBar; }
-    // TRUE once a command was chosen in one of its sub-menus: the sub-menu
-    // takes this menu with it when it closes.
-    BOOL ClosesWithSubMenu() override { return m_bCloseWithSubMenu; }
+    // TRUE once a command was chosen in one of its sub-menus, and always for
+    // the application menu: the sub-menu takes this menu with it when it
+    // closes.
+    BOOL ClosesWithSubMenu() override { return m_bCloseWithSubMenu || m_wndRibbonBar.IsMainPanelMenu(); }
     void SetCloseWithSubMenu(BOOL bSet) { m_bCloseWithSubMenu = bSet; }
-    BOOL PassesOutsideClick() override { return FALSE; }
+    // A click outside that closes the popup is passed on to the window under
+    // it only for a mini toolbar (not in menu-bar mode).
+    BOOL PassesOutsideClick() override { return m_wndRibbonBar.IsMiniToolbar() && !m_wndRibbonBar.IsMenuBarMode(); }
+    // The popup menu's border, then the bar's part over it (the application
+    // menu's button).
+    void PaintFrame(CDC* pDC) override;
     // A row of the menu (the first one's height; the text height of the
     // display record without rows): the step of a sliding opening.
     int GetItemHeight() override;

@@ -10,6 +10,8 @@
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonCmdUI.h"
+#include "CQelPRibbonEdit.h"
+#include "CQelPRibbonEditCtrl.h"
 #include "CQelPRibbonFloaty.h"
 #include "CQelPRibbonPanel.h"
 #include "CQelPRibbonPanelMenu.h"
@@ -26,13 +28,14 @@ BEGIN_MESSAGE_MAP(CQelPRibbonPanelMenuBar, CQelPPopupMenuBar)
     ON_MESSAGE(WM_MOUSELEAVE, &CQelPRibbonPanelMenuBar::OnMouseLeave)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_SETFOCUS()
     ON_WM_DESTROY()
     // Timers, context menu and tooltip (CQelPRibbonPanelMenuBarTimers.cpp).
     ON_WM_CREATE()
     ON_WM_SIZE()
     ON_WM_TIMER()
     ON_WM_CONTEXTMENU()
-    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, &CQelPRibbonPanelMenuBar::OnNeedToolTipText)
     ON_REGISTERED_MESSAGE(QelM_UPDATETOOLTIPS, &CQelPRibbonPanelMenuBar::OnUpdateToolTips)
 END_MESSAGE_MAP()
 
@@ -40,65 +43,47 @@ namespace {
 
 // The size of a popup whose panel has nothing to show.
 const CSize kEmptyPanelMenuSize(10, 10);
-
-// A copy of a sub-item for the menu, linked to the root of its copy chain;
-// NULL when its class cannot be made.
-CQelPBaseRibbonElement* MenuCopyOfSubItem(const CQelPBaseRibbonElement* pSource) {
-    CQelPBaseRibbonElement* pCopy =
-        DYNAMIC_DOWNCAST(CQelPBaseRibbonElement, pSource->GetRuntimeClass()->CreateObject());
-    if (pCopy == NULL) return NULL;
-    pCopy->CopyFrom(*pSource);
-    CQelPBaseRibbonElement* pRoot = const_cast<CQelPBaseRibbonElement*>(pSource);
-    pCopy->SetSourceElement(pRoot->GetSourceElement() != NULL ? pRoot->GetSourceElement() : pRoot);
-    return pCopy;
-}
+// The repeat delay of a pressed element when its ribbon names none.
+const int kDefaultRepeatDelay = 100;
 
 }  // namespace
 
-CQelPRibbonPanelMenuBar::CQelPRibbonPanelMenuBar(CQelPRibbonPanel* pPanel)
-    : m_pPanel(pPanel),
-      m_pSourcePanel(NULL),
-      m_bOwnsPanel(FALSE),
-      m_pCategory(NULL),
-      m_pRibbonBar(NULL),
-      m_bMenuMode(FALSE),
-      m_bBuiltFromList(FALSE),
-      m_bMiniToolbar(FALSE),
-      m_bIsDefaultMenuLook(FALSE),
-      m_bTracking(FALSE),
-      m_pHighlighted(NULL),
-      m_pPressed(NULL) {
+CQelPRibbonPanelMenuBar::CQelPRibbonPanelMenuBar() {
     m_bNoImageColumn = TRUE;
-    if (m_pPanel != NULL) m_bMenuMode = m_pPanel->IsMenuMode();
-}
-
-CQelPRibbonPanelMenuBar::CQelPRibbonPanelMenuBar(CQelPRibbonButton* pButton) : CQelPRibbonPanelMenuBar() {
+    m_pToolTip = NULL;
     m_pPanel = new CQelPRibbonPanel;
     m_bOwnsPanel = TRUE;
     m_pPanel->SetParentMenuBar(this);
+}
+
+CQelPRibbonPanelMenuBar::CQelPRibbonPanelMenuBar(CQelPRibbonPanel* pPanel) : CQelPRibbonPanelMenuBar() {
+    if (pPanel == NULL) return;
+    delete m_pPanel;
+    m_pPanel = pPanel;
+    m_bOwnsPanel = FALSE;
+    m_bMenuMode = m_pPanel->IsMenuMode();
+}
+
+CQelPRibbonPanelMenuBar::CQelPRibbonPanelMenuBar(CQelPRibbonButton* pButton) : CQelPRibbonPanelMenuBar() {
     SetMenuMode(TRUE);
     if (pButton == NULL) return;
-    m_pRibbonBar = DYNAMIC_DOWNCAST(CQelPRibbonBar, pButton->GetParentWnd());
-    if (m_pRibbonBar == NULL) m_pRibbonBar = pButton->GetRibbonBar();
-
     const CQelPRibbonElementArray& arItems = pButton->GetSubItems();
+    FillFromList(pButton->GetParentWnd(), arItems, FALSE);
+    if (m_pRibbonBar == NULL) m_pRibbonBar = pButton->GetRibbonBar();
+    // A row of a menu opens a sub-menu of the same ribbon bar.
+    if (m_pRibbonBar == NULL && pButton->GetParentMenuBar() != NULL)
+        m_pRibbonBar = pButton->GetParentMenuBar()->GetRibbonBar();
     BOOL bAllClassic = arItems.GetSize() > 0;
-    for (INT_PTR i = 0; i < arItems.GetSize(); ++i) {
-        CQelPBaseRibbonElement* pCopy = MenuCopyOfSubItem(arItems[i]);
-        if (pCopy == NULL) continue;
-        bAllClassic = bAllClassic && arItems[i]->IsDefaultMenuLook();
-        pCopy->SetModeFlags(TRUE, pCopy->IsIntermediateMode());
-        pCopy->SetParentMenu(this);
-        m_pPanel->Add(pCopy);
-    }
+    for (INT_PTR i = 0; i < arItems.GetSize(); ++i) bAllClassic = bAllClassic && arItems[i]->IsDefaultMenuLook();
     m_bIsDefaultMenuLook = bAllClassic && pButton->IsMenuListMode();
 }
 
 CQelPRibbonPanelMenuBar::CQelPRibbonPanelMenuBar(const CQelPRibbonPanel& source) : CQelPRibbonPanelMenuBar() {
+    CQelPRibbonPanel* pCopy = DYNAMIC_DOWNCAST(CQelPRibbonPanel, source.GetRuntimeClass()->CreateObject());
+    if (pCopy == NULL) return;
+    delete m_pPanel;
+    m_pPanel = pCopy;
     m_pSourcePanel = const_cast<CQelPRibbonPanel*>(&source);
-    m_pPanel = DYNAMIC_DOWNCAST(CQelPRibbonPanel, source.GetRuntimeClass()->CreateObject());
-    if (m_pPanel == NULL) return;
-    m_bOwnsPanel = TRUE;
     m_pPanel->CopyFrom(source);
     m_pCategory = source.GetParentCategory();
     m_pPanel->SetParentCategory(m_pCategory);
@@ -111,18 +96,25 @@ CQelPRibbonPanelMenuBar::CQelPRibbonPanelMenuBar(const CQelPRibbonPanel& source)
 
 CQelPRibbonPanelMenuBar::CQelPRibbonPanelMenuBar(CWnd* pOwner, const CQelPRibbonElementArray& arElements, BOOL bToolbar)
     : CQelPRibbonPanelMenuBar() {
-    m_pPanel = new CQelPRibbonPanel;
-    m_bOwnsPanel = TRUE;
-    m_bBuiltFromList = TRUE;
+    FillFromList(pOwner, arElements, bToolbar);
+}
+
+void CQelPRibbonPanelMenuBar::FillFromList(CWnd* pOwner, const CQelPRibbonElementArray& arElements, BOOL bToolbar) {
     m_pRibbonBar = DYNAMIC_DOWNCAST(CQelPRibbonBar, pOwner);
+    m_bBuiltFromList = TRUE;
     m_pPanel->SetParentMenuBar(this);
     m_pPanel->SetToolbarMode(bToolbar);
     m_pPanel->SetMargins(2, bToolbar ? g_QelGlobalUtils.ScaleByDPI(4) : 2);
+    m_pPanel->RemoveAll();
     for (INT_PTR i = 0; i < arElements.GetSize(); ++i) {
-        CQelPBaseRibbonElement* pCopy = MenuCopyOfSubItem(arElements[i]);
+        CQelPBaseRibbonElement* pSource = arElements[i];
+        CQelPBaseRibbonElement* pCopy =
+            DYNAMIC_DOWNCAST(CQelPBaseRibbonElement, pSource->GetRuntimeClass()->CreateObject());
         if (pCopy == NULL) continue;
-        pCopy->SetCompactMode(TRUE);
-        pCopy->SetMenuItemLook(arElements[i]->IsMenuItemLook());
+        pCopy->CopyFrom(*pSource);
+        pCopy->SetSourceElement(pSource);
+        pCopy->SetModeFlags(TRUE, pCopy->IsIntermediateMode());
+        pCopy->SetMenuItemLook(pSource->IsMenuItemLook());
         pCopy->SetParentMenu(this);
         m_pPanel->Add(pCopy);
     }
@@ -134,7 +126,43 @@ CQelPRibbonPanelMenuBar::~CQelPRibbonPanelMenuBar() {
     // Borrowed elements outlive the bar: they must not point at it.
     for (int i = 0; i < m_pPanel->GetCount(); ++i)
         if (m_pPanel->GetElement(i)->GetParentMenuBar() == this) m_pPanel->GetElement(i)->SetParentMenu(NULL);
-    if (m_bOwnsPanel) delete m_pPanel;
+    if (m_bOwnsPanel) {
+        delete m_pPanel;
+    } else if (m_pPanel->GetParentMenuBar() == this) {
+        m_pPanel->SetParentMenuBar(NULL);
+    }
+}
+
+CQelPRibbonBar* CQelPRibbonPanelMenuBar::GetRibbonBar() const {
+    if (m_pRibbonBar != NULL) return m_pRibbonBar;
+    CQelPRibbonCategory* pCategory = m_pSourcePanel != NULL ? m_pSourcePanel->GetParentCategory() : NULL;
+    return pCategory != NULL ? pCategory->GetParentRibbonBar() : NULL;
+}
+
+BOOL CQelPRibbonPanelMenuBar::IsRegularPanelLayout() const {
+    return !m_bMenuMode && (m_pPanel == NULL || !m_pPanel->IsMainPanel());
+}
+
+BOOL CQelPRibbonPanelMenuBar::IsMainPanelMenu() const { return m_pPanel != NULL && m_pPanel->IsMainPanel(); }
+
+CQelPBaseRibbonElement* CQelPRibbonPanelMenuBar::FindElementByOrigin(CQelPBaseRibbonElement* pSource) const {
+    if (m_pPanel == NULL || pSource == NULL) return NULL;
+    for (int i = 0; i < m_pPanel->GetCount(); ++i)
+        if (CQelPBaseRibbonElement* pCopy = m_pPanel->GetElement(i)->FindBySourceElement(pSource)) return pCopy;
+    return NULL;
+}
+
+void CQelPRibbonPanelMenuBar::NotifyParentHighlight(CQelPBaseRibbonElement* pElement) {
+    if (CQelPRibbonPanelMenu* pMenu = DYNAMIC_DOWNCAST(CQelPRibbonPanelMenu, GetParent()))
+        pMenu->OnHighlightChanged(pElement);
+}
+
+void CQelPRibbonPanelMenuBar::OnDrawMenuBorder(CDC* pDC) {
+    if (CQelPRibbonCategory* pCategory = GetShownCategory()) {
+        pCategory->OnDrawMenuBorder(pDC, this);
+        return;
+    }
+    if (m_pPanel != NULL) m_pPanel->OnDrawMenuBorder(pDC, this);
 }
 
 void CQelPRibbonPanelMenuBar::SetMenuMode(BOOL bSet) {
@@ -144,56 +172,93 @@ void CQelPRibbonPanelMenuBar::SetMenuMode(BOOL bSet) {
 
 CQelPBaseRibbonElement* CQelPRibbonPanelMenuBar::HitTestElement(CPoint point) const {
     if (CQelPRibbonCategory* pCategory = GetShownCategory()) return pCategory->HitTest(point, TRUE);
-    if (m_pPanel == NULL) return NULL;
-    for (int i = 0; i < m_pPanel->GetCount(); ++i) {
-        CQelPBaseRibbonElement* pElement = m_pPanel->GetElement(i);
-        if (pElement->GetRect().PtInRect(point)) return pElement->HitTest(point);
-    }
-    return NULL;
+    return m_pPanel != NULL ? m_pPanel->HitTest(point, FALSE) : NULL;
 }
 
 // --- layout and drawing -------------------------------------------------
 
 CFont* CQelPRibbonPanelMenuBar::GetPanelFont() const {
-    CWnd* pOwner = m_pRibbonBar != NULL && m_pRibbonBar->GetSafeHwnd() != NULL ? (CWnd*)m_pRibbonBar : NULL;
-    CFont* pFont = pOwner != NULL ? pOwner->GetFont() : NULL;
+    CQelPRibbonBar* pBar = GetRibbonBar();
+    CFont* pFont = NULL;
+    if (pBar != NULL && pBar->GetSafeHwnd() != NULL)
+        pFont = m_pPanel != NULL && m_pPanel->IsBackstageViewMode() ? pBar->GetBackstageFont() : pBar->GetFont();
     return pFont != NULL ? pFont : &g_QelGlobalData.fontRegular;
 }
+
+// A DC of the owning ribbon bar (the screen's without one) with the panel's font.
+class CQelPRibbonPanelMenuBar::OwnerDC {
+public:
+    explicit OwnerDC(const CQelPRibbonPanelMenuBar& bar) {
+        CQelPRibbonBar* pBar = bar.GetRibbonBar();
+        hwnd_ = pBar != NULL ? pBar->GetSafeHwnd() : NULL;
+        dc_.Attach(::GetDC(hwnd_));
+        old_ = dc_.SelectObject(bar.GetPanelFont());
+    }
+    ~OwnerDC() {
+        dc_.SelectObject(old_);
+        ::ReleaseDC(hwnd_, dc_.Detach());
+    }
+    CDC* get() { return &dc_; }
+
+private:
+    HWND hwnd_;
+    CDC dc_;
+    CFont* old_;
+};
 
 CSize CQelPRibbonPanelMenuBar::CalcCurrentSize() {
     if (GetShownCategory() != NULL) return CalcCategorySize();
     if (m_pPanel == NULL) return kEmptyPanelMenuSize;
-    CWindowDC dc(NULL);
-    CFont* pOldFont = dc.SelectObject(GetPanelFont());
+    m_pPanel->SetListMode(m_bMenuBarMode);
+    OwnerDC dc(*this);
     CSize size;
     if (m_pPanel->IsPaletteMode()) {
-        size = CalcPaletteSize(&dc);  // gallery popup
+        size = CalcPaletteSize(dc.get());  // gallery popup
     } else if (m_bMenuMode) {
-        m_pPanel->SetMenuMode(TRUE);
-        m_pPanel->SetRect(CRect(0, 0, 0, 0));
-        size = m_pPanel->RepositionMenu(&dc);
+        size = CalcMenuSize(dc.get());
     } else {
-        size = RepositionFullPanel(&dc);
+        size = RepositionFullPanel(dc.get());
     }
-    dc.SelectObject(pOldFont);
     if (size.cx <= 0 || size.cy <= 0) return kEmptyPanelMenuSize;
+    return size;
+}
+
+CSize CQelPRibbonPanelMenuBar::CalcMenuSize(CDC* pDC) {
+    m_pPanel->SetMenuMode(TRUE);
+    m_pPanel->SetFillMenuBackground(m_bFillBackground);
+    m_pPanel->Reposition(pDC, CRect(0, 0, m_nPreferredWidth, m_nPreferredHeight));
+    const CSize sizePanel = m_pPanel->GetRect().Size();
+    if (m_nPreferredWidth <= 0 && m_nPreferredHeight <= 0) return sizePanel;
+    CSize size(std::max<int>(sizePanel.cx, m_nPreferredWidth), sizePanel.cy);
+    if (m_nPreferredHeight > 0) {
+        size.cy = m_nPreferredHeight;
+        // Rows below the preferred height: the popup scrolls them.
+        if (m_nPreferredHeight < sizePanel.cy) {
+            if (CQelPPopupMenu* pMenu = DYNAMIC_DOWNCAST(CQelPPopupMenu, GetParent())) pMenu->m_bScrollable = TRUE;
+        }
+    }
     return size;
 }
 
 CSize CQelPRibbonPanelMenuBar::RepositionFullPanel(CDC* pDC) {
     if (m_bBuiltFromList && m_pPanel->GetWidthCount() == 0) m_pPanel->RecalcWidths(pDC, 32767);
-    m_pPanel->SetListMode(m_bMenuBarMode);
     if (m_pPanel->GetWidthCount() == 0) return CSize(0, 0);
     const int nMarginX = m_pPanel->GetMarginX();
-    const int nHeight = m_pPanel->GetCaptionSize(pDC).cy + m_pPanel->GetHeight(pDC) - 2 * m_pPanel->GetMarginY();
+    CQelPRibbonBar* pBar = GetRibbonBar();
+    int nHeight = pBar != NULL ? pBar->GetPanelHeight() : 0;
+    if (nHeight <= 0)
+        nHeight = m_pPanel->GetCaptionSize(pDC).cy + m_pPanel->GetHeight(pDC) - 2 * m_pPanel->GetMarginY();
     CRect rect(0, 0, 32767, nHeight);
-    if (m_bMenuBarMode) {
-        // The quick access overflow: the first stage and the margins, as high as it needs.
-        rect.SetRect(0, 0, m_pPanel->GetWidth(0) + 2 * nMarginX, 32767);
-    } else if (!m_pPanel->IsAlignByColumn() || m_pPanel->IsToolbarMode()) {
-        const int nStage = m_pPanel->IsToolbarMode() && m_pPanel->GetWidthCount() >= 3 && !m_bWideLayoutOff ? 1 : 0;
-        rect.right = m_pPanel->GetWidth(nStage) + 4 * nMarginX;
-        if (m_pPanel->IsToolbarMode()) rect.bottom = 32767;
+    if (!m_pPanel->IsAlignByColumn() || m_pPanel->IsToolbarMode() || m_pPanel->IsMenuMode()) {
+        if (m_bMenuBarMode) {
+            // The quick access overflow: the first stage and the margins, as high as it needs.
+            rect.SetRect(0, 0, m_pPanel->GetWidth(0) + 2 * nMarginX, 32767);
+        } else if (m_pPanel->IsToolbarMode()) {
+            const int nStage = m_pPanel->GetWidthCount() >= 3 && !m_bWideLayoutOff ? 1 : 0;
+            rect.SetRect(0, 0, m_pPanel->GetWidth(nStage) + 4 * nMarginX, 32767);
+        } else {
+            rect.right = m_pPanel->GetWidth(0) + 4 * nMarginX;
+        }
     }
     m_pPanel->SetCollapsed(FALSE);
     m_pPanel->Reposition(pDC, rect);
@@ -211,27 +276,25 @@ void CQelPRibbonPanelMenuBar::AdjustLocations() {
     if (GetSafeHwnd() == NULL || (m_pPanel == NULL && GetShownCategory() == NULL)) return;
     CRect rectClient;
     GetClientRect(rectClient);
-    CClientDC dc(this);
-    CFont* pOldFont = dc.SelectObject(GetPanelFont());
+    if (m_bPageMode) rectClient.DeflateRect(2, 1);
+    OwnerDC dc(*this);
     if (m_pPanel == NULL) {
-        AdjustCategoryLocations(&dc, rectClient);  // a category popup
-        dc.SelectObject(pOldFont);
+        AdjustCategoryLocations(dc.get(), rectClient);  // a category popup
         return;
     }
     m_pPanel->SetRect(rectClient);
     if (m_pPanel->IsPaletteMode()) {
-        AdjustPaletteLocations(&dc, rectClient);  // gallery popup
-    } else if (m_bMenuMode) {
-        m_pPanel->SetFirstVisibleElement(m_iOffset);  // the popup's scroll position
-        m_pPanel->RepositionMenu(&dc);
+        AdjustPaletteLocations(dc.get(), rectClient);  // gallery popup
     } else {
-        m_pPanel->Reposition(&dc, rectClient);
-        m_pPanel->OnAfterChangeRect(&dc);
+        m_pPanel->SetScrollBarShown(m_bPageMode);
+        if (!IsBackstageView()) m_pPanel->SetFirstVisibleElement(m_iOffset);  // the popup's scroll position
+        m_pPanel->Reposition(dc.get(), rectClient);
+        m_pPanel->OnAfterChangeRect(dc.get());
+        m_pPanel->SetScrollBarShown(FALSE);
     }
-    dc.SelectObject(pOldFont);
     // The key tips of the panel follow its new layout.
-    if (m_pRibbonBar != NULL && m_pRibbonBar->GetSafeHwnd() != NULL && m_pRibbonBar->GetKeyTipParent() == m_pPanel)
-        m_pRibbonBar->ShowKeyTips(TRUE);
+    CQelPRibbonBar* pBar = GetRibbonBar();
+    if (pBar != NULL && pBar->GetSafeHwnd() != NULL && pBar->GetKeyTipParent() == m_pPanel) pBar->ShowKeyTips(TRUE);
 }
 
 namespace {
@@ -260,36 +323,36 @@ void CQelPRibbonPanelMenuBar::DoPaint(CDC* pDCPaint) {
     CDC& dc = memDC.GetDC();
     CRect rectClient;
     GetClientRect(rectClient);
-    if (GetShownCategory() != NULL) {
-        CFont* pOldFont = dc.SelectObject(GetPanelFont());
-        dc.SetBkMode(TRANSPARENT);
-        DrawCategory(&dc, rectClient);  // a category popup
-        dc.SelectObject(pOldFont);
-        return;
-    }
-    if (m_bMenuBarMode)
-        pLook->OnFillRibbonPanelMenuBarBackground(&dc, this, rectClient);
-    else
-        pLook->OnFillBarBackground(&dc, this, rectClient, rectClient, FALSE);
-    if (m_pPanel == NULL) return;
+    CRect rectClip;
+    dc.GetClipBox(rectClip);
+    CRgn rgnClip;
+    if (!rectClip.IsRectEmpty() && rgnClip.CreateRectRgnIndirect(rectClip)) dc.SelectClipRgn(&rgnClip);
     CFont* pOldFont = dc.SelectObject(GetPanelFont());
-    dc.SetBkMode(TRANSPARENT);
-    if (m_pPanel->IsPaletteMode()) {
-        m_pPanel->DrawPalette(&dc);  // gallery popup
-        dc.SelectObject(pOldFont);
-        return;
+    const int nOldMode = dc.SetBkMode(TRANSPARENT);
+    CRect rectFrame = rectClient;
+    rectFrame.InflateRect(3, 3);
+    if (GetShownCategory() != NULL) {
+        DrawCategory(&dc, rectClient);  // a category popup
+    } else {
+        if (m_bPageMode)
+            pLook->OnFillRibbonBackstageBackground(&dc, NULL, rectClient, FALSE, FALSE);
+        else if (m_pPanel != NULL && m_pPanel->GetParentCategory() != NULL)
+            pLook->OnDrawRibbonCategoryInMenu(&dc, m_pPanel->GetParentCategory(), rectFrame);
+        else if (m_bMenuBarMode)
+            pLook->OnFillRibbonPanelMenuBarBackground(&dc, this, rectClient);
+        else
+            pLook->OnFillBarBackground(&dc, this, rectClient, rectClient, FALSE);
+        if (m_pPanel != NULL) {
+            if (m_pPanel->IsPaletteMode())
+                m_pPanel->DrawPalette(&dc);  // gallery popup
+            else
+                m_pPanel->OnDraw(&dc);
+        }
+        if (m_bPageMode && (GetStyle() & WS_BORDER) != 0) pLook->OnDrawControlBorder(&dc, rectClient, this, FALSE);
     }
-    if (!m_bMenuMode) {
-        // A collapsed panel's popup: the panel draws itself, its caption included.
-        m_pPanel->OnDraw(&dc);
-        dc.SelectObject(pOldFont);
-        return;
-    }
-    for (int i = 0; i < m_pPanel->GetCount(); ++i) {
-        CQelPBaseRibbonElement* pElement = m_pPanel->GetElement(i);
-        if (!pElement->GetRect().IsRectEmpty()) pElement->OnDraw(&dc);
-    }
+    dc.SetBkMode(nOldMode);
     dc.SelectObject(pOldFont);
+    dc.SelectClipRgn(NULL);
 }
 
 void CQelPRibbonPanelMenuBar::OnUpdateCmdUI(CWnd* pTarget, BOOL bDisableIfNoHandler) {
@@ -308,29 +371,19 @@ void CQelPRibbonPanelMenuBar::OnUpdateCmdUI(CWnd* pTarget, BOOL bDisableIfNoHand
 
 // --- mouse --------------------------------------------------------------
 
-void CQelPRibbonPanelMenuBar::HighlightElement(CQelPBaseRibbonElement* pElement, CPoint point) {
-    if (pElement != m_pHighlighted) {
-        CQelPBaseRibbonElement* pOld = m_pHighlighted;
-        // The sub-menu timers first (coming back to a closing sub-menu's row
-        // highlights that row again).
-        OnChangeHighlightedElement(pElement);
-        m_pHighlighted = pElement;
-        if (pOld != NULL) {
-            pOld->SetHighlighted(FALSE);
-            pOld->OnHighlight(FALSE);
-            pOld->Redraw();
-        }
-        if (pElement != NULL) {
-            pElement->SetHighlighted(TRUE);
-            pElement->OnHighlight(TRUE);
-        }
+CQelPBaseRibbonElement* CQelPRibbonPanelMenuBar::GetHighlighted() const {
+    if (CQelPRibbonCategory* pCategory = GetShownCategory()) {
+        for (int i = 0; i < pCategory->GetPanelCount(); ++i)
+            if (CQelPBaseRibbonElement* pElement = pCategory->GetPanel(i)->GetHighlighted()) return pElement;
+        return NULL;
     }
-    if (pElement == NULL) return;
-    pElement->OnMouseMove(point);
-    pElement->Redraw();
+    return m_pPanel != NULL ? m_pPanel->GetHighlighted() : NULL;
 }
 
-void CQelPRibbonPanelMenuBar::OnMouseMove(UINT /*nFlags*/, CPoint point) {
+void CQelPRibbonPanelMenuBar::OnMouseMove(UINT nFlags, CPoint point) {
+    const HWND hwnd = m_hWnd;
+    CQelPPopupMenuBar::OnMouseMove(nFlags, point);
+    if (!::IsWindow(hwnd)) return;
     if (g_QelGlobalData.bAccessibilitySupport && m_pPanel != NULL) {
         const int nHit = m_pPanel->HitTestEx(point);
         if (nHit != -1 && nHit != m_nAccHit) {
@@ -338,90 +391,119 @@ void CQelPRibbonPanelMenuBar::OnMouseMove(UINT /*nFlags*/, CPoint point) {
             SetTimer(AccFocusTimer, 500, NULL);
         }
     }
+    MouseMoveAt(point);
+}
+
+void CQelPRibbonPanelMenuBar::MouseMoveAt(CPoint point) {
+    CQelPRibbonCategory* pCategory = GetShownCategory();
+    // An open drop-down keeps the highlight where it is (a menu's rows go on
+    // following the mouse: their sub-menus close on the timers).
+    if (pCategory != NULL && pCategory->GetDroppedDown() != NULL) return;
+    if (pCategory == NULL && m_pPanel != NULL && !m_pPanel->IsMenuMode() && m_pPanel->GetDroppedDown() != NULL) return;
     if (IsNearStartCursor(point)) return;
-    if (!m_bTracking) {
+    if (!m_bTracking && point != CPoint(-1, -1)) {
         TRACKMOUSEEVENT tme = {sizeof(tme), TME_LEAVE, m_hWnd, HOVER_DEFAULT};
-        m_bTracking = ::TrackMouseEvent(&tme);
+        m_bTracking = TrackMouseLeaveTimer(&tme);
+        if (pCategory == NULL && m_pPanel != NULL && (::GetAsyncKeyState(VK_LBUTTON) & 0x8000) == 0) {
+            if (CQelPBaseRibbonElement* pPressed = m_pPanel->GetPressed()) {
+                pPressed->SetPressed(FALSE);
+                pPressed->Redraw();
+            }
+        }
     }
-    if (CQelPRibbonCategory* pCategory = GetShownCategory()) {
-        if (pCategory->GetDroppedDown() == NULL) pCategory->OnMouseMove(point);
+    if (pCategory != NULL) {
+        pCategory->OnMouseMove(point);
         return;
     }
-    CQelPBaseRibbonElement* pElement = HitTestElement(point);
-    if (pElement != NULL && pElement->IsDisabled()) pElement = NULL;
-    HighlightElement(pElement, point);
+    if (m_pPanel == NULL) return;
+    const BOOL bHadHighlight = m_pPanel->GetHighlighted() != NULL;
+    m_pPanel->Highlight(TRUE, point);
+    if (!bHadHighlight && GetSafeHwnd() != NULL) RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 LRESULT CQelPRibbonPanelMenuBar::OnMouseLeave(WPARAM, LPARAM) {
-    m_bTracking = FALSE;
-    if (CQelPRibbonCategory* pCategory = GetShownCategory()) {
-        pCategory->OnMouseMove(CPoint(-1, -1));
+    CPoint ptCursor;
+    ::GetCursorPos(&ptCursor);
+    ScreenToClient(&ptCursor);
+    CRect rectClient;
+    GetClientRect(rectClient);
+    if (!rectClient.PtInRect(ptCursor)) {
+        MouseMoveAt(CPoint(-1, -1));
+        if (m_pPanel != NULL && GetShownCategory() == NULL) m_pPanel->Highlight(FALSE, CPoint(-1, -1));
         RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ALLCHILDREN);
-        return 0;
     }
-    HighlightElement(NULL, CPoint(-1, -1));
+    m_bTracking = FALSE;
     return 0;
 }
 
-void CQelPRibbonPanelMenuBar::OnLButtonDown(UINT /*nFlags*/, CPoint point) {
-    m_ptStartCursor = CPoint(-1, -1);
-    if (CQelPRibbonCategory* pCategory = GetShownCategory()) {
-        if (CQelPRibbonButton* pDropped = GetDroppedDownButton()) pDropped->ClosePopupMenu();
-        const HWND hwndBar = m_hWnd;
-        m_pPressed = pCategory->OnLButtonDown(point);
-        if (!::IsWindow(hwndBar) || m_pPressed == NULL) return;
-        int nRepeat = m_pRibbonBar != NULL ? (int)m_pRibbonBar->GetAutoRepeatDelay() : 100;
-        if (m_pPressed->IsAutoRepeatMode(nRepeat)) {
-            m_rectPressed = m_pPressed->GetRect();
-            m_bAutoRepeat = TRUE;
-            SetTimer(AutoRepeatTimer, (UINT)nRepeat, NULL);
-        }
-        return;
-    }
-    CQelPBaseRibbonElement* pElement = HitTestElement(point);
-    m_pPressed = NULL;
-    if (pElement == NULL || pElement->IsDisabled()) return;
-    HighlightElement(pElement, point);
-    m_pPressed = pElement;
-    pElement->SetPressed(TRUE);
+void CQelPRibbonPanelMenuBar::OnLButtonDown(UINT nFlags, CPoint point) {
     const HWND hwnd = m_hWnd;
-    pElement->OnLButtonDown(point);
+    CQelPPopupMenuBar::OnLButtonDown(nFlags, point);
     if (!::IsWindow(hwnd)) return;
-    pElement->Redraw();
-    // An element that repeats while pressed: timer 3 at its window's delay.
-    int nDelay = m_pRibbonBar != NULL ? (int)m_pRibbonBar->GetAutoRepeatDelay() : 100;
-    if (m_pPressed == pElement && pElement->IsAutoRepeatMode(nDelay)) {
-        m_rectPressed = pElement->GetRect();
-        m_bAutoRepeat = TRUE;
-        SetTimer(AutoRepeatTimer, (UINT)nDelay, NULL);
+    m_ptStartCursor = CPoint(-1, -1);
+    if (CQelPRibbonButton* pDropped = GetDroppedDownButton()) pDropped->ClosePopupMenu();
+    if (!::IsWindow(hwnd)) return;
+    MouseMoveAt(point);
+    m_pPressed = NULL;
+    CQelPBaseRibbonElement* pPressed = NULL;
+    if (CQelPRibbonCategory* pCategory = GetShownCategory())
+        pPressed = pCategory->OnLButtonDown(point);
+    else if (m_pPanel != NULL)
+        pPressed = m_pPanel->OnLButtonDown(point);
+    if (!::IsWindow(hwnd)) return;
+    m_pPressed = pPressed;
+    if (pPressed != NULL) {
+        // An element that repeats while pressed: timer 3 at its ribbon's delay.
+        CQelPRibbonBar* pBar = pPressed->GetRibbonBar();
+        int nDelay = pBar != NULL ? (int)pBar->GetAutoRepeatDelay() : kDefaultRepeatDelay;
+        if (pPressed->IsAutoRepeatMode(nDelay)) {
+            m_rectPressed = pPressed->GetRect();
+            m_bAutoRepeat = TRUE;
+            SetTimer(AutoRepeatTimer, (UINT)nDelay, NULL);
+        }
     }
+    if (m_bPageMode) SetFocus();
 }
 
-void CQelPRibbonPanelMenuBar::OnLButtonUp(UINT /*nFlags*/, CPoint point) {
+void CQelPRibbonPanelMenuBar::OnLButtonUp(UINT nFlags, CPoint point) {
     StopAutoRepeat();
-    if (CQelPRibbonCategory* pCategory = GetShownCategory()) {
-        m_pPressed = NULL;
-        const HWND hwndBar = m_hWnd;
-        pCategory->OnLButtonUp(point);
-        if (!::IsWindow(hwndBar)) return;  // the click closed the popup
-        CPoint ptCursor;
-        ::GetCursorPos(&ptCursor);
-        ScreenToClient(&ptCursor);
-        pCategory->OnMouseMove(ptCursor);
-        return;
-    }
-    CQelPBaseRibbonElement* pPressed = m_pPressed;
     m_pPressed = NULL;
-    if (pPressed == NULL) return;
-    // The release counts on the element the press went to.
     const HWND hwnd = m_hWnd;
-    if (pPressed->GetRect().PtInRect(point)) pPressed->OnLButtonUp(point);
-    if (!::IsWindow(hwnd)) return;  // the click closed the menu
-    pPressed->SetPressed(FALSE);
-    pPressed->Redraw();
+    CQelPPopupMenuBar::OnLButtonUp(nFlags, point);
+    if (!::IsWindow(hwnd)) return;
+    if (CQelPRibbonCategory* pCategory = GetShownCategory())
+        pCategory->OnLButtonUp(point);
+    else if (m_pPanel != NULL)
+        m_pPanel->OnLButtonUp(point);
+    if (!::IsWindow(hwnd)) return;  // the click closed the popup
+    CPoint ptCursor;
+    ::GetCursorPos(&ptCursor);
+    ScreenToClient(&ptCursor);
+    MouseMoveAt(ptCursor);
+    if (m_bPageMode) RedrawWindow();
+}
+
+void CQelPRibbonPanelMenuBar::OnLButtonDblClk(UINT nFlags, CPoint point) {
+    const HWND hwnd = m_hWnd;
+    CQelPPopupMenuBar::OnLButtonDblClk(nFlags, point);
+    if (!::IsWindow(hwnd)) return;
+    if (IsRegularPanelLayout()) {
+        if (CQelPRibbonButton* pDropped = GetDroppedDownButton()) pDropped->ClosePopupMenu();
+        if (!::IsWindow(hwnd)) return;
+    }
+    if (CQelPBaseRibbonElement* pElement = HitTestElement(point)) pElement->OnLButtonDblClk(point);
+}
+
+void CQelPRibbonPanelMenuBar::OnSetFocus(CWnd* pOldWnd) {
+    if (m_bPageMode) return;
+    CQelPPopupMenuBar::OnSetFocus(pOldWnd);
 }
 
 void CQelPRibbonPanelMenuBar::OnDestroy() {
+    // Every shown element hears that its menu bar goes.
+    CQelPRibbonElementArray arShown;
+    GetShownElements(arShown);
+    for (INT_PTR i = 0; i < arShown.GetSize(); ++i) arShown[i]->OnMenuBarItem(this);
     // Sub-menus of the elements go with the menu that shows them.
     if (m_pPanel != NULL)
         for (int i = 0; i < m_pPanel->GetCount(); ++i) m_pPanel->GetElement(i)->ClosePopupMenu();
@@ -435,7 +517,7 @@ void CQelPRibbonPanelMenuBar::OnDestroy() {
         (m_pRibbonBar->GetKeyTipParent() == m_pPanel || m_pRibbonBar->GetKeyTipParent() == GetShownCategory()))
         m_pRibbonBar->DeactivateKeyboardFocus(FALSE);
     ReleaseCategoryTab();
-    m_pHighlighted = m_pPressed = NULL;
+    m_pPressed = NULL;
     KillTimer(OpenSubMenuTimer);
     KillTimer(CloseSubMenuTimer);
     KillTimer(AccFocusTimer);
@@ -443,6 +525,10 @@ void CQelPRibbonPanelMenuBar::OnDestroy() {
     m_pPendingOpen = m_pPendingClose = NULL;
     CQelPTooltipManager::DeleteToolTip(m_pToolTip);
     if (m_pRibbonBar != NULL) m_pRibbonBar->SetLastCommandFromElement(NULL);
+    // A popup of the key tips leaves the shadows of the menus still shown right.
+    if (m_bKeyTipsMode && CQelPPopupMenu::GetActiveMenu() != NULL &&
+        CQelPPopupMenu::GetActiveMenu()->GetSafeHwnd() != NULL && CQelPPopupMenu::GetActiveMenu()->IsWindowVisible())
+        CQelPPopupMenu::UpdateAllShadows();
     CQelPPopupMenuBar::OnDestroy();
 }
 
@@ -452,7 +538,7 @@ void CQelPRibbonPanelMenuBar::OnClickElement(CQelPBaseRibbonElement* pElement, C
     if (pElement == NULL) return;
     pElement->SetPressed(FALSE);
     pElement->SetHighlighted(FALSE);
-    if (pElement == m_pHighlighted) m_pHighlighted = NULL;
+    if (m_pPanel != NULL && pElement == m_pPanel->GetHighlighted()) m_pPanel->Highlight(FALSE, CPoint(-1, -1));
     if (pElement == m_pPressed) m_pPressed = NULL;
     pElement->Redraw();
     // A gallery's popup: the gallery may handle the click of its menu item.
@@ -486,6 +572,31 @@ void CQelPRibbonPanelMenuBar::OnClickElement(CQelPBaseRibbonElement* pElement, C
 
 // --- keys ---------------------------------------------------------------
 
+BOOL CQelPRibbonPanelMenuBar::PreTranslateMessage(MSG* pMsg) {
+    if (pMsg->message == WM_KEYDOWN) {
+        const UINT nKey = (UINT)pMsg->wParam;
+        BOOL bOwnKey = nKey == VK_TAB;
+        if (m_bPageMode)
+            bOwnKey = bOwnKey || nKey == VK_END || nKey == VK_HOME || nKey == VK_LEFT || nKey == VK_UP ||
+                      nKey == VK_RIGHT || nKey == VK_DOWN;
+        if (bOwnKey) {
+            const HWND hwnd = m_hWnd;
+            if (OnKey(nKey) || !::IsWindow(hwnd)) return TRUE;
+        }
+    } else if (pMsg->message == WM_LBUTTONDOWN) {
+        // A press while a ribbon edit is being edited ends its editing
+        // (the press is spent) when it falls outside the edit's element.
+        CQelPRibbonEditCtrl* pEdit = DYNAMIC_DOWNCAST(CQelPRibbonEditCtrl, CWnd::FromHandlePermanent(::GetFocus()));
+        if (pEdit != NULL && GetSafeHwnd() != NULL) {
+            CPoint point;
+            ::GetCursorPos(&point);
+            ScreenToClient(&point);
+            if (pEdit->GetOwnerRibbonEdit().OnClickOutside(point)) return TRUE;
+        }
+    }
+    return CQelPPopupMenuBar::PreTranslateMessage(pMsg);
+}
+
 BOOL CQelPRibbonPanelMenuBar::OnKey(UINT nChar) {
     if (m_pPanel == NULL && GetShownCategory() == NULL) return FALSE;
     const HWND hwnd = m_hWnd;
@@ -513,12 +624,10 @@ BOOL CQelPRibbonPanelMenuBar::OnKey(UINT nChar) {
         }
         return pCategory->OnKey(nChar);
     }
+    CQelPBaseRibbonElement* pOld = m_pPanel->GetHighlighted();
     const BOOL bHandled = m_pPanel->OnKey(nChar);
     // The key may have run a command that closed the popup.
     if (hwnd != NULL && !::IsWindow(hwnd)) return TRUE;
-    if (m_pHighlighted != m_pPanel->GetHighlighted()) {
-        OnChangeHighlightedElement(m_pPanel->GetHighlighted());
-        m_pHighlighted = m_pPanel->GetHighlighted();
-    }
+    if (pOld != m_pPanel->GetHighlighted()) OnChangeHighlightedElement(m_pPanel->GetHighlighted());
     return bHandled;
 }

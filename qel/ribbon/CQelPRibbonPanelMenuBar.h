@@ -47,11 +47,14 @@ class CQelPRibbonPaletteButton;
 class CQelPRibbonPanelMenuBar : public CQelPPopupMenuBar {
     DECLARE_DYNAMIC(CQelPRibbonPanelMenuBar)
 public:
-    // A bar that shows a panel it does not own.
-    explicit CQelPRibbonPanelMenuBar(CQelPRibbonPanel* pPanel = NULL);
-    // The bar of a button's menu: a panel of its own holds copies of the
-    // button's sub-items (each linked to its source) and is laid out as a
-    // menu; the owning ribbon bar is the button's.
+    // A bar with a new empty panel of its own.
+    CQelPRibbonPanelMenuBar();
+    // A bar that shows a panel it does not own (NULL: a new empty panel of
+    // its own).
+    explicit CQelPRibbonPanelMenuBar(CQelPRibbonPanel* pPanel);
+    // The bar of a button's menu: a panel of its own filled from the
+    // button's sub-items (see FillFromList) and laid out as a menu; the
+    // owning ribbon bar is the button's host window.
     explicit CQelPRibbonPanelMenuBar(CQelPRibbonButton* pButton);
     // The bar of a collapsed panel's popup: a copy of the panel (an object of
     // its own class) whose elements belong to this bar; the owning ribbon
@@ -59,12 +62,47 @@ public:
     explicit CQelPRibbonPanelMenuBar(const CQelPRibbonPanel& source);
     // The looks draw this bar's separators as a ribbon panel's.
     BOOL IsRibbonPanelBar() const override { return TRUE; }
-    // A bar of copies of the elements (each linked to its element) in a
-    // panel of its own, laid out as a toolbar (compact elements in rows,
-    // no caption) with bToolbar; the owner is the owning ribbon bar when it
-    // is one.
+    // A bar of copies of the elements in a panel of its own (FillFromList),
+    // laid out as a toolbar (compact elements in rows, no caption) with
+    // bToolbar; the owner is the owning ribbon bar when it is one.
     CQelPRibbonPanelMenuBar(CWnd* pOwner, const CQelPRibbonElementArray& arElements, BOOL bToolbar);
     ~CQelPRibbonPanelMenuBar() override;
+
+    // --- what the bar is -------------------------------------------------------------
+    // TRUE: a ribbon popup's bar (the popup menu bars answer FALSE).
+    BOOL IsRibbonPanelMenuBar() const override { return TRUE; }
+    // The panel is laid out as a ribbon panel (not a menu, not the
+    // application menu); a click on the row that opened a sub-menu then
+    // closes it (the popup menu bars' ClosesSubMenuOnClick asks this).
+    BOOL IsRegularPanelLayout() const;
+    BOOL ClosesSubMenuOnClick() override { return IsRegularPanelLayout(); }
+    // The bar shows the application menu (a main panel).
+    BOOL IsMainPanelMenu() const;
+    // The popup's border: the shown category's part, else the panel's (the
+    // application menu draws its button over the border).
+    virtual void OnDrawMenuBorder(CDC* pDC);
+    // The copy of the source element that one of the panel's elements
+    // holds, the first found in the panel's order; NULL.
+    CQelPBaseRibbonElement* FindElementByOrigin(CQelPBaseRibbonElement* pSource) const;
+    // The popup menu that holds the bar hears of its new highlighted element.
+    void NotifyParentHighlight(CQelPBaseRibbonElement* pElement);
+    // Tab (in page mode the navigation keys too) goes to OnKey first; a
+    // press while a ribbon edit is being edited goes to that edit.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    // --- accessibility: the shown elements are the bar's children, from 1 ---------
+    HRESULT get_accChildCount(long* pcountChildren) override;
+    HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
+    BOOL OnSetAccData(long lVal) override;
+
+    // The fill-background flag the panel takes in menu mode (the menu's
+    // image gutter is filled behind its rows).
+    void SetFillBackground(BOOL bSet = TRUE) { m_bFillBackground = bSet; }
+    BOOL IsFillBackground() const { return m_bFillBackground; }
+    // A bar that is a child window of a backstage page rather than a popup
+    // (no owner in this library sets it).
+    void SetPageMode(BOOL bSet = TRUE) { m_bPageMode = bSet; }
+    BOOL IsPageMode() const { return m_bPageMode; }
 
     CQelPRibbonPanel* GetPanel() const { return m_pPanel; }
     // The panel the shown one was copied from, or NULL.
@@ -79,15 +117,18 @@ public:
     // the image column, out to the client's right edge); FALSE by default.
     BOOL HasMenuItemSeparators() const { return m_bMenuItemSeparators; }
     void SetMenuItemSeparators(BOOL bSet = TRUE) { m_bMenuItemSeparators = bSet; }
-    // The owning ribbon bar, or NULL.
-    CQelPRibbonBar* GetRibbonBar() const { return m_pRibbonBar; }
+    void SetDefaultMenuLook(BOOL bSet) { m_bIsDefaultMenuLook = bSet; }
+    // The owning ribbon bar; without one the source panel's category's
+    // ribbon bar; NULL.
+    CQelPRibbonBar* GetRibbonBar() const;
     // The bar is a backstage view (CQelPRibbonBackstageView).
     virtual BOOL IsBackstageView() const { return FALSE; }
 
-    // The element of the panel under a client point, or NULL.
+    // The element under a client point: the shown category's (its panel
+    // captions included), else the panel's; NULL.
     CQelPBaseRibbonElement* HitTestElement(CPoint point) const;
-    // The element under the mouse, or NULL.
-    CQelPBaseRibbonElement* GetHighlighted() const { return m_pHighlighted; }
+    // The panel's (or the shown category's) highlighted element, or NULL.
+    CQelPBaseRibbonElement* GetHighlighted() const;
 
     // An element of the bar was clicked: it loses its pressed and
     // highlighted marks, sends its command (posted) and the menu closes; a
@@ -96,13 +137,17 @@ public:
     // The bar belongs to a mini toolbar: a click on an element makes the
     // toolbar fade instead of closing it.
     BOOL IsMiniToolbar() const { return m_bMiniToolbar; }
+    // A click leaves the popup open: a mini toolbar's bar (not in menu-bar
+    // mode) and a bar in page mode.
+    BOOL KeepsMenuOpen() const { return m_bPageMode || (m_bMiniToolbar && !m_bMenuBarMode); }
     void SetMiniToolbar(BOOL bSet = TRUE) { m_bMiniToolbar = bSet; }
     // A key pressed in the popup goes to the panel; TRUE when it was
     // handled. The bar's highlight follows the panel's.
     virtual BOOL OnKey(UINT nChar);
 
-    // The popup's size: the panel laid out as a menu (10 x 10 for a panel
-    // with nothing to show).
+    // The popup's size: the panel laid out as a menu (at least the
+    // preferred size), at its full size, or the category's size (10 x 10
+    // for a panel with nothing to show).
     CSize CalcCurrentSize() override;
     // Lays the panel out in the client area.
     void AdjustLocations() override;
@@ -123,6 +168,8 @@ public:
     CQelPRibbonPaletteButton* GetPaletteButton() const;
     // The size asked for (the gallery's popup width); a height of 0 or less
     // is the natural height.
+    // The preferred width is at least the gallery's menu width less the
+    // system's scroll bar width.
     void SetPreferredSize(int cx, int cy);
     CSize GetPreferredSize() const { return CSize(m_nPreferredWidth, m_nPreferredHeight); }
     CScrollBar& GetPaletteScrollBar() { return m_wndPaletteScrollBar; }
@@ -188,7 +235,9 @@ protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
-    afx_msg BOOL OnNeedToolTipText(UINT id, NMHDR* pNMH, LRESULT* pResult);
+    // TTN_NEEDTEXTW of the bar's own tip goes to OnNeedToolTipText.
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    BOOL OnNeedToolTipText(UINT id, NMHDR* pNMH, LRESULT* pResult);
     afx_msg LRESULT OnUpdateToolTips(WPARAM wParam, LPARAM lParam);
     void CreateRibbonToolTip();
     CQelPRibbonButton* m_pPendingClose = NULL;  // its sub-menu closes on timer 2
@@ -235,35 +284,52 @@ protected:
 
 protected:
     void DoPaint(CDC* pDC) override;
-    // The font the panel is measured and drawn with: the owner window's,
-    // else the display record's regular font.
+    // The font the panel is measured and drawn with: the owning ribbon
+    // bar's (its backstage font for a panel in backstage view mode), else
+    // the display record's regular font.
     CFont* GetPanelFont() const;
+    // A DC of the owning ribbon bar with the panel's font selected.
+    class OwnerDC;
+    // The popup of a menu: the panel laid out as a menu in the preferred
+    // size (its fill-background flag from the bar); the size taken, at
+    // least the preferred width and the preferred height when one is set
+    // (the popup then scrolls the rows below it).
+    CSize CalcMenuSize(CDC* pDC);
     // The popup of a collapsed panel or of a toolbar: the panel laid out at
     // its widest stage (rows, or the second of three or more stages of a
-    // toolbar) or in columns as high as it needs; the size taken (for a
-    // bar of copies, the box around the elements and the margins).
+    // toolbar) or in columns as high as the ribbon's panels; the size taken
+    // (for a bar of copies, the box around the elements and the margins).
     CSize RepositionFullPanel(CDC* pDC);
-    // Moves the highlight to the element (NULL: none) and redraws both.
-    void HighlightElement(CQelPBaseRibbonElement* pElement, CPoint point);
+    // Fills the panel with copies of the elements, each linked to its
+    // element, compact, with the element's menu-item look and this bar as
+    // its menu; the owner is the owning ribbon bar when it is one; the
+    // panel's margins are 2 and 2 (4 scaled vertically in a toolbar).
+    void FillFromList(CWnd* pOwner, const CQelPRibbonElementArray& arElements, BOOL bToolbar);
+    // The mouse-move logic of a move, a leave and the clicks: the shown
+    // category or the panel follows the point.
+    void MouseMoveAt(CPoint point);
 
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
-    CQelPRibbonPanel* m_pPanel;              // the panel shown
-    CQelPRibbonPanel* m_pSourcePanel;        // the panel it was copied from, or NULL
-    BOOL m_bOwnsPanel;                       // the panel was built by this bar
-    CQelPRibbonCategory* m_pCategory;        // category of the panel, or NULL
-    CQelPRibbonBar* m_pRibbonBar;            // owning ribbon bar, or NULL
-    BOOL m_bMenuMode;                        // the panel is laid out as a menu
-    BOOL m_bBuiltFromList;                   // the panel holds copies of an element list
-    BOOL m_bMiniToolbar;                     // the bar of a mini toolbar
-    BOOL m_bIsDefaultMenuLook;               // the elements draw as classic menu items
-    BOOL m_bMenuItemSeparators = FALSE;      // separators laid out as an ordinary menu's
-    BOOL m_bTracking;                        // mouse-leave tracking is armed
-    CQelPBaseRibbonElement* m_pHighlighted;  // element under the mouse, or NULL
-    CQelPBaseRibbonElement* m_pPressed;      // element the left button went down on, or NULL
+    CQelPRibbonPanel* m_pPanel = NULL;          // the panel shown
+    CQelPRibbonPanel* m_pSourcePanel = NULL;    // the panel it was copied from, or NULL
+    BOOL m_bOwnsPanel = FALSE;                  // the panel was built by this bar
+    CQelPRibbonCategory* m_pCategory = NULL;    // category of the panel, or NULL
+    CQelPRibbonBar* m_pRibbonBar = NULL;        // owning ribbon bar, or NULL
+    BOOL m_bMenuMode = FALSE;                   // the panel is laid out as a menu
+    BOOL m_bBuiltFromList = FALSE;              // the panel holds copies of an element list
+    BOOL m_bMiniToolbar = FALSE;                // the bar of a mini toolbar
+    BOOL m_bIsDefaultMenuLook = FALSE;          // the elements draw as classic menu items
+    BOOL m_bMenuItemSeparators = FALSE;         // separators laid out as an ordinary menu's
+    BOOL m_bTracking = FALSE;                   // mouse-leave tracking is armed
+    CQelPBaseRibbonElement* m_pPressed = NULL;  // element under auto-repeat, or NULL
+    BOOL m_bFillBackground = FALSE;             // handed to the panel in menu mode
+    BOOL m_bPageMode = FALSE;                   // a child window of a backstage page
 };

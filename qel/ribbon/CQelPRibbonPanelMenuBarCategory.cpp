@@ -11,6 +11,10 @@
 #include "CQelPVisualManager.h"
 
 CQelPRibbonPanelMenuBar::CQelPRibbonPanelMenuBar(CQelPRibbonCategory* pSource, CSize size) : CQelPRibbonPanelMenuBar() {
+    // The bar shows the category, no panel.
+    delete m_pPanel;
+    m_pPanel = NULL;
+    m_bOwnsPanel = FALSE;
     m_sizeCategory = size;
     if (pSource == NULL) return;
     m_pRibbonBar = pSource->GetParentRibbonBar();

@@ -69,6 +69,9 @@ CQelPRibbonPaletteButton* CQelPRibbonPanelMenuBar::GetPaletteButton() const {
 void CQelPRibbonPanelMenuBar::SetPreferredSize(int cx, int cy) {
     m_nPreferredWidth = cx;
     m_nPreferredHeight = cy;
+    // A gallery's popup is at least as wide as its menu, less the scroll bar.
+    if (m_pPanel != NULL && m_pPanel->IsPaletteMode())
+        m_nPreferredWidth = std::max<int>(cx, m_pPanel->GetPaletteMenuSize().cx - ::GetSystemMetrics(SM_CXVSCROLL));
 }
 
 CSize CQelPRibbonPanelMenuBar::CalcPaletteSize(CDC* pDC) {

@@ -4,13 +4,16 @@
 #include <cstdlib>
 
 #include "CQelPDisableMenuAnimation.h"
+#include "CQelPGlobalUtils.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonCategory.h"
+#include "CQelPRibbonPaletteButton.h"
 #include "CQelPRibbonPanel.h"
 #include "CQelPRibbonPanelMenu.h"
 #include "CQelPRibbonPanelMenuBar.h"
+#include "CQelPToolBar.h"
 #include "CQelPTooltipManager.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
@@ -19,8 +22,6 @@ namespace {
 
 // Moves closer than this to the opening place are no choice.
 const int kStartCursorSlack = 10;
-// The repeat delay of a pressed element when its ribbon window names none.
-const int kDefaultRepeatDelay = 100;
 // Accessibility is told the element under the mouse after this long.
 const UINT kAccFocusDelay = 500;
 // The ribbon tooltip's widest line, and its one tool over the client area.
@@ -67,6 +68,7 @@ void CQelPRibbonPanelMenuBar::GetShownElements(CQelPRibbonElementArray& arElemen
 
 void CQelPRibbonPanelMenuBar::StopOpenTimer() {
     if (m_pPendingOpen != NULL && GetSafeHwnd() != NULL) KillTimer(OpenSubMenuTimer);
+    m_pPendingOpen = NULL;  // nothing opens when the timer is gone
 }
 
 void CQelPRibbonPanelMenuBar::CloseDelayedSubMenu() {
@@ -74,6 +76,7 @@ void CQelPRibbonPanelMenuBar::CloseDelayedSubMenu() {
     if (GetSafeHwnd() != NULL) KillTimer(CloseSubMenuTimer);
     CQelPRibbonButton* pButton = m_pPendingClose;
     m_pPendingClose = NULL;
+    pButton->SetMenuClosing(FALSE);
     pButton->ClosePopupMenu();
 }
 
@@ -81,11 +84,11 @@ void CQelPRibbonPanelMenuBar::RestoreDelayedSubMenu() {
     if (m_pPendingClose == NULL || m_pPanel == NULL) return;
     CQelPRibbonButton* pButton = m_pPendingClose;
     m_pPendingClose = NULL;
+    pButton->SetMenuClosing(FALSE);
     if (GetSafeHwnd() != NULL) KillTimer(CloseSubMenuTimer);
     CQelPBaseRibbonElement* pOld = m_pPanel->GetHighlighted();
     m_pPanel->Highlight(TRUE, pButton->GetRect().TopLeft());
     CQelPBaseRibbonElement* pNew = m_pPanel->GetHighlighted();
-    if (pNew != NULL) m_pHighlighted = pNew;
     if (pOld != pNew && GetSafeHwnd() != NULL) {
         if (pOld != NULL) InvalidateRect(pOld->GetRect());
         if (pNew != NULL) InvalidateRect(pNew->GetRect());
@@ -94,10 +97,12 @@ void CQelPRibbonPanelMenuBar::RestoreDelayedSubMenu() {
 }
 
 void CQelPRibbonPanelMenuBar::OnChangeHighlightedElement(CQelPBaseRibbonElement* pElement) {
-    if (m_pPanel == NULL || GetSafeHwnd() == NULL) return;
+    if (m_pPanel == NULL || !m_pPanel->IsMenuMode() || GetSafeHwnd() == NULL) return;
     CQelPRibbonButton* pDropped = GetDroppedDownButton();
     CQelPRibbonButton* pButton = DYNAMIC_DOWNCAST(CQelPRibbonButton, pElement);
     CQelPRibbonPanelMenu* pMenu = DYNAMIC_DOWNCAST(CQelPRibbonPanelMenu, GetParent());
+    // The element that opened this menu.
+    CQelPBaseRibbonElement* pOpener = pMenu != NULL ? pMenu->GetParentRibbonElement() : NULL;
     if (pDropped != NULL && pElement == NULL) return;
 
     BOOL bChanged = (CQelPBaseRibbonElement*)pDropped != pElement;
@@ -107,12 +112,15 @@ void CQelPRibbonPanelMenuBar::OnChangeHighlightedElement(CQelPBaseRibbonElement*
     if (bChanged) {
         if (pDropped != NULL) {
             const MSG* pMsg = GetCurrentMessage();
-            if (pMsg != NULL && pMsg->message == WM_KEYDOWN) {
-                // A key moved away: the sub-menu closes at once.
+            if (QelCustomizeMode != NULL || (pMsg != NULL && pMsg->message == WM_KEYDOWN)) {
+                // A key (or customizing) moved away: the sub-menu closes at once.
+                const HWND hwnd = m_hWnd;
                 pDropped->ClosePopupMenu();
+                if (!::IsWindow(hwnd)) return;
                 if (pMenu != NULL && pMenu->GetSafeHwnd() != NULL)
-                    CQelPPopupMenu::ActivatePopupMenu(GetTopLevelFrame(), pMenu);
+                    CQelPPopupMenu::ActivatePopupMenu(GetTopLevelFrameOrOverride(this), pMenu);
             } else {
+                pDropped->SetMenuClosing(TRUE);
                 m_pPendingClose = pDropped;
                 SetTimer(CloseSubMenuTimer, (UINT)std::max(GetSubMenuDelay() - 1, 0), NULL);
                 pDropped->Redraw();
@@ -137,13 +145,16 @@ void CQelPRibbonPanelMenuBar::OnChangeHighlightedElement(CQelPBaseRibbonElement*
             pMenu != NULL ? DYNAMIC_DOWNCAST(CQelPRibbonPanelMenu, pMenu->GetParentPopupMenu()) : NULL;
         if (pParentMenu != NULL && pParentMenu->GetSafeHwnd() != NULL) {
             CQelPRibbonPanelMenuBar* pParentBar = pParentMenu->GetPanelMenuBar();
-            if (pParentBar->m_pPendingClose != NULL && pParentBar->m_pPendingClose->GetPopupMenu() == pMenu)
+            if (pParentBar->m_pPendingClose != NULL && pParentBar->m_pPendingClose == pOpener)
                 pParentBar->RestoreDelayedSubMenu();
         }
+        if (pOpener != NULL) pOpener->OnMenuOpened(this, pButton);
     } else if (pButton != NULL && pButton == m_pPendingClose) {
+        pButton->SetMenuClosing(FALSE);
         m_pPendingClose = NULL;
         KillTimer(CloseSubMenuTimer);
     }
+    if (pElement == NULL && pOpener != NULL) pOpener->OnMenuOpened(this, NULL);
 }
 
 // --- timers -----------------------------------------------------------------------
@@ -174,6 +185,7 @@ void CQelPRibbonPanelMenuBar::OnTimer(UINT_PTR nIDEvent) {
         if (m_pPendingClose == NULL || m_pPendingClose->GetRect().PtInRect(ptCursor)) return;
         CQelPRibbonButton* pButton = m_pPendingClose;
         m_pPendingClose = NULL;
+        pButton->SetMenuClosing(FALSE);
         pButton->ClosePopupMenu();
         CQelPPopupMenu* pMenu = DYNAMIC_DOWNCAST(CQelPPopupMenu, GetParent());
         if (pMenu != NULL && pMenu->GetSafeHwnd() != NULL) CQelPPopupMenu::ActivatePopupMenu(GetTopLevelFrame(), pMenu);
@@ -214,6 +226,33 @@ int CQelPRibbonPanelMenuBar::AccChildAtPoint(CPoint point) {
     return 0;
 }
 
+// --- accessibility ----------------------------------------------------------------------
+
+HRESULT CQelPRibbonPanelMenuBar::get_accChildCount(long* pcountChildren) {
+    if (pcountChildren == NULL || (m_pPanel == NULL && GetShownCategory() == NULL)) return E_INVALIDARG;
+    CQelPRibbonElementArray arElements;
+    GetShownElements(arElements);
+    *pcountChildren = (long)arElements.GetSize();
+    return S_OK;
+}
+
+HRESULT CQelPRibbonPanelMenuBar::accHitTest(long xLeft, long yTop, VARIANT* pvarChild) {
+    if (pvarChild == NULL) return E_INVALIDARG;
+    CPoint point(xLeft, yTop);
+    if (GetSafeHwnd() != NULL) ScreenToClient(&point);
+    QelAccAnswer::SetI4(pvarChild, AccChildAtPoint(point));
+    return S_OK;
+}
+
+BOOL CQelPRibbonPanelMenuBar::OnSetAccData(long lVal) {
+    m_AccData.Clear();
+    CQelPRibbonElementArray arElements;
+    GetShownElements(arElements);
+    const long nIndex = lVal - 1;
+    if (nIndex < 0 || nIndex >= (long)arElements.GetSize()) return FALSE;
+    return arElements[nIndex]->FillAccessibilityData(this, m_AccData);
+}
+
 BOOL CQelPRibbonPanelMenuBar::IsNearStartCursor(CPoint point) {
     if (m_ptStartCursor == CPoint(-1, -1)) return FALSE;
     CPoint ptScreen = point;
@@ -228,8 +267,11 @@ BOOL CQelPRibbonPanelMenuBar::IsNearStartCursor(CPoint point) {
 // --- context menu -------------------------------------------------------------------
 
 void CQelPRibbonPanelMenuBar::OnContextMenu(CWnd* /*pWnd*/, CPoint point) {
-    if (m_pRibbonBar == NULL || !m_bContextMenuAllowed || m_bMiniToolbar) return;
-    if (m_pPanel != NULL && m_pPanel->IsPaletteMode()) return;
+    if (m_pRibbonBar == NULL || IsBackstageView() || !IsRibbonPanelMenuBar() || !m_bContextMenuAllowed) return;
+    if (m_bMiniToolbar && !m_bMenuBarMode) return;
+    // A gallery hosted in a control of its own has no ribbon to customize.
+    CQelPRibbonPaletteButton* pGallery = GetPaletteButton();
+    if (pGallery != NULL && pGallery->GetParentControl() != NULL) return;
     if ((::GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0) return;
     StopAutoRepeat();
     m_pPressed = NULL;
@@ -285,10 +327,25 @@ void CQelPRibbonPanelMenuBar::PopTooltip() {
     if (m_pToolTip != NULL && m_pToolTip->GetSafeHwnd() != NULL) m_pToolTip->SendMessage(TTM_POP);
 }
 
+BOOL CQelPRibbonPanelMenuBar::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    // The bar's own tip takes its texts from the elements, not from the
+    // toolbar's buttons (the toolbar answers its tip's requests first).
+    NMHDR* pHdr = (NMHDR*)lParam;
+    if (pHdr != NULL && pHdr->code == TTN_NEEDTEXTW && m_pToolTip != NULL &&
+        pHdr->hwndFrom == m_pToolTip->GetSafeHwnd())
+        return OnNeedToolTipText((UINT)pHdr->idFrom, pHdr, pResult);
+    return CQelPPopupMenuBar::OnNotify(wParam, lParam, pResult);
+}
+
 BOOL CQelPRibbonPanelMenuBar::OnNeedToolTipText(UINT /*id*/, NMHDR* pNMH, LRESULT* pResult) {
     *pResult = 0;
     if (m_pToolTip == NULL || pNMH->hwndFrom != m_pToolTip->GetSafeHwnd()) return FALSE;
     NMTTDISPINFOW* pInfo = (NMTTDISPINFOW*)pNMH;
+    // A disabled window as the tool shows no tip.
+    if ((pInfo->uFlags & TTF_IDISHWND) != 0 && !::IsWindowEnabled((HWND)pNMH->idFrom)) return FALSE;
+    // Another popup's turn: this bar's popup is not the active one.
+    CQelPPopupMenu* pActive = CQelPPopupMenu::GetActiveMenu();
+    if (pActive != NULL && pActive != GetParent()) return TRUE;
     if (m_pRibbonBar != NULL && !m_pRibbonBar->IsToolTipEnabled()) {
         *pResult = 1;
         return TRUE;

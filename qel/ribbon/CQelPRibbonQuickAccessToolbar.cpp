@@ -3,6 +3,7 @@
 
 #include "CQelPMenuImages.h"
 #include "CQelPRibbonBar.h"
+#include "CQelPRibbonContextCaption.h"
 #include "CQelPRibbonPanelMenu.h"
 #include "CQelPRibbonQuickAccessToolbar.h"
 #include "CQelPRibbonSeparator.h"
@@ -154,9 +155,12 @@ HRESULT CQelPRibbonQuickAccessToolbar::accNavigate(long navDir, VARIANT varStart
     case NAVDIR_PREVIOUS:
         if (nStart >= 2) return child(nStart - 1);
         if (nStart == CHILDID_SELF && pBar != NULL && pBar->GetApplicationButton() != NULL) {
+            IAccessible* pTarget = pBar->GetApplicationButton()->GetAccessible();
+            if (pTarget == NULL) return S_FALSE;
+            pTarget->AddRef();  // the caller releases the answer
             pvarEndUpAt->vt = VT_DISPATCH;
-            pvarEndUpAt->pdispVal = pBar->GetApplicationButton()->GetAccessible();
-            return pvarEndUpAt->pdispVal != NULL ? S_OK : S_FALSE;
+            pvarEndUpAt->pdispVal = pTarget;
+            return S_OK;
         }
         return S_FALSE;
     case NAVDIR_FIRSTCHILD: return nStart == CHILDID_SELF && nCount > 0 ? child(1) : S_FALSE;
@@ -164,6 +168,18 @@ HRESULT CQelPRibbonQuickAccessToolbar::accNavigate(long navDir, VARIANT varStart
     case NAVDIR_RIGHT:
     case NAVDIR_NEXT:
         if (nStart >= 1 && nStart < nCount) return child(nStart + 1);
+        if (nStart == CHILDID_SELF && pBar != NULL) {
+            // From the toolbar: the first context caption shown, else the tab row.
+            CArray<CQelPRibbonContextCaption*, CQelPRibbonContextCaption*> arCaptions;
+            pBar->GetVisibleContextCaptions(arCaptions);
+            IAccessible* pTarget =
+                arCaptions.GetSize() > 0 ? arCaptions[0]->GetAccessible() : pBar->GetTabRow().GetAccessible();
+            if (pTarget == NULL) return S_FALSE;
+            pTarget->AddRef();
+            pvarEndUpAt->vt = VT_DISPATCH;
+            pvarEndUpAt->pdispVal = pTarget;
+            return S_OK;
+        }
         return S_FALSE;
     default: return S_FALSE;
     }
@@ -176,6 +192,24 @@ HRESULT CQelPRibbonQuickAccessToolbar::accDoDefaultAction(VARIANT varChild) {
     if (pElement == NULL) return E_INVALIDARG;
     pElement->OnAccDefaultAction();
     return S_OK;
+}
+
+HRESULT CQelPRibbonQuickAccessToolbar::accHitTest(long xLeft, long yTop, VARIANT* pvarChild) {
+    if (pvarChild == NULL) return E_INVALIDARG;
+    QelAccAnswer::SetI4(pvarChild, CHILDID_SELF);
+    CQelPRibbonBar* pBar = DYNAMIC_DOWNCAST(CQelPRibbonBar, m_pRibbonBar);
+    if (pBar == NULL || pBar->GetSafeHwnd() == NULL) return S_FALSE;
+    CPoint pt(xLeft, yTop);
+    pBar->ScreenToClient(&pt);
+    CQelPRibbonElementArray arVisible;
+    GetVisibleElements(arVisible);
+    for (INT_PTR i = 0; i < arVisible.GetSize(); ++i) {
+        if (!arVisible[i]->GetRect().PtInRect(pt)) continue;
+        QelAccAnswer::SetI4(pvarChild, (long)i + 1);
+        OnSetAccData((long)i + 1);
+        return S_OK;
+    }
+    return S_FALSE;
 }
 
 BOOL CQelPRibbonQuickAccessToolbar::OnSetAccData(long lVal) {
@@ -191,7 +225,7 @@ BOOL CQelPRibbonQuickAccessToolbar::FillAccessibilityData(CWnd* pOwner, QelAcces
     data.m_strAccName = m_strText.IsEmpty() ? CString(L"Quick Access Toolbar") : m_strText;
     data.m_strAccValue = data.m_strAccName;
     data.m_nAccRole = ROLE_SYSTEM_TOOLBAR;
-    data.m_bAccState = 0;
+    data.m_nAccHit = 0;  // no state: the toolbar itself takes no focus
     return TRUE;
 }
 
@@ -272,6 +306,8 @@ void CQelPRibbonQuickAccessCustomizeButton::OnLButtonDown(CPoint /*point*/) {
         return;
     }
     CQelPRibbonBar* pBar = GetRibbonBar();
+    // The backstage view covers the toolbar's commands.
+    if (pBar != NULL && pBar->IsBackstageViewShown()) return;
     CWnd* pShownIn = ShownInWnd();
     if (pShownIn == NULL || pShownIn->GetSafeHwnd() == NULL) return;
     CRect rect = m_rect;

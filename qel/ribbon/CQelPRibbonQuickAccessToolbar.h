@@ -23,6 +23,9 @@ public:
     HRESULT get_accChildCount(long* pcountChildren) override;
     HRESULT accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt) override;
     HRESULT accDoDefaultAction(VARIANT varChild) override;
+    // The 1-based visible element under a screen point, its data filled;
+    // S_FALSE without a ribbon bar window or an element there.
+    HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
     BOOL OnSetAccData(long lVal) override;
     // "Quick Access Toolbar" (or its text), a toolbar (role 22), state 0.
     BOOL FillAccessibilityData(CWnd* pOwner, QelAccessibilityData& data) override;

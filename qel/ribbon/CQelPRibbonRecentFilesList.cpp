@@ -72,11 +72,24 @@ void CQelPRecentFileButton::CopyFrom(const CQelPBaseRibbonElement& src) {
 
 void CQelPRecentFileButton::OnDraw(CDC* pDC) {
     if (m_rect.IsRectEmpty()) return;
+    // The button's drawing puts the pin in its arrow part (HasPin).
     const CRect rectSaved = m_rect;
     m_rect.DeflateRect(1, 1);
     CQelPRibbonButton::OnDraw(pDC);
-    if (m_bPinnable) OnDrawMenuArrow(pDC, GetPinRect());
     m_rect = rectSaved;
+}
+
+void CQelPRecentFileButton::OnMouseMove(CPoint point) {
+    CQelPRibbonButton::OnMouseMove(point);
+    const BOOL bWasOverPin = IsPinHighlighted();
+    m_ptLast = point;
+    // The pin lights up and its tooltip changes as the mouse comes and goes.
+    if (bWasOverPin != IsPinHighlighted()) Redraw();
+}
+
+void CQelPRecentFileButton::OnHighlight(BOOL bHighlight) {
+    CQelPRibbonButton::OnHighlight(bHighlight);
+    if (!bHighlight) m_ptLast = CPoint(-1, -1);
 }
 
 int CQelPRecentFileButton::DoDrawText(CDC* pDC, const CString& strText, CRect rectText, UINT uiDTFlags,

@@ -34,6 +34,10 @@ public:
     }
     int DoDrawText(CDC* pDC, const CString& strText, CRect rectText, UINT uiDTFlags,
                    COLORREF clrText = QelNoColor) override;
+    // The mouse over the pin lights it (and its tooltip tells what a click
+    // does); leaving the button forgets the place.
+    void OnMouseMove(CPoint point) override;
+    void OnHighlight(BOOL bHighlight) override;
     void OnLButtonDown(CPoint point) override;
     BOOL OnLButtonUp(CPoint point) override;
     int GetDropDownImageWidth() const override;
@@ -50,14 +54,15 @@ public:
     const CString& GetPath() const { return m_strToolTip; }
     // The pin's part of the button (empty without a pin).
     CRect GetPinRect() const;
-    // The mouse is over the pin.
+    // The mouse is over the pin (the button highlighted, the last mouse
+    // point inside the pin's part).
     BOOL IsPinHighlighted() const;
 
 protected:
     BOOL m_bPinnable;  // the file can be pinned
     BOOL m_bPinned;    // the file is pinned
     BOOL m_bPinFlag;   // handed to the look with the pin
-    CPoint m_ptLast;   // the last mouse point over the button
+    CPoint m_ptLast;   // the last mouse point over the button; (-1, -1) once it left
 };
 
 class CQelPRecentFileLabel : public CQelPRibbonLabel {
@@ -81,7 +86,7 @@ public:
     void OnDraw(CDC* pDC) override;
     // Clicks the first enabled file whose text has "&" before the key's
     // character (in upper case); FALSE when none has.
-    virtual BOOL FindByText(TCHAR chKey);
+    BOOL FindByText(TCHAR chKey) override;
     // Empties the list and fills it again (see the class comment).
     virtual void FillList();
 

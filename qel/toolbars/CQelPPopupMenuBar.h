@@ -141,6 +141,8 @@ public:
     // A click on the item that opened a sub-menu closes that sub-menu
     // (FALSE: it stays open); asked by the frames' mouse hook.
     virtual BOOL ClosesSubMenuOnClick() { return FALSE; }
+    // TRUE for the bar of a ribbon popup (CQelPRibbonPanelMenuBar).
+    virtual BOOL IsRibbonPanelMenuBar() const { return FALSE; }
     // The item's sub-menu opens after factor x the menu show delay.
     void ScheduleSubMenu(CQelPToolbarMenuButton* pItem, int nFactor);
     // Closes at once the sub-menu whose closing waits for the delay.

@@ -143,6 +143,9 @@ BOOL RibbonPage::Build() {
     m_document.SetWindowText(_T("Rules of the office network: 24 allowed ports, 3 blocked hosts."));
 
     m_ribbon.SetReplaceFrameCaption(TRUE);
+    // The application button shows the program's "New rule" image.
+    m_mainButton.GetImage().SetImageSize(CSize(16, 15));
+    m_mainButton.GetImage().Load(IDB_GALLERY_SMALL);
     m_ribbon.SetApplicationButton(&m_mainButton);
     m_ribbon.SetApplicationButtonLabel(_T("File"));
 

@@ -17,6 +17,7 @@
 #include "CQelPRibbonPanelMenuBar.h"
 #include "CQelPRibbonRecentFilesList.h"
 #include "CQelPWinApp.h"
+#include "DibCanvas.h"
 #include "MessagePump.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
@@ -183,8 +184,23 @@ TEST(RibbonRecentFilesList, TheKeyOfAFileNumberClicksIt) {
     ASSERT_EQ(11u, rows.size());
     EXPECT_STREQ(L"1&0 D:\\f9.log", rows[9].text);
     EXPECT_STREQ(L"D:\\f10.log", rows[10].text) << "the eleventh has no number";
-    EXPECT_FALSE(list.FindByText(L'X'));
-    EXPECT_TRUE(list.FindByText(L'0')) << "the tenth file";
+    // The key reaches the list through the menu's panel, as a typed key does.
+    RibbonFrame host;
+    ASSERT_TRUE(host.IsMade());
+    for (int i = 1; i < list.GetCount(); ++i) list.GetButton(i)->SetNotifyTarget(host.frame());
+    MessageRecorder log(host.frame()->GetSafeHwnd());
+    CQelPRibbonPanel panel;
+    panel.SetMenuMode(TRUE);
+    CQelPRibbonRecentFilesList* pList = new CQelPRibbonRecentFilesList;
+    panel.Add(pList);
+    pList->CopyFrom(list);
+    for (int i = 1; i < pList->GetCount(); ++i) pList->GetButton(i)->SetNotifyTarget(host.frame());
+    EXPECT_FALSE(panel.OnKey('X'));
+    EXPECT_EQ(0, log.Count(WM_COMMAND));
+    EXPECT_TRUE(panel.OnKey('0')) << "the tenth file";
+    EXPECT_EQ(1, CommandsOf(log, 0xE110 + 9));
+    EXPECT_TRUE(panel.OnKey('3'));
+    EXPECT_EQ(1, CommandsOf(log, 0xE110 + 2));
 }
 
 // --- the pin ------------------------------------------------------------------------
@@ -235,12 +251,61 @@ TEST(RecentFileButton, ThePinsTooltipSaysWhatAClickDoes) {
 
     EXPECT_STREQ(L"D:\\a.log", file.GetToolTipText()) << "not over the pin";
     file.SetHighlighted(TRUE);
-    file.OnLButtonDown(file.GetPinRect().CenterPoint());  // the mouse over the pin
+    file.OnMouseMove(file.GetPinRect().CenterPoint());  // the mouse over the pin
+    EXPECT_TRUE(file.IsPinHighlighted());
     EXPECT_STREQ(strPin, file.GetToolTipText());
+    file.OnMouseMove(CPoint(5, 5));  // back over the text
+    EXPECT_FALSE(file.IsPinHighlighted());
+    EXPECT_STREQ(L"D:\\a.log", file.GetToolTipText());
+    file.OnMouseMove(file.GetPinRect().CenterPoint());
     file.SetPinned(TRUE);
     EXPECT_STREQ(strUnpin, file.GetToolTipText());
     file.SetPinnable(FALSE);
     EXPECT_STREQ(L"D:\\a.log", file.GetToolTipText()) << "no pin, the path";
+}
+
+namespace {
+
+// Records each pin the look draws: lit or not.
+class PinLook : public RecordingVisualManager {
+    DECLARE_DYNCREATE(PinLook)
+public:
+    static std::vector<BOOL>& Lit() {
+        static std::vector<BOOL> lit;
+        return lit;
+    }
+    void OnDrawPinButton(CDC* pDC, const RECT* pRect, BOOL bPinned, BOOL bOnLight, int nValue1, int nValue2,
+                         BOOL bSpecial) override {
+        Lit().push_back(bSpecial);
+        RecordingVisualManager::OnDrawPinButton(pDC, pRect, bPinned, bOnLight, nValue1, nValue2, bSpecial);
+    }
+};
+IMPLEMENT_DYNCREATE(PinLook, RecordingVisualManager)
+
+}  // namespace
+
+TEST(RecentFileButton, ThePinIsDrawnOnceAndLitWhileTheMouseIsOverIt) {
+    RecordingLookScope look(RUNTIME_CLASS(PinLook));
+    look.Set(QelVMSlot_GetListImageSize, CSize(16, 16));
+    CQelPRecentFileButton file(0xE110, L"&1 a.log");
+    file.SetPinnable(TRUE);
+    file.SetRect(CRect(0, 0, 300, 24));
+    DibCanvas canvas(300, 24);
+    PinLook::Lit().clear();
+    file.OnDraw(&canvas.cdc());
+    ASSERT_EQ(1u, PinLook::Lit().size()) << "one pin";
+    EXPECT_FALSE(PinLook::Lit()[0]);
+    file.SetHighlighted(TRUE);
+    file.OnMouseMove(file.GetPinRect().CenterPoint());
+    PinLook::Lit().clear();
+    file.OnDraw(&canvas.cdc());
+    ASSERT_EQ(1u, PinLook::Lit().size());
+    EXPECT_TRUE(PinLook::Lit()[0]) << "the mouse over the pin";
+    file.OnMouseMove(CPoint(10, 10));
+    PinLook::Lit().clear();
+    file.OnDraw(&canvas.cdc());
+    ASSERT_EQ(1u, PinLook::Lit().size());
+    EXPECT_FALSE(PinLook::Lit()[0]) << "the mouse over the text";
 }
 
 // --- the application button and the main panel ------------------------------------------
@@ -453,4 +518,40 @@ TEST(ApplicationMenu, TheSearchBoxSearchesAsItsTextChangesAndItsArrowsWalkTheRes
     pBox->OnEditChange();
     EXPECT_FALSE(pShown->IsSearchMode());
     EXPECT_FALSE(pBox->OnProcessKey(VK_DOWN)) << "outside search mode the box keeps its keys";
+}
+
+TEST(ApplicationMenu, ACommandsSubMenuOpensOverTheRecentFilesAtTheirSize) {
+    AppMenuFrame host;
+    ASSERT_TRUE(host.IsMade());
+    CQelPRibbonButton* pSaveAs = DYNAMIC_DOWNCAST(CQelPRibbonButton, host.pMain->FindByID(kMenuSaveAsID));
+    ASSERT_NE(nullptr, pSaveAs);
+    pSaveAs->AddSubItem(new CQelPRibbonButton(0x6210, L"As text"));
+    pSaveAs->AddSubItem(new CQelPRibbonButton(0x6211, L"As rules"));
+    ASSERT_TRUE(host.button.ShowMainPanel());
+    CQelPRibbonMainPanel* pShown = host.shown();
+    ASSERT_NE(nullptr, pShown);
+    CQelPRibbonPanelMenuBar* pBar = host.menu()->GetPanelMenuBar();
+    CQelPRibbonButton* pShownSaveAs = DYNAMIC_DOWNCAST(CQelPRibbonButton, pShown->FindByID(kMenuSaveAsID));
+    ASSERT_NE(nullptr, pShownSaveAs);
+    CRect rectOver;
+    ASSERT_TRUE(pShown->GetPreferedMenuLocation(rectOver));
+
+    const CPoint pt = pShownSaveAs->GetRect().CenterPoint();
+    // The mouse rests on the row: its sub-menu opens when the bar's timer fires.
+    CPoint ptScreen = pt;
+    pBar->ClientToScreen(&ptScreen);
+    ::SetCursorPos(ptScreen.x, ptScreen.y);
+    pBar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+    pBar->SendMessage(WM_TIMER, CQelPRibbonPanelMenuBar::OpenSubMenuTimer);
+    CQelPRibbonPanelMenu* pSub = DYNAMIC_DOWNCAST(CQelPRibbonPanelMenu, pShownSaveAs->GetPopupMenu());
+    ASSERT_NE(nullptr, pSub);
+    pBar->ClientToScreen(&rectOver);
+    CRect rectSub;
+    pSub->GetWindowRect(&rectSub);
+    EXPECT_EQ(rectOver.TopLeft(), rectSub.TopLeft());
+    CRect rectSubBar;
+    pSub->GetPanelMenuBar()->GetWindowRect(&rectSubBar);
+    EXPECT_EQ(rectOver.Width(), rectSubBar.Width());
+    EXPECT_FALSE(pSub->GetPanelMenuBar()->IsDefaultMenuLook()) << "not a plain list";
+    pShownSaveAs->ClosePopupMenu();
 }

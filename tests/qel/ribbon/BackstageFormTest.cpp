@@ -7,6 +7,7 @@
 #include "CQelPRibbonBackstagePagePrint.h"
 #include "CQelPRibbonBackstageViewItemForm.h"
 #include "QelGlobalData.h"
+#include "RibbonLook.h"
 #include "RibbonTestKit.h"
 #include "TestRibbonBar.h"
 
@@ -86,6 +87,24 @@ TEST_F(BackstageForm, ItsDialogIsMadeOnFirstLayoutAndPlacedBelowTheCaption) {
         hwndOther = other.GetFormWnd()->GetSafeHwnd();
     }
     EXPECT_FALSE(::IsWindow(hwndOther));
+}
+
+TEST_F(BackstageForm, ItsCaptionBoxIsErasedAsTheDialogBackgroundBeforeItsText) {
+    RibbonLookScope look;
+    CQelPRibbonBackstageViewItemForm form(kPageTemplate, L"Info");
+    form.SetParentRibbonBar(&host_.bar());
+    FontDC dc;
+    form.SetRect(CRect(0, 0, 300, 200));
+    form.OnAfterChangeRect(dc.get());
+    const CRect rectCaption = form.GetCaptionRect();
+    ASSERT_FALSE(rectCaption.IsRectEmpty());
+    DibCanvas canvas(320, 220);
+    canvas.cdc().FillSolidRect(0, 0, 320, 220, RGB(255, 0, 255));
+    form.OnDraw(&canvas.cdc());
+    EXPECT_EQ(1, look.Count(QelVMSlot_OnEraseDialogBackground));
+    EXPECT_EQ(0, canvas.Count(RGB(255, 0, 255), rectCaption)) << "nothing of what lay there shows";
+    EXPECT_EQ(g_QelGlobalData.clrBtnFace, canvas.Pixel(rectCaption.right - 2, rectCaption.top + 1));
+    EXPECT_EQ(220 * 320 - rectCaption.Width() * rectCaption.Height(), canvas.Count(RGB(255, 0, 255)));
 }
 
 TEST_F(BackstageForm, APrintPageMadeHereTakesTheLargestZoom) {

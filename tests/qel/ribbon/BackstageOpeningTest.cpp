@@ -124,6 +124,99 @@ TEST_F(BackstageOpening, TheApplicationButtonGivesTheBackstagePanelNoMarginAndTh
     if (CWnd* pMenu = button.GetPopupMenu()) pMenu->SendMessage(WM_CLOSE);
 }
 
+// The view starts at the bar's caption height, and the panel draws the
+// application button over its top-left corner: with the fixed gap of 6 the
+// first command would lie under the button (hidden and not clickable), so
+// the commands start 6 pixels below the part of the button that reaches
+// into the view.
+TEST_F(BackstageOpening, TheCommandsStartSixPixelsBelowTheApplicationButtonsPartInTheView) {
+    CQelPRibbonMainButton button;
+    bar().SetApplicationButton(&button);
+    OpeningBackstageCategory backstage(&bar());
+    backstage.pPanel->AddView(0x6501, L"Info", new CQelPRibbonBackstageViewItemForm(kOpeningPage, L""));
+    bar().SetSecondApplicationCategory(&backstage);
+    const int nCaption = bar().GetCaptionHeight();
+    const struct {
+        CRect rect;
+        int nOffset;
+    } cases[] = {
+        {CRect(0, nCaption, 40, nCaption + 30), 6 + 30}, {CRect(0, 0, 40, nCaption), 6}, {CRect(0, 0, 40, 0), 6}};
+    for (const auto& c : cases) {
+        button.SetRect(c.rect);
+        ASSERT_TRUE(button.ShowMainPanel());
+        EXPECT_EQ(c.nOffset, backstage.pPanel->GetTopOffset()) << c.rect.bottom;
+        if (CWnd* pView = bar().GetBackstageView()) pView->DestroyWindow();
+        button.SetDroppedDown(NULL);
+    }
+}
+
+TEST_F(BackstageOpening, APageButtonStandsSixPixelsFurtherIn) {
+    OpeningBackstageCategory backstage(&bar());
+    backstage.pPanel->AddCommand(new CQelPRibbonButton(0x6402, L"Save"));
+    backstage.pPanel->AddView(0x6501, L"Info", new CQelPRibbonBackstageViewItemForm(kOpeningPage, L""));
+    bar().SetSecondApplicationCategory(&backstage);
+    ASSERT_TRUE(bar().ShowBackstageView());
+    CQelPRibbonBackstageView* pView = DYNAMIC_DOWNCAST(CQelPRibbonBackstageView, bar().GetBackstageView());
+    ASSERT_NE(nullptr, pView);
+    CQelPRibbonBackstageViewPanel* pPanel = pView->GetBackstagePanel();
+    ASSERT_NE(nullptr, pPanel);
+    int nPages = 0;
+    for (int i = 0; i < pPanel->GetCount(); ++i) {
+        CQelPBaseRibbonElement* pElement = pPanel->GetElement(i);
+        SCOPED_TRACE(i);
+        EXPECT_EQ(pElement->HasSubItems() ? 6 : 0, pElement->GetBackstageExtraMargin());
+        if (pElement->HasSubItems()) ++nPages;
+    }
+    EXPECT_EQ(1, nPages) << "Info";
+}
+
+namespace {
+// A button that records the font its text is measured in.
+class FontProbeButton : public CQelPRibbonButton {
+    DECLARE_DYNCREATE(FontProbeButton)
+public:
+    FontProbeButton() {}
+    FontProbeButton(UINT nID, LPCTSTR lpszText) : CQelPRibbonButton(nID, lpszText) {}
+    void OnCalcTextSize(CDC* pDC) override {
+        Measured() = (HFONT)::GetCurrentObject(pDC->GetSafeHdc(), OBJ_FONT);
+        CQelPRibbonButton::OnCalcTextSize(pDC);
+    }
+    static HFONT& Measured() {
+        static HFONT h = NULL;
+        return h;
+    }
+};
+IMPLEMENT_DYNCREATE(FontProbeButton, CQelPRibbonButton)
+}  // namespace
+
+// The results of a search in the backstage view are laid out in its font.
+TEST(BackstageSearch, TheResultsAreMeasuredInTheBackstageFont) {
+    CQelPFrameWnd* pFrame = new CQelPFrameWnd;
+    ASSERT_TRUE(pFrame->Create(NULL, L"search frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 700, 400)));
+    {
+        HugeBackstageFontBar bar;
+        ASSERT_TRUE(bar.CreateIn(pFrame));
+        CQelPRibbonMainButton button;
+        bar.SetApplicationButton(&button);
+        bar.AddCategory(L"Home")->AddPanel(L"Files")->Add(new FontProbeButton(0x6403, L"Save all"));
+        OpeningBackstageCategory backstage(&bar);
+        backstage.pPanel->AddCommand(new CQelPRibbonButton(0x6402, L"Close"));
+        backstage.pPanel->AddView(0x6501, L"Info", new CQelPRibbonBackstageViewItemForm(kOpeningPage, L""));
+        bar.SetSecondApplicationCategory(&backstage);
+        ASSERT_TRUE(button.ShowMainPanel());
+        CQelPRibbonBackstageView* pView = DYNAMIC_DOWNCAST(CQelPRibbonBackstageView, bar.GetBackstageView());
+        ASSERT_NE(nullptr, pView);
+        FontProbeButton::Measured() = NULL;
+        pView->GetBackstagePanel()->Search(L"sa");
+        EXPECT_EQ((HFONT)g_QelGlobalData.fontHuge.GetSafeHandle(), FontProbeButton::Measured());
+        pView->DestroyWindow();
+        bar.SetApplicationButton(NULL);
+        bar.SetSecondApplicationCategory(NULL);
+        bar.DestroyWindow();
+    }
+    pFrame->DestroyWindow();
+}
+
 TEST_F(BackstageOpening, TheBackstagePanelIsMeasuredInTheBarsBackstageFont) {
     const CString strCommand = L"A command with a rather long text";
     // The commands column the application button measured the panel with, on a bar of the given frame.

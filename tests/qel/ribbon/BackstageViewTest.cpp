@@ -496,6 +496,10 @@ TEST_F(BackstageView, ATallPageRangesTheVerticalBarAndAPanelTallEnoughHidesIt) {
     pView->ScreenToClient(rectPage);
     EXPECT_EQ(rectClient.top - pView->GetBackstagePanel()->GetScrollVert(), rectPage.top)
         << "no caption: the page starts at the top";
+    CRect rectBar;
+    vert.GetWindowRect(rectBar);
+    pView->ScreenToClient(rectBar);
+    EXPECT_EQ(rectBar.left, rectPage.right) << "the page ends where the bar begins";
 
     // A frame tall enough: the bar goes and the position is 0 again.
     frame()->SetWindowPos(NULL, 0, 0, 660, cyPage + 200, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -720,6 +724,19 @@ TEST_F(BackstageView, AHighContrastSchemeOrAKeySwitchesWithoutTheTransition) {
     pPanel->OnSelectBackstageElement(Button(pView, L"Info"));
     EXPECT_FALSE(pPanel->IsInTransition());
     EXPECT_EQ(Button(pView, L"Info"), pPanel->GetSelected());
+}
+
+TEST_F(BackstageView, APageButtonsKeyTipShowsItsPage) {
+    AddPage(0x6501, L"Info");
+    AddPage(0x6502, L"Recent");
+    CQelPRibbonBackstageView* pView = Open();
+    ASSERT_NE(nullptr, pView);
+    CQelPRibbonBackstageViewPanel* pPanel = pView->GetBackstagePanel();
+    ASSERT_EQ(Button(pView, L"Info"), pPanel->GetSelected());
+    EXPECT_TRUE(Button(pView, L"Recent")->OnKey(FALSE));
+    ASSERT_EQ(Button(pView, L"Recent"), pPanel->GetSelected());
+    EXPECT_TRUE(PageWnd(Button(pView, L"Recent"))->IsWindowVisible());
+    EXPECT_TRUE(::IsWindow(pView->GetSafeHwnd())) << "the view stays open";
 }
 
 // --- page captions ------------------------------------------------------------------------------

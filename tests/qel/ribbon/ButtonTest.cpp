@@ -162,6 +162,33 @@ TEST(RibbonButtonSize, RegularSizeAtScaleOneAndOneAndAHalf) {
     }
 }
 
+TEST(RibbonButtonDraw, TheArrowUnderTwoLinesIsTheLargeOneOnAnEnlargedRibbon) {
+    ImageCategory category;
+    for (double scale : {1.0, 1.5}) {
+        SCOPED_TRACE(scale);
+        DisplayRecordScope display;
+        display.SetDpiScale(scale);
+        RibbonLookScope look;
+        CQelPRibbonButton b(100, L"Paste special", 0, 0);
+        b.SetParentCategory(&category);
+        b.SetMenu(::CreatePopupMenu(), TRUE);
+        DibCanvas canvas(300, 200);
+        CDC* pDC = &canvas.cdc();
+        CFont* pOld = pDC->SelectObject(&g_QelGlobalData.fontRegular);
+        b.OnCalcTextSize(pDC);
+        const CSize size = b.GetRegularSize(pDC);
+        b.SetRect(CRect(CPoint(0, 0), size));
+        b.OnAfterChangeRect(pDC);
+        b.OnDraw(pDC);
+        pDC->SelectObject(pOld);
+        ASSERT_TRUE(b.IsLargeImage());
+        ASSERT_GE(b.GetChosenBreak(), 0) << "two lines";
+        ASSERT_EQ(1u, RibbonLook::MenuArrows().size());
+        EXPECT_EQ(scale > 1 ? 13 : 0, RibbonLook::MenuArrows()[0]);
+        ::DestroyMenu(b.GetMenu());
+    }
+}
+
 TEST(RibbonButtonSize, IntermediateAndCompactSizes) {
     ImageCategory category;
     FontDC dc;
@@ -459,3 +486,179 @@ TEST(RibbonButtonSubItems, AButtonWhoseSubItemsAreAllHiddenIsHidden) {
 }
 
 }  // namespace
+
+// --- images ---------------------------------------------------------------------------
+
+namespace {
+
+const COLORREF kCategoryRed = RGB(200, 40, 40);  // ImageCategory's images
+const COLORREF kIconGreen = RGB(0, 160, 0);
+
+// A 16 x 16 opaque 32-bit icon of one colour.
+HICON OneColourIcon(COLORREF color) {
+    HBITMAP hColor = OpaqueBitmap(16, 16, [color](int, int) { return color; });
+    HBITMAP hMask = ::CreateBitmap(16, 16, 1, 1, NULL);
+    ICONINFO ii = {TRUE, 0, 0, hMask, hColor};
+    HICON hIcon = ::CreateIconIndirect(&ii);
+    ::DeleteObject(hColor);
+    ::DeleteObject(hMask);
+    return hIcon;
+}
+
+// A button whose image drawn as an icon is green, while its category draws it red.
+class GreenIconButton : public CQelPRibbonButton {
+public:
+    GreenIconButton() : CQelPRibbonButton(0x5100, L"Paste", 0) {}
+    HICON CreateDrawIcon() override { return OneColourIcon(kIconGreen); }
+};
+
+// A bar that draws the images of customization's buttons in blue.
+class CustomImageBar : public TestRibbonBar {
+public:
+    CSize GetCustomImageSize(const CQelPBaseRibbonElement*, BOOL) const override { return CSize(16, 16); }
+    BOOL DrawCustomImage(CDC* pDC, CQelPBaseRibbonElement* pElement, CRect rectImage, BOOL bSmall) override {
+        drawn.push_back({pElement, rectImage, bSmall});
+        pDC->FillSolidRect(rectImage, RGB(0, 0, 255));
+        return TRUE;
+    }
+    struct Drawn {
+        CQelPBaseRibbonElement* element;
+        CRect rect;
+        BOOL small;
+    };
+    std::vector<Drawn> drawn;
+};
+
+}  // namespace
+
+TEST(RibbonButtonImage, AQuickAccessCopyDrawsItsSourcesIconWhenTheBarAsksForIcons) {
+    RibbonLookScope look;
+    ImageCategory category;
+    TestRibbonBar bar;
+    GreenIconButton source;
+    source.SetParentCategory(&category);
+    source.SetImageIndex(0, FALSE);
+    CQelPRibbonButton copy(0x5100, L"Paste", 0);
+    copy.SetParentCategory(&category);
+    copy.SetParentRibbonBar(&bar);
+    copy.SetSourceElement(&source);
+    copy.SetQuickAccessMode(TRUE);
+    const CRect rect(0, 0, 22, 22);
+    for (int option : {CQelPRibbonBar::IconNever, CQelPRibbonBar::IconAlways}) {
+        SCOPED_TRACE(option);
+        bar.SetIconOptions(option, CQelPRibbonBar::IconNever, CQelPRibbonBar::IconNever);
+        DibCanvas canvas(40, 40);
+        copy.SetRect(rect);
+        copy.OnDraw(&canvas.cdc());
+        const bool icons = option == CQelPRibbonBar::IconAlways;
+        EXPECT_EQ(icons ? 0 : 256, canvas.Count(kCategoryRed, rect));
+        EXPECT_EQ(icons ? 256 : 0, canvas.Count(kIconGreen, rect));
+    }
+}
+
+TEST(RibbonButtonImage, TheBarDrawsTheImageOfACustomButton) {
+    RibbonLookScope look;
+    ImageCategory category;
+    CustomImageBar bar;
+    CQelPRibbonButton custom(0x5101, L"Mine", 0);
+    custom.SetParentCategory(&category);
+    custom.SetParentRibbonBar(&bar);
+    custom.SetCustom(TRUE);
+    DibCanvas canvas(60, 40);
+    const CRect rect(0, 0, 40, 22);
+    custom.SetRect(rect);
+    custom.OnDraw(&canvas.cdc());
+    ASSERT_EQ(1u, bar.drawn.size());
+    EXPECT_EQ(&custom, bar.drawn[0].element);
+    EXPECT_TRUE(bar.drawn[0].small);
+    EXPECT_EQ(CSize(16, 16), bar.drawn[0].rect.Size());
+    EXPECT_EQ(256, canvas.Count(RGB(0, 0, 255), rect));
+    EXPECT_EQ(0, canvas.Count(kCategoryRed, rect)) << "not the category's image of index 0";
+}
+
+TEST(RibbonButtonImage, AClassicMenuItemShowsItsSmallImage) {
+    RibbonLookScope look;
+    ImageCategory category;
+    CQelPRibbonButton item(0x5102, L"Cut", 0);
+    item.SetParentCategory(&category);
+    item.SetDefaultMenuLook(TRUE);
+    DibCanvas canvas(200, 40);
+    const CRect rect(0, 0, 160, 24);
+    item.SetRect(rect);
+    item.OnDraw(&canvas.cdc());
+    EXPECT_EQ(256, canvas.Count(kCategoryRed, rect));
+    EXPECT_EQ(0, canvas.Count(kCategoryRed, CRect(40, 0, 160, 24))) << "in the image column";
+}
+
+TEST(RibbonButtonImage, ADisabledIconKeepsItsShapeGreyedAndItsTransparentCorner) {
+    RibbonLookScope look;
+    // A 32-bit icon red inside, its top-left quarter transparent (alpha 0).
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bmi.bmiHeader.biWidth = 16;
+    bmi.bmiHeader.biHeight = -16;
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    void* pBits = NULL;
+    HBITMAP hColor = ::CreateDIBSection(NULL, &bmi, DIB_RGB_COLORS, &pBits, NULL, 0);
+    ASSERT_NE(nullptr, pBits);
+    DWORD* pPixels = static_cast<DWORD*>(pBits);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) pPixels[y * 16 + x] = x < 8 && y < 8 ? 0 : 0xFFC82828;
+    HBITMAP hMask = ::CreateBitmap(16, 16, 1, 1, NULL);
+    ICONINFO ii = {TRUE, 0, 0, hMask, hColor};
+    HICON hIcon = ::CreateIconIndirect(&ii);
+    ::DeleteObject(hColor);
+    ::DeleteObject(hMask);
+    CQelPRibbonButton b(0x5103, L"Copy", 0);
+    b.SetIcons(NULL, hIcon, TRUE);
+    b.SetDisabled(TRUE);
+    DibCanvas canvas(40, 40);
+    canvas.cdc().FillSolidRect(0, 0, 40, 40, RGB(0, 128, 255));
+    const CRect rectImage(0, 0, 16, 16);
+    b.DrawImage(&canvas.cdc(), TRUE, rectImage);
+    EXPECT_EQ(64, canvas.Count(RGB(0, 128, 255), CRect(0, 0, 8, 8))) << "the transparent corner shows through";
+    EXPECT_EQ(0, canvas.Count(kCategoryRed, rectImage));
+    // The rest is one grey: the disabled image, not an embossed outline.
+    const COLORREF grey = canvas.Pixel(12, 12);
+    EXPECT_EQ(GetRValue(grey), GetGValue(grey));
+    EXPECT_EQ(GetGValue(grey), GetBValue(grey));
+    EXPECT_EQ(256 - 64, canvas.Count(grey, rectImage));
+}
+
+namespace {
+
+// A document child that stays out of the lists of windows while its name begins with "hidden".
+class UnlistedChild : public DocumentChild {
+public:
+    BOOL IsListedInWindowsNavigator() override { return m_strDocument.Left(6) != L"hidden"; }
+};
+
+}  // namespace
+
+TEST(RibbonButtonWindowList, AChildThatAsksToStayOutIsNotListed) {
+    MDIFrameHolder<DocumentFrame<UnlistedChild>> mdi;
+    ASSERT_TRUE(mdi.IsMade());
+    ASSERT_NE(nullptr, mdi->Make(L"doc0"));
+    ASSERT_NE(nullptr, mdi->Make(L"hidden1"));
+    ASSERT_NE(nullptr, mdi->Make(L"doc2"));
+    TestRibbonBar bar;
+    ASSERT_TRUE(bar.CreateIn(mdi.get()));
+    CQelPRibbonButton windows(0, L"Switch windows");
+    windows.SetParentRibbonBar(&bar);
+    windows.SetWindowsMenu();
+    windows.FillWindowList();
+    const CQelPRibbonElementArray& items = windows.GetSubItems();
+    CString listed;
+    for (int i = 0; i < items.GetSize(); ++i) listed += items[i]->GetText() + L"|";
+    ASSERT_EQ(3, items.GetSize()) << "the separator and two windows: " << CStringA(listed).GetString();
+    EXPECT_TRUE(items[0]->IsSeparator());
+    for (int i = 1; i < items.GetSize(); ++i) {
+        CString title;
+        ::GetWindowText((HWND)items[i]->GetData(), title.GetBuffer(64), 64);
+        title.ReleaseBuffer();
+        EXPECT_EQ(-1, title.Find(L"hidden")) << title;
+        EXPECT_EQ(i == 1 ? L"&1 " : L"&2 ", items[i]->GetText().Left(3));
+    }
+    bar.DestroyWindow();
+}

@@ -175,6 +175,40 @@ TEST_F(CategoryGroup, TheLocationsAreOnTheScreenAndTheHitTestFindsAPanel) {
     EXPECT_EQ(S_FALSE, orphan.get_accParent(&pParent));
 }
 
+TEST_F(CategoryGroup, APanelFindsAndPlacesItsElementsOnTheScreen) {
+    CQelPRibbonButton* pCut = new CQelPRibbonButton(0x6601, L"Cut");
+    CQelPRibbonButton* pCopy = new CQelPRibbonButton(0x6602, L"Copy");
+    a_->Add(pCut);
+    a_->Add(pCopy);
+    pCut->SetRect(CRect(12, 32, 88, 52));
+    pCopy->SetRect(CRect(12, 54, 88, 74));
+    CRect rectCopy = pCopy->GetRect();
+    host_.bar().ClientToScreen(&rectCopy);
+
+    VARIANT hit;
+    const CPoint inCopy = rectCopy.CenterPoint();
+    EXPECT_EQ(S_OK, a_->accHitTest(inCopy.x, inCopy.y, &hit));
+    ASSERT_EQ(VT_I4, hit.vt);
+    EXPECT_EQ(2, hit.lVal);
+    BSTR name = NULL;
+    EXPECT_EQ(S_OK, a_->get_accName(AccChild(2), &name));
+    EXPECT_STREQ(L"Copy", name);
+    ::SysFreeString(name);
+    CRect rectA = a_->GetRect();
+    host_.bar().ClientToScreen(&rectA);
+    EXPECT_EQ(S_FALSE, a_->accHitTest(rectA.left + 2, rectA.bottom - 2, &hit)) << "no element there";
+    EXPECT_EQ(VT_I4, hit.vt);
+    EXPECT_EQ(0, hit.lVal);
+    EXPECT_EQ(E_INVALIDARG, a_->accHitTest(inCopy.x, inCopy.y, NULL));
+
+    long x = 0, y = 0, cx = 0, cy = 0;
+    EXPECT_EQ(S_OK, a_->accLocation(&x, &y, &cx, &cy, AccChild(2)));
+    EXPECT_EQ(rectCopy, CRect(x, y, x + cx, y + cy));
+    EXPECT_EQ(S_OK, a_->accLocation(&x, &y, &cx, &cy, AccChild(0)));
+    EXPECT_EQ(rectA, CRect(x, y, x + cx, y + cy));
+    EXPECT_EQ(E_INVALIDARG, a_->accLocation(&x, &y, &cx, &cy, AccChild(3)));
+}
+
 TEST(RibbonCategoryImages, ADisabledElementDrawsGreyWhileTheBarAsksForAlternateImages) {
     CQelPRibbonBar bar;
     CQelPRibbonCategory category(&bar, L"Home");

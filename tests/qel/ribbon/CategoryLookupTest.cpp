@@ -11,35 +11,38 @@
 
 namespace {
 
-TEST(RibbonCategoryLookup, FindsTheFirstShownElementWithTheCommand) {
+TEST(RibbonCategoryLookup, FindsTheCommandInThePanelsAndOnlyAskedForTheHiddenElements) {
     CQelPRibbonBar bar;
     CQelPRibbonCategory category(&bar, L"Preview");
     CQelPRibbonPanel* pFirst = category.AddPanel(L"One");
     CQelPRibbonPanel* pSecond = category.AddPanel(L"Two");
-    CQelPRibbonButton* pHidden = new CQelPRibbonButton(0xE301, L"hidden");  // no rectangle: not shown
+    CQelPRibbonButton* pHidden = new CQelPRibbonButton(0xE301, L"hidden");
+    category.AddHidden(pHidden);
     CQelPRibbonButton* pCustom = new CQelPRibbonButton(0xE301, L"custom");
-    CQelPRibbonButton* pShown = new CQelPRibbonButton(0xE301, L"shown");
-    pFirst->Add(pHidden);
+    CQelPRibbonButton* pCollapsed = new CQelPRibbonButton(0xE301, L"in a collapsed panel");  // no rectangle
     pFirst->Add(pCustom);
-    pSecond->Add(pShown);
+    pFirst->Add(pCollapsed);
     pCustom->SetRect(CRect(0, 0, 20, 20));
     pCustom->SetCustom(TRUE);
-    pShown->SetRect(CRect(30, 0, 50, 20));
+    pSecond->GetLaunchButton().SetID(0xE302);
+    pSecond->GetDefaultButton().SetID(0xE303);
 
     struct Case {
         BOOL bVisibleOnly;
         BOOL bNonCustom;
         CQelPBaseRibbonElement* pExpected;
     } cases[] = {
-        {TRUE, TRUE, pShown},     // the hidden one and the customization's copy are passed over
-        {TRUE, FALSE, pCustom},   // the customization's counts
-        {FALSE, FALSE, pHidden},  // any element, in panel order
+        {TRUE, TRUE, pCollapsed},  // the customization's copy is passed over, the unplaced one found
+        {TRUE, FALSE, pCustom},    // the customization's counts
+        {FALSE, FALSE, pHidden},   // the hidden elements first
         {FALSE, TRUE, pHidden},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.pExpected, category.FindByID(0xE301, c.bVisibleOnly, c.bNonCustom))
             << c.bVisibleOnly << c.bNonCustom;
-    EXPECT_EQ(nullptr, category.FindByID(0xE302, FALSE, FALSE));
+    EXPECT_EQ(&pSecond->GetLaunchButton(), category.FindByID(0xE302, TRUE, TRUE));
+    EXPECT_EQ(&pSecond->GetDefaultButton(), category.FindByID(0xE303, TRUE, TRUE));
+    EXPECT_EQ(nullptr, category.FindByID(0xE304, FALSE, FALSE));
     CQelPRibbonCategory empty(&bar, L"Empty");
     EXPECT_EQ(nullptr, empty.FindByID(0xE301));
 }

@@ -353,6 +353,40 @@ TEST_F(PaletteLayout, UpAndDownScrollByOneItemHeightBeforeTheNextRowIsTaken) {
     }
 }
 
+TEST_F(GalleryPopup, TheKeyboardStartsAtTheItemsAboveTheCellsThenAtTheCells) {
+    struct Case {
+        BOOL bItemAbove;
+    } cases[] = {{TRUE}, {FALSE}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bItemAbove);
+        CQelPRibbonPaletteButton gallery(kPopupGalleryID, L"g");
+        MakePopupCells(gallery, CSize(16, 16), 4);
+        if (c.bItemAbove) gallery.AddSubItem(new CQelPRibbonButton(0x7201, L"Above"), -1, TRUE);
+        gallery.AddSubItem(new CQelPRibbonButton(0x7202, L"Below"));
+        PutOnBar(gallery, CRect(10, 10, 70, 60));
+        CQelPRibbonPanelMenuBar* pBar = new CQelPRibbonPanelMenuBar(&gallery);
+        CQelPRibbonPanel* pPanel = pBar->GetPanel();
+        {
+            FontDC dc;
+            pPanel->RepositionPalette(dc.get(), CRect(0, 0, 200, 0));
+        }
+        CQelPBaseRibbonElement* pFirst = pPanel->GetFirstTabStop();
+        CQelPBaseRibbonElement* pLast = pPanel->GetLastTabStop();
+        ASSERT_NE(nullptr, pFirst);
+        ASSERT_NE(nullptr, pLast);
+        if (c.bItemAbove) {
+            EXPECT_EQ(0x7201u, pFirst->GetID());
+            EXPECT_EQ(0x7201u, pLast->GetID());
+        } else {
+            const std::vector<CQelPRibbonPaletteIcon*> cells = PopupItemsOf(pPanel);
+            ASSERT_EQ(4u, cells.size());
+            EXPECT_EQ(cells.front(), pFirst);
+            EXPECT_EQ(cells.back(), pLast) << "not the item below the cells";
+        }
+        delete pBar;
+    }
+}
+
 TEST_F(GalleryPopup, TheNaturalSizeIsTheWidestOfItsPartsPlusTheScrollBar) {
     CQelPRibbonPaletteButton gallery(kPopupGalleryID, L"g");
     MakePopupCells(gallery, CSize(200, 30), 4);

@@ -359,6 +359,8 @@ TEST_F(Gallery, GroupCaptionsComeBeforeEachGroupsFirstItem) {
     for (int i = 0; i < 10; ++i) {
         const BOOL bCaption = arIcons[i]->IsKindOf(RUNTIME_CLASS(CQelPRibbonLabel));
         EXPECT_EQ(kinds[i] == 'L', bCaption) << i;
+        // A caption is a heading wherever the gallery shows it.
+        if (bCaption) EXPECT_TRUE(static_cast<CQelPRibbonLabel*>(arIcons[i])->IsMenuLabelStyle()) << i;
     }
     EXPECT_EQ(CString(L"   Shapes"), arIcons[0]->GetText());
     EXPECT_EQ(CString(L""), arIcons[4]->GetText());

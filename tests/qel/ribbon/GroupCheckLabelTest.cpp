@@ -194,6 +194,13 @@ TEST(RibbonButtonsGroup, TheBarsAlternateImagesMakeGreyDisabledImagesOnce) {
     own.SetParentRibbonBar(&host.bar());
     EXPECT_EQ(1, own.GetDisabledImages().GetCount()) << "its own disabled list stays";
 
+    // Copies keep which lists were made here and which are the group's own.
+    CQelPRibbonButtonsGroup copyOfGenerated, copyOfOwn;
+    copyOfGenerated.CopyFrom(group);
+    copyOfOwn.CopyFrom(own);
+    EXPECT_TRUE(copyOfGenerated.AreDisabledImagesGenerated());
+    EXPECT_FALSE(copyOfOwn.AreDisabledImagesGenerated());
+
     host.bar().SetAlternateImages(FALSE);
     CQelPRibbonButtonsGroup plain;
     FillStrip(plain.GetImages(), CSize(16, 16), 2);

@@ -343,6 +343,97 @@ TEST_F(MenuKeys, RightOpensTheSubMenuWithItsFirstRowHighlightedAndLeftClosesIt) 
     EXPECT_TRUE(::IsWindow(pMenu_->GetSafeHwnd()));
 }
 
+TEST_F(MenuKeys, AMoveLeavesKeyTipModeOnlyWhenTheTipsShownAreTheMenus) {
+    CQelPRibbonBar& bar = host_.bar();
+    CQelPRibbonCategory* pHome = bar.AddCategory(L"Home");
+    ASSERT_TRUE(bar.EnterKeyTipLevel(pHome));
+    ASSERT_EQ(1, bar.GetKeyTipLevel());
+    ASSERT_TRUE(::IsWindow(pMenu_->GetSafeHwnd()));
+    pMenu_->SendMessage(WM_KEYDOWN, VK_DOWN);
+    ASSERT_NE(nullptr, pPanel_->GetHighlighted());
+    EXPECT_EQ(1, bar.GetKeyTipLevel()) << "the tips of another level stay";
+    EXPECT_EQ(pHome, bar.GetKeyTipParent());
+    ASSERT_TRUE(bar.EnterKeyTipLevel(pPanel_));
+    pMenu_->SendMessage(WM_KEYDOWN, VK_DOWN);
+    EXPECT_EQ(-1, bar.GetKeyTipLevel()) << "the menu's own tips go";
+}
+
+TEST_F(MenuKeys, LeftFromASubMenuShowingItsTipsGoesBackToTheTipsOfTheMenu) {
+    pMenu_->SendMessage(WM_KEYDOWN, VK_END);
+    pMenu_->SendMessage(WM_KEYDOWN, VK_RIGHT);
+    CQelPBaseRibbonElement* pMore = pPanel_->GetHighlighted();
+    ASSERT_NE(nullptr, pMore);
+    CQelPRibbonPanelMenu* pSub = DYNAMIC_DOWNCAST(CQelPRibbonPanelMenu, pMore->GetPopupMenu());
+    ASSERT_NE(nullptr, pSub);
+    CQelPRibbonBar& bar = host_.bar();
+    ASSERT_TRUE(bar.EnterKeyTipLevel(pSub->GetPanelMenuBar()->GetPanel()));
+    ASSERT_EQ(pPanel_, bar.GetRestoreElement());
+    const HWND hwndSub = pSub->GetSafeHwnd();
+    CQelPRibbonPanel* pSubPanel = pSub->GetPanelMenuBar()->GetPanel();
+    ASSERT_EQ(pSubPanel, bar.GetKeyTipParent());
+    ASSERT_EQ(&bar, pSub->GetPanelMenuBar()->GetRibbonBar());
+    pSub->SendMessage(WM_KEYDOWN, VK_LEFT);
+    EXPECT_EQ(1, bar.GetKeyTipLevel());
+    EXPECT_EQ(pPanel_, bar.GetKeyTipParent()) << pSubPanel;
+    PumpUntil([&] { return !::IsWindow(hwndSub); });
+    EXPECT_FALSE(::IsWindow(hwndSub));
+    bar.DeactivateKeyboardFocus(FALSE);
+}
+
+TEST_F(MenuKeys, EnterOnARowTheMouseRestsOnStopsItsPendingSubMenu) {
+    CQelPRibbonPanelMenuBar* pBar = pMenu_->GetPanelMenuBar();
+    CQelPBaseRibbonElement* pMore = pPanel_->FindByID(kKeysMoreID);
+    ASSERT_NE(nullptr, pMore);
+    const CPoint pt = pMore->GetRect().CenterPoint();
+    pBar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+    ASSERT_EQ(pMore, pBar->GetPendingOpenButton());
+    pMenu_->SendMessage(WM_KEYDOWN, VK_RETURN);
+    EXPECT_TRUE(pMore->IsDroppedDown());
+    EXPECT_EQ(nullptr, pBar->GetPendingOpenButton());
+}
+
+TEST_F(MenuKeys, TheBarHearsOfAMoveFromARowsMenuPartToItsCommandPart) {
+    button_.ClosePopupMenu();
+    // A menu whose row "Split" has the ribbon look: its command and menu parts.
+    CQelPRibbonButton other(0x5300, L"Other");
+    CQelPRibbonButton* pSplit = new CQelPRibbonButton(0x5301, L"Split");
+    pSplit->AddSubItem(new CQelPRibbonButton(0x5302, L"Inner"));
+    other.AddSubItem(pSplit);
+    pSplit->SetDefaultMenuLook(FALSE);
+    other.SetParentRibbonBar(&host_.bar());
+    other.SetRect(CRect(80, 10, 140, 60));
+    ASSERT_TRUE(other.OnShowPopupMenu());
+    CQelPRibbonPanelMenu* pMenu = DYNAMIC_DOWNCAST(CQelPRibbonPanelMenu, other.GetPopupMenu());
+    ASSERT_NE(nullptr, pMenu);
+    CQelPRibbonPanelMenuBar* pBar = pMenu->GetPanelMenuBar();
+    CQelPRibbonButton* pMore = DYNAMIC_DOWNCAST(CQelPRibbonButton, pBar->GetPanel()->FindByID(0x5301));
+    ASSERT_NE(nullptr, pMore);
+    pBar->UpdateWindow();  // drawn: the row's parts are placed
+    const CRect rectMenu = pMore->GetMenuRect();
+    const CRect rectCommand = pMore->GetCommandRect();
+    ASSERT_FALSE(rectMenu.IsRectEmpty());
+    ASSERT_FALSE(rectCommand.IsRectEmpty());
+    auto moveTo = [&](CPoint pt) {
+        CPoint ptScreen = pt;
+        pBar->ClientToScreen(&ptScreen);
+        ::SetCursorPos(ptScreen.x, ptScreen.y);
+        pBar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+    };
+    moveTo(rectMenu.CenterPoint());
+    pBar->SendMessage(WM_TIMER, CQelPRibbonPanelMenuBar::OpenSubMenuTimer);
+    ASSERT_TRUE(pMore->IsDroppedDown());
+    EXPECT_EQ(nullptr, pBar->GetPendingCloseButton());
+    moveTo(rectCommand.CenterPoint());
+    EXPECT_TRUE(pMore->IsCommandAreaHighlighted());
+    // The bar heard of it: the open sub-menu is kept (its closing restored at
+    // once) and the row waits to open it again.
+    EXPECT_EQ(pMore, pBar->GetPendingOpenButton());
+    EXPECT_EQ(nullptr, pBar->GetPendingCloseButton());
+    EXPECT_TRUE(pMore->IsDroppedDown());
+    other.ClosePopupMenu();
+    FlushEvents();
+}
+
 TEST_F(MenuKeys, AMnemonicInTheMenuSendsItsCommandAndClosesTheMenuSafely) {
     const HWND hwndMenu = pMenu_->GetSafeHwnd();
     pMenu_->SendMessage(WM_KEYDOWN, 'T');

@@ -220,17 +220,24 @@ TEST_F(OpenPanelMenu, ARowWithTheMenuItemLookSendsItsCommandKeepsTheMenuAndFocus
     EXPECT_EQ(host.frame()->GetSafeHwnd(), ::GetFocus());
 }
 
-TEST_F(OpenPanelMenu, APressOnOneRowAndAReleaseOnAnotherSendsNothing) {
+// As in any menu, the row the mouse is released on is the one chosen: the
+// highlight follows the mouse while the button is down.
+TEST_F(OpenPanelMenu, APressOnOneRowAndAReleaseOnAnotherChoosesTheOther) {
     CQelPRibbonPanelMenuBar* pBar = pMenu->GetPanelMenuBar();
-    const CPoint ptCut = RowOf(pMenu, kCutID)->GetRect().CenterPoint();
+    const HWND hwndMenu = pMenu->GetSafeHwnd();
+    CQelPBaseRibbonElement* pCut = RowOf(pMenu, kCutID);
+    const CPoint ptCut = pCut->GetRect().CenterPoint();
     const CPoint ptCopy = RowOf(pMenu, kCopyID)->GetRect().CenterPoint();
     pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptCut.x, ptCut.y));
-    EXPECT_TRUE(RowOf(pMenu, kCutID)->IsPressed());
+    EXPECT_TRUE(pCut->IsPressed());
+    pBar->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(ptCopy.x, ptCopy.y));
+    EXPECT_EQ(RowOf(pMenu, kCopyID), pBar->GetHighlighted());
     pBar->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(ptCopy.x, ptCopy.y));
+    PumpUntil([&] { return !::IsWindow(hwndMenu); });
     FlushEvents();
-    EXPECT_EQ(0, frameLog.Count(WM_COMMAND));
-    EXPECT_TRUE(::IsWindow(pMenu->GetSafeHwnd()));
-    EXPECT_FALSE(RowOf(pMenu, kCutID)->IsPressed());
+    EXPECT_EQ(1, CommandsOf(frameLog, kCopyID));
+    EXPECT_EQ(0, CommandsOf(frameLog, kCutID));
+    EXPECT_FALSE(::IsWindow(hwndMenu));
 }
 
 TEST_F(OpenPanelMenu, ACommandInASubMenuClosesTheWholeChain) {

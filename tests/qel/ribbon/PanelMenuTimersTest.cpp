@@ -10,12 +10,18 @@
 
 #include "CQelPPopupMenu.h"
 #include "CQelPRibbonButton.h"
+#include "CQelPRibbonCategory.h"
+#include "CQelPRibbonMainPanel.h"
+#include "CQelPRibbonPaletteButton.h"
 #include "CQelPRibbonPanel.h"
 #include "CQelPRibbonPanelMenu.h"
 #include "CQelPRibbonPanelMenuBar.h"
+#include "CQelPToolBar.h"
 #include "CQelPToolTipCtrl.h"
+#include "DibCanvas.h"
 #include "MessagePump.h"
 #include "QelGlobalData.h"
+#include "RecordingVisualManager.h"
 #include "TestRibbonBar.h"
 
 namespace {
@@ -285,4 +291,447 @@ TEST_F(TimersFrame, TheBarHasARibbonTooltipSixHundredFortyWideWithOneToolOverIts
     CRect rectClient;
     pBar->GetClientRect(rectClient);
     EXPECT_EQ(rectClient, CRect(ti.rect));
+}
+
+// --- the bar's own answers -----------------------------------------------------------
+
+namespace {
+
+// A row that records the notifications a menu bar gives it.
+class ListeningButton : public CQelPRibbonButton {
+    DECLARE_DYNCREATE(ListeningButton)
+public:
+    ListeningButton() {}
+    ListeningButton(UINT nID, LPCTSTR lpszText) : CQelPRibbonButton(nID, lpszText) {}
+    void OnLButtonDblClk(CPoint /*point*/) override { ++Log().dblClicks; }
+    void OnDraw(CDC* pDC) override {
+        Log().drawnHighlighted.push_back(IsHighlighted());
+        CQelPRibbonButton::OnDraw(pDC);
+    }
+    void OnMenuBarItem(CQelPRibbonPanelMenuBar* pMenuBar) override { Log().menuBars.push_back(pMenuBar); }
+    void OnMenuOpened(CQelPRibbonPanelMenuBar* pMenuBar, CQelPRibbonButton* pButton) override {
+        Log().opened.push_back({pMenuBar, pButton});
+    }
+    struct Heard {
+        int dblClicks = 0;
+        std::vector<BOOL> drawnHighlighted;
+        std::vector<CQelPRibbonPanelMenuBar*> menuBars;
+        std::vector<std::pair<CQelPRibbonPanelMenuBar*, CQelPRibbonButton*>> opened;
+    };
+    static Heard& Log() {
+        static Heard heard;
+        return heard;
+    }
+};
+IMPLEMENT_DYNCREATE(ListeningButton, CQelPRibbonButton)
+
+// A visible frame with a bar and a button whose sub-items are "Cut", a
+// listening "Listen" and "More" (with the listening "Special").
+class BarAnswers : public TimersFrame {
+protected:
+    void SetUp() override {
+        ::SetCursorPos(1, 1);
+        pFrame = new CFrameWnd;
+        ASSERT_TRUE(pFrame->Create(NULL, L"answers", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(100, 100, 700, 460)));
+        ASSERT_TRUE(bar.CreateIn(pFrame));
+        button.AddSubItem(new CQelPRibbonButton(kTimersCutID, L"Cut"));
+        button.AddSubItem(new ListeningButton(kTimersRepeatID, L"Listen"));
+        ListeningButton* pMore = new ListeningButton(kTimersMoreID, L"More");
+        pMore->AddSubItem(new ListeningButton(kTimersSpecialID, L"Special"));
+        button.AddSubItem(pMore);
+        button.SetParentRibbonBar(&bar);
+        bar.AddElement(&button);
+        button.SetRect(CRect(10, 10, 70, 60));
+        ListeningButton::Log() = ListeningButton::Heard();
+    }
+    static CPoint Centre(CQelPRibbonPanelMenu* pMenu, UINT nID) { return Row(pMenu, nID)->GetRect().CenterPoint(); }
+    static CPoint ScreenCentre(CQelPRibbonPanelMenu* pMenu, UINT nID) {
+        CPoint pt = Centre(pMenu, nID);
+        pMenu->GetPanelMenuBar()->ClientToScreen(&pt);
+        return pt;
+    }
+};
+
+}  // namespace
+
+TEST_F(BarAnswers, AccessibilityCountsHitsAndNamesTheShownElementsFromOne) {
+    CQelPRibbonPanelMenu* pMenu = Open();
+    ASSERT_NE(nullptr, pMenu);
+    CQelPRibbonPanelMenuBar* pBar = pMenu->GetPanelMenuBar();
+    CQelPRibbonPanelMenuBar* pAcc = pBar;
+    long nCount = 0;
+    EXPECT_EQ(S_OK, pAcc->get_accChildCount(&nCount));
+    EXPECT_EQ(3, nCount);
+    EXPECT_EQ(E_INVALIDARG, pAcc->get_accChildCount(NULL));
+    const struct {
+        UINT nID;
+        long nChild;
+    } rows[] = {{kTimersCutID, 1}, {kTimersRepeatID, 2}, {kTimersMoreID, 3}};
+    for (const auto& r : rows) {
+        const CPoint pt = ScreenCentre(pMenu, r.nID);
+        VARIANT child;
+        ::VariantInit(&child);
+        EXPECT_EQ(S_OK, pAcc->accHitTest(pt.x, pt.y, &child));
+        EXPECT_EQ(VT_I4, child.vt);
+        EXPECT_EQ(r.nChild, child.lVal) << r.nID;
+    }
+    VARIANT outside;
+    ::VariantInit(&outside);
+    EXPECT_EQ(S_OK, pAcc->accHitTest(1, 1, &outside));
+    EXPECT_EQ(0, outside.lVal);
+    VARIANT third;
+    ::VariantInit(&third);
+    third.vt = VT_I4;
+    third.lVal = 3;
+    BSTR name = NULL;
+    EXPECT_EQ(S_OK, pAcc->get_accName(third, &name));
+    EXPECT_STREQ(L"More", name);
+    ::SysFreeString(name);
+}
+
+TEST_F(BarAnswers, OnlyAPanelLaidOutAsARibbonPanelClosesSubMenusOnAClick) {
+    CQelPPopupMenuBar plain;
+    EXPECT_FALSE(plain.IsRibbonPanelMenuBar());
+    CQelPRibbonPanelMenu* pMenu = Open();
+    ASSERT_NE(nullptr, pMenu);
+    CQelPRibbonPanelMenuBar* pBar = pMenu->GetPanelMenuBar();
+    EXPECT_TRUE(pBar->IsRibbonPanelMenuBar());
+    EXPECT_FALSE(pBar->IsRegularPanelLayout()) << "a menu";
+    EXPECT_FALSE(pBar->ClosesSubMenuOnClick());
+    EXPECT_FALSE(pBar->IsMainPanelMenu());
+
+    CQelPRibbonPanel panel(L"Clipboard");
+    panel.Add(new CQelPRibbonButton(kTimersCutID, L"Cut"));
+    CQelPRibbonPanelMenuBar collapsed(static_cast<const CQelPRibbonPanel&>(panel));
+    EXPECT_TRUE(collapsed.IsRegularPanelLayout()) << "a collapsed panel's popup";
+    EXPECT_TRUE(collapsed.ClosesSubMenuOnClick());
+    CQelPRibbonMainPanel main;
+    CQelPRibbonPanelMenuBar application(static_cast<const CQelPRibbonPanel&>(main));
+    EXPECT_FALSE(application.IsRegularPanelLayout()) << "the application menu";
+    EXPECT_TRUE(application.IsMainPanelMenu());
+}
+
+TEST_F(BarAnswers, TheCopyOfASourceElementIsFoundInTheRowsAndTheirSubItems) {
+    CQelPRibbonPanelMenu* pMenu = Open();
+    ASSERT_NE(nullptr, pMenu);
+    CQelPRibbonPanelMenuBar* pBar = pMenu->GetPanelMenuBar();
+    CQelPRibbonButton* pMore = static_cast<CQelPRibbonButton*>(button.GetSubItems()[2]);
+    EXPECT_EQ(Row(pMenu, kTimersMoreID), pBar->FindElementByOrigin(pMore));
+    CQelPBaseRibbonElement* pSpecialCopy = pBar->FindElementByOrigin(pMore->GetSubItems()[0]);
+    ASSERT_NE(nullptr, pSpecialCopy);
+    EXPECT_EQ(pMore->GetSubItems()[0], pSpecialCopy->GetSourceElement());
+    EXPECT_EQ(nullptr, pBar->FindElementByOrigin(&button));
+}
+
+TEST_F(BarAnswers, ADoubleClickReachesTheElementUnderTheMouse) {
+    CQelPRibbonPanelMenu* pMenu = Open();
+    ASSERT_NE(nullptr, pMenu);
+    const CPoint pt = Centre(pMenu, kTimersRepeatID);
+    pMenu->GetPanelMenuBar()->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    EXPECT_EQ(1, ListeningButton::Log().dblClicks);
+}
+
+TEST_F(BarAnswers, TheShownElementsHearThatTheirMenuBarGoes) {
+    CQelPRibbonPanelMenu* pMenu = Open();
+    ASSERT_NE(nullptr, pMenu);
+    CQelPRibbonPanelMenuBar* pBar = pMenu->GetPanelMenuBar();
+    button.ClosePopupMenu();
+    FlushEvents();
+    ASSERT_EQ(2u, ListeningButton::Log().menuBars.size()) << "Listen and More";
+    EXPECT_EQ(pBar, ListeningButton::Log().menuBars[0]);
+}
+
+TEST_F(BarAnswers, TheMouseHighlightsThroughThePanelDisabledRowsIncluded) {
+    CQelPRibbonPanelMenu* pMenu = Open();
+    ASSERT_NE(nullptr, pMenu);
+    CQelPRibbonPanelMenuBar* pBar = pMenu->GetPanelMenuBar();
+    Row(pMenu, kTimersCutID)->SetDisabled(TRUE);
+    CursorTo(pBar, Centre(pMenu, kTimersCutID));
+    MoveTo(pBar, Centre(pMenu, kTimersCutID));
+    EXPECT_EQ(Row(pMenu, kTimersCutID), pBar->GetPanel()->GetHighlighted());
+    EXPECT_TRUE(Row(pMenu, kTimersCutID)->IsHighlighted());
+    MoveTo(pBar, Centre(pMenu, kTimersRepeatID));
+    EXPECT_EQ(Row(pMenu, kTimersRepeatID), pBar->GetPanel()->GetHighlighted());
+    EXPECT_FALSE(Row(pMenu, kTimersCutID)->IsHighlighted());
+    // The mouse leaving while the cursor is still inside keeps the highlight.
+    CursorTo(pBar, Centre(pMenu, kTimersRepeatID));
+    pBar->SendMessage(WM_MOUSELEAVE);
+    EXPECT_EQ(Row(pMenu, kTimersRepeatID), pBar->GetHighlighted());
+    ::SetCursorPos(1, 1);
+    pBar->SendMessage(WM_MOUSELEAVE);
+    EXPECT_EQ(nullptr, pBar->GetHighlighted());
+}
+
+TEST_F(BarAnswers, APressOnAnotherRowClosesTheOpenSubMenu) {
+    CQelPRibbonPanelMenu* pMenu = Open();
+    ASSERT_NE(nullptr, pMenu);
+    CQelPRibbonPanelMenuBar* pBar = pMenu->GetPanelMenuBar();
+    CQelPBaseRibbonElement* pMore = Row(pMenu, kTimersMoreID);
+    ASSERT_TRUE(pMore->OnShowPopupMenu());
+    ASSERT_TRUE(pMore->IsDroppedDown());
+    const CPoint pt = Centre(pMenu, kTimersCutID);
+    CursorTo(pBar, pt);
+    pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    EXPECT_FALSE(pMore->IsDroppedDown());
+    EXPECT_TRUE(Row(pMenu, kTimersCutID)->IsPressed());
+}
+
+TEST_F(BarAnswers, InCustomizeModeLeavingAnOpenSubMenusRowClosesItAtOnce) {
+    CQelPRibbonPanelMenu* pMenu = Open();
+    ASSERT_NE(nullptr, pMenu);
+    CQelPRibbonPanelMenuBar* pBar = pMenu->GetPanelMenuBar();
+    CQelPRibbonButton* pMore = static_cast<CQelPRibbonButton*>(Row(pMenu, kTimersMoreID));
+    CursorTo(pBar, Centre(pMenu, kTimersMoreID));
+    MoveTo(pBar, Centre(pMenu, kTimersMoreID));
+    ASSERT_TRUE(pMore->OnShowPopupMenu());
+    // Without customize mode the row waits for timer 2, marked as closing.
+    MoveTo(pBar, Centre(pMenu, kTimersCutID));
+    EXPECT_TRUE(pMore->IsDroppedDown());
+    EXPECT_TRUE(pMore->IsMenuClosing());
+    EXPECT_EQ(pMore, pBar->GetPendingCloseButton());
+    MoveTo(pBar, Centre(pMenu, kTimersMoreID));
+    EXPECT_FALSE(pMore->IsMenuClosing()) << "the mouse came back";
+    CWnd* pSaved = QelCustomizeMode;
+    QelCustomizeMode = pFrame;
+    MoveTo(pBar, Centre(pMenu, kTimersCutID));
+    QelCustomizeMode = pSaved;
+    EXPECT_FALSE(pMore->IsDroppedDown()) << "closed at once";
+    EXPECT_FALSE(pMore->IsMenuClosing());
+}
+
+TEST_F(BarAnswers, TheRowThatOpenedASubMenuHearsOfEachNewHighlightInIt) {
+    CQelPRibbonPanelMenu* pMenu = Open();
+    ASSERT_NE(nullptr, pMenu);
+    CQelPBaseRibbonElement* pMore = Row(pMenu, kTimersMoreID);
+    ASSERT_TRUE(pMore->OnShowPopupMenu());
+    CQelPRibbonPanelMenu* pSub = DYNAMIC_DOWNCAST(CQelPRibbonPanelMenu, pMore->GetPopupMenu());
+    ASSERT_NE(nullptr, pSub);
+    CQelPRibbonPanelMenuBar* pSubBar = pSub->GetPanelMenuBar();
+    ListeningButton::Log().opened.clear();
+    CursorTo(pSubBar, Centre(pSub, kTimersSpecialID));
+    MoveTo(pSubBar, Centre(pSub, kTimersSpecialID));
+    ASSERT_EQ(1u, ListeningButton::Log().opened.size());
+    EXPECT_EQ(pSubBar, ListeningButton::Log().opened[0].first);
+    EXPECT_EQ(Row(pSub, kTimersSpecialID), ListeningButton::Log().opened[0].second);
+    ::SetCursorPos(1, 1);
+    pSubBar->SendMessage(WM_MOUSELEAVE);
+    ASSERT_EQ(2u, ListeningButton::Log().opened.size()) << "the highlight gone";
+    EXPECT_EQ(nullptr, ListeningButton::Log().opened[1].second);
+}
+
+TEST_F(BarAnswers, TabPressedInTheBarGoesToItsKeysFirst) {
+    CQelPRibbonPanelMenu* pMenu = Open();
+    ASSERT_NE(nullptr, pMenu);
+    CQelPRibbonPanelMenuBar* pBar = pMenu->GetPanelMenuBar();
+    MSG msg = {pBar->GetSafeHwnd(), WM_KEYDOWN, VK_TAB, 0};
+    EXPECT_TRUE(pBar->PreTranslateMessage(&msg));
+    EXPECT_EQ(Row(pMenu, kTimersCutID), pBar->GetHighlighted()) << "the first tab stop";
+    MSG other = {pBar->GetSafeHwnd(), WM_KEYDOWN, VK_DOWN, 0};
+    EXPECT_FALSE(pBar->PreTranslateMessage(&other)) << "outside page mode Down is the menu's";
+}
+
+TEST_F(BarAnswers, APreferredHeightBelowTheRowsCutsThePopupWhichThenScrolls) {
+    // A menu of copies of the sub-items, laid out as a menu but not made
+    // scrollable by its construction.
+    CQelPRibbonPanelMenu* pMenu = new CQelPRibbonPanelMenu(&bar, button.GetSubItems(), FALSE);
+    CQelPRibbonPanelMenuBar* pBar = pMenu->GetPanelMenuBar();
+    pBar->SetMenuMode(TRUE);
+    ASSERT_TRUE(pMenu->Create(pFrame, 150, 150, NULL));
+    ASSERT_FALSE(pMenu->m_bScrollable);
+    const CSize sizeNatural = pBar->CalcCurrentSize();
+    pBar->SetPreferredSize(sizeNatural.cx + 40, 0);
+    EXPECT_EQ(CSize(sizeNatural.cx + 40, sizeNatural.cy), pBar->CalcCurrentSize());
+    EXPECT_FALSE(pMenu->m_bScrollable);
+    pBar->SetPreferredSize(0, sizeNatural.cy - 10);
+    EXPECT_EQ(CSize(sizeNatural.cx, sizeNatural.cy - 10), pBar->CalcCurrentSize());
+    EXPECT_TRUE(pMenu->m_bScrollable);
+    pMenu->SendMessage(WM_CLOSE);
+    FlushEvents();
+}
+
+TEST_F(BarAnswers, TheApplicationMenuClosesWithItsSubMenuAndAMiniToolbarPassesTheClosingClick) {
+    CQelPRibbonMainPanel main;
+    CQelPRibbonPanelMenu application(&main);
+    EXPECT_TRUE(application.ClosesWithSubMenu());
+    CQelPRibbonPanelMenu* pMenu = new CQelPRibbonPanelMenu(&button);
+    EXPECT_FALSE(pMenu->ClosesWithSubMenu());
+    EXPECT_FALSE(pMenu->PassesClosingClick());
+    pMenu->GetPanelMenuBar()->SetMiniToolbar(TRUE);
+    EXPECT_TRUE(pMenu->PassesClosingClick());
+    pMenu->GetPanelMenuBar()->SetMenuBarMode(TRUE);
+    EXPECT_FALSE(pMenu->PassesClosingClick()) << "menu-bar mode";
+    delete pMenu;
+}
+
+TEST(RibbonPanelMenuBar, ADefaultBarHasAnEmptyPanelOfItsOwnAndAButtonsBarCopiesItsSubItemsAsAList) {
+    CQelPRibbonPanelMenuBar plain;
+    ASSERT_NE(nullptr, plain.GetPanel());
+    EXPECT_EQ(0, plain.GetPanel()->GetCount());
+    EXPECT_EQ(&plain, plain.GetPanel()->GetParentMenuBar());
+
+    CQelPRibbonButton owner(0x5501, L"Owner");
+    CQelPRibbonButton* pLook = new CQelPRibbonButton(0x5502, L"Looks like a menu item");
+    pLook->SetMenuItemLook(TRUE);
+    owner.AddSubItem(pLook);
+    owner.AddSubItem(new CQelPRibbonButton(0x5503, L"Plain"));
+    CQelPRibbonPanelMenuBar bar(&owner);
+    CQelPRibbonPanel* pPanel = bar.GetPanel();
+    ASSERT_EQ(2, pPanel->GetCount());
+    EXPECT_EQ(2, pPanel->GetMarginX());
+    EXPECT_EQ(2, pPanel->GetMarginY());
+    EXPECT_TRUE(pPanel->GetElement(0)->IsMenuItemLook());
+    EXPECT_FALSE(pPanel->GetElement(1)->IsMenuItemLook());
+    EXPECT_TRUE(pPanel->GetElement(0)->IsCompactMode());
+    EXPECT_EQ(pLook, pPanel->GetElement(0)->GetSourceElement());
+}
+
+TEST(RibbonPanelMenuBar, WithoutAnOwnerTheBarAsksTheSourcePanelsCategoryForItsRibbon) {
+    TestRibbonBar ribbon;
+    CQelPRibbonCategory category(NULL, L"Home");
+    CQelPRibbonPanel* pPanel = category.AddPanel(L"Clipboard");
+    CQelPRibbonPanelMenuBar bar(static_cast<const CQelPRibbonPanel&>(*pPanel));
+    EXPECT_EQ(nullptr, bar.GetRibbonBar());
+    category.SetParentRibbonBar(&ribbon);
+    EXPECT_EQ(&ribbon, bar.GetRibbonBar());
+}
+
+// The panel draws the rows: the row whose sub-menu is open shows highlighted
+// while the mouse is over no row.
+TEST_F(BarAnswers, TheRowOfTheOpenSubMenuIsDrawnHighlightedWhileNoOtherIs) {
+    CQelPRibbonPanelMenu* pMenu = Open();
+    ASSERT_NE(nullptr, pMenu);
+    CQelPRibbonPanelMenuBar* pBar = pMenu->GetPanelMenuBar();
+    CQelPBaseRibbonElement* pMore = Row(pMenu, kTimersMoreID);
+    ASSERT_TRUE(pMore->OnShowPopupMenu());
+    ASSERT_EQ(nullptr, pBar->GetHighlighted());
+    ListeningButton::Log().drawnHighlighted.clear();
+    CRect rectClient;
+    pBar->GetClientRect(rectClient);
+    DibCanvas canvas(rectClient.Width(), rectClient.Height());
+    pBar->SendMessage(WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
+    const std::vector<BOOL>& drawn = ListeningButton::Log().drawnHighlighted;
+    ASSERT_EQ(2u, drawn.size()) << "Listen and More";
+    EXPECT_FALSE(drawn[0]);
+    EXPECT_TRUE(drawn[1]) << "More, whose sub-menu is open";
+    EXPECT_FALSE(pMore->IsHighlighted()) << "only while drawn";
+}
+
+TEST_F(BarAnswers, TheTooltipOfARowShowsOnlyWhileItsPopupIsTheActiveMenu) {
+    static_cast<CQelPRibbonButton*>(button.GetSubItems()[0])->SetToolTipText(L"Cut the rule");
+    CQelPRibbonPanelMenu* pMenu = Open();
+    ASSERT_NE(nullptr, pMenu);
+    CQelPRibbonPanelMenuBar* pBar = pMenu->GetPanelMenuBar();
+    ASSERT_NE(nullptr, pBar->GetToolTip());
+    auto TipText = [&]() -> CString {
+        NMTTDISPINFOW info = {};
+        info.hdr.hwndFrom = pBar->GetToolTip()->GetSafeHwnd();
+        info.hdr.idFrom = (UINT_PTR)-1;
+        info.hdr.code = TTN_NEEDTEXTW;
+        pBar->SendMessage(WM_NOTIFY, (WPARAM)-1, (LPARAM)&info);
+        return info.lpszText != NULL && !IS_INTRESOURCE(info.lpszText) ? CString(info.lpszText) : CString();
+    };
+    // The frame of this test is no library frame: the menus are made the
+    // active one here as a library frame would.
+    CursorTo(pBar, Centre(pMenu, kTimersCutID));
+    QelActivePopupMenu = pMenu;
+    EXPECT_EQ(L"Cut the rule", TipText());
+    CQelPBaseRibbonElement* pMore = Row(pMenu, kTimersMoreID);
+    ASSERT_TRUE(pMore->OnShowPopupMenu());
+    QelActivePopupMenu = pMore->GetPopupMenu();
+    CursorTo(pBar, Centre(pMenu, kTimersCutID));
+    EXPECT_EQ(L"", TipText()) << "the sub-menu is the active one";
+    QelActivePopupMenu = NULL;
+}
+
+TEST_F(BarAnswers, ACollapsedPanelsPopupIsAsHighAsTheRibbonsPanelsOverTheCategorysMenuBackground) {
+    RecordingLookScope look;
+    CQelPRibbonCategory* pCategory = bar.AddCategory(L"Home");
+    CQelPRibbonPanel* pPanel = pCategory->AddPanel(L"Styles");
+    pPanel->Add(new CQelPRibbonButton(0x5601, L"Bold"));
+    bar.RecalcLayout();
+    const int nPanelHeight = bar.GetPanelHeight();
+    ASSERT_GT(nPanelHeight, 0);
+    {
+        CClientDC dc(&bar);
+        CFont* pOld = dc.SelectObject(bar.GetFont());
+        pPanel->RecalcWidths(&dc, nPanelHeight);
+        const int nOwn = pPanel->GetCaptionSize(&dc).cy + pPanel->GetHeight(&dc) - 2 * pPanel->GetMarginY();
+        dc.SelectObject(pOld);
+        ASSERT_NE(nOwn, nPanelHeight) << "the panel's own height would not tell the two apart";
+    }
+    pPanel->GetDefaultButton().SetRect(CRect(2, 30, 50, 100));
+    pPanel->ShowPopup();
+    CQelPRibbonPanelMenu* pMenu = DYNAMIC_DOWNCAST(CQelPRibbonPanelMenu, pPanel->GetDefaultButton().GetPopupMenu());
+    ASSERT_NE(nullptr, pMenu);
+    CQelPRibbonPanelMenuBar* pBar = pMenu->GetPanelMenuBar();
+    EXPECT_EQ(nPanelHeight, pBar->GetPanel()->GetRect().Height());
+    look.ClearLog();
+    pBar->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(1, look.Count(QelVMSlot_OnDrawRibbonCategoryInMenu));
+    pPanel->GetDefaultButton().ClosePopupMenu();
+    FlushEvents();
+}
+
+namespace {
+
+// A toolbar popup that records what its bar tells it of the highlight.
+class HighlightMenu : public CQelPRibbonPanelMenu {
+public:
+    HighlightMenu(CWnd* pOwner, const CQelPRibbonElementArray& arElements)
+        : CQelPRibbonPanelMenu(pOwner, arElements, TRUE) {}
+    void OnHighlightChanged(CQelPBaseRibbonElement* pElement) override { heard.push_back(pElement); }
+    std::vector<CQelPBaseRibbonElement*> heard;
+};
+
+}  // namespace
+
+TEST_F(BarAnswers, AToolbarPopupHearsWhetherTheMouseIsOverItsPanel) {
+    CQelPRibbonElementArray arElements;
+    arElements.Add(button.GetSubItems()[0]);
+    HighlightMenu* pMenu = new HighlightMenu(&bar, arElements);
+    ASSERT_TRUE(pMenu->Create(pFrame, 200, 200, NULL));
+    CQelPRibbonPanelMenuBar* pBar = pMenu->GetPanelMenuBar();
+    ASSERT_TRUE(pBar->GetPanel()->IsToolbarMode());
+    CQelPBaseRibbonElement* pCut = pBar->GetPanel()->GetElement(0);
+    ASSERT_FALSE(pCut->GetRect().IsRectEmpty());
+    const CPoint pt = pCut->GetRect().CenterPoint();
+    CursorTo(pBar, pt);
+    MoveTo(pBar, pt);
+    ASSERT_EQ(1u, pMenu->heard.size());
+    EXPECT_EQ(pCut, pMenu->heard[0]);
+    MoveTo(pBar, pt);
+    EXPECT_EQ(1u, pMenu->heard.size()) << "told of changes only";
+    ::SetCursorPos(1, 1);
+    pBar->SendMessage(WM_MOUSELEAVE);
+    ASSERT_EQ(2u, pMenu->heard.size());
+    EXPECT_EQ(nullptr, pMenu->heard[1]);
+    pMenu->SendMessage(WM_CLOSE);
+    FlushEvents();
+}
+
+// A gallery's popup offers the ribbon's context menu like any ribbon popup,
+// unless the gallery is hosted in a control of its own (no ribbon then).
+TEST_F(BarAnswers, AGallerysPopupOffersTheContextMenuUnlessTheGalleryLivesInAControl) {
+    CQelPRibbonPaletteButton gallery(0x5701, L"Styles", -1, -1);
+    gallery.SetOwnerDraw(TRUE);
+    gallery.GetImages().SetImageSize(CSize(16, 16));
+    gallery.SetItemCount(8);
+    gallery.SetMenuOnly(TRUE);
+    gallery.SetParentRibbonBar(&bar);
+    gallery.SetRect(CRect(10, 10, 70, 60));
+    ASSERT_TRUE(gallery.OnShowPopupMenu());
+    CQelPRibbonPanelMenu* pMenu = DYNAMIC_DOWNCAST(CQelPRibbonPanelMenu, gallery.GetPopupMenu());
+    ASSERT_NE(nullptr, pMenu);
+    CQelPRibbonPanelMenuBar* pBar = pMenu->GetPanelMenuBar();
+    CPoint pt(5, 5);
+    pBar->ClientToScreen(&pt);
+    pBar->SendMessage(WM_CONTEXTMENU, (WPARAM)pBar->GetSafeHwnd(), MAKELPARAM(pt.x, pt.y));
+    ASSERT_EQ(1u, bar.shown.size());
+    EXPECT_EQ(pBar, bar.shown[0].pWnd);
+    gallery.SetParentControl(pFrame);
+    pBar->SendMessage(WM_CONTEXTMENU, (WPARAM)pBar->GetSafeHwnd(), MAKELPARAM(pt.x, pt.y));
+    EXPECT_EQ(1u, bar.shown.size()) << "a gallery in a control of its own";
+    gallery.SetParentControl(NULL);
+    gallery.ClosePopupMenu();
+    FlushEvents();
 }

@@ -6,9 +6,12 @@
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonCategory.h"
+#include "CQelPRibbonContextCaption.h"
 #include "CQelPRibbonPanel.h"
 #include "CQelPRibbonQuickAccessToolbar.h"
 #include "RibbonBarKit.h"
+#include "RibbonLook.h"
+#include "TestRibbonBar.h"
 
 namespace {
 
@@ -93,6 +96,33 @@ TEST(QuickAccessToolbarOverflow, TwoCommandsWithoutRoomAreListedThenTheCustomize
     toolbar.RemoveCommands();
 }
 
+TEST(QuickAccessToolbarDrawing, CommandsLookDisabledWhileTheFrameIsInactive) {
+    RibbonLookScope look;
+    RibbonFrame host;
+    ASSERT_TRUE(host.IsMade());
+    CQelPRibbonButton source(0x8001, L"Save");
+    CQelPRibbonQuickAccessToolbar& toolbar = host.bar().GetQuickAccessToolbar();
+    toolbar.AddCommand(&source);
+    FontDC dc;
+    toolbar.SetRect(CRect(CPoint(10, 4), toolbar.GetRegularSize(dc.get())));
+    toolbar.OnAfterChangeRect(dc.get());
+    CQelPBaseRibbonElement* pCommand = toolbar.GetButton(0);
+    ASSERT_FALSE(pCommand->GetRect().IsRectEmpty());
+    for (BOOL bActive : {FALSE, TRUE}) {
+        SCOPED_TRACE(bActive);
+        host.bar().SetFrameActive(bActive);
+        RibbonLook::Fills().clear();
+        DibCanvas canvas(200, 40);
+        toolbar.OnDraw(&canvas.cdc());
+        ASSERT_FALSE(RibbonLook::Fills().empty());
+        EXPECT_EQ(pCommand->GetRect(), RibbonLook::Fills()[0].rect);
+        EXPECT_EQ(!bActive, RibbonLook::Fills()[0].disabled);
+        EXPECT_FALSE(pCommand->IsDisabled()) << "its own state comes back";
+        EXPECT_FALSE(pCommand->IsForcedDisabledLook());
+    }
+    toolbar.RemoveCommands();
+}
+
 TEST(QuickAccessToolbarAccessibility, AToolbarNamedByDefaultWhoseLeftIsTheApplicationButton) {
     RibbonFrame host;
     ASSERT_TRUE(host.IsMade());
@@ -102,7 +132,7 @@ TEST(QuickAccessToolbarAccessibility, AToolbarNamedByDefaultWhoseLeftIsTheApplic
     EXPECT_EQ(L"Quick Access Toolbar", data.m_strAccName);
     EXPECT_EQ(L"Quick Access Toolbar", data.m_strAccValue);
     EXPECT_EQ(22, data.m_nAccRole);
-    EXPECT_EQ(0u, (UINT)data.m_bAccState);
+    EXPECT_EQ(0, data.m_nAccHit) << "no state, not even focusable";
     toolbar.SetText(L"Mine");
     toolbar.FillAccessibilityData(&host.bar(), data);
     EXPECT_EQ(L"Mine", data.m_strAccName);
@@ -122,6 +152,51 @@ TEST(QuickAccessToolbarAccessibility, AToolbarNamedByDefaultWhoseLeftIsTheApplic
     EXPECT_EQ(E_INVALIDARG, toolbar.accDoDefaultAction(text));
     EXPECT_EQ(S_FALSE, toolbar.accDoDefaultAction(AccChild(CHILDID_SELF)));
     host.bar().SetApplicationButton(NULL);
+}
+
+TEST(QuickAccessToolbarAccessibility, NextFromTheToolbarIsTheFirstContextCaptionElseTheTabRow) {
+    RibbonFrame plain;
+    ASSERT_TRUE(plain.IsMade());
+    VARIANT end;
+    EXPECT_EQ(S_OK, plain.bar().GetQuickAccessToolbar().accNavigate(NAVDIR_NEXT, AccChild(CHILDID_SELF), &end));
+    ASSERT_EQ(VT_DISPATCH, end.vt);
+    EXPECT_EQ((IDispatch*)plain.bar().GetTabRow().GetAccessible(), end.pdispVal);
+    end.pdispVal->Release();
+
+    ContextRibbonFrame context;
+    ASSERT_TRUE(context.IsMade());
+    CArray<CQelPRibbonContextCaption*, CQelPRibbonContextCaption*> arCaptions;
+    context.bar().GetVisibleContextCaptions(arCaptions);
+    ASSERT_EQ(1, arCaptions.GetSize());
+    EXPECT_EQ(S_OK, context.bar().GetQuickAccessToolbar().accNavigate(NAVDIR_RIGHT, AccChild(CHILDID_SELF), &end));
+    ASSERT_EQ(VT_DISPATCH, end.vt);
+    EXPECT_EQ((IDispatch*)context.caption()->GetAccessible(), end.pdispVal);
+    end.pdispVal->Release();
+}
+
+TEST(QuickAccessToolbarAccessibility, TheHitTestFindsTheCommandUnderThePoint) {
+    RibbonFrame host;
+    ASSERT_TRUE(host.IsMade());
+    CQelPRibbonButton source(0x8001, L"Save");
+    CQelPRibbonQuickAccessToolbar& toolbar = host.bar().GetQuickAccessToolbar();
+    toolbar.AddCommand(&source);
+    toolbar.AddCommand(&source);
+    FontDC dc;
+    const CSize size = toolbar.GetRegularSize(dc.get());
+    toolbar.SetRect(CRect(CPoint(10, 4), size));
+    toolbar.OnAfterChangeRect(dc.get());
+    CRect rectSecond = toolbar.GetButton(1)->GetRect();
+    ASSERT_FALSE(rectSecond.IsRectEmpty());
+    host.bar().ClientToScreen(&rectSecond);
+    VARIANT hit;
+    EXPECT_EQ(S_OK, toolbar.accHitTest(rectSecond.CenterPoint().x, rectSecond.CenterPoint().y, &hit));
+    ASSERT_EQ(VT_I4, hit.vt);
+    EXPECT_EQ(2, hit.lVal);
+    CRect rectBar;
+    host.bar().GetWindowRect(&rectBar);
+    EXPECT_EQ(S_FALSE, toolbar.accHitTest(rectBar.right - 2, rectBar.bottom - 2, &hit));
+    EXPECT_EQ(E_INVALIDARG, toolbar.accHitTest(0, 0, NULL));
+    toolbar.RemoveCommands();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "CQelPRibbonMainButton.h"
 #include "CQelPRibbonPanel.h"
 #include "CQelPToolbarMenuButton.h"
+#include "RecordingVisualManager.h"
 #include "RibbonBarKit.h"
 
 namespace {
@@ -22,24 +23,76 @@ WPARAM TakeSysCommand(HWND hwnd) {
     return msg.wParam;
 }
 
+// The state bits a client reads through get_accState.
+UINT AccStateOf(CQelPBaseRibbonElement& element) {
+    VARIANT state;
+    ::VariantInit(&state);
+    if (element.GetAccessible()->get_accState(AccChild(0), &state) != S_OK || state.vt != VT_I4) return 0xFFFFFFFFu;
+    return (UINT)state.lVal;
+}
+
 TEST(RibbonApplicationButton, AnEmptyTextIsAnnouncedAsApplicationMenu) {
+    RibbonFrame host;
+    ASSERT_TRUE(host.IsMade());
     CQelPRibbonMainButton button;
+    host.bar().SetApplicationButton(&button);
     QelAccessibilityData data;
     button.FillAccessibilityData(NULL, data);
     EXPECT_EQ(L"Application menu", data.m_strAccName);
     EXPECT_EQ(58, data.m_nAccRole);
-    EXPECT_EQ(0x40000000u | 0x100000u, (UINT)data.m_bAccState);
+    EXPECT_EQ(0x40000000u | 0x100000u, (UINT)data.m_nAccHit);
+    EXPECT_EQ(0x40000000u | 0x100000u, AccStateOf(button)) << "a client sees the popup and the focus";
     button.SetHighlighted(TRUE);
-    button.FillAccessibilityData(NULL, data);
-    EXPECT_EQ(0x40000000u | 0x100000u | 4u, (UINT)data.m_bAccState);
+    EXPECT_EQ(0x40000000u | 0x100000u | 4u, AccStateOf(button));
     button.SetHighlighted(FALSE);
     button.SetFocusedFlag(TRUE);
     button.SetText(L"File");
     button.FillAccessibilityData(NULL, data);
     EXPECT_EQ(L"File", data.m_strAccName);
-    EXPECT_EQ(0x40000000u | 0x100000u | 4u, (UINT)data.m_bAccState);
+    EXPECT_EQ(0x40000000u | 0x100000u | 4u, AccStateOf(button));
     EXPECT_FALSE(button.CanBeAddedToQuickAccessToolbar());
     EXPECT_TRUE(button.IsApplicationButton());
+    host.bar().SetApplicationButton(NULL);
+}
+
+TEST(RibbonApplicationButton, RightAndNextLeadToTheQuickAccessToolbar) {
+    RibbonFrame host;
+    ASSERT_TRUE(host.IsMade());
+    CQelPRibbonMainButton button;
+    host.bar().SetApplicationButton(&button);
+    IAccessible* pToolbar = host.bar().GetQuickAccessToolbar().GetAccessible();
+    ASSERT_NE(nullptr, pToolbar);
+    const struct {
+        long nDir;
+        bool bToolbar;
+    } cases[] = {{NAVDIR_RIGHT, true},     {NAVDIR_NEXT, true}, {NAVDIR_LEFT, false},
+                 {NAVDIR_PREVIOUS, false}, {NAVDIR_UP, false},  {NAVDIR_FIRSTCHILD, false}};
+    for (const auto& c : cases) {
+        VARIANT end;
+        const HRESULT hr = button.GetAccessible()->accNavigate(c.nDir, AccChild(0), &end);
+        if (c.bToolbar) {
+            EXPECT_EQ(S_OK, hr) << c.nDir;
+            EXPECT_EQ(VT_DISPATCH, end.vt) << c.nDir;
+            EXPECT_EQ((IDispatch*)pToolbar, end.pdispVal) << c.nDir;
+            ::VariantClear(&end);
+        } else {
+            EXPECT_EQ(S_FALSE, hr) << c.nDir;
+        }
+    }
+    VARIANT end;
+    EXPECT_EQ(S_FALSE, button.GetAccessible()->accNavigate(NAVDIR_RIGHT, AccChild(1), &end)) << "only from itself";
+    VARIANT wrong;
+    ::VariantInit(&wrong);
+    wrong.vt = VT_BSTR;
+    EXPECT_EQ(E_INVALIDARG, button.GetAccessible()->accNavigate(NAVDIR_RIGHT, wrong, &end));
+    // The toolbar's flag cleared: no way there.
+    host.bar().GetQuickAccessToolbar().SetPlainFlag(FALSE);
+    EXPECT_EQ(S_FALSE, button.GetAccessible()->accNavigate(NAVDIR_RIGHT, AccChild(0), &end));
+    host.bar().GetQuickAccessToolbar().SetPlainFlag(TRUE);
+    host.bar().SetApplicationButton(NULL);
+    // Without a bar window nothing.
+    CQelPRibbonMainButton loose;
+    EXPECT_EQ(S_FALSE, loose.GetAccessible()->accNavigate(NAVDIR_RIGHT, AccChild(0), &end));
 }
 
 TEST(RibbonApplicationButton, AClassicDoubleClickClosesTheFrameAScenicOneDoesNothing) {
@@ -114,6 +167,51 @@ TEST(RibbonCaptionButton, TheMenuButtonSizePlusExtraAndACommandOnlyWhenReleasedH
     child.OnLButtonUp(CPoint(1, 1));
     EXPECT_EQ((WPARAM)SC_CLOSE, TakeSysCommand(host.bar().GetSafeHwnd()));
     EXPECT_EQ(0u, TakeSysCommand(hwndFrame));
+}
+
+// Records the frame-active flag a caption button had while the look drew it.
+class CaptionButtonLook : public RecordingVisualManager {
+    DECLARE_DYNCREATE(CaptionButtonLook)
+public:
+    static int& LastActive() {
+        static int n = -1;
+        return n;
+    }
+    // The active state the look remembers for a frame, as its non-client
+    // handling would record it.
+    void RememberActive(CWnd* pFrame, BOOL bActive) {
+        m_mapNcActiveState.SetAt((UINT)(UINT_PTR)pFrame->GetSafeHwnd(), bActive);
+    }
+    void OnDrawRibbonCaptionButton(CDC* pDC, CQelPBaseRibbonElement* pButton) override {
+        LastActive() = static_cast<CQelPRibbonCaptionButton*>(pButton)->IsFrameActive();
+        RecordingVisualManager::OnDrawRibbonCaptionButton(pDC, pButton);
+    }
+};
+IMPLEMENT_DYNCREATE(CaptionButtonLook, RecordingVisualManager)
+
+TEST(RibbonCaptionButton, TheFramesButtonDrawsInTheFramesRememberedStateAChildsAlwaysActive) {
+    RecordingLookScope look(RUNTIME_CLASS(CaptionButtonLook));
+    RibbonFrame host;
+    ASSERT_TRUE(host.IsMade());
+    CaptionButtonLook* pLook = static_cast<CaptionButtonLook*>(look.Look());
+    DibCanvas canvas(40, 40);
+    CQelPRibbonCaptionButton frameButton(SC_MINIMIZE);
+    frameButton.SetParentRibbonBar(&host.bar());
+    CQelPRibbonCaptionButton childButton(SC_CLOSE, host.bar().GetSafeHwnd());
+    childButton.SetParentRibbonBar(&host.bar());
+    host.bar().SetFrameActive(TRUE);  // the bar's own flag is not the one read
+    pLook->RememberActive(host.frame(), FALSE);
+    frameButton.OnDraw(&canvas.cdc());
+    EXPECT_EQ(FALSE, CaptionButtonLook::LastActive());
+    childButton.OnDraw(&canvas.cdc());
+    EXPECT_EQ(TRUE, CaptionButtonLook::LastActive()) << "an MDI child's button draws active";
+    pLook->RememberActive(host.frame(), TRUE);
+    frameButton.OnDraw(&canvas.cdc());
+    EXPECT_EQ(TRUE, CaptionButtonLook::LastActive());
+    // Without a bar window: active.
+    CQelPRibbonCaptionButton loose(SC_CLOSE);
+    loose.OnDraw(&canvas.cdc());
+    EXPECT_EQ(TRUE, CaptionButtonLook::LastActive());
 }
 
 // --- the system menu ------------------------------------------------------------
@@ -250,6 +348,70 @@ TEST(RibbonMenuImage, TheEditIdsStandForTheirCommandsAndTheImageIsCentredWithout
     CQelPToolbarMenuButton none(0, NULL, -1, L"None");
     EXPECT_FALSE(bar.DrawMenuImage(&canvas.cdc(), &none, CRect(0, 0, 24, 22)));
     g_QelGlobalData.bDpiScaling = bScaling;
+}
+
+}  // namespace
+
+namespace {
+
+// A frame whose quick access toolbar holds a copy of a command with a menu,
+// and whose Home category holds one plain command.
+class OpenMenuFrame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(host_.IsMade());
+        menu_.CreatePopupMenu();
+        menu_.AppendMenu(MF_STRING, 0x7101, L"Special");
+        source_.SetMenu(menu_.GetSafeHmenu(), FALSE);
+        source_.SetParentRibbonBar(&host_.bar());
+        ASSERT_TRUE(host_.bar().GetQuickAccessToolbar().AddCommand(&source_));
+        pPanelButton_ = new CQelPRibbonButton(0x7102, L"Cut");
+        host_.bar().AddCategory(L"Home")->AddPanel(L"Edit")->Add(pPanelButton_);
+        pCopy_ = host_.bar().GetQuickAccessToolbar().GetButton(0);
+        pCopy_->SetRect(CRect(4, 2, 26, 24));
+    }
+    void TearDown() override {
+        if (pCopy_ != NULL) pCopy_->ClosePopupMenu();
+        host_.bar().GetQuickAccessToolbar().RemoveCommands();
+        FlushEvents();
+    }
+    CQelPPopupMenu* OpenCopysMenu() {
+        pCopy_->OnShowPopupMenu();
+        return pCopy_->GetPopupMenu();
+    }
+    RibbonFrame host_;
+    CMenu menu_;
+    CQelPRibbonButton source_{0x7100, L"Paste"};
+    CQelPRibbonButton* pPanelButton_ = NULL;  // owned by its panel
+    CQelPBaseRibbonElement* pCopy_ = NULL;    // owned by the toolbar
+};
+
+TEST_F(OpenMenuFrame, ThePressOfAPanelsElementClosesTheQuickAccessToolbarsMenu) {
+    ASSERT_NE(nullptr, OpenCopysMenu());
+    EXPECT_EQ(pCopy_, host_.bar().GetDroppedDown());
+    pPanelButton_->OnLButtonDown(CPoint(0, 0));
+    EXPECT_EQ(nullptr, pCopy_->GetPopupMenu());
+    EXPECT_FALSE(pCopy_->IsDroppedDown());
+    EXPECT_EQ(nullptr, host_.bar().GetDroppedDown());
+}
+
+TEST_F(OpenMenuFrame, APressOnTheBarClosesTheMenuOfTheTabRowOrTheApplicationButton) {
+    CQelPRibbonButton* pTabElement = new CQelPRibbonButton(0x7103, L"Help");  // owned by the tab row
+    CQelPRibbonButton& tabElement = *pTabElement;
+    tabElement.SetMenu(menu_.GetSafeHmenu(), FALSE);
+    host_.bar().GetTabElements().AddButton(pTabElement);
+    tabElement.SetParentRibbonBar(&host_.bar());
+    tabElement.SetRect(CRect(500, 2, 560, 22));
+    tabElement.OnShowPopupMenu();
+    ASSERT_NE(nullptr, tabElement.GetPopupMenu());
+    EXPECT_EQ(&tabElement, host_.bar().GetDroppedDown());
+    // A press on an empty place of the bar.
+    host_.bar().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(300, 130));
+    host_.bar().SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(300, 130));
+    EXPECT_EQ(nullptr, tabElement.GetPopupMenu());
+    EXPECT_FALSE(tabElement.IsDroppedDown());
+    FlushEvents();
+    host_.bar().GetTabElements().RemoveAll();
 }
 
 }  // namespace

@@ -486,7 +486,19 @@ TEST_F(CaptionFrame, ContextCaptionsStandOverTheRunsOfTheirCategories) {
     EXPECT_TRUE(bar.drags.empty());
 }
 
+// The frame's caption buttons draw in the active state the look remembers
+// for the frame; the 2016 look remembers it from the frame's activation.
 TEST_F(CaptionFrame, TheFramesActivationReachesTheCaptionAndItsButtons) {
+    CQelPVisualManager::DestroyInstance();
+    CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQelPVisualManager2016));
+    ASSERT_TRUE(CQelPVisualManager::GetInstance()->IsKindOf(RUNTIME_CLASS(CQelPVisualManager2016)));
+    struct LookBack {
+        ~LookBack() {
+            CQelPVisualManager::DestroyInstance();
+            g_pVisualManagerClass = NULL;
+            g_QelGlobalData.RefreshSystemColors();
+        }
+    } lookBack;
     EXPECT_TRUE(bar.IsFrameActive());
     // Deactivated: the frame no longer stays active (it still would while it,
     // or a floating window of its own, is the active window).

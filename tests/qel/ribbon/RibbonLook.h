@@ -56,6 +56,15 @@ public:
                            pButton->GetRect()});
         return RecordingVisualManager::OnFillRibbonButton(pDC, pButton);
     }
+    // The images of the menu arrows drawn, in order.
+    static std::vector<int>& MenuArrows() {
+        static std::vector<int> arrows;
+        return arrows;
+    }
+    void OnDrawRibbonMenuArrow(CDC* pDC, CQelPBaseRibbonElement* pElement, int nImage, CRect rect) override {
+        MenuArrows().push_back(nImage);
+        RecordingVisualManager::OnDrawRibbonMenuArrow(pDC, pElement, nImage, rect);
+    }
     static std::vector<ProgressDrawRecord>& Progress() {
         static std::vector<ProgressDrawRecord> progress;
         return progress;
@@ -123,6 +132,7 @@ public:
     RibbonLookScope() : RecordingLookScope(RUNTIME_CLASS(RibbonLook)) {
         RibbonLook::Fills().clear();
         RibbonLook::Checks().clear();
+        RibbonLook::MenuArrows().clear();
         RibbonLook::Progress().clear();
         RibbonLook::Slider().clear();
         RibbonLook::SpinGlass().clear();
