@@ -280,7 +280,7 @@ void CQelPComboBox::SubclassListBox() {
 }
 
 BOOL CQelPComboBox::IsDropDownListThemed() const {
-    return (g_QelGlobalData.InternalScrollBarMask & QelScrollBarMask_ComboBoxList) != 0 && m_bVisualManagerStyle;
+    return (g_QelGlobalData.dwThemedScrollBars & QelScrollBarMask_ComboBoxList) != 0 && m_bVisualManagerStyle;
 }
 
 BOOL CQelPComboBox::IsInToolBar() const {

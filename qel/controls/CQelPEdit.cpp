@@ -129,7 +129,7 @@ CWnd* CQelPEdit::GetNotifyTarget() const {
 
 BOOL CQelPEdit::IsInternalScrollBarThemed() const {
     return (GetSafeHwnd() == NULL || (GetStyle() & ES_MULTILINE)) &&
-           (g_QelGlobalData.InternalScrollBarMask & QelScrollBarMask_Edit) != 0 && m_bVisualManagerStyle;
+           (g_QelGlobalData.dwThemedScrollBars & QelScrollBarMask_Edit) != 0 && m_bVisualManagerStyle;
 }
 
 // ---- Layout -----------------------------------------------------------------

@@ -303,7 +303,7 @@ BOOL CQelPInternalScrollBarWrapper::UpdateScrollInfoCache() {
 
 LRESULT CQelPInternalScrollBarWrapper::ProcessMessage(UINT& message, WPARAM& wParam, LPARAM& lParam, BOOL& bHandled) {
     bHandled = FALSE;
-    if (g_QelGlobalData.InternalScrollBarMask == 0 || !IsInternalScrollBarEnabled() || !IsInternalScrollBarThemed() ||
+    if (g_QelGlobalData.dwThemedScrollBars == 0 || !IsInternalScrollBarEnabled() || !IsInternalScrollBarThemed() ||
         !IsWindowAlive())
         return 0;
     if (message == QelM_CHANGEVISUALMANAGER) {

@@ -5,7 +5,7 @@
 //
 // The control keeps its scroll range, page and position in the system, but
 // while the look draws scroll bars (and the control's kind is in the global
-// InternalScrollBarMask and the control asks for it) the system neither
+// dwThemedScrollBars and the control asks for it) the system neither
 // sizes, paints nor tracks the bars: the wrapper hides the scroll style bits
 // while the non-client area is computed and painted, reserves the room
 // itself, paints both bars and the size box through two scroll-bar engines
@@ -26,7 +26,7 @@ public:
     // The control's own window procedure (without the wrapper's filter).
     virtual LRESULT DefaultWindowProc(UINT message, WPARAM wParam, LPARAM lParam) = 0;
     // The control's kind lets the library draw its bars at all (a kind with
-    // a bit of its own in the global InternalScrollBarMask answers that bit).
+    // a bit of its own in the global dwThemedScrollBars answers that bit).
     virtual BOOL IsInternalScrollBarEnabled() const { return TRUE; }
     // The control wants library-drawn bars now.
     virtual BOOL IsInternalScrollBarThemed() const { return TRUE; }

@@ -332,7 +332,7 @@ int CQelPListBox::HitTest(CPoint pt, BOOL* pbPin, BOOL* pbCheck) const {
 }
 
 BOOL CQelPListBox::IsInternalScrollBarThemed() const {
-    return (g_QelGlobalData.InternalScrollBarMask & QelScrollBarMask_ListBox) != 0 && m_bVisualManagerStyle;
+    return (g_QelGlobalData.dwThemedScrollBars & QelScrollBarMask_ListBox) != 0 && m_bVisualManagerStyle;
 }
 
 // ---- Messages that change items -------------------------------------------------

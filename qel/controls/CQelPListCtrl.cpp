@@ -252,7 +252,7 @@ LRESULT CQelPListCtrl::OnChangeVisualManager(WPARAM, LPARAM) {
 // ---- Wrapper hooks ----------------------------------------------------------
 
 BOOL CQelPListCtrl::IsInternalScrollBarThemed() const {
-    return m_bVisualManagerStyle && (g_QelGlobalData.InternalScrollBarMask & QelScrollBarMask_ListCtrl) != 0 &&
+    return m_bVisualManagerStyle && (g_QelGlobalData.dwThemedScrollBars & QelScrollBarMask_ListCtrl) != 0 &&
            (GetStyle() & LVS_AUTOARRANGE) == 0;
 }
 

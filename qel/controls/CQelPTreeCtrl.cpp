@@ -48,7 +48,7 @@ void CQelPTreeCtrl::UpdateColors() {
 // ---- Scroll bars ------------------------------------------------------------
 
 BOOL CQelPTreeCtrl::IsInternalScrollBarThemed() const {
-    return (g_QelGlobalData.InternalScrollBarMask & QelScrollBarMask_TreeCtrl) != 0 && m_bVisualManagerStyle;
+    return (g_QelGlobalData.dwThemedScrollBars & QelScrollBarMask_TreeCtrl) != 0 && m_bVisualManagerStyle;
 }
 
 BOOL CQelPTreeCtrl::OnThumbTrack(int nBar, int nPos) {

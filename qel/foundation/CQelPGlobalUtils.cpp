@@ -142,7 +142,8 @@ CSize CQelPGlobalUtils::GetWindowBorders(CWnd* pWnd) const {
     if (!pWnd || !::IsWindow(pWnd->GetSafeHwnd())) return CSize(0, 0);
     DWORD dwStyle = pWnd->GetStyle();
     if (QelIsKindOfName(pWnd, "CQelPMDIChildWnd")) dwStyle &= ~WS_CHILD;
-    if (QelFoundationNeighbours::FrameDrawsCreatedCaption(pWnd)) dwStyle |= WS_CAPTION;
+    if (QelFoundationNeighbours::FrameDrawsCreatedCaption(pWnd) || QelFoundationNeighbours::DialogHadCaption(pWnd))
+        dwStyle |= WS_CAPTION;
     return GetSystemBorders(dwStyle);
 }
 

@@ -94,7 +94,7 @@ CWnd* CQelPKeyboardManager::ResolveFrame(CWnd* pFrame) {
 BOOL CQelPKeyboardManager::LoadAcceleratorState(LPCTSTR lpszProfileName, UINT uiResId, HACCEL& hAccelTable,
                                                 CQelPRibbonBar* pRibbonBar) {
     CQelPRegistryHolder holder;
-    CQelPRegistry* reg = holder.Create(FALSE, TRUE);
+    CQelPRegistry* reg = holder.Create(FALSE, FALSE);
     CString key = AcceleratorKey(lpszProfileName, uiResId);
     if (reg == NULL || !reg->Open(key)) return FALSE;
     LPBYTE pData = NULL;

@@ -56,8 +56,8 @@ public:
     virtual BOOL WriteSerializable(LPCTSTR lpszKey, CObject& obj);
     virtual BOOL WriteCollection(LPCTSTR lpszKey, CByteArray& array);
     virtual BOOL WriteBinary(LPCTSTR lpszKey, LPBYTE pValue, UINT nBytes);
+    // Also the slot of a size: WriteSize stores through it.
     virtual BOOL WritePoint(LPCTSTR lpszKey, CPoint& point);
-    virtual BOOL WriteSize(LPCTSTR lpszKey, CSize& size);
     virtual BOOL WriteRect(LPCTSTR lpszKey, CRect& rect);
     virtual BOOL WriteWordArray(LPCTSTR lpszKey, CWordArray& array);
     virtual BOOL WriteCollection(LPCTSTR lpszKey, CObArray& array);
@@ -79,7 +79,6 @@ public:
     virtual BOOL ReadBinary(LPCTSTR lpszKey, LPBYTE* ppData, UINT* pBytes);
     virtual BOOL ReadRect(LPCTSTR lpszKey, CRect& rect);
     virtual BOOL ReadPoint(LPCTSTR lpszKey, CPoint& point);
-    virtual BOOL ReadSize(LPCTSTR lpszKey, CSize& size);
     virtual BOOL ReadByteArray(LPCTSTR lpszKey, CByteArray& array);
     virtual BOOL ReadWordArray(LPCTSTR lpszKey, CWordArray& array);
     virtual BOOL ReadObArray(LPCTSTR lpszKey, CObArray& array);
@@ -93,6 +92,11 @@ public:
     virtual BOOL ReadInt(LPCTSTR lpszKey, DWORD& dwVal);
     // Appends the names of all sub-keys of the current key; FALSE when there are none.
     virtual BOOL ReadSubKeys(CStringArray& subKeys);
+
+    // A size is kept in the point format, through the point's slots (an
+    // override of WritePoint or ReadPoint handles sizes as well).
+    BOOL WriteSize(LPCTSTR lpszKey, CSize& size);
+    BOOL ReadSize(LPCTSTR lpszKey, CSize& size);
 
     LONG GetLastResult() const { return m_lastResult; }
     DWORD GetLastType() const { return m_lastType; }

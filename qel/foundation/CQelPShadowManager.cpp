@@ -59,8 +59,11 @@ CSize CQelPShadowManager::GetShadowSize() const {
     HWND owner = m_pOwner->GetSafeHwnd();
     if (!::IsWindow(owner)) return CSize(0, 0);
     DWORD dwStyle = (DWORD)::GetWindowLongW(owner, GWL_STYLE);
-    // A frame that draws its own caption casts the shadow of a captioned window.
-    if (QelFoundationNeighbours::FrameDrawsOwnCaption(m_pOwner)) dwStyle |= WS_CAPTION;
+    // A frame whose caption a bar replaces, or that draws its own caption,
+    // casts the shadow of a captioned window.
+    if (QelFoundationNeighbours::FrameCaptionReplacedByBar(m_pOwner) ||
+        QelFoundationNeighbours::FrameDrawsOwnCaption(m_pOwner))
+        dwStyle |= WS_CAPTION;
     return g_QelGlobalUtils.GetSystemBorders(dwStyle);
 }
 

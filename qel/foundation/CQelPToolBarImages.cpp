@@ -27,13 +27,15 @@ namespace {
 bool g_bMsImg32Bound = false;
 
 // The drawing lock, made at static start-up in the image strips' slot and
-// deleted at exit.
+// deleted at exit. At exit the strips' shared DCs and msimg32 go with it, also
+// when the application never ran the library's clean-up.
 struct ImagesLock {
     ImagesLock() {
         ::InitializeCriticalSection(&g_csImages);
         QelStartupTrace("+g_csImages");
     }
     ~ImagesLock() {
+        CQelPToolBarImages::CleanUp();
         ::DeleteCriticalSection(&g_csImages);
         QelStartupTrace("-g_csImages");
     }

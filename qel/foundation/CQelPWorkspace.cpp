@@ -231,9 +231,13 @@ BOOL CQelPWorkspace::LoadState(LPCTSTR lpszSectionName, CQelPFrameImpl* pFrameIm
             if (m_bCreateMenuBar) QelFoundationNeighbours::CreateFrameMenuBar(pFrameImpl);
             QelFoundationNeighbours::SetFrameInputMode(pFrameImpl, GetInt(kInputMode, 0));
             QelFoundationNeighbours::LoadReBarStates(path, pFrame);
+            // No dock manager lays out half-loaded bars: the switch holds
+            // every layout until the user toolbars and torn-off bars are back.
+            const BOOL bOldSuspended = QelFoundationNeighbours::SuspendDockLayouts(TRUE);
             bResourceChanged =
                 QelFoundationNeighbours::LoadToolbarStates(path, m_bLoadSaveFrameBarsOnly ? pFrame : NULL);
             QelFoundationNeighbours::LoadFrameToolbars(pFrameImpl, m_bLoadUserToolbars);
+            QelFoundationNeighbours::SuspendDockLayouts(bOldSuspended);
             QelFoundationNeighbours::LoadRibbonBarState(path, pFrameImpl);
             if (m_bDockStateInRegistry) {
                 QelFoundationNeighbours::LoadFrameDockState(pFrameImpl, m_strRegSection + _T("\\ControlBars"), path,
@@ -248,7 +252,11 @@ BOOL CQelPWorkspace::LoadState(LPCTSTR lpszSectionName, CQelPFrameImpl* pFrameIm
         if (g_pContextMenuManager != NULL) g_pContextMenuManager->LoadState(path);
         // The keys belong to the frame being loaded; without one, to the main window.
         if (g_pKeyboardManager != NULL) g_pKeyboardManager->LoadState(path, pFrameWnd);
-        if (g_pUserToolsManager != NULL) g_pUserToolsManager->LoadState(path);
+        if (g_pUserToolsManager != NULL) {
+            g_pUserToolsManager->LoadState(path);
+            // The ribbon drops its sizes and lays itself out again after the tools.
+            QelFoundationNeighbours::ResetFrameRibbon(pFrameImpl);
+        }
         if (m_bResourceSmartUpdate) QelFoundationNeighbours::SetToolbarImageRecording(TRUE);
     }
 

@@ -194,9 +194,22 @@ BOOL FrameDrawsOwnCaption(CWnd* pFrame) {
     return pImpl != NULL && pImpl->IsOwnerDrawCaption();
 }
 
+BOOL FrameCaptionReplacedByBar(CWnd* pFrame) {
+    CQelPFrameImpl* pImpl = CQelPFrameImpl::FromFrame(pFrame);
+    CQelPRibbonBar* pBar = pImpl != NULL ? pImpl->m_pRibbonBar : NULL;
+    return pBar != NULL && ::IsWindow(pBar->GetSafeHwnd()) && (pBar->GetStyle() & WS_VISIBLE) &&
+           pBar->IsReplaceFrameCaption();
+}
+
 BOOL FrameDrawsCreatedCaption(CWnd* pFrame) {
     CQelPFrameImpl* pImpl = CQelPFrameImpl::FromFrame(pFrame);
     return pImpl != NULL && pImpl->m_bHasCaption && pImpl->IsOwnerDrawCaption();
+}
+
+BOOL DialogHadCaption(CWnd* pWnd) {
+    if (CQelPDialog* pDialog = DYNAMIC_DOWNCAST(CQelPDialog, pWnd)) return pDialog->Impl.HadCaption;
+    if (CQelPPropertySheet* pSheet = DYNAMIC_DOWNCAST(CQelPPropertySheet, pWnd)) return pSheet->Impl.HadCaption;
+    return FALSE;
 }
 
 void CreateFrameMenuBar(CQelPFrameImpl* pImpl) {
@@ -395,6 +408,17 @@ BOOL LoadToolbarStates(LPCTSTR lpszPath, CWnd* pOnlyFrame) {
 
 void SaveToolbarStates(LPCTSTR lpszPath, CWnd* pOnlyFrame) {
     ForEachStateToolbar(pOnlyFrame, [&](CQelPToolBar* pToolBar) { pToolBar->SaveState(lpszPath, -1, (UINT)-1); });
+}
+
+BOOL SuspendDockLayouts(BOOL bSuspend) {
+    const BOOL bOld = CQelPDockManager::LayoutSuspended;
+    CQelPDockManager::LayoutSuspended = bSuspend;
+    return bOld;
+}
+
+void ResetFrameRibbon(CQelPFrameImpl* pFrameImpl) {
+    CQelPRibbonBar* pRibbon = pFrameImpl != NULL ? pFrameImpl->m_pRibbonBar : NULL;
+    if (pRibbon != NULL && pRibbon->GetSafeHwnd() != NULL) pRibbon->ResetAndRelayout();
 }
 
 void LoadRibbonBarState(LPCTSTR lpszPath, CQelPFrameImpl* pFrameImpl) {

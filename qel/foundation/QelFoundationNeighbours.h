@@ -157,6 +157,14 @@ BOOL LoadToolbarStates(LPCTSTR lpszPath, CWnd* pOnlyFrame);
 // Every toolbar with a window (filtered the same way) saves its state.
 void SaveToolbarStates(LPCTSTR lpszPath, CWnd* pOnlyFrame);
 
+// Sets the process-wide switch that holds every dock manager's layout while
+// bars load their states; returns the value it had.
+BOOL SuspendDockLayouts(BOOL bSuspend);
+
+// The frame's ribbon bar, when it has one with a window, resets its sizes and
+// fonts and lays itself out again (after the user tools were loaded).
+void ResetFrameRibbon(CQelPFrameImpl* pFrameImpl);
+
 // The frame's ribbon bar loads (saves) its state from (to) the section path:
 // the quick access toolbar's commands and place and the minimized ribbon.
 void LoadRibbonBarState(LPCTSTR lpszPath, CQelPFrameImpl* pFrameImpl);
@@ -181,9 +189,16 @@ void NotifyFrameLookChanged(CWnd* pFrame, BOOL bRecalc);
 // TRUE when the window is a library frame whose implementation draws its
 // caption itself.
 BOOL FrameDrawsOwnCaption(CWnd* pFrame);
+// TRUE for a library frame whose ribbon bar is visible and replaces the
+// frame's caption.
+BOOL FrameCaptionReplacedByBar(CWnd* pFrame);
 // TRUE for a library main frame (SDI, MDI, OLE in-place) created with a
 // caption whose implementation draws that caption itself.
 BOOL FrameDrawsCreatedCaption(CWnd* pFrame);
+// TRUE for a library dialog or property sheet whose style had its caption
+// when it was initialised (the caption may since have been taken off for an
+// owner-drawn one).
+BOOL DialogHadCaption(CWnd* pWnd);
 // The implementation object of a library frame, NULL for other windows.
 CQelPFrameImpl* ImplOfFrame(CWnd* pFrame);
 // The frame implementation makes its library menu bar from the frame's menu.

@@ -243,7 +243,7 @@ QelGlobalData::QelGlobalData()
     bRibbonMenuTooltips = TRUE;
     bRibbonLabelTrim = TRUE;
     bUseShadowManager = !bIsWin9x && !bIsNT4;
-    InternalScrollBarMask = bIsVistaPlus ? 0xFFFF : 0;
+    dwThemedScrollBars = bIsVistaPlus ? 0xFFFF : 0;
 
     g_bRecordBuilt = true;
     QelStartupTrace("+QelGlobalData");
@@ -827,14 +827,14 @@ BOOL QelGlobalData::Resume() {
     BindUser32();
     BindDwmApi();
     for (HMODULE& hOld : hOldModules) ReleaseModule(hOld);
-    CQelPToolBarImages::BindMsImg32(TRUE);
 
     if (bAccessibilitySupport) {
         pfnNotifyWinEvent = NULL;
         EnableAccessibilitySupport(TRUE);
     }
 
-    // The image strips' alpha-blending entry points, when they were bound.
+    // The image strips' alpha-blending entry points, only when they were bound:
+    // strips that never drew with alpha have not loaded msimg32 yet.
     if (g_pfnAlphaBlend) {
         HINSTANCE hOldMsImg32 = g_hinstMsImg32;
         g_hinstMsImg32 = ::LoadLibrary(_T("msimg32.dll"));

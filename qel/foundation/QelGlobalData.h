@@ -30,7 +30,7 @@ extern const CString QelFaceMarlett;       // "Marlett"
 extern const CString QelFaceSegoeUILight;  // "Segoe UI Light"
 extern const CString QelFaceWingdings;     // "Wingdings"
 
-// Bits of QelGlobalData::InternalScrollBarMask: the kinds of standard control
+// Bits of QelGlobalData::dwThemedScrollBars: the kinds of standard control
 // whose scroll bars the library draws (0xFFFF on Windows Vista and later).
 enum QelScrollBarMask : DWORD {
     QelScrollBarMask_TreeCtrl = 0x01,
@@ -169,7 +169,7 @@ struct QelGlobalData {
     BOOL bUseShadowManager;
     // Control kinds whose own scroll bars the library draws (the QelScrollBarMask
     // bits below); 0 switches internal scroll bars off everywhere.
-    DWORD InternalScrollBarMask;
+    DWORD dwThemedScrollBars;
 
     int nTextHeightHorz;
     int nTextHeightVert;

@@ -15,6 +15,16 @@
 #include "CQelPMultiMiniFrameWnd.h"
 #include "CQelPSlider.h"
 #include "CQelPSmartDockingManager.h"
+#include "QelStartup.h"
+
+namespace {
+
+// The system drag threshold, read once at start-up: a later change of the
+// setting is not seen.
+const CSize g_sizeDockingBarDrag QEL_STARTUP(QelStartupDockManager)(::GetSystemMetrics(SM_CXDRAG),
+                                                                    ::GetSystemMetrics(SM_CYDRAG));
+
+}  // namespace
 
 // ---- Sliders and frame edges ----------------------------------------------------------------------------
 
@@ -547,8 +557,8 @@ void CQelPDockingControlBar::OnMouseMove(UINT nFlags, CPoint point) {
             m_rectVirtual.OffsetRect(ptDelta);
             m_ptLastCursor = ptCursor;
             // Nothing happens within the drag threshold around the hot point.
-            if (abs(point.x - m_ptClientHotSpot.x) <= ::GetSystemMetrics(SM_CXDRAG) &&
-                abs(point.y - m_ptClientHotSpot.y) <= ::GetSystemMetrics(SM_CYDRAG))
+            if (abs(point.x - m_ptClientHotSpot.x) <= g_sizeDockingBarDrag.cx &&
+                abs(point.y - m_ptClientHotSpot.y) <= g_sizeDockingBarDrag.cy)
                 return;
             if (!m_bReadyToFloat) return;
             CQelPDockManager* pManager = GetDockSiteManager();

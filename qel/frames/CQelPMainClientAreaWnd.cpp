@@ -132,7 +132,7 @@ CQelPMDIFrameWnd* CQelPMainClientAreaWnd::GetMDIFrame() const {
 }
 
 BOOL CQelPMainClientAreaWnd::IsInternalScrollBarEnabled() const {
-    return (g_QelGlobalData.InternalScrollBarMask & QelScrollBarMask_MDIClient) != 0;
+    return (g_QelGlobalData.dwThemedScrollBars & QelScrollBarMask_MDIClient) != 0;
 }
 
 void CQelPMainClientAreaWnd::PreSubclassWindow() {

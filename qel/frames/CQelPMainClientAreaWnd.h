@@ -67,7 +67,7 @@ public:
     CQelPMainClientAreaWnd();
     ~CQelPMainClientAreaWnd() override;
     // The library draws the client's bars only with the MDI client bit of
-    // QelGlobalData::InternalScrollBarMask.
+    // QelGlobalData::dwThemedScrollBars.
     BOOL IsInternalScrollBarEnabled() const override;
 
     // ---- Members ---------------------------------------------------------------------------

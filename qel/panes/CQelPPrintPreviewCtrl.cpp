@@ -77,7 +77,7 @@ CQelPPrintPreviewCtrl::CQelPPrintPreviewCtrl()
 CQelPPrintPreviewCtrl::~CQelPPrintPreviewCtrl() { ReleasePrintPass(TRUE); }
 
 BOOL CQelPPrintPreviewCtrl::IsInternalScrollBarEnabled() const {
-    return (g_QelGlobalData.InternalScrollBarMask & QelScrollBarMask_PrintPreview) != 0;
+    return (g_QelGlobalData.dwThemedScrollBars & QelScrollBarMask_PrintPreview) != 0;
 }
 
 // ---- Creation ----------------------------------------------------------------------------

@@ -58,7 +58,7 @@ CQelPPrintPreviewView::~CQelPPrintPreviewView() {
 }
 
 BOOL CQelPPrintPreviewView::IsInternalScrollBarEnabled() const {
-    return (g_QelGlobalData.InternalScrollBarMask & QelScrollBarMask_PrintPreview) != 0;
+    return (g_QelGlobalData.dwThemedScrollBars & QelScrollBarMask_PrintPreview) != 0;
 }
 
 CQelPRibbonBar* CQelPPrintPreviewView::GetVisibleRibbonBar() const {

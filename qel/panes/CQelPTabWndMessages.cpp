@@ -18,13 +18,18 @@
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
+#include "QelStartup.h"
 
 namespace {
 
-// Both distances stay within the system drag threshold.
+// The system drag width, read once at start-up: a later change of the
+// setting is not seen.
+const CSize g_sizeTabWndDrag QEL_STARTUP(QelStartupTabWindow)(::GetSystemMetrics(SM_CXDRAG),
+                                                              ::GetSystemMetrics(SM_CYDRAG));
+
+// Both distances stay within the drag width.
 BOOL WithinDragThreshold(CPoint ptStart, CPoint ptNow) {
-    return abs(ptNow.x - ptStart.x) <= ::GetSystemMetrics(SM_CXDRAG) &&
-           abs(ptNow.y - ptStart.y) <= ::GetSystemMetrics(SM_CXDRAG);
+    return abs(ptNow.x - ptStart.x) <= g_sizeTabWndDrag.cx && abs(ptNow.y - ptStart.y) <= g_sizeTabWndDrag.cx;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonContextCaption.h"
 #include "CQelPRibbonPanel.h"
+#include "CQelPRibbonQuickAccessToolbar.h"
 #include "CQelPRibbonTab.h"
 #include "CQelPVisualManager2003.h"
 #include "QelGlobalData.h"
@@ -26,11 +27,13 @@ COLORREF CQelPVisualManager2003::OnFillRibbonPanelCaption(CDC* pDC, CQelPRibbonP
 }
 
 // A group whose first element asks for a frame gets a rounded outline in
-// the toolbar gradient's dark colour.
+// the toolbar gradient's dark colour; the quick access toolbar, a group as
+// well, never does.
 COLORREF CQelPVisualManager2003::OnDrawRibbonButtonsGroup(CDC* pDC, CQelPBaseRibbonElement* pGroup, CRect rect) {
     if (IsXPFallback()) return CQelPVisualManagerXP::OnDrawRibbonButtonsGroup(pDC, pGroup, rect);
     CQelPRibbonButtonsGroup* pButtons = DYNAMIC_DOWNCAST(CQelPRibbonButtonsGroup, pGroup);
     if (pDC == NULL || pButtons == NULL || pButtons->GetCount() == 0) return QelNoColor;
+    if (pButtons->IsKindOf(RUNTIME_CLASS(CQelPRibbonQuickAccessToolbar))) return QelNoColor;
     CQelPBaseRibbonElement* pFirst = pButtons->GetButton(0);
     if (pFirst == NULL || !pFirst->IsAlwaysDrawBorder()) return QelNoColor;
     rect.DeflateRect(1, 1);

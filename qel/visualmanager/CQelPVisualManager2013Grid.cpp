@@ -110,9 +110,10 @@ BOOL CQelPVisualManager2013::OnFillGridSelectAllAreaBackground(CQelPGridCtrl* pG
     if (pDC == NULL) return FALSE;
     pDC->FillRect(rect, &g_QelGlobalData.brThemeFace);
     rect.DeflateRect(5, 5);
-    // The triangle is a corner mark: no larger than the grid's corner size allows.
+    // The triangle is a corner mark: no larger than the grid's corner size
+    // allows, so none before the grid's first layout gave it a size.
     int nSide = std::min(rect.Width(), rect.Height());
-    if (pGrid != NULL && pGrid->GetCornerSize() > 0) nSide = std::min(nSide, pGrid->GetCornerSize() - 5);
+    if (pGrid != NULL) nSide = std::min(nSide, pGrid->GetCornerSize() - 5);
     if (nSide <= 0) return TRUE;
     QelBaseLook::ScopedClipRegion keepClip(pDC);
     POINT pts[3] = {{rect.right, rect.bottom - nSide}, {rect.right, rect.bottom}, {rect.right - nSide, rect.bottom}};

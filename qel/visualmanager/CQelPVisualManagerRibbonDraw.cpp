@@ -148,16 +148,17 @@ void CQelPVisualManager::OnDrawRibbonCaptionButton(CDC* pDC, CQelPBaseRibbonElem
     const COLORREF clrFill = pRibbonButton != NULL ? OnFillRibbonButton(pDC, pRibbonButton) : QelNoColor;
     const int nGlyph = CaptionGlyph(pButton->GetID());
     if (nGlyph < 0) return;
-    const BOOL bHighContrast = g_QelGlobalData.IsHighContrastScheme();
+    // A button that keeps its own colours takes the high-contrast variants.
+    const BOOL bPlain = g_QelGlobalData.IsHighContrastScheme() || pButton->HasOwnColors();
     int nVariant;
     if (pButton->IsDisabled()) {
         nVariant = CQelPMenuImages::ImageGray;
     } else if (IsLightFill(clrFill)) {
-        nVariant = bHighContrast ? CQelPMenuImages::ImageWhite : CQelPMenuImages::ImageLtGray;
+        nVariant = bPlain ? CQelPMenuImages::ImageWhite : CQelPMenuImages::ImageLtGray;
     } else if (pButton->IsHighlighted()) {
         nVariant = CQelPMenuImages::ImageBlack2;
     } else {
-        nVariant = bHighContrast ? CQelPMenuImages::ImageBlack : CQelPMenuImages::ImageLtGray;
+        nVariant = bPlain ? CQelPMenuImages::ImageBlack : CQelPMenuImages::ImageLtGray;
     }
     CQelPMenuImages::DrawCentered(pDC, nGlyph, pButton->GetRect(), nVariant);
     if (pRibbonButton != NULL) OnDrawRibbonButtonBorder(pDC, pRibbonButton);

@@ -45,64 +45,64 @@ void CQelPVisualManagerVS2005::OnUpdateSystemColors() {
     if (nVS2005ColorScheme != 3) bKeepColorScheme = FALSE;
 
     CQelPVisualManager2003::OnUpdateSystemColors();
+    // A scheme not kept on entry keeps the 2003 look's colours as they are.
+    if (!bKeepOnEntry) return;
 
-    if (bKeepOnEntry) {
-        clrComboBorder = QelNoColor;
-        COLORREF clr = 0;
-        if (ThemeColor(TS::ComboBox, CP_READONLY, QelThemeAnyState, TMT_BORDERCOLOR, clr)) clrComboBorder = clr;
+    clrComboBorder = QelNoColor;
+    COLORREF clr = 0;
+    if (ThemeColor(TS::ComboBox, CP_READONLY, QelThemeAnyState, TMT_BORDERCOLOR, clr)) clrComboBorder = clr;
 
-        if (IsFlatColorDisplay()) {
-            const int S = nVS2005ColorScheme;
-            const COLORREF B = GetSchemeBaseColor();
+    if (IsFlatColorDisplay()) {
+        const int S = nVS2005ColorScheme;
+        const COLORREF B = GetSchemeBaseColor();
 
-            clrCustomizeButtonGradientLight = Mix(clrCustomizeButtonGradientDark, gd.clrThemeFace, 1.5, 1, 1);
+        clrCustomizeButtonGradientLight = Mix(clrCustomizeButtonGradientDark, gd.clrThemeFace, 1.5, 1, 1);
 
-            if (S == 1 || S == 2) {
-                clrToolBarGradientDark = Pct(clrToolBarGradientDark, 83);
-                clrToolBarGradientLight = Mix(B, ThemeSysColor(TS::Window, COLOR_WINDOW), 1.0, 3, 2);
-            } else if (!bThemedColorScheme) {
-                clrToolBarGradientLight = Mix(clrToolBarGradientLight, gd.clrThemeHilite, 1.05, 1, 1);
-            }
-
-            if (S == 1) {
-                clrCustomizeButtonGradientDark = Pct(clrCustomizeButtonGradientDark, 90);
-                clrCustomizeButtonGradientLight = Pct(clrCustomizeButtonGradientLight, 115);
-                clrToolBarBottomLine = Pct(clrToolBarBottomLine, 85);
-            } else if (S == 2) {
-                clrToolBarBottomLine = Pct(clrToolBarBottomLine, 110);
-                clrCustomizeButtonGradientDark = clrToolBarBottomLine;
-                clrCustomizeButtonGradientLight = Pct(clrCustomizeButtonGradientLight, 120);
-                clrHighlightPressed = gd.clrHilite;
-                clrHighlight = Pct(gd.clrHilite, 124);
-                clrHighlightChecked = Pct(ThemeSysColor(TS::Window, COLOR_GRADIENTACTIVECAPTION), 98);
-                MakeSolidBrush(brHighlight, clrHighlight);
-                MakeSolidBrush(brHighlightPressed, clrHighlightPressed);
-                MakeSolidBrush(brHighlightChecked, clrHighlightChecked);
-                clrHighlightGradientDark = clrHighlightChecked;
-                clrHighlightGradientLight = Pct(clrHighlightGradientDark, 120);
-            } else if (S != 3) {
-                clrToolBarBottomLine = clrToolBarGradientDark;
-            }
-
-            if (S == 1 || S == 2) {
-                clrBarGradientLight = Pct(clrToolBarGradientLight, 95);
-                clrBarGradientDark = Pct(clrBarGradientDark, 97);
-            }
-
-            clrToolBarGradientMedium = Mix(clrToolBarGradientDark, clrToolBarGradientLight, 0.92, 1, 2);
-            clrPressedButtonBorder = Mix(clrHighlightBorder, gd.clrThemeDkShadow, 0.8, 1, 2);
+        if (S == 1 || S == 2) {
+            clrToolBarGradientDark = Pct(clrToolBarGradientDark, 83);
+            clrToolBarGradientLight = Mix(B, ThemeSysColor(TS::Window, COLOR_WINDOW), 1.0, 3, 2);
+        } else if (!bThemedColorScheme) {
+            clrToolBarGradientLight = Mix(clrToolBarGradientLight, gd.clrThemeHilite, 1.05, 1, 1);
         }
 
-        if (IsFlatColorDisplay()) {
-            MakeSolidBrush(brMenuButtonDropped, Pct(clrBarBackground, 107));
-            MakeSolidBrush(brMenuItemPressed, ThemeSysColor(TS::Window, COLOR_HIGHLIGHT));
-        } else {
-            MakeSolidBrush(brMenuButtonDropped, clrBarBackground);
-            MakeSolidBrush(brMenuItemPressed, clrHighlightPressed);
+        if (S == 1) {
+            clrCustomizeButtonGradientDark = Pct(clrCustomizeButtonGradientDark, 90);
+            clrCustomizeButtonGradientLight = Pct(clrCustomizeButtonGradientLight, 115);
+            clrToolBarBottomLine = Pct(clrToolBarBottomLine, 85);
+        } else if (S == 2) {
+            clrToolBarBottomLine = Pct(clrToolBarBottomLine, 110);
+            clrCustomizeButtonGradientDark = clrToolBarBottomLine;
+            clrCustomizeButtonGradientLight = Pct(clrCustomizeButtonGradientLight, 120);
+            clrHighlightPressed = gd.clrHilite;
+            clrHighlight = Pct(gd.clrHilite, 124);
+            clrHighlightChecked = Pct(ThemeSysColor(TS::Window, COLOR_GRADIENTACTIVECAPTION), 98);
+            MakeSolidBrush(brHighlight, clrHighlight);
+            MakeSolidBrush(brHighlightPressed, clrHighlightPressed);
+            MakeSolidBrush(brHighlightChecked, clrHighlightChecked);
+            clrHighlightGradientDark = clrHighlightChecked;
+            clrHighlightGradientLight = Pct(clrHighlightGradientDark, 120);
+        } else if (S != 3) {
+            clrToolBarBottomLine = clrToolBarGradientDark;
         }
-        penComboBorder.DeleteObject();
-        if (clrComboBorder != QelNoColor) penComboBorder.CreatePen(PS_SOLID, 1, clrComboBorder);
+
+        if (S == 1 || S == 2) {
+            clrBarGradientLight = Pct(clrToolBarGradientLight, 95);
+            clrBarGradientDark = Pct(clrBarGradientDark, 97);
+        }
+
+        clrToolBarGradientMedium = Mix(clrToolBarGradientDark, clrToolBarGradientLight, 0.92, 1, 2);
+        clrPressedButtonBorder = Mix(clrHighlightBorder, gd.clrThemeDkShadow, 0.8, 1, 2);
     }
+
+    if (IsFlatColorDisplay()) {
+        MakeSolidBrush(brMenuButtonDropped, Pct(clrBarBackground, 107));
+        MakeSolidBrush(brMenuItemPressed, ThemeSysColor(TS::Window, COLOR_HIGHLIGHT));
+    } else {
+        MakeSolidBrush(brMenuButtonDropped, clrBarBackground);
+        MakeSolidBrush(brMenuItemPressed, clrHighlightPressed);
+    }
+    penComboBorder.DeleteObject();
+    if (clrComboBorder != QelNoColor) penComboBorder.CreatePen(PS_SOLID, 1, clrComboBorder);
 
     bKeepColorScheme = bKeepOnEntry;
     CQelPVisualManagerXP::clrGripper = gd.clrBtnDkShadow;

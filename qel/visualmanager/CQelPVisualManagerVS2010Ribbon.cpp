@@ -47,7 +47,7 @@ void CQelPVisualManagerVS2010::OnDrawRibbonCategory(CDC* pDC, CQelPRibbonCategor
 // its element is pressed; every other edit as the base look.
 COLORREF CQelPVisualManagerVS2010::GetRibbonButtonTextColor(CWnd* pEditWnd, BOOL bHighlighted, BOOL bDisabled) {
     CQelPRibbonEditCtrl* pCtrl = DYNAMIC_DOWNCAST(CQelPRibbonEditCtrl, pEditWnd);
-    if (IsFlatColorDisplay() && !bDisabled && pCtrl != NULL) {
+    if (!bDisabled && pCtrl != NULL) {
         CQelPRibbonEdit& edit = pCtrl->GetOwnerRibbonEdit();
         CWnd* pBar = edit.GetParentRibbonBar();
         if (!edit.IsDisabled() && pBar != NULL && pBar->IsKindOf(RUNTIME_CLASS(CQelPRibbonStatusBar)))

@@ -958,7 +958,13 @@ void CQelPVisualManagerVS2012::OnDrawSlider(CDC* pDC, CQelPSlider* pSlider, CRec
     ScopedClipRegion clip(pDC);
     pDC->IntersectClipRect(rectStrip);
     CRect rectGradient = rectStrip;
-    CWnd* pFrame = pSlider != NULL && pSlider->GetSafeHwnd() != NULL ? pSlider->GetParentFrame() : NULL;
+    // The application's main frame, else the slider's own frame: sliders in
+    // floating frames shade along with those of the main frame.
+    CWnd* pFrame = NULL;
+    if (pSlider != NULL && pSlider->GetSafeHwnd() != NULL) {
+        pFrame = AfxGetMainWnd();
+        if (pFrame == NULL || pFrame->GetSafeHwnd() == NULL) pFrame = pSlider->GetParentFrame();
+    }
     if (pFrame != NULL && pFrame->GetSafeHwnd() != NULL) {
         CRect rectFrame;
         pFrame->GetClientRect(rectFrame);

@@ -80,10 +80,15 @@ BOOL CQelPVisualManagerVS2012::DrawThemedCheckBox(CDC* pDC, CRect rect, BOOL bHi
                 nVariant = CQelPMenuImages::ImageBlack2;
             else if (!bEnabled)
                 nVariant = bDark ? CQelPMenuImages::ImageDkGray : CQelPMenuImages::ImageLtGray;
+            // A box smaller than a menu glyph takes the glyph at its own size.
             CRect rectGlyph = rect;
             const CSize sizeGlyph = CQelPMenuImages::Size();
-            if (rect.Width() >= sizeGlyph.cx && rect.Height() >= sizeGlyph.cy) rectGlyph.bottom--;
-            CQelPMenuImages::DrawCentered(pDC, CQelPMenuImages::IdCheck, rectGlyph, nVariant);
+            if (rect.Width() >= sizeGlyph.cx && rect.Height() >= sizeGlyph.cy) {
+                rectGlyph.bottom--;
+                CQelPMenuImages::DrawCentered(pDC, CQelPMenuImages::IdCheck, rectGlyph, nVariant);
+            } else {
+                CQelPMenuImages::DrawCentered(pDC, CQelPMenuImages::IdCheck, rectGlyph, nVariant, rectGlyph.Size());
+            }
         }
     } else if (nCheck == 2) {
         // The indeterminate state: a checkerboard of single pixels in the face
@@ -346,7 +351,7 @@ BOOL CQelPVisualManagerVS2012::OnDrawPushButton(CDC* pDC, CRect rect, CQelPButto
         const BOOL bPushed = pButton->IsPressed();
         if (bChecked && !bFocused && !bDefault && !bPushed) {
             pBrush = &brHighlightChecked;
-            clrPen = m_clrAccentText;
+            clrPen = m_clrAccent;
         } else if (bDefault && !bChecked) {
             pBrush = &brHighlightPressed;
             clrText = m_clrTextOnAccent;

@@ -325,7 +325,8 @@ void CQelPVisualManagerVS2012::OnScrollBarFillBackground(CDC* pDC, CQelPScrollBa
 // 468, 469)
 
 int CQelPVisualManagerVS2012::GetControlFrameWidth(CWnd* pWnd, BOOL bHighlighted) {
-    if (!bHighlighted) return CQelPVisualManagerVS2010::GetControlFrameWidth(pWnd, bHighlighted);
+    if (!bHighlighted || !IsFlatColorDisplay())
+        return CQelPVisualManagerVS2010::GetControlFrameWidth(pWnd, bHighlighted);
     return IsDarkTheme() ? 4 : 2;
 }
 

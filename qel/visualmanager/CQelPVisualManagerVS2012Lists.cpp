@@ -81,7 +81,7 @@ BOOL CQelPVisualManagerVS2012::OnDrawComboBoxText(CDC* pDC, CQelPComboBox* pComb
 
     CRect rect;
     ::GetClientRect(hWnd, &rect);
-    rect.left += 4;
+    rect.OffsetRect(4, 0);
     rect.right -= ::GetSystemMetrics(SM_CXVSCROLL);
 
     const int nSel = (int)::SendMessage(hWnd, CB_GETCURSEL, 0, 0);

@@ -5,10 +5,8 @@
 // property lists, clear buttons, calculator keys and display, popup-window
 // buttons, the dialog buttons area and menu metrics.
 //
-// Not drawn here yet: the light-background variant of the combo drop button
-// and the flat-edit border (slot 45), which read a flag of the toolbar combo
-// button and an option of the toolbar's edit-box button that the toolbars do
-// not carry yet; those cases draw as the other controls.
+// The combo drop button has no light-background variant: the toolbar combo
+// button carries no flag that would ask for it.
 #include <algorithm>
 
 #include "CQelPButton.h"
@@ -27,6 +25,18 @@
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
 
+namespace {
+
+// The theme face fill, opaque through the draw manager on glass.
+void XPPushButtonFace(CDC* pDC, CQelPDrawManager& dm, const CRect& rect) {
+    if (g_bDrawOnGlass)
+        dm.DrawRect(rect, g_QelGlobalData.clrThemeFace, QelNoColor);
+    else
+        pDC->FillRect(rect, &g_QelGlobalData.brThemeFace);
+}
+
+}  // namespace
+
 BOOL CQelPVisualManagerXP::OnDrawPushButton(CDC* pDC, CRect rect, CQelPButton* pButton, COLORREF& clrText) {
     if (pDC == NULL) return CQelPVisualManager::OnDrawPushButton(pDC, rect, pButton, clrText);
 
@@ -38,27 +48,35 @@ BOOL CQelPVisualManagerXP::OnDrawPushButton(CDC* pDC, CRect rect, CQelPButton* p
     const BOOL bChecked = hWnd != NULL && ::SendMessage(hWnd, BM_GETCHECK, 0, 0) != 0;
     const BOOL bHighlighted = pButton != NULL && pButton->m_bHighlighted;
     const BOOL bDefault = pButton != NULL && pButton->IsDefaultButton(TRUE);
+    // A button on glass is drawn opaque (fills and frame through the draw
+    // manager), one off glass with plain GDI, whatever the caller had set.
+    CQelPDrawOnGlass glass(pButton != NULL && pButton->m_bOnGlass);
 
     COLORREF clrFill;
     COLORREF clrFrame;
+    CQelPDrawManager dm(*pDC);
     if (bDisabled) {
         clrFill = gd.clrThemeFace;
         clrFrame = gd.clrThemeShadow;
-        pDC->FillSolidRect(rect, clrFill);
+        XPPushButtonFace(pDC, dm, rect);
     } else if (bPressed || bChecked) {
         clrFill = clrHighlightPressed;
         clrFrame = clrHighlightBorder;
-        pDC->FillRect(rect, &brHighlightPressed);
+        OnFillHighlightedArea(pDC, rect, &brHighlightPressed, NULL);
     } else if (bHighlighted || bFocused) {
         clrFill = clrHighlight;
         clrFrame = clrHighlightBorder;
-        pDC->FillRect(rect, &brHighlight);
+        OnFillHighlightedArea(pDC, rect, &brHighlight, NULL);
     } else {
         clrFill = gd.clrThemeFace;
         clrFrame = bDefault ? clrHighlightBorder : gd.clrThemeDkShadow;
-        pDC->FillRect(rect, &g_QelGlobalData.brThemeFace);
+        XPPushButtonFace(pDC, dm, rect);
     }
-    pDC->Draw3dRect(rect, clrFrame, clrFrame);
+    if (g_bDrawOnGlass) {
+        dm.DrawRect(rect, QelNoColor, clrFrame);
+    } else {
+        pDC->Draw3dRect(rect, clrFrame, clrFrame);
+    }
 
     // Dark fills take white text; the caller's colour stays on light ones.
     if (GetRValue(clrFill) <= 128 || GetGValue(clrFill) <= 128 || GetBValue(clrFill) <= 128)

@@ -101,17 +101,17 @@ int main(int argc, char** argv) {
         const char* name;
         bool themed;
         DWORD mask;
-    } kinds[] = {{"plain", false, g_QelGlobalData.InternalScrollBarMask},
-                 {"themed", true, g_QelGlobalData.InternalScrollBarMask},
+    } kinds[] = {{"plain", false, g_QelGlobalData.dwThemedScrollBars},
+                 {"themed", true, g_QelGlobalData.dwThemedScrollBars},
                  {"sysbars", true, 0}};
-    const DWORD mask = g_QelGlobalData.InternalScrollBarMask;
+    const DWORD mask = g_QelGlobalData.dwThemedScrollBars;
     for (const auto& kind : kinds) {
-        g_QelGlobalData.InternalScrollBarMask = kind.mask;
+        g_QelGlobalData.dwThemedScrollBars = kind.mask;
         const Figures f = Run(host, rows, kind.themed);
         printf("%-8s %14.1f %14.1f %8d %14.3f\n", kind.name, f.insertMs, f.scrollMs, f.pages,
                f.pages > 0 ? f.scrollMs / f.pages : 0.0);
     }
-    g_QelGlobalData.InternalScrollBarMask = mask;
+    g_QelGlobalData.dwThemedScrollBars = mask;
     ::DestroyWindow(host);
     CQelPVisualManager::DestroyInstance();
     return 0;

@@ -31,7 +31,7 @@ CButtonsTextList::CButtonsTextList() : m_iItemHeight(0) {}
 CButtonsTextList::~CButtonsTextList() {}
 
 BOOL CButtonsTextList::IsInternalScrollBarThemed() const {
-    return (g_QelGlobalData.InternalScrollBarMask & QelScrollBarMask_ListBox) != 0 &&
+    return (g_QelGlobalData.dwThemedScrollBars & QelScrollBarMask_ListBox) != 0 &&
            g_QelGlobalData.bThemedBuiltInDialogs;
 }
 

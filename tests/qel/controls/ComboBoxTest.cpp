@@ -338,9 +338,9 @@ TEST(ComboBox, AnOwnerDrawnComboInAToolbarIsOnePixelLowerAndKeepsItsField) {
 
 TEST(ComboBox, TheEditBecomesALibraryEditAndTheListOnlyWithItsMaskBit) {
     RecordingLookScope look;
-    const DWORD saved = g_QelGlobalData.InternalScrollBarMask;
+    const DWORD saved = g_QelGlobalData.dwThemedScrollBars;
     for (DWORD mask : {0x80u, 0x7Fu}) {
-        g_QelGlobalData.InternalScrollBarMask = mask;
+        g_QelGlobalData.dwThemedScrollBars = mask;
         ComboFixture f(CBS_DROPDOWN);
         ASSERT_NE(nullptr, f.combo.GetEdit().GetSafeHwnd());
         EXPECT_TRUE(f.combo.GetEdit().m_bVisualManagerStyle);
@@ -350,7 +350,7 @@ TEST(ComboBox, TheEditBecomesALibraryEditAndTheListOnlyWithItsMaskBit) {
             EXPECT_EQ(&f.combo, f.combo.GetDropDownListBox().m_pWndCombo);
         }
     }
-    g_QelGlobalData.InternalScrollBarMask = saved;
+    g_QelGlobalData.dwThemedScrollBars = saved;
     ComboFixture plain(CBS_DROPDOWN, 0, FALSE);
     EXPECT_EQ(nullptr, plain.combo.GetEdit().GetSafeHwnd()) << "no mode, no prompt: the system's edit";
 }
@@ -487,8 +487,8 @@ TEST(ComboBox, Theme25DrawsTheFaceAndTheDropButtonOfTheLook) {
 // background is asked of the look while the list is down.
 TEST(ComboBox, TheActionListDropsALibraryListBox) {
     RecordingLookScope look;
-    const DWORD saved = g_QelGlobalData.InternalScrollBarMask;
-    g_QelGlobalData.InternalScrollBarMask = 0xFFFF;
+    const DWORD saved = g_QelGlobalData.dwThemedScrollBars;
+    g_QelGlobalData.dwThemedScrollBars = 0xFFFF;
     {
         ActionDialog d;
         CQelPDropDownListBox& list = d.dlg.action.GetDropDownListBox();
@@ -503,7 +503,7 @@ TEST(ComboBox, TheActionListDropsALibraryListBox) {
         d.dlg.action.ShowDropDown(FALSE);
         FlushEvents();
     }
-    g_QelGlobalData.InternalScrollBarMask = saved;
+    g_QelGlobalData.dwThemedScrollBars = saved;
 }
 
 // Owner-drawn combos of a template ask their dialog to measure their items
@@ -743,8 +743,8 @@ TEST(ComboBox, PromptAndMessageColours) {
 // mode asks the look the same way.
 TEST(ComboBox, TheDroppedListOfAnOwnerDrawnComboErasesThroughTheLook) {
     RecordingLookScope look(RUNTIME_CLASS(ComboArgsLook));
-    const DWORD saved = g_QelGlobalData.InternalScrollBarMask;
-    g_QelGlobalData.InternalScrollBarMask = 0x80;
+    const DWORD saved = g_QelGlobalData.dwThemedScrollBars;
+    g_QelGlobalData.dwThemedScrollBars = 0x80;
     const struct {
         const char* name;
         BOOL lookMode, glass;
@@ -774,7 +774,7 @@ TEST(ComboBox, TheDroppedListOfAnOwnerDrawnComboErasesThroughTheLook) {
         list.SendMessage(WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_ERASEBKGND | PRF_CLIENT);
         EXPECT_EQ(c.lookMode ? 1 : 0, look.Count(QelVMSlot_OnFillComboBoxItem)) << c.name << ": printing";
     }
-    g_QelGlobalData.InternalScrollBarMask = saved;
+    g_QelGlobalData.dwThemedScrollBars = saved;
 }
 
 // A list item loses its indent on the text side, shows its image 2 pixels

@@ -415,7 +415,7 @@ struct ListWithBars {
 
 TEST(InternalScrollBars, MaskIsSetOnThisSystem) {
     // Wine reports a Vista-or-later system: every kind is on.
-    EXPECT_EQ(0xFFFFu, g_QelGlobalData.InternalScrollBarMask);
+    EXPECT_EQ(0xFFFFu, g_QelGlobalData.dwThemedScrollBars);
 }
 
 TEST(InternalScrollBars, ListReservesTheRoomAndPaintsThroughTheLook) {
@@ -581,12 +581,12 @@ TEST(InternalScrollBars, SingleLineEditsGetNoLibraryBars) {
     edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, 100, 24), &host, 602);
     edit.SendMessage(QelM_ONSETCONTROLVMMODE, TRUE);
     EXPECT_FALSE(edit.IsInternalScrollBarThemed());
-    const DWORD mask = g_QelGlobalData.InternalScrollBarMask;
+    const DWORD mask = g_QelGlobalData.dwThemedScrollBars;
     CQelPEdit multi;
     multi.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE, CRect(0, 30, 100, 80), &host, 603);
     multi.SendMessage(QelM_ONSETCONTROLVMMODE, TRUE);
     EXPECT_TRUE(multi.IsInternalScrollBarThemed());
-    g_QelGlobalData.InternalScrollBarMask = mask & ~QelScrollBarMask_Edit;
+    g_QelGlobalData.dwThemedScrollBars = mask & ~QelScrollBarMask_Edit;
     EXPECT_FALSE(multi.IsInternalScrollBarThemed()) << "the edit's bit of the mask";
-    g_QelGlobalData.InternalScrollBarMask = mask;
+    g_QelGlobalData.dwThemedScrollBars = mask;
 }

@@ -190,15 +190,15 @@ TEST(TreeCtrl, ADropHighlightedItemCountsAsSelectedAndFocused) {
 
 TEST(TreeCtrl, ScrollBarHooks) {
     TreeFixture f;
-    const DWORD savedMask = g_QelGlobalData.InternalScrollBarMask;
-    g_QelGlobalData.InternalScrollBarMask = QelScrollBarMask_TreeCtrl;
+    const DWORD savedMask = g_QelGlobalData.dwThemedScrollBars;
+    g_QelGlobalData.dwThemedScrollBars = QelScrollBarMask_TreeCtrl;
     EXPECT_FALSE(f.tree.IsInternalScrollBarThemed());
     ::SendMessageW(f.tree.GetSafeHwnd(), QelM_ONSETCONTROLVMMODE, TRUE, 0);
     EXPECT_TRUE(f.tree.IsInternalScrollBarThemed());
     // The global mask decides too: without the tree's bit the system bars stay.
-    g_QelGlobalData.InternalScrollBarMask = QelScrollBarMask_ListCtrl;
+    g_QelGlobalData.dwThemedScrollBars = QelScrollBarMask_ListCtrl;
     EXPECT_FALSE(f.tree.IsInternalScrollBarThemed());
-    g_QelGlobalData.InternalScrollBarMask = savedMask;
+    g_QelGlobalData.dwThemedScrollBars = savedMask;
     EXPECT_TRUE(f.tree.IsScrollInfoChangingMessage(WM_PAINT, 0, 0));
     EXPECT_TRUE(f.tree.IsScrollInfoChangingMessage(WM_MOUSEWHEEL, 0, 0));
     EXPECT_FALSE(f.tree.IsScrollInfoChangingMessage(WM_KEYDOWN, 0, 0)) << "without double buffering";

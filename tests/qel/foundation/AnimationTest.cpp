@@ -83,15 +83,33 @@ TEST_F(AnimationManager, FlashModeTogglesUntilStopped) {
     EXPECT_EQ(n, a.values.size());
 }
 
-TEST_F(AnimationManager, DestroyingARunningAnimationNotifiesNobody) {
-    auto* a = new RecordingAnimation;
+namespace {
+
+// Shows the thread timer that drives it.
+class TimedAnimation : public RecordingAnimation {
+public:
+    UINT_PTR TimerId() const { return m_nTimerID; }
+};
+
+}  // namespace
+
+TEST_F(AnimationManager, DestroyingARunningAnimationTakesItsTimerWithIt) {
+    auto* a = new TimedAnimation;
     ASSERT_TRUE(a->StartAnimation(0, 100, 1.0));
-    delete a;  // its timer must not fire into freed memory
+    const UINT_PTR id = a->TimerId();
+    ASSERT_NE(0u, id);
+    delete a;
+    // A timer left behind would fire into freed memory.
+    EXPECT_FALSE(::KillTimer(NULL, id)) << "the thread timer was killed with the animation";
     FlushEvents(50, 200);
+}
+
+TEST_F(AnimationManager, StoppingWithNotificationReportsTheFinish) {
     RecordingAnimation b;
     ASSERT_TRUE(b.StartAnimation(0, 1, 1.0));
     b.StopAnimation(TRUE);
     EXPECT_EQ(1, b.finished);
+    EXPECT_FALSE(b.IsRunning());
 }
 
 // ---- Page transitions ------------------------------------------------------

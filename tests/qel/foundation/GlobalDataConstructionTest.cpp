@@ -106,7 +106,7 @@ TEST(GlobalDataConstruction, ANewRecordStartsWithItsFixedValues) {
     EXPECT_TRUE(record.bRibbonMenuTooltips);
     EXPECT_TRUE(record.bRibbonLabelTrim);
     EXPECT_EQ(!record.bIsWin9x && !record.bIsNT4, !!record.bUseShadowManager);
-    EXPECT_EQ(record.bIsVistaPlus ? 0xFFFFu : 0u, record.InternalScrollBarMask);
+    EXPECT_EQ(record.bIsVistaPlus ? 0xFFFFu : 0u, record.dwThemedScrollBars);
     EXPECT_EQ(nullptr, record.hcurToolbar1);
     EXPECT_EQ(nullptr, record.hiconUserToolDefault);
     EXPECT_EQ(nullptr, record.hiconUserToolLink);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CQelPGestureManager.h"
+#include "CQelPToolBarImages.h"
 #include "CQelPVisualManager.h"
 #include "CQelPVisualManager2007.h"
 #include "CQelPVisualManager2010.h"
@@ -721,4 +722,27 @@ TEST(GlobalDataResume, BindsTheGestureEntryPointsAgain) {
     EXPECT_EQ(::GetProcAddress(g_gestureManager.m_hUxTheme, "BeginPanningFeedback"),
               (FARPROC)g_gestureManager.m_pfnBeginPanningFeedback);
     g_gestureManager = saved;
+}
+
+TEST(GlobalDataResume, BindsTheImageStripsAlphaBlendingOnlyWhenItWasBound) {
+    CQelPToolBarImages::BindMsImg32(TRUE);
+    ASSERT_NE(nullptr, (void*)g_pfnAlphaBlend) << "the system has msimg32";
+    const HINSTANCE hMsImg32 = g_hinstMsImg32;
+
+    // Bound before: bound again to the same module.
+    ASSERT_TRUE(g_QelGlobalData.Resume());
+    EXPECT_EQ(hMsImg32, g_hinstMsImg32);
+    EXPECT_EQ(::GetProcAddress(hMsImg32, "AlphaBlend"), (FARPROC)g_pfnAlphaBlend);
+    EXPECT_EQ(::GetProcAddress(hMsImg32, "TransparentBlt"), (FARPROC)g_pfnTransparentBlt);
+
+    // Not bound: a resume leaves the entry points alone.
+    QEL_ALPHABLEND savedBlend = g_pfnAlphaBlend;
+    QEL_TRANSPARENTBLT savedTransparent = g_pfnTransparentBlt;
+    g_pfnAlphaBlend = NULL;
+    g_pfnTransparentBlt = NULL;
+    ASSERT_TRUE(g_QelGlobalData.Resume());
+    EXPECT_EQ(nullptr, (void*)g_pfnAlphaBlend);
+    EXPECT_EQ(nullptr, (void*)g_pfnTransparentBlt);
+    g_pfnAlphaBlend = savedBlend;
+    g_pfnTransparentBlt = savedTransparent;
 }

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "CQelPCalendar.h"
+#include "CQelPDialog.h"
 #include "CQelPGlobalUtils.h"
 #include "MessagePump.h"
 #include "QelGlobalData.h"
@@ -226,3 +227,36 @@ TEST(GlobalUtilsWindows, MovedChildrenTakeTheNewParentOutOfSightAndHiddenOnesCan
 }
 
 }  // namespace
+
+namespace {
+
+// A library dialog as a plain popup window, without a template.
+class BorderedDialog : public CQelPDialog {
+public:
+    BOOL Make(DWORD dwStyle) {
+        return CreateEx(0, AfxRegisterWndClass(0), L"borders", dwStyle, CRect(0, 0, 200, 150), NULL, 0);
+    }
+};
+
+}  // namespace
+
+// A library dialog whose caption was taken off for an owner-drawn one keeps
+// the borders of a captioned window; one created without caption does not.
+TEST(GlobalUtilsWindows, ADialogThatHadItsCaptionCountsTheCaptionBits) {
+    for (DWORD dwStyle : {(DWORD)(WS_POPUP | WS_THICKFRAME), (DWORD)(WS_POPUP | WS_BORDER)}) {
+        BorderedDialog dialog;
+        ASSERT_TRUE(dialog.Make(dwStyle));
+        const DWORD dwActual = dialog.GetStyle();
+        ASSERT_NE((DWORD)WS_CAPTION, dwActual & WS_CAPTION);
+        ASSERT_NE(g_QelGlobalUtils.GetSystemBorders(dwActual), g_QelGlobalUtils.GetSystemBorders(dwActual | WS_CAPTION))
+            << std::hex << dwStyle << ": the caption changes these borders";
+
+        dialog.Impl.HadCaption = TRUE;
+        EXPECT_EQ(g_QelGlobalUtils.GetSystemBorders(dwActual | WS_CAPTION), g_QelGlobalUtils.GetWindowBorders(&dialog))
+            << std::hex << dwStyle;
+        dialog.Impl.HadCaption = FALSE;
+        EXPECT_EQ(g_QelGlobalUtils.GetSystemBorders(dwActual), g_QelGlobalUtils.GetWindowBorders(&dialog))
+            << std::hex << dwStyle;
+        dialog.DestroyWindow();
+    }
+}

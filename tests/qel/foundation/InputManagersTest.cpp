@@ -142,6 +142,35 @@ TEST(KeyboardManager, StoredTableOfEighteenBytesGivesThreeEntriesAndFiltersComma
     EXPECT_EQ(nullptr, missing);
 }
 
+// A store that notes the access of every key it opens.
+class CAccessNotingStore : public CQelPRegistry {
+    DECLARE_DYNCREATE(CAccessNotingStore)
+
+public:
+    BOOL Open(LPCTSTR lpszPath) override {
+        s_readOnly.push_back(IsReadOnly());
+        return CQelPRegistry::Open(lpszPath);
+    }
+    static std::vector<BOOL> s_readOnly;
+};
+std::vector<BOOL> CAccessNotingStore::s_readOnly;
+IMPLEMENT_DYNCREATE(CAccessNotingStore, CQelPRegistry)
+
+TEST(KeyboardManager, StoredTablesAreOpenedReadWrite) {
+    AppRegistryScope scope(L"keysaccess");
+    CString path = BuildRegistryPath(L"Keys");
+    WriteRaw(scope.Below(L"Keys\\QelKeyboard-0"), L"Accelerators", {FVIRTKEY | FCONTROL, 0, 'S', 0, 100, 0});
+    CRuntimeClass* pSaved = CQelPRegistryHolder::GetRuntimeClass();
+    CQelPRegistryHolder::SetRuntimeClass(RUNTIME_CLASS(CAccessNotingStore));
+    CAccessNotingStore::s_readOnly.clear();
+    HACCEL h = NULL;
+    const BOOL bLoaded = CQelPKeyboardManager::LoadAcceleratorState(path, 0, h);
+    CQelPRegistryHolder::SetRuntimeClass(pSaved);
+    ASSERT_TRUE(bLoaded);
+    DestroyAcceleratorTable(h);
+    EXPECT_EQ(std::vector<BOOL>{FALSE}, CAccessNotingStore::s_readOnly);
+}
+
 TEST(KeyboardManager, SavesSixByteEntriesAndRefusesAnEmptyTable) {
     AppRegistryScope scope(L"keysave");
     CString path = BuildRegistryPath(L"Keys");

@@ -207,4 +207,12 @@ TEST_F(StartupTrace, TheLibrarysCleanUpAtExitLeavesTheStaticsToBeDestroyedOnce) 
     EXPECT_EQ(events_, withCleanUp);
 }
 
+// An application that never runs the library's clean-up still gives the image
+// strips' shared DCs and msimg32 back when the statics go.
+TEST_F(StartupTrace, TheImageStripsReleaseTheirSharedObjectsAtExit) {
+    std::vector<std::string> withStrips = Trace(L" --qel-strips");
+    ASSERT_FALSE(withStrips.empty());
+    EXPECT_EQ("strips:released", withStrips.back());
+}
+
 }  // namespace

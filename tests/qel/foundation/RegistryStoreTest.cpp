@@ -530,3 +530,48 @@ TEST(RegistryPath, SectionPathComesFromTheApplicationsKeyAndProfile) {
 }
 
 }  // namespace
+
+namespace {
+
+// The vtable index of a virtual member function. The compiler's member
+// pointer to a virtual function holds 1 + the byte offset of its entry.
+template <typename Fn>
+ptrdiff_t VirtualIndex(Fn fn) {
+    static_assert(sizeof(Fn) >= sizeof(ptrdiff_t), "a member function pointer");
+    ptrdiff_t raw = 0;
+    memcpy(&raw, &fn, sizeof(raw));
+    EXPECT_EQ(1, raw & 1) << "not a virtual function";
+    return (raw - 1) / (ptrdiff_t)sizeof(void*);
+}
+
+}  // namespace
+
+// Stores derived in other modules override by slot: the operations keep
+// their places, counted from the first operation after the destructor.
+TEST(RegistryStoreSlots, VirtualOperationsKeepTheirOrder) {
+    using R = CQelPRegistry;
+    const ptrdiff_t first = VirtualIndex(&R::ReadValueNames);
+    const struct {
+        ptrdiff_t index;
+        int slot;
+    } cases[] = {
+        {VirtualIndex(&R::ReadValueNames), 3},
+        {VirtualIndex(&R::DeleteKey), 10},
+        {VirtualIndex(&R::WriteBinary), 14},
+        {VirtualIndex(&R::WritePoint), 15},
+        {VirtualIndex(&R::WriteRect), 16},
+        {VirtualIndex(&R::WriteWordArray), 17},
+        {VirtualIndex(static_cast<BOOL (R::*)(LPCTSTR, CObList&)>(&R::WriteCollection)), 21},
+        {VirtualIndex(&R::WriteString), 22},
+        {VirtualIndex(&R::WriteInt), 25},
+        {VirtualIndex(&R::ReadObject), 26},
+        {VirtualIndex(&R::ReadBinary), 29},
+        {VirtualIndex(&R::ReadRect), 30},
+        {VirtualIndex(&R::ReadPoint), 31},
+        {VirtualIndex(&R::ReadByteArray), 32},
+        {VirtualIndex(&R::ReadString), 37},
+        {VirtualIndex(static_cast<BOOL (R::*)(LPCTSTR, DWORD&)>(&R::ReadInt)), 40},
+        {VirtualIndex(&R::ReadSubKeys), 41},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.slot - 3, c.index - first) << "slot " << c.slot;
+}

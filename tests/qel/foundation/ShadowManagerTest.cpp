@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "CDibHelper.h"
+#include "CQelPFrameWnd.h"
+#include "CQelPGlobalUtils.h"
+#include "CQelPRibbonBar.h"
 #include "CQelPShadowManager.h"
 #include "CQelPShadowSideWnd.h"
 #include "MessagePump.h"
@@ -219,3 +222,32 @@ TEST(ShadowManager, ShowingTheShadowAgainReactivatesADialogOwner) {
 }
 
 }  // namespace
+
+// A frame whose ribbon replaces its caption casts the shadow of a captioned
+// window; a hidden ribbon, or one that leaves the caption, does not count.
+TEST(ShadowManager, AFrameWhoseRibbonReplacesTheCaptionCastsACaptionedShadow) {
+    CQelPFrameWnd* pFrame = new CQelPFrameWnd;  // deletes itself with its window
+    ASSERT_TRUE(pFrame->Create(NULL, L"ribbon", WS_POPUP | WS_THICKFRAME, CRect(0, 0, 300, 200)));
+    CQelPRibbonBar ribbon;
+    ribbon.CreateEx(0, AfxRegisterWndClass(0), L"ribbon", WS_CHILD, 0, 0, 300, 40, pFrame->GetSafeHwnd(), NULL);
+    ASSERT_EQ(&ribbon, pFrame->m_Impl.m_pRibbonBar);
+    const DWORD dwStyle = pFrame->GetStyle();
+    ASSERT_NE((DWORD)WS_CAPTION, dwStyle & WS_CAPTION);
+    const CSize plain = g_QelGlobalUtils.GetSystemBorders(dwStyle);
+    const CSize captioned = g_QelGlobalUtils.GetSystemBorders(dwStyle | WS_CAPTION);
+    ASSERT_NE(plain, captioned);
+
+    ASSERT_FALSE(pFrame->m_Impl.IsOwnerDrawCaption()) << "the base look leaves the caption to the system";
+    CQelPShadowManager shadow(pFrame);
+    const struct {
+        BOOL visible, replace;
+        CSize expected;
+    } cases[] = {{TRUE, TRUE, captioned}, {FALSE, TRUE, plain}, {TRUE, FALSE, plain}};
+    for (const auto& c : cases) {
+        ribbon.ShowWindow(c.visible ? SW_SHOWNA : SW_HIDE);
+        ribbon.SetReplaceFrameCaption(c.replace);
+        EXPECT_EQ(c.expected, shadow.GetShadowSize()) << c.visible << c.replace;
+    }
+    ribbon.DestroyWindow();
+    pFrame->DestroyWindow();
+}

@@ -6,10 +6,16 @@
 
 #include "AppRegistryScope.h"
 #include "CQelPContextMenuManager.h"
+#include "CQelPDockManager.h"
+#include "CQelPFrameWnd.h"
 #include "CQelPKeyboardManager.h"
 #include "CQelPMouseManager.h"
 #include "CQelPRegistry.h"
+#include "CQelPRibbonBar.h"
+#include "CQelPRibbonCategory.h"
+#include "CQelPRibbonCustomizationData.h"
 #include "CQelPShellManager.h"
+#include "CQelPToolBar.h"
 #include "CQelPTooltipManager.h"
 #include "CQelPUserToolsManager.h"
 #include "CQelPWorkspace.h"
@@ -29,6 +35,18 @@ DWORD ReadDword(const std::wstring& key, const wchar_t* value, DWORD fallback = 
     RegGetValueW(HKEY_CURRENT_USER, key.c_str(), value, RRF_RT_REG_DWORD, nullptr, &data, &size);
     return data;
 }
+
+// Notes whether the dock managers' layouts were held while it loaded.
+class LayoutWatchingToolBar : public CQelPToolBar {
+public:
+    int loads = 0;
+    BOOL suspended = FALSE;
+    BOOL LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) override {
+        ++loads;
+        suspended = CQelPDockManager::LayoutSuspended;
+        return CQelPToolBar::LoadState(lpszProfileName, nIndex, uiID);
+    }
+};
 
 }  // namespace
 
@@ -244,4 +262,51 @@ TEST(WorkspaceState, ViewDoubleClickSendsTheViewsCommandToItsFrame) {
     }
     view.DestroyWindow();
     frame.DestroyWindow();
+}
+
+TEST(WorkspaceState, ToolbarsLoadWhileEveryDockLayoutIsHeldAndTheSwitchIsRestored) {
+    AppRegistryScope scope(L"wsbars");
+    CQelPFrameWnd* pFrame = new CQelPFrameWnd;  // deletes itself with its window
+    ASSERT_TRUE(pFrame->Create(NULL, L"bars", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200)));
+    LayoutWatchingToolBar bar;
+    ASSERT_TRUE(bar.Create(pFrame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE801));
+    CQelPWorkspace ws;
+    for (BOOL bBefore : {FALSE, TRUE}) {
+        CQelPDockManager::LayoutSuspended = bBefore;
+        bar.loads = 0;
+        ASSERT_TRUE(ws.LoadState(NULL, &pFrame->m_Impl));
+        EXPECT_EQ(1, bar.loads);
+        EXPECT_TRUE(bar.suspended) << "layouts held while the bars load";
+        EXPECT_EQ(bBefore, CQelPDockManager::LayoutSuspended) << "the switch is given back as it was";
+    }
+    CQelPDockManager::LayoutSuspended = FALSE;
+    bar.DestroyWindow();
+    pFrame->DestroyWindow();
+}
+
+TEST(WorkspaceState, LoadedUserToolsResetTheFramesRibbon) {
+    AppRegistryScope scope(L"wsribbon");
+    CQelPFrameWnd* pFrame = new CQelPFrameWnd;  // deletes itself with its window
+    ASSERT_TRUE(pFrame->Create(NULL, L"ribbon", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200)));
+    CQelPRibbonBar ribbon;
+    ribbon.CreateEx(0, AfxRegisterWndClass(0), L"ribbon", WS_CHILD | WS_VISIBLE, 0, 0, 300, 40, pFrame->GetSafeHwnd(),
+                    NULL);
+    ASSERT_EQ(&ribbon, pFrame->m_Impl.m_pRibbonBar);
+    CQelPRibbonCategory* pHome = ribbon.AddCategory(L"Home");
+    pHome->SetKey(3);
+    CQelPRibbonCategory* pView = ribbon.AddCategory(L"View");
+    ASSERT_EQ(pHome, ribbon.GetActiveCategory());
+    // A reset makes a page its customization hides give way to the next.
+    ribbon.GetCustomizationData().HideCategory(3);
+
+    CQelPWorkspace ws;
+    ASSERT_TRUE(ws.LoadState(NULL, &pFrame->m_Impl));
+    EXPECT_EQ(pHome, ribbon.GetActiveCategory()) << "no user tools, no reset";
+    {
+        CQelPUserToolsManager tools(600, 605);
+        ASSERT_TRUE(ws.LoadState(NULL, &pFrame->m_Impl));
+        EXPECT_EQ(pView, ribbon.GetActiveCategory()) << "the ribbon was reset after the tools loaded";
+    }
+    ribbon.DestroyWindow();
+    pFrame->DestroyWindow();
 }

@@ -5,6 +5,10 @@
 //                               process is gone, writes the start-up trace
 //   --qel-cleanup               with the trace: runs the library's clean-up at
 //                               the end of main, as an application's exit does
+//   --qel-strips                with the trace: makes an image strip in main
+//                               (shared DCs, msimg32) and ends the trace with
+//                               "strips:released" or "strips:held", the state
+//                               of msimg32 after every static is gone
 // The application object (a plain global, like the console's) traces itself,
 // so that the trace shows where the application's statics fall relative to the
 // library's.
@@ -14,6 +18,7 @@
 #include <cstring>
 #include <string>
 
+#include "CQelPToolBarImages.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 #include "QelStartup.h"
@@ -22,6 +27,7 @@
 namespace {
 
 wchar_t g_tracePath[MAX_PATH];
+bool g_reportStrips = false;
 
 void WriteFileText(const wchar_t* path, const std::string& text) {
     HANDLE h = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
@@ -41,6 +47,8 @@ struct TraceWriter {
             text += e ? e : "?";
             text += '\n';
         }
+        if (g_reportStrips)
+            text += g_hinstMsImg32 == NULL && g_pfnAlphaBlend == NULL ? "strips:released\n" : "strips:held\n";
         WriteFileText(g_tracePath, text);
     }
 };
@@ -86,9 +94,13 @@ int main(int argc, char** argv) {
             traceOnly = true;
         }
         if (wcscmp(wargv[i], L"--qel-cleanup") == 0) cleanUp = true;
+        if (wcscmp(wargv[i], L"--qel-strips") == 0) g_reportStrips = true;
     }
     LocalFree(wargv);
     if (traceOnly) {
+        if (g_reportStrips) {
+            CQelPToolBarImages strip;  // binds msimg32 and makes the shared DCs
+        }
         if (cleanUp) LibraryCleanUp();
         return 0;
     }

@@ -143,12 +143,12 @@ TEST_F(MDITabs, ANewTabGroupsBorderSizeComesFromTheLook) {
 TEST_F(MDITabs, TheClientsScrollBarsGoThroughTheInternalScrollBarWrapper) {
     CQelPInternalScrollBarWrapper* pWrapper = &client();
     EXPECT_EQ(&client(), pWrapper->m_pOwner);
-    const DWORD dwSaved = g_QelGlobalData.InternalScrollBarMask;
-    g_QelGlobalData.InternalScrollBarMask = 0xFFFF & ~(DWORD)QelScrollBarMask_MDIClient;
+    const DWORD dwSaved = g_QelGlobalData.dwThemedScrollBars;
+    g_QelGlobalData.dwThemedScrollBars = 0xFFFF & ~(DWORD)QelScrollBarMask_MDIClient;
     EXPECT_FALSE(pWrapper->IsInternalScrollBarEnabled());
-    g_QelGlobalData.InternalScrollBarMask = QelScrollBarMask_MDIClient;
+    g_QelGlobalData.dwThemedScrollBars = QelScrollBarMask_MDIClient;
     EXPECT_TRUE(pWrapper->IsInternalScrollBarEnabled());
-    g_QelGlobalData.InternalScrollBarMask = dwSaved;
+    g_QelGlobalData.dwThemedScrollBars = dwSaved;
     // The wrapper sees the client's messages: its scroll styles are recorded.
     const LONG_PTR style = ::GetWindowLongPtrW(client().GetSafeHwnd(), GWL_STYLE);
     ::SetWindowLongPtrW(client().GetSafeHwnd(), GWL_STYLE, style | WS_VSCROLL);

@@ -272,12 +272,12 @@ TEST_F(PreviewCtrlFixture, AClickMakesAPageCurrentAndADoubleClickReturnsToTheWho
 
 TEST_F(PreviewCtrlFixture, TheLibraryDrawsTheScrollBarsOnlyWithThePreviewBit) {
     Make(100, 100, NewView());
-    const DWORD dwSaved = g_QelGlobalData.InternalScrollBarMask;
-    g_QelGlobalData.InternalScrollBarMask = 0xFFFF & ~0x20;
+    const DWORD dwSaved = g_QelGlobalData.dwThemedScrollBars;
+    g_QelGlobalData.dwThemedScrollBars = 0xFFFF & ~0x20;
     EXPECT_FALSE(ctrl_.IsInternalScrollBarEnabled());
-    g_QelGlobalData.InternalScrollBarMask = 0x20;
+    g_QelGlobalData.dwThemedScrollBars = 0x20;
     EXPECT_TRUE(ctrl_.IsInternalScrollBarEnabled());
-    g_QelGlobalData.InternalScrollBarMask = dwSaved;
+    g_QelGlobalData.dwThemedScrollBars = dwSaved;
 }
 
 }  // namespace

@@ -303,15 +303,15 @@ TEST_F(PrintPreviewViewFixture, TheBackgroundIsTheLooksPreviewColour) {
 }
 
 TEST_F(PrintPreviewViewFixture, TheLibraryDrawsTheScrollBarsOnlyWithThePreviewBit) {
-    const DWORD dwSaved = g_QelGlobalData.InternalScrollBarMask;
+    const DWORD dwSaved = g_QelGlobalData.dwThemedScrollBars;
     ASSERT_TRUE(Start());
     TestPreviewView* pView = Preview();
     ASSERT_NE(nullptr, pView);
-    g_QelGlobalData.InternalScrollBarMask = 0xFFFF & ~0x20;
+    g_QelGlobalData.dwThemedScrollBars = 0xFFFF & ~0x20;
     EXPECT_FALSE(pView->IsInternalScrollBarEnabled());
-    g_QelGlobalData.InternalScrollBarMask = 0x20;
+    g_QelGlobalData.dwThemedScrollBars = 0x20;
     EXPECT_TRUE(pView->IsInternalScrollBarEnabled());
-    g_QelGlobalData.InternalScrollBarMask = dwSaved;
+    g_QelGlobalData.dwThemedScrollBars = dwSaved;
     EXPECT_STREQ("CPreviewView", RUNTIME_CLASS(CQelPPrintPreviewView)->m_pBaseClass->m_lpszClassName);
 }
 

@@ -369,6 +369,24 @@ TEST_F(BaseLookRibbon, CaptionButtonGlyphOnlyForCaptionCommands) {
     EXPECT_GT(nGlyphPixels, 0) << "the close glyph inside the frame";
 }
 
+// A close button at rest draws its glyph in the light grey variant; one that
+// keeps its own colours takes the black one, as in high contrast.
+TEST_F(BaseLookRibbon, CaptionButtonWithItsOwnColoursTakesTheBlackGlyph) {
+    const CRect rect(0, 0, 20, 20);
+    for (BOOL bOwn : {FALSE, TRUE}) {
+        RibbonStateButton close(SC_CLOSE);
+        close.SetRect(rect);
+        close.SetOwnColors(bOwn);
+        DibCanvas drawn(20, 20, RGB(100, 100, 100)), expected(20, 20, RGB(100, 100, 100));
+        m_pLook->OnDrawRibbonCaptionButton(Dc(drawn), &close);
+        m_pLook->OnFillRibbonButton(Dc(expected), &close);
+        CQelPMenuImages::DrawCentered(Dc(expected), CQelPMenuImages::IdClose, rect,
+                                      bOwn ? CQelPMenuImages::ImageBlack : CQelPMenuImages::ImageLtGray);
+        m_pLook->OnDrawRibbonButtonBorder(Dc(expected), &close);
+        EXPECT_TRUE(SameRibbonPixels(expected, drawn)) << "own colours " << bOwn;
+    }
+}
+
 // The placeholder image: a green disc with a dark green outline, the grey
 // text colour when disabled; one flat colour at 8 bits.
 TEST_F(BaseLookRibbon, PlaceholderDisc) {

@@ -25,6 +25,8 @@ public:
     // The grid's colour set follows the look's theme (or not).
     void SetThemedLook(BOOL bThemed) { m_ColorData.m_bTheme = bThemed; }
     void FollowLook(BOOL bFollow) { m_bVisualManagerStyle = bFollow; }
+    // The header buttons' width, which a layout would set.
+    void SetCornerSize(int nSize) { m_nButtonWidth = nSize; }
 };
 
 const CRect Theme25Cell(4, 4, 44, 24);
@@ -108,6 +110,11 @@ TEST_F(Theme25Grid2016, SelectAllArea) {
         EXPECT_EQ(Theme25CellArea, canvas.Count(bPressed ? T25HeaderLine : T25Face, Theme25Cell)) << bPressed;
     }
     grid.SetThemedLook(FALSE);
+    // Before any layout the corner size is 0: no triangle fits.
+    DibCanvas unlaid(48, 28, kUntouched);
+    EXPECT_TRUE(m_pLook->OnFillGridSelectAllAreaBackground(&grid, &unlaid.cdc(), Theme25Cell, FALSE));
+    EXPECT_EQ(Theme25CellArea, unlaid.Count(T25Face, Theme25Cell)) << "the face alone";
+    grid.SetCornerSize(40);
     DibCanvas corner(48, 28, kUntouched);
     CRgn rgnCaller;
     rgnCaller.CreateRectRgn(0, 0, 46, 28);

@@ -420,6 +420,32 @@ TEST_F(FlatLookChain, VS2005MixesTheBlueSchemeTheDefaultWay) {
     EXPECT_FALSE(look.bMenuButtonShadow);
 }
 
+namespace {
+
+COLORREF PenColor(CPen& pen) {
+    LOGPEN lp = {};
+    return pen.GetSafeHandle() != NULL && pen.GetLogPen(&lp) ? lp.lopnColor : QelNoColor;
+}
+
+}  // namespace
+
+// With the scheme not kept on entry the VS2005 look stops after the 2003
+// look's set-up: the gripper and separator stay as that set-up made them.
+TEST_F(FlatLookChain, VS2005WithoutAKeptSchemeStopsAfterThe2003SetUp) {
+    FakeScheme scheme;
+    CQelPVisualManager2003::m_pThemeColorSource = &scheme;
+    CQelPVisualManager2003::bKeepColorScheme = FALSE;
+    CQelPVisualManagerVS2005 look;
+    CQelPVisualManager2003 plain;
+    look.OnUpdateSystemColors();
+    plain.OnUpdateSystemColors();
+    EXPECT_FALSE(CQelPVisualManager2003::bKeepColorScheme);
+    ASSERT_NE(g_QelGlobalData.clrBtnDkShadow, plain.CQelPVisualManagerXP::clrGripper);
+    EXPECT_EQ(plain.CQelPVisualManagerXP::clrGripper, look.CQelPVisualManagerXP::clrGripper);
+    EXPECT_EQ(PenColor(plain.penSeparator), PenColor(look.penSeparator));
+    CQelPVisualManager2003::bKeepColorScheme = TRUE;
+}
+
 TEST_F(FlatLookChain, VS2005KeepsTheSilverScheme) {
     FakeScheme scheme;
     scheme.nScheme = 3;

@@ -79,7 +79,7 @@ TEST_F(FlatLookControls, PushButtonStates) {
         {"idle", FALSE, FALSE, 0, RGB(171, 171, 171), kHilite, kText},
         {"pushed", FALSE, TRUE, 0, RGB(171, 171, 171), kHighlight, kText},
         {"default", TRUE, FALSE, 0, kAccentText, kPressed, m_pLook->m_clrTextOnAccent},
-        {"checked idle", FALSE, FALSE, 1, kAccentText, kChecked, kText},
+        {"checked idle", FALSE, FALSE, 1, kAccent, kChecked, kText},
     };
     for (const PushCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,6 +145,23 @@ TEST_F(FlatLookControls, CheckBoxFillsAndFrames) {
         EXPECT_RGB(c.clrFrame, canvas.Pixel(1, 1));
         EXPECT_RGB(c.clrFrame, canvas.Pixel(14, 14));
         EXPECT_RGB(c.clrFill, canvas.Pixel(7, 7));
+    }
+}
+
+// A box smaller than a menu glyph takes the check glyph at its own size: no
+// pixel of the mark falls outside the box.
+TEST_F(FlatLookControls, CheckGlyphOfASmallBoxStaysInsideIt) {
+    const CRect rectBox(8, 8, 13, 13);  // reduced by one pixel: 3 x 3
+    ASSERT_GT(CQelPMenuImages::Size().cx, 6);
+    ASSERT_GT(CQelPMenuImages::Size().cy, 6);
+    for (BOOL bHighlighted : {FALSE, TRUE}) {
+        DibCanvas canvas(20, 20, RGB(0, 0, 0));
+        EXPECT_TRUE(m_pLook->DrawThemedCheckBox(&canvas.cdc(), rectBox, bHighlighted, 1, TRUE, FALSE));
+        int nOutside = 0;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x)
+                if (!rectBox.PtInRect(CPoint(x, y)) && canvas.Pixel(x, y) != RGB(0, 0, 0)) ++nOutside;
+        EXPECT_EQ(0, nOutside) << bHighlighted;
     }
 }
 
@@ -939,6 +956,37 @@ TEST_F(FlatLookControlsFallback, XPPushButtonTextOnDarkFill) {
         EXPECT_RGB(c.clrPressed, canvas.Pixel(20, 10));
         EXPECT_RGB(c.clrText, clrText);
     }
+    button.DestroyWindow();
+}
+
+// The XP button draws on glass by its own glass flag, whatever glass state the
+// caller is in: opaque through the draw manager on glass, plain GDI (which
+// leaves the alpha byte clear) off glass; the caller's state comes back.
+TEST_F(FlatLookControlsFallback, XPPushButtonDrawsOnGlassByItsOwnFlag) {
+    TestWindow parent;
+    CQelPVisualManagerXP* pLook = static_cast<CQelPVisualManagerXP*>(Install(RUNTIME_CLASS(CQelPVisualManagerXP)));
+    ASSERT_TRUE(pLook != NULL);
+    CQelPButton button;
+    ASSERT_TRUE(button.Create(_T("OK"), WS_CHILD | BS_PUSHBUTTON, CRect(0, 0, 40, 20), parent.Wnd(), 100));
+    const struct {
+        BOOL bCallerGlass, bButtonGlass, bHot;
+    } cases[] = {{FALSE, TRUE, FALSE}, {FALSE, TRUE, TRUE}, {TRUE, FALSE, FALSE}, {TRUE, FALSE, TRUE}};
+    const BOOL bSaved = g_bDrawOnGlass;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bCallerGlass << c.bButtonGlass << c.bHot);
+        button.m_bOnGlass = c.bButtonGlass;
+        button.m_bHighlighted = c.bHot;
+        g_bDrawOnGlass = c.bCallerGlass;
+        DibCanvas canvas(40, 20, DibCanvas::Argb(0));
+        COLORREF clrText = RGB(1, 2, 3);
+        EXPECT_TRUE(pLook->OnDrawPushButton(&canvas.cdc(), CRect(0, 0, 40, 20), &button, clrText));
+        EXPECT_EQ(c.bCallerGlass, g_bDrawOnGlass) << "the caller's glass state is given back";
+        const uint32_t alphaFill = canvas.Raw(20, 10) >> 24, alphaFrame = canvas.Raw(0, 10) >> 24;
+        EXPECT_EQ(c.bButtonGlass ? 0xFFu : 0u, alphaFill);
+        EXPECT_EQ(c.bButtonGlass ? 0xFFu : 0u, alphaFrame);
+        EXPECT_RGB(c.bHot ? pLook->clrHighlight : g_QelGlobalData.clrThemeFace, canvas.Pixel(20, 10));
+    }
+    g_bDrawOnGlass = bSaved;
     button.DestroyWindow();
 }
 

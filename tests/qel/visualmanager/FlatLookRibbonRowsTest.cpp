@@ -504,6 +504,9 @@ TEST_F(FlatLookTest, TheVS2010StatusBarEditText) {
     edit.m_bIsPressed = TRUE;
     EXPECT_RGB(RGB(174, 222, 241), pLook->GetRibbonButtonTextColor(&ctrl, FALSE, FALSE));
     EXPECT_RGB(g_QelGlobalData.clrGrayedText, pLook->GetRibbonButtonTextColor(&ctrl, FALSE, TRUE));
+    // The row holds at every colour depth.
+    ScopedDisplay display(8, FALSE);
+    EXPECT_RGB(RGB(174, 222, 241), pLook->GetRibbonButtonTextColor(&ctrl, FALSE, FALSE));
 }
 
 // Lit check boxes in the highlight a pixel in, framed in the menu item

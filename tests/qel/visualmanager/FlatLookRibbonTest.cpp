@@ -5,7 +5,9 @@
 
 #include "CQelPDrawManager.h"
 #include "CQelPRibbonButton.h"
+#include "CQelPRibbonButtonsGroup.h"
 #include "CQelPRibbonPanel.h"
+#include "CQelPRibbonQuickAccessToolbar.h"
 #include "CQelPRibbonStatusBar.h"
 #include "CQelPToolBarImages.h"
 #include "CQelPVisualManager2003.h"
@@ -329,4 +331,25 @@ TEST_F(FlatLookTest, The2003PanelCaptions) {
     EXPECT_RGB(g_QelGlobalData.clrThemeFace, clrFill);
     pLook->GetRibbonCheckColors(NULL, TRUE, TRUE, FALSE, clrFrame, clrFill);
     EXPECT_RGB(pLook->clrHighlightDnGradientLight, clrFill);
+}
+
+// A buttons group whose first element asks for a frame is outlined in the
+// 2003 look; the quick access toolbar, also a group, is not.
+TEST_F(FlatLookTest, The2003GroupOutlineLeavesTheQuickAccessToolbarAlone) {
+    CQelPVisualManager2003* pLook =
+        static_cast<CQelPVisualManager2003*>(Install(RUNTIME_CLASS(CQelPVisualManager2003)));
+    ASSERT_TRUE(pLook != NULL);
+    ASSERT_FALSE(pLook->IsXPFallback());
+    CQelPRibbonButtonsGroup group;
+    CQelPRibbonQuickAccessToolbar toolbar;
+    for (CQelPRibbonButtonsGroup* p : {&group, static_cast<CQelPRibbonButtonsGroup*>(&toolbar)}) {
+        p->AddButton(new CQelPRibbonButton(100, _T("Rule")));
+        p->GetButton(0)->SetAlwaysDrawBorder(TRUE);  // the toolbar's first is its customize button
+    }
+    const CRect rect(0, 0, 30, 20);
+    DibCanvas outlined(30, 20, RGB(1, 2, 3)), plain(30, 20, RGB(1, 2, 3));
+    pLook->OnDrawRibbonButtonsGroup(&outlined.cdc(), &group, rect);
+    pLook->OnDrawRibbonButtonsGroup(&plain.cdc(), &toolbar, rect);
+    EXPECT_RGB(pLook->clrToolBarGradientDark, outlined.Pixel(15, 1)) << "the group's outline";
+    EXPECT_EQ(0, plain.CountOther(RGB(1, 2, 3))) << "the toolbar untouched";
 }

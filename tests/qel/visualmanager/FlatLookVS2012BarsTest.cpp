@@ -1,10 +1,14 @@
 // The VS2012 look's own toolbar-button rows, drawn by the VS2012 class
 // itself: a hot menu-bar title without an open menu boxed on every side, its
 // top left open on a menu bar that may stay hidden, and the system-menu button that shows
-// no border of its own; and the look's small answers, status bar, menu text
-// and toolbar edit colours.
+// no border of its own; the look's small answers, status bar, menu text
+// and toolbar edit colours; and the docking slider's shading.
+#include <afxwin.h>
+#include <afxwinstate.h>
+
 #include "CQelPDrawManager.h"
 #include "CQelPMenuBar.h"
+#include "CQelPSlider.h"
 #include "CQelPToolbarButton.h"
 #include "CQelPToolbarMenuButton.h"
 #include "CQelPToolbarSystemMenuButton.h"
@@ -157,4 +161,39 @@ TEST_F(FlatLookVS2012Bars, DarkMenuTextAndToolbarEditColours) {
     EXPECT_EQ((HBRUSH)gd.brThemeFace.GetSafeHandle(), v.GetToolbarEditColors(&edit, clrText, clrBk));
     EXPECT_RGB(v.m_clrTextDisabled, clrText);
     EXPECT_RGB(gd.clrThemeText, clrBk);
+}
+
+// A docking slider's shading runs from the top of the application's main
+// frame, so that sliders in other frames continue it; without a main frame
+// it runs from the slider's own frame.
+TEST_F(FlatLookVS2012Bars, SliderShadingFollowsTheMainFrame) {
+    CQelPVisualManagerVS2012* pLook = InstallVS2012(0);
+    ASSERT_TRUE(pLook != NULL);
+    CFrameWnd* pOwn = new CFrameWnd;  // delete themselves with their windows
+    CFrameWnd* pMain = new CFrameWnd;
+    ASSERT_TRUE(pOwn->Create(NULL, L"own", WS_POPUP, CRect(0, 300, 200, 600)));
+    ASSERT_TRUE(pMain->Create(NULL, L"main", WS_POPUP, CRect(0, 0, 200, 200)));
+    CQelPSlider slider(TRUE);
+    ASSERT_TRUE(slider.CreateEx(0, WS_VISIBLE | QelSS_VERT, CRect(0, 0, 8, 100), pOwn, 1, NULL));
+    // The thread whose main window the look finds.
+    CWinThread thread;
+    AfxWinThreadState* pState = AfxGetWinThreadState();
+    CWinThread* pSavedThread = pState->pThread;
+    pState->pThread = &thread;
+    const CRect rect(0, 0, 8, 100);
+    const auto render = [&](CWnd* pMainWnd, DibCanvas& canvas) {
+        thread.m_pMainWnd = pMainWnd;
+        pLook->OnDrawSlider(&canvas.cdc(), &slider, rect, FALSE);
+    };
+    DibCanvas ownFrame(8, 100, RGB(0, 0, 0)), asMain(8, 100, RGB(0, 0, 0)), mainFrame(8, 100, RGB(0, 0, 0));
+    render(NULL, ownFrame);
+    render(pOwn, asMain);
+    render(pMain, mainFrame);
+    thread.m_pMainWnd = NULL;
+    pState->pThread = pSavedThread;
+    EXPECT_TRUE(ownFrame.SameColors(asMain)) << "no main frame: the slider's own frame";
+    EXPECT_FALSE(ownFrame.SameColors(mainFrame)) << "the main frame, 300 pixels higher, moves the shading";
+    slider.DestroyWindow();
+    pMain->DestroyWindow();
+    pOwn->DestroyWindow();
 }

@@ -43,8 +43,9 @@ TEST_F(FlatLookVS2012Controls, ComboBoxTextWithoutAndWithSelection) {
     combo.GetClientRect(&rectClient);
     ASSERT_GT(rectClient.Width(), 40);
     const COLORREF clrBack = BrushColor(pLook->m_brControlBack);
+    // The client rectangle moved 4 pixels right, narrowed by the scroll-bar width.
     CRect rectField = rectClient;
-    rectField.left += 4;
+    rectField.OffsetRect(4, 0);
     rectField.right -= ::GetSystemMetrics(SM_CXVSCROLL);
 
     DibCanvas empty(rectClient.Width(), rectClient.Height(), RGB(0, 0, 0));

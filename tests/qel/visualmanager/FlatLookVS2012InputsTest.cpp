@@ -287,6 +287,10 @@ TEST_F(FlatLookVS2012Inputs, LowColourFallsBack) {
                                                        FALSE, FALSE, FALSE, FALSE);
     EXPECT_TRUE(flat.SameColors(base));
     EXPECT_EQ(pLook->CQelPVisualManagerVS2010::GetExpandoButtonSize(), pLook->GetExpandoButtonSize());
+    for (BOOL bHighlighted : {FALSE, TRUE})
+        EXPECT_EQ(pLook->CQelPVisualManagerVS2010::GetControlFrameWidth(NULL, bHighlighted),
+                  pLook->GetControlFrameWidth(NULL, bHighlighted))
+            << bHighlighted;
 }
 
 // A horizontal spin counts its right half first, as the spin control does:
