@@ -50,8 +50,5 @@ public:
     void CopyFrom(const CQelPAppointmentPropertyList& other);
 
 private:
-    // Moves pos on to the next slot that holds a property (NULL at the end).
-    POSITION SkipEmpty(POSITION pos) const;
-
     CMap<DWORD, DWORD, CQelPAppointmentBaseProperty*, CQelPAppointmentBaseProperty*> m_Properties;
 };

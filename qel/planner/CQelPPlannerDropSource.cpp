@@ -29,7 +29,6 @@ BOOL CQelPPlannerDropSource::OnBeginDrag(CWnd* pWnd) {
 BOOL CQelPPlannerDropSource::Reset() {
     m_bEscapePressed = FALSE;
     m_bDragStarted = FALSE;
-    m_dwButtonDrop = 0;
     for (HCURSOR* pCursor : {&m_hCursorCopy, &m_hCursorMove}) {
         if (*pCursor != NULL) ::DestroyCursor(*pCursor);
         *pCursor = NULL;

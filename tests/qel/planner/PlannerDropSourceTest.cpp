@@ -32,6 +32,17 @@ TEST(PlannerDropSource, EscapeAndTheStartStayRecordedUntilReset) {
     EXPECT_FALSE(source.IsDragStarted());
 }
 
+// Reset forgets the source's own flags and cursors only: the button that
+// drops stays the drag's, so a drag goes on while it is held and drops when
+// it is let go.
+TEST(PlannerDropSource, ResetLeavesTheDroppingButtonAlone) {
+    CQelPPlannerDropSource source;
+    source.Reset();
+    EXPECT_EQ(S_OK, source.QueryContinueDrag(FALSE, MK_LBUTTON));
+    EXPECT_EQ(DRAGDROP_S_DROP, source.QueryContinueDrag(FALSE, 0));
+    EXPECT_FALSE(source.IsEscapePressed());
+}
+
 TEST(PlannerDropSource, OwnCursorsServeTheirEffectOtherwiseTheSystemsCursorsShow) {
     CursorDropSource source;
     EXPECT_EQ(DRAGDROP_S_USEDEFAULTCURSORS, source.GiveFeedback(DROPEFFECT_COPY)) << "no cursors: the base's";

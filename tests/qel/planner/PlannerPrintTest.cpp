@@ -353,6 +353,42 @@ TEST(PlannerPrint, AnAllDayPieceWithoutTheFinishHasNoRightEdge) {
     canvas.cdc().m_bPrinting = FALSE;
 }
 
+// Visibility on a day: a piece is visible when at least 2 of its pixel rows
+// lie in the clip, or, asking for whole pieces, when it lies wholly in the
+// clip and ends above its bottom. The day's hidden pieces answer 1 when they
+// lie above the rectangle (or no rectangle is given) and 2 otherwise.
+TEST(PlannerPrint, VisibilityOfADaysPiecesAndTheHiddenOnesAboveAndBelow) {
+    PrintFixture f;
+    const COleDateTime day = At(2024, 3, 5);
+    struct Case {
+        CRect piece;
+        BOOL whole, part;
+    } const cases[] = {
+        {CRect(100, 100, 700, 130), TRUE, TRUE},    // inside
+        {CRect(100, 270, 700, 300), FALSE, TRUE},   // ends on the clip's bottom
+        {CRect(100, 280, 700, 320), FALSE, TRUE},   // 20 rows inside
+        {CRect(100, 299, 700, 330), FALSE, FALSE},  // one row inside
+        {CRect(100, 20, 700, 50), FALSE, FALSE},    // above
+    };
+    std::vector<CQelPAppointment*> apps;
+    for (int i = 0; i < 5; i++) apps.push_back(f.Add(At(2024, 3, 5, 9 + i), At(2024, 3, 5, 9 + i, 30), L"x"));
+    f.Begin();
+    const CRect clip(0, 90, 800, 300);
+    for (size_t i = 0; i < apps.size(); i++) apps[i]->SetRectPrint(cases[i].piece, day);
+    f.print.CheckVisibleAppointments(day, clip, TRUE);
+    for (size_t i = 0; i < apps.size(); i++) EXPECT_EQ(cases[i].whole, apps[i]->IsVisiblePrint(day)) << i;
+    f.print.CheckVisibleAppointments(day, clip, FALSE);
+    for (size_t i = 0; i < apps.size(); i++) EXPECT_EQ(cases[i].part, apps[i]->IsVisiblePrint(day)) << i;
+
+    DibCanvas canvas(800, 400, RGB(255, 255, 255));
+    canvas.cdc().m_bPrinting = TRUE;
+    EXPECT_EQ(1 | 2, f.print.OnDrawAppointments(&canvas.cdc(), clip, day)) << "one above, one below";
+    EXPECT_EQ(1, f.print.OnDrawAppointments(&canvas.cdc(), CRect(0, 0, 0, 0), day)) << "no rectangle: above";
+    apps[3]->SetVisiblePrint(TRUE, day);
+    EXPECT_EQ(1, f.print.OnDrawAppointments(&canvas.cdc(), clip, day)) << "only the one above hides";
+    EXPECT_EQ(0, f.print.OnDrawAppointments(&canvas.cdc(), clip, At(2024, 3, 6))) << "another day holds none";
+}
+
 TEST(PlannerPrint, AnAppointmentDeletedDuringTheJobLeavesItsList) {
     PrintFixture f;
     CQelPAppointment* pKept = f.Add(At(2024, 3, 5, 9), At(2024, 3, 5, 10), L"kept");
