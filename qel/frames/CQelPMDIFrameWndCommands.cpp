@@ -4,6 +4,7 @@
 #include <afxwin.h>
 
 #include "CQelPMDIFrameWnd.h"
+#include "CQelPToolBar.h"
 
 BOOL CQelPMDIFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (RouteCommandToDetachedFrame(wParam, lParam)) return TRUE;

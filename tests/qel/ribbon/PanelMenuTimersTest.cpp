@@ -555,11 +555,11 @@ TEST_F(BarAnswers, TheApplicationMenuClosesWithItsSubMenuAndAMiniToolbarPassesTh
     EXPECT_TRUE(application.ClosesWithSubMenu());
     CQelPRibbonPanelMenu* pMenu = new CQelPRibbonPanelMenu(&button);
     EXPECT_FALSE(pMenu->ClosesWithSubMenu());
-    EXPECT_FALSE(pMenu->PassesClosingClick());
+    EXPECT_FALSE(pMenu->PassesOutsideClick());
     pMenu->GetPanelMenuBar()->SetMiniToolbar(TRUE);
-    EXPECT_TRUE(pMenu->PassesClosingClick());
+    EXPECT_TRUE(pMenu->PassesOutsideClick());
     pMenu->GetPanelMenuBar()->SetMenuBarMode(TRUE);
-    EXPECT_FALSE(pMenu->PassesClosingClick()) << "menu-bar mode";
+    EXPECT_FALSE(pMenu->PassesOutsideClick()) << "menu-bar mode";
     delete pMenu;
 }
 
