@@ -9,6 +9,7 @@
 #include "CQelPRibbonPanel.h"
 #include "CQelPRibbonPanelMenuBar.h"
 #include "CQelPRibbonSeparator.h"
+#include "CQelPVisualManager.h"
 
 IMPLEMENT_DYNCREATE(CQelPRibbonPanel, CQelPBaseAccessibleObject)
 

@@ -3,6 +3,7 @@
 // colours, the reset and the separators.
 #include "CQelPDrawManager.h"
 #include "CQelPMenuImages.h"
+#include "CQelPRibbonBar.h"
 #include "CQelPTagManager.h"
 #include "CQelPVisualManagerScenic.h"
 #include "QelGlobalData.h"
