@@ -32,6 +32,18 @@ void DeleteButtons(CObList& lst) {
     while (!lst.IsEmpty()) delete lst.RemoveHead();
 }
 
+// Deletes every kept list with its buttons and empties the map.
+void DeleteKeptLists(CMap<UINT, UINT, CObList*, CObList*>& lists) {
+    for (POSITION pos = lists.GetStartPosition(); pos != NULL;) {
+        UINT id = 0;
+        CObList* pList = NULL;
+        lists.GetNextAssoc(pos, id, pList);
+        DeleteButtons(*pList);
+        delete pList;
+    }
+    lists.RemoveAll();
+}
+
 // Appends to lstTo a copy of every button of lstFrom: a new object of the
 // button's own run-time class, copied from it.
 void AppendCopies(const CObList& lstFrom, CObList& lstTo) {
@@ -87,14 +99,7 @@ CQelPContextMenuManager::~CQelPContextMenuManager() {
     }
     m_Menus.RemoveAll();
     m_MenuNames.RemoveAll();
-    for (POSITION pos = m_MenuButtons.GetStartPosition(); pos != NULL;) {
-        UINT id = 0;
-        CObList* pList = NULL;
-        m_MenuButtons.GetNextAssoc(pos, id, pList);
-        DeleteButtons(*pList);
-        delete pList;
-    }
-    m_MenuButtons.RemoveAll();
+    DeleteKeptLists(m_MenuButtons);
     if (g_pContextMenuManager == this) g_pContextMenuManager = NULL;
 }
 
@@ -338,14 +343,7 @@ BOOL CQelPContextMenuManager::ResetState() {
         m_Menus.GetNextAssoc(pos, uiId, hMenu);
         QelMenuHash.RemoveMenu(::GetSubMenu(hMenu, 0));
     }
-    for (POSITION pos = m_MenuButtons.GetStartPosition(); pos != NULL;) {
-        UINT id = 0;
-        CObList* pList = NULL;
-        m_MenuButtons.GetNextAssoc(pos, id, pList);
-        DeleteButtons(*pList);
-        delete pList;
-    }
-    m_MenuButtons.RemoveAll();
+    DeleteKeptLists(m_MenuButtons);
     return TRUE;
 }
 
