@@ -317,17 +317,7 @@ void CQelPDialog::OnShowWindow(BOOL, UINT) {
 }
 
 void CQelPDialog::OnSize(UINT nType, int, int) {
-    if (Impl.IsOwnerDrawnCaption()) {
-        // The window region follows the new size.
-        CRect rect;
-        GetWindowRect(&rect);
-        WINDOWPOS wp = {};
-        wp.hwnd = m_hWnd;
-        wp.cx = rect.Width();
-        wp.cy = rect.Height();
-        wp.flags = SWP_FRAMECHANGED;
-        Impl.OnWindowPosChanged(&wp);
-    }
+    Impl.OnOwnerResized();
     Impl.UpdateCaptionButtons();
     Impl.UpdateToolTipRect();
     if (nType == SIZE_MINIMIZED || nType == SIZE_MAXIMIZED || WasMaximized) {

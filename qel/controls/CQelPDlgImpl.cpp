@@ -1052,6 +1052,18 @@ void CQelPDlgImpl::ShowShadow(BOOL bActive) {
     ShadowManager->Show(bShow);
 }
 
+void CQelPDlgImpl::OnOwnerResized() {
+    if (!IsOwnerDrawnCaption() || Owner == NULL) return;
+    CRect rect;
+    Owner->GetWindowRect(&rect);
+    WINDOWPOS wp = {};
+    wp.hwnd = Owner->GetSafeHwnd();
+    wp.cx = rect.Width();
+    wp.cy = rect.Height();
+    wp.flags = SWP_FRAMECHANGED;
+    OnWindowPosChanged(&wp);
+}
+
 void CQelPDlgImpl::OnWindowPosChanged(WINDOWPOS* lpwndpos) {
     if (InStyleChange || lpwndpos == NULL) return;
     if ((lpwndpos->flags & SWP_NOSIZE) && !(lpwndpos->flags & SWP_FRAMECHANGED)) return;

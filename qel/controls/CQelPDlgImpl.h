@@ -215,6 +215,9 @@ public:
     void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
     void OnSysCommand(UINT nID);
     void OnWindowPosChanged(WINDOWPOS* lpwndpos);
+    // After a resize: an owner-drawn frame and its region follow the
+    // owner's new window size.
+    void OnOwnerResized();
 
     // ---- Popup menus and keys ---------------------------------------------
     void SetActiveMenu(CQelPPopupMenu* pMenu);

@@ -861,17 +861,7 @@ void CQelPPropertySheet::OnSize(UINT nType, int cx, int cy) {
         StopPageTransition(FALSE);
         OnPageTransitionFinished();
     }
-    if (Impl.IsOwnerDrawnCaption()) {
-        // The owner-drawn frame and its region follow the new size.
-        CRect rect;
-        GetWindowRect(&rect);
-        WINDOWPOS wp = {};
-        wp.hwnd = m_hWnd;
-        wp.cx = rect.Width();
-        wp.cy = rect.Height();
-        wp.flags = SWP_FRAMECHANGED;
-        Impl.OnWindowPosChanged(&wp);
-    }
+    Impl.OnOwnerResized();
     Impl.UpdateCaptionButtons();
     if (nType == SIZE_MINIMIZED || nType == SIZE_MAXIMIZED || WasMaximized) Default();
     WasMaximized = nType == SIZE_MAXIMIZED;
