@@ -140,8 +140,8 @@ private:
     // interval it holds, or `current` when it holds no interval in range.
     static int ReadReleaseInterval(void* page, int current);
     static void ImportWorkerBody(const CWorkerStop& stop, void* param);
-    // Enables or disables the buttons that wait for an import: import,
-    // export and release. The import stores its rows before it sends them,
+    // Turns off, while an import runs, and on again after it, the buttons
+    // of import, export and release. The import stores its rows before it sends them,
     // so a release in the middle of the sending would leave the driver with
     // the rest of the import and the table without it.
     void EnableImportExport(bool enable);

@@ -455,8 +455,8 @@ TEST_F(IpListPageTest, ALargeImportKeepsTheUiAnswering) {
 // The rows of an import are stored before its addresses are sent. A release
 // in the middle of the sending would empty the driver's list while the rest
 // of the import still reached it afterwards, so that the driver and the
-// table no longer agree: the release waits for the import to end (its
-// buttons are off meanwhile, and its command does nothing).
+// table no longer agree: no release runs during an import (its buttons
+// are off, and its command does nothing).
 TEST_F(IpListPageTest, NoListIsReleasedWhileAnImportIsSending) {
     ASSERT_NE(nullptr, CreateMainDialog());
     const int kReleaseButtons[] = {IDC_IP_RELEASE_WHITE, IDC_IP_RELEASE_BLACK};

@@ -484,7 +484,7 @@ TEST_F(BarAnswers, InCustomizeModeLeavingAnOpenSubMenusRowClosesItAtOnce) {
     CursorTo(pBar, Centre(pMenu, kTimersMoreID));
     MoveTo(pBar, Centre(pMenu, kTimersMoreID));
     ASSERT_TRUE(pMore->OnShowPopupMenu());
-    // Without customize mode the row waits for timer 2, marked as closing.
+    // Without customize mode the row is marked as closing; timer 2 closes it.
     MoveTo(pBar, Centre(pMenu, kTimersCutID));
     EXPECT_TRUE(pMore->IsDroppedDown());
     EXPECT_TRUE(pMore->IsMenuClosing());
