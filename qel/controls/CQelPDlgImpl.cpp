@@ -1267,7 +1267,7 @@ BOOL CQelPDlgImpl::PreTranslateMessage(MSG* pMsg) {
             // and delete the menu: it is asked first.)
             BOOL bArrow = pMsg->wParam == VK_UP || pMsg->wParam == VK_DOWN;
             const BOOL bOwnerToo = !bArrow && pMenu->GetMenuBar() != NULL && pMenu->GetMenuBar()->m_bDropDownListMode &&
-                                   pMenu->HasOwnerFocus();
+                                   pMenu->IsChildEditFocused();
             pMenu->SendMessage(WM_KEYDOWN, pMsg->wParam, pMsg->lParam);
             return !bOwnerToo;
         }

@@ -102,7 +102,7 @@ BOOL CQelPDropDownList::Track(int x, int y, CWnd* pWndParent) {
     return TRUE;
 }
 
-BOOL CQelPDropDownList::HasOwnerFocus() {
+BOOL CQelPDropDownList::IsChildEditFocused() {
     return m_pEditCtrl != NULL && m_pEditCtrl->GetSafeHwnd() != NULL && ::GetFocus() == m_pEditCtrl->GetSafeHwnd();
 }
 

@@ -59,11 +59,11 @@ public:
     static const DWORD SearchRestartMs = 1000;
 
     // CQelPPopupMenu
-    BOOL PassesOutsideClick() override { return m_pRibbonElement == NULL; }
+    BOOL PassesClosingClick() override { return m_pRibbonElement == NULL; }
     void OnListItemChosen(UINT uiID) override;
     void OnListHotItemChanged(int iHot) override;
     CFont* GetItemFont() override;
-    BOOL HasOwnerFocus() override;
+    BOOL IsChildEditFocused() override;
     CSize OnGetListItemSize(CDC* pDC, CQelPToolbarMenuButton* pItem, int cx, int cy) override;
     BOOL OnDrawListItem(CDC* pDC, CQelPToolbarMenuButton* pItem, BOOL bHighlight) override;
     // CFrameWnd: items show no status text.

@@ -440,7 +440,7 @@ public:
     void OnMenuClosed(CQelPPopupMenu* pMenuPopup);
     // A button press at a screen point while a menu is open; TRUE when the
     // press is eaten (a press that closes the menu goes on to the window
-    // under it when the menu PassesOutsideClick).
+    // under it when the menu PassesClosingClick).
     BOOL OnMenuMouseDown(CPoint ptScreen);
     // A mouse move at a screen point while a menu is open; TRUE when eaten.
     BOOL OnMenuMouseMove(CPoint ptScreen);

@@ -124,7 +124,7 @@ BOOL CQelPFrameImpl::OnMenuMouseDown(CPoint ptScreen) {
     }
 
     if (pMenu->IsMenuLocked()) return FALSE;
-    const BOOL bPassOn = pMenu->PassesOutsideClick();
+    const BOOL bPassOn = pMenu->PassesClosingClick();
     pMenu->SendMessage(WM_CLOSE);
     return !bPassOn;
 }
@@ -156,7 +156,7 @@ BOOL CQelPFrameImpl::ProcessMenuMessage(MSG* pMsg) {
         if (IsDialogMenu(pMenu)) return FALSE;
         // A list-mode menu with a focused child edit leaves the edit every
         // key but the arrows. (The key may close and delete the menu.)
-        const BOOL bEditToo = pMenu->IsListMode() && pMenu->HasOwnerFocus() && !IsListNavigationKey(pMsg->wParam);
+        const BOOL bEditToo = pMenu->IsListMode() && pMenu->IsChildEditFocused() && !IsListNavigationKey(pMsg->wParam);
         pMenu->SendMessage(WM_KEYDOWN, pMsg->wParam, pMsg->lParam);
         return !bEditToo;
     }

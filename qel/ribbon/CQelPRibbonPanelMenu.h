@@ -57,7 +57,7 @@ public:
     void SetCloseWithSubMenu(BOOL bSet) { m_bCloseWithSubMenu = bSet; }
     // A click outside that closes the popup is passed on to the window under
     // it only for a mini toolbar (not in menu-bar mode).
-    BOOL PassesOutsideClick() override { return m_wndRibbonBar.IsMiniToolbar() && !m_wndRibbonBar.IsMenuBarMode(); }
+    BOOL PassesClosingClick() override { return m_wndRibbonBar.IsMiniToolbar() && !m_wndRibbonBar.IsMenuBarMode(); }
     // The popup menu's border, then the bar's part over it (the application
     // menu's button).
     void PaintFrame(CDC* pDC) override;

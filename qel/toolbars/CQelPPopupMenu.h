@@ -191,9 +191,9 @@ public:
 
     // ---- Hooks the drop-down list overrides --------------------------------
     // A click outside that closes the menu goes on to the window under it.
-    virtual BOOL PassesOutsideClick() { return TRUE; }
+    virtual BOOL PassesClosingClick() { return TRUE; }
     // A key forwarded to the menu also goes on to the focused window.
-    virtual BOOL HasOwnerFocus() { return FALSE; }
+    virtual BOOL IsChildEditFocused() { return FALSE; }
     // A command was chosen in list mode.
     virtual void OnListItemChosen(UINT uiID) {}
     // The highlighted item changed in list mode.

@@ -163,7 +163,7 @@ TEST(FrameMenuHook, TheFramePassesTheKeysOfAnOpenMenu) {
 class EditListMenu : public CQelPPopupMenu {
 public:
     BOOL IsListMode() const override { return TRUE; }
-    BOOL HasOwnerFocus() override { return TRUE; }
+    BOOL IsChildEditFocused() override { return TRUE; }
 };
 
 TEST(FrameMenuHook, AListWithAFocusedEditKeepsOnlyTheArrows) {
@@ -183,7 +183,7 @@ TEST(FrameMenuHook, AListWithAFocusedEditKeepsOnlyTheArrows) {
 // A menu that eats the press that closes it.
 class KeepingMenu : public CQelPPopupMenu {
 public:
-    BOOL PassesOutsideClick() override { return FALSE; }
+    BOOL PassesClosingClick() override { return FALSE; }
 };
 
 TEST(FrameMenuHook, APressOutsideClosesTheMenuAndGoesOnWhenTheMenuPassesIt) {

@@ -45,7 +45,7 @@ TEST(RibbonListOwner, TheListPassesChoiceHighlightAndItemsToItsRibbonOwner) {
     ListOwner owner;
     CQelPDropDownList* pList = new CQelPDropDownList;
     pList->m_pRibbonElement = &owner;
-    EXPECT_FALSE(pList->PassesOutsideClick());
+    EXPECT_FALSE(pList->PassesClosingClick());
     pList->OnListItemChosen(CQelPDropDownList::ItemId(2));
     pList->OnListHotItemChanged(1);
     EXPECT_EQ(std::vector<int>{2}, owner.selected);
@@ -68,7 +68,7 @@ TEST(RibbonListOwner, TheListPassesChoiceHighlightAndItemsToItsRibbonOwner) {
     EXPECT_EQ(std::vector<int>{3}, owner.drawn);
 
     pList->m_pRibbonElement = NULL;
-    EXPECT_TRUE(pList->PassesOutsideClick());
+    EXPECT_TRUE(pList->PassesClosingClick());
     pList->OnListItemChosen(CQelPDropDownList::ItemId(0));
     EXPECT_EQ(1u, owner.selected.size());
     delete pList;  // never shown: the caller deletes it

@@ -555,11 +555,11 @@ TEST_F(BarAnswers, TheApplicationMenuClosesWithItsSubMenuAndAMiniToolbarPassesTh
     EXPECT_TRUE(application.ClosesWithSubMenu());
     CQelPRibbonPanelMenu* pMenu = new CQelPRibbonPanelMenu(&button);
     EXPECT_FALSE(pMenu->ClosesWithSubMenu());
-    EXPECT_FALSE(pMenu->PassesOutsideClick());
+    EXPECT_FALSE(pMenu->PassesClosingClick());
     pMenu->GetPanelMenuBar()->SetMiniToolbar(TRUE);
-    EXPECT_TRUE(pMenu->PassesOutsideClick());
+    EXPECT_TRUE(pMenu->PassesClosingClick());
     pMenu->GetPanelMenuBar()->SetMenuBarMode(TRUE);
-    EXPECT_FALSE(pMenu->PassesOutsideClick()) << "menu-bar mode";
+    EXPECT_FALSE(pMenu->PassesClosingClick()) << "menu-bar mode";
     delete pMenu;
 }
 
