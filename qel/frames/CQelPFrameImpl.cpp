@@ -823,8 +823,29 @@ BOOL CQelPFrameImpl::ProcessMouseClick(UINT uiMsg, CPoint pt, HWND hwnd) {
             m_pFrame->SetFocus();
             return TRUE;
         case CQelPPopupMenu::MENU_HIT_OUTSIDE: {
-            // A click outside the menu chain closes the chain; it is taken
-            // unless a button opened the menu (the button sees it).
+            // A click on the toolbar button that opened the menu is that
+            // button's toggle: the menu closes and the click goes no further
+            // (passed on, it would open the menu again). A right click there
+            // is swallowed when the menu keeps its closing clicks. A menu
+            // item that opened a sub-menu manages it itself.
+            CRect rectOpener;
+            CWnd* pOpener = pMenu->GetParentArea(rectOpener);
+            if (pOpener != NULL && pOpener->GetSafeHwnd() != NULL &&
+                !pOpener->IsKindOf(RUNTIME_CLASS(CQelPPopupMenuBar))) {
+                CPoint ptOpener = pt;
+                pOpener->ScreenToClient(&ptOpener);
+                if (rectOpener.PtInRect(ptOpener)) {
+                    if (uiMsg == WM_RBUTTONDOWN || uiMsg == WM_NCRBUTTONDOWN || uiMsg == WM_RBUTTONUP ||
+                        uiMsg == WM_NCRBUTTONUP) {
+                        if (!pMenu->PassesClosingClick()) return TRUE;
+                    } else if (!IsDialogMenu(pMenu)) {
+                        pTop->SendMessage(WM_CLOSE);
+                        return TRUE;
+                    }
+                }
+            }
+            // Any other click outside the menu chain closes the chain; it is
+            // taken unless a button opened the menu (the button sees it).
             const BOOL bNoParentButton = !pMenu->HasOwnerButton();
             pTop->SendMessage(WM_CLOSE);
             return bNoParentButton && uiMsg != WM_NCLBUTTONDOWN && uiMsg != WM_NCRBUTTONDOWN;

@@ -160,6 +160,7 @@ public:
         FlushEvents();
     }
     CQelPMenuBar* Bar() const { return bar_; }
+    CQelPFrameWnd* Frame() const { return frame_; }
     CQelPToolbarMenuButton* Title() const {
         return bar_ != NULL ? DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, bar_->GetButton(0)) : NULL;
     }
@@ -195,6 +196,21 @@ TEST(FrameMenuBar, AClickOnATitleOpensItsMenuAndASecondClickClosesIt) {
     EXPECT_FALSE(frame.MenuOpen()) << "the second click closes it";
 }
 
+// A press on the title of the open menu that reaches the frame's message
+// routing (no mouse hook saw it, as with a posted press) closes the menu and
+// goes no further: passed on to the bar it would open the menu again.
+TEST(FrameMenuBar, APressOnTheOpenTitleThroughTheFrameClosesTheMenuAndIsTaken) {
+    ClickFrame frame;
+    ASSERT_NE(nullptr, frame.Title());
+    ClickBarAt(frame.Bar(), frame.TitleCentre());
+    ASSERT_TRUE(frame.MenuOpen());
+    const CPoint pt = frame.TitleCentre();
+    MSG msg = {frame.Bar()->GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y)};
+    EXPECT_TRUE(frame.Frame()->PreTranslateMessage(&msg));
+    FlushEvents();
+    EXPECT_FALSE(frame.MenuOpen());
+}
+
 // The same with the mouse: a real click at the title's place on the screen.
 TEST(FrameMenuBar, ARealMouseClickOnATitleOpensItsMenuAndKeepsItOpen) {
     ClickFrame frame;
@@ -206,6 +222,25 @@ TEST(FrameMenuBar, ARealMouseClickOnATitleOpensItsMenuAndKeepsItOpen) {
     ASSERT_TRUE(PumpUntil([&] { return frame.MenuOpen() != FALSE; }, 3000)) << "the click opened no menu";
     FlushEvents(100, 1000);
     EXPECT_TRUE(frame.MenuOpen()) << "the menu closed after the click";
+}
+
+// A second real click on the title of the open menu closes it: the menu is
+// not closed and opened again. (The second click lands a few pixels aside,
+// out of the double-click rectangle: a double click on a title opens the
+// menu with all its commands.)
+TEST(FrameMenuBar, ASecondRealMouseClickOnTheTitleClosesItsMenu) {
+    ClickFrame frame;
+    ASSERT_NE(nullptr, frame.Title());
+    CPoint pt = frame.TitleCentre();
+    frame.Bar()->ClientToScreen(&pt);
+    ClickScreenAt(pt);
+    ASSERT_TRUE(PumpUntil([&] { return frame.MenuOpen() != FALSE; }, 3000)) << "the click opened no menu";
+    FlushEvents(100, 1000);
+    const CPoint ptAside(pt.x + ::GetSystemMetrics(SM_CXDOUBLECLK) + 2, pt.y);
+    ASSERT_EQ(frame.Bar()->GetSafeHwnd(), ::WindowFromPoint(ptAside));
+    ClickScreenAt(ptAside);
+    FlushEvents(100, 1000);
+    EXPECT_FALSE(frame.MenuOpen()) << "the second click left a menu open";
 }
 
 namespace {
