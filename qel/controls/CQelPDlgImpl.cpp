@@ -20,6 +20,7 @@
 #include "CQelPPopupMenu.h"
 #include "CQelPPopupMenuBar.h"
 #include "CQelPProgressCtrl.h"
+#include "CQelPPropertySheet.h"
 #include "CQelPRegistry.h"
 #include "CQelPRibbonButton.h"
 #include "CQelPScrollBar.h"
@@ -697,8 +698,12 @@ BOOL CQelPDlgImpl::LoadPlacement(LPCTSTR lpszSection) {
     if (inter.IntersectRect(rect, CQelPGlobalUtils::GetWorkAreaAt(rect.TopLeft()))) wp.rcNormalPosition = rect;
     // The stored flags are read for completeness; the current ones stay.
     wp.showCmd = (UINT)nShowCmd;
+    // The owner's own operation applies it: a derived dialog or sheet may
+    // place itself its own way.
     if (CQelPDialog* pDlg = DYNAMIC_DOWNCAST(CQelPDialog, Owner))
         PlacementRestored = pDlg->SetPlacement(wp);
+    else if (CQelPPropertySheet* pSheet = DYNAMIC_DOWNCAST(CQelPPropertySheet, Owner))
+        PlacementRestored = pSheet->SetPlacement(wp);
     else
         PlacementRestored = SetPlacement(wp);
     return PlacementRestored;

@@ -92,6 +92,52 @@ TEST(DialogBackground, ThemedDialogsAskTheLookOrFillWhiteInBackstage) {
     EXPECT_EQ(RGB(255, 255, 255), canvas.Pixel(5, 5));
 }
 
+// A tiled background image covers the whole client area, so the background
+// is not filled under it; at any other place the fill runs first and the
+// image is drawn once, at its corner.
+TEST(DialogBackground, OnlyATiledImageLeavesOutTheBackgroundFill) {
+    RecordingLookScope look;
+    look.Set(QelVMSlot_OnFillDialogBackground, TRUE);
+    Dialog d(TRUE);
+    CDC dcScreen;
+    dcScreen.Attach(::GetDC(NULL));
+    CBitmap bmp;
+    ASSERT_TRUE(bmp.CreateCompatibleBitmap(&dcScreen, 16, 16));
+    {
+        CDC dcMem;
+        dcMem.CreateCompatibleDC(&dcScreen);
+        CBitmap* pOld = dcMem.SelectObject(&bmp);
+        dcMem.FillSolidRect(0, 0, 16, 16, RGB(200, 0, 0));
+        dcMem.SelectObject(pOld);
+    }
+    ::ReleaseDC(NULL, dcScreen.Detach());
+    d.dlg.Impl.BackgroundImage.SetImageSize(CSize(16, 16));
+    ASSERT_EQ(0, d.dlg.Impl.BackgroundImage.AddImage((HBITMAP)bmp.GetSafeHandle()));
+    const CRect client = d.Client();
+    struct Case {
+        int location;
+        int fills;
+        CPoint imagePixel;  // a pixel the image must cover
+    } cases[] = {
+        {0, 0, CPoint(client.right - 1, client.bottom - 1)},  // tiled: everywhere
+        {1, 1, CPoint(2, 2)},                                 // top left
+        {2, 1, CPoint(client.right - 2, 2)},                  // top right
+        {3, 1, CPoint(2, client.bottom - 2)},                 // bottom left
+        {4, 1, CPoint(client.right - 2, client.bottom - 2)},  // bottom right
+    };
+    for (const Case& c : cases) {
+        d.dlg.Impl.BackgroundImageLocation = c.location;
+        DibCanvas canvas(client.Width(), client.Height(), RGB(3, 3, 3));
+        look.ClearLog();
+        d.Erase(canvas);
+        EXPECT_EQ(c.fills, look.Count(QelVMSlot_OnFillDialogBackground)) << "location " << c.location;
+        EXPECT_EQ(RGB(200, 0, 0), canvas.Pixel(c.imagePixel.x, c.imagePixel.y)) << "location " << c.location;
+        if (c.location != 0)
+            EXPECT_EQ(RGB(3, 3, 3), canvas.Pixel(client.CenterPoint().x, client.CenterPoint().y))
+                << "location " << c.location << ": the image is drawn once";
+    }
+}
+
 TEST(DialogBackground, EveryEraseEndsWithTheSizeGrip) {
     RecordingLookScope look;
     Dialog d;

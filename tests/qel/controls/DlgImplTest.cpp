@@ -14,6 +14,7 @@
 #include "CQelPEdit.h"
 #include "CQelPGroup.h"
 #include "CQelPProgressCtrl.h"
+#include "CQelPPropertySheet.h"
 #include "CQelPRegistry.h"
 #include "CQelPScrollBar.h"
 #include "CQelPSliderCtrl.h"
@@ -415,4 +416,69 @@ TEST(DlgImpl, PlacementIsSavedAndReadOnceAndAnOffScreenRectangleIsIgnored) {
     dlg.DestroyWindow();
 }
 
+// A dialog and a property sheet that place themselves their own way.
+class SelfPlacingDialog : public CQelPDialog {
+public:
+    int calls = 0;
+    BOOL SetPlacement(const WINDOWPLACEMENT&) override {
+        calls++;
+        return TRUE;
+    }
+};
+
+class SelfPlacingSheet : public CQelPPropertySheet {
+public:
+    explicit SelfPlacingSheet() : CQelPPropertySheet(L"sheet") {}
+    int calls = 0;
+    BOOL SetPlacement(const WINDOWPLACEMENT&) override {
+        calls++;
+        return TRUE;
+    }
+};
+
+class EmptyPage : public CQelPPropertyPage {
+public:
+    EmptyPage() : tmpl_(L"page", 120, 60, WS_CHILD | DS_CONTROL) { ConstructIndirect(tmpl_.get(), L"page"); }
+
+private:
+    DialogTemplate tmpl_;
+};
+
+// A loaded placement is applied by the owner's own operation, for a dialog
+// and for a property sheet alike.
+TEST(DlgImpl, ALoadedPlacementGoesThroughTheOwnersOwnOperation) {
+    RegistrySandbox sandbox(L"placement-owner");
+    const CString section = L"Software\\VarnholdTests\\placement-owner\\QelPDialog-self";
+    {
+        CQelPRegistryHolder writer;
+        CQelPRegistry* w = writer.Create(FALSE, FALSE);
+        ASSERT_TRUE(w->CreateKey(section));
+        CRect rect(40, 50, 240, 170);
+        ASSERT_TRUE(w->WriteRect(L"WindowRect", rect));
+        ASSERT_TRUE(w->WriteInt(L"Flags", 0));
+        ASSERT_TRUE(w->WriteInt(L"ShowCmd", SW_SHOWNORMAL));
+    }
+    DialogTemplate t(L"placed", 100, 60);
+    SelfPlacingDialog dlg;
+    dlg.Impl.SavePlacementEnabled = TRUE;
+    dlg.Impl.PlacementSection = section;
+    ASSERT_TRUE(dlg.CreateIndirect(t.get(), NULL));
+    EXPECT_TRUE(dlg.Impl.LoadPlacement(NULL));
+    EXPECT_EQ(1, dlg.calls);
+    dlg.Impl.SavePlacementEnabled = FALSE;
+    dlg.DestroyWindow();
+
+    EmptyPage page;
+    SelfPlacingSheet sheet;
+    sheet.AddPage(&page);
+    sheet.Impl.SavePlacementEnabled = TRUE;
+    sheet.Impl.PlacementSection = section;
+    ASSERT_TRUE(sheet.Create());
+    sheet.Impl.PlacementRestored = FALSE;
+    sheet.calls = 0;
+    EXPECT_TRUE(sheet.Impl.LoadPlacement(NULL));
+    EXPECT_EQ(1, sheet.calls);
+    sheet.Impl.SavePlacementEnabled = FALSE;
+    sheet.DestroyWindow();
+}
 }  // namespace
