@@ -675,16 +675,19 @@ void CQelPButton::SetImage(HBITMAP hbmNormal, BOOL bAutoDelete, HBITMAP hbmHot, 
             m_sizeImage = CSize(bmp.bmWidth, bmp.bmHeight);
             bFirst = FALSE;
         }
+        // A 32-bit image carries its own alpha: it is drawn premultiplied
+        // (PNGs load with straight alpha) and has no transparent colour.
+        const BOOL bAlpha = !bMapTransparent && bmp.bmBitsPixel == 32 && CQelPDrawManager::IsAlphaBlendAvailable();
         COLORREF clrTransparent;
         if (bMapTransparent || (bmp.bmBitsPixel > 8 && bmp.bmBitsPixel < 32))
             clrTransparent = RGB(192, 192, 192);
-        else if (bmp.bmBitsPixel == 32)
+        else if (bAlpha)
             clrTransparent = QelNoColor;
         else
             clrTransparent = g_QelGlobalData.clrBtnFace;
         strip.SetImageSize(CSize(bmp.bmWidth, bmp.bmHeight));
         strip.SetTransparentColor(clrTransparent);
-        strip.AddImage(bitmaps[i], TRUE);
+        if (strip.AddImage(bitmaps[i], TRUE) >= 0 && bAlpha) strip.PreMultiplyBitmap(strip.GetImageWell());
         if (m_bImagesScaled) {
             double dblScale = g_QelGlobalData.dblDpiScale;
             strip.ResampleImages(dblScale);

@@ -406,6 +406,39 @@ TEST(Button, PngImageAndTextPlacement) {
     EXPECT_EQ(imageLeft + 16 + 5 + 5, f.btn.textRects[0].left);
 }
 
+// A 32-bit image with straight alpha (as a PNG loads) is premultiplied when
+// the button takes it: a half-transparent grey over black comes out half as
+// bright, not at its straight value.
+TEST(Button, AnAlphaImageIsPremultipliedWhenTheButtonTakesIt) {
+    RecordingLookScope look;
+    look.Set(QelVMSlot_OnDrawPushButton, TRUE);
+    ButtonFixture f(BS_PUSHBUTTON, L"");
+    ::SendMessageW(f.hwnd, QelM_ONSETCONTROLVMMODE, TRUE, 0);
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+    bi.bmiHeader.biWidth = 16;
+    bi.bmiHeader.biHeight = -16;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    void* pBits = NULL;
+    HBITMAP hbm = ::CreateDIBSection(NULL, &bi, DIB_RGB_COLORS, &pBits, NULL, 0);
+    ASSERT_NE(nullptr, hbm);
+    for (int i = 0; i < 16 * 16; i++) static_cast<DWORD*>(pBits)[i] = 0x80C8C8C8;  // grey 200 at alpha 128
+    f.btn.SetImage(hbm, TRUE);
+    ASSERT_EQ(CSize(16, 16), f.btn.m_sizeImage);
+    DibCanvas canvas(100, 24, RGB(0, 0, 0));
+    f.btn.OnDraw(&canvas.cdc(), CRect(0, 0, 100, 24), 0);
+    int premultiplied = 0, straight = 0;
+    for (int y = 0; y < 24; y++)
+        for (int x = 0; x < 100; x++) {
+            const int r = GetRValue(canvas.Pixel(x, y));
+            premultiplied += r >= 90 && r <= 110;
+            straight += r >= 190 && r <= 210;
+        }
+    EXPECT_EQ(16 * 16, premultiplied);
+    EXPECT_EQ(0, straight);
+}
+
 TEST(Button, DisabledImageIsGreyedWithoutItsStrip) {
     RecordingLookScope look;
     ButtonFixture f(BS_PUSHBUTTON, L"");
