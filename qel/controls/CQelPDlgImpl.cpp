@@ -1169,8 +1169,10 @@ BOOL CQelPDlgImpl::CloseMenuAtPoint(CPoint ptScreen) {
         Owner->SetFocus();
         return TRUE;
     case CQelPPopupMenu::MENU_HIT_OUTSIDE: {
+        // What opened the menu: a button's or element's rectangle, or what a
+        // menu names itself (a colour popup over a grid cell names the cell).
         CRect rectOpener;
-        CWnd* pOpener = pMenu->GetParentArea(rectOpener);
+        CWnd* pOpener = pMenu->GetOwnerArea(rectOpener);
         CQelPPopupMenuBar* pOpenerBar = DYNAMIC_DOWNCAST(CQelPPopupMenuBar, pOpener);
         if (pOpener != NULL && pOpener->GetSafeHwnd() != NULL) {
             CPoint pt = ptScreen;

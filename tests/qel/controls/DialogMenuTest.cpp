@@ -165,6 +165,41 @@ TEST(DialogMenus, AClickOnTheOpenerIsTakenByItAndDuringCustomizationNothingClose
     dlg.DestroyWindow();
 }
 
+namespace {
+// A menu that names a rectangle of a window as what opened it, as a colour
+// popup over a grid cell does.
+class OwnedAreaMenu : public CQelPPopupMenu {
+public:
+    CWnd* pArea = nullptr;
+    CRect rectArea;
+    CWnd* GetOwnerArea(CRect& rect) override {
+        rect = rectArea;
+        return pArea;
+    }
+};
+}  // namespace
+
+TEST(DialogMenus, AClickOnTheAreaAMenuNamesAsItsOwnerIsTakenThere) {
+    RecordingLookScope look;
+    DialogTemplate t(L"owner", 200, 120);
+    t.Add(L"Static", 1001, L"cell", WS_VISIBLE, 10, 10, 80, 20);
+    CQelPDialog dlg;
+    ASSERT_TRUE(dlg.CreateIndirect(t.get(), NULL));
+    MainWindowScope main(&dlg);
+    OwnedAreaMenu* menu = new OwnedAreaMenu;
+    menu->pArea = dlg.GetDlgItem(1001);
+    ASSERT_NE(nullptr, menu->pArea);
+    menu->rectArea = CRect(0, 0, 20, 10);
+    ASSERT_TRUE(menu->Create(&dlg, 600, 400, MakeMenu(), FALSE, TRUE));
+    const HWND menuWnd = menu->GetSafeHwnd();
+    CPoint onArea(5, 5);
+    menu->pArea->ClientToScreen(&onArea);
+    EXPECT_TRUE(dlg.Impl.CloseMenuAtPoint(onArea)) << "the owner's area takes the click";
+    EXPECT_FALSE(::IsWindow(menuWnd));
+    if (::IsWindow(menuWnd)) ::DestroyWindow(menuWnd);
+    dlg.DestroyWindow();
+}
+
 TEST(DialogMenus, KeysGoToTheMenuAndAltClosesIt) {
     RecordingLookScope look;
     DialogWithMenu d;
