@@ -635,8 +635,10 @@ DROPEFFECT CQelPPlannerManagerCtrl::OnDragOver(COleDataObject* pDataObject, DWOR
 void CQelPPlannerManagerCtrl::OnDragLeave() {
     m_dragEffect = DROPEFFECT_NONE;
     if (m_pCurrentView == NULL) return;
+    // Only dragged copies on show need the view placed and drawn again.
+    const BOOL bShown = m_pCurrentView->GetDragedAppointments().GetSize() > 0;
     m_pCurrentView->ClearDragAppointments();
-    if (GetSafeHwnd() != NULL) {
+    if (bShown && GetSafeHwnd() != NULL) {
         m_pCurrentView->AdjustAppointments();
         RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
     }

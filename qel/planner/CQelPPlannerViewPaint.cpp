@@ -312,7 +312,9 @@ void CQelPPlannerView::DrawAppointment(CDC* pDC, CQelPAppointment* pApp, CQelPAp
             if (rect.Width() >= 3 * clock.cx) {
                 DrawPieceClock(this, pDC, rect.left + 1, rect, clock, pApp->GetStart());
                 x = rect.left + 1 + clock.cx;
-                if (rect.Width() >= 4 * clock.cx && IsDrawTimeFinish() && !look.bPoint) {
+                // The finish clock needs four icon widths to the right of the
+                // start clock and its gap.
+                if (rect.right - (x + kClockGap) >= 4 * clock.cx && IsDrawTimeFinish()) {
                     DrawPieceClock(this, pDC, x + kClockGap, rect, clock, pApp->GetFinish());
                     x += kClockGap + clock.cx;
                 }

@@ -19,6 +19,7 @@
 #include "MessagePump.h"
 #include "PlannerTestCalendar.h"
 #include "PlannerTestRangeView.h"
+#include "PlannerTestRealViews.h"
 #include "QelPlannerDragDrop.h"
 #include "QelRegisteredMessages.h"
 
@@ -468,6 +469,35 @@ TEST(PlannerDrop, ADropOnADateKeepsTheTimesOfTheBlock) {
     EXPECT_EQ(DateText(At(2024, 3, 12)), DateText(target.ctrl.GetDate()));
 }
 
+// A drop on a date into a day view selects the time of the last copy it
+// added, its finish one second short (a zero-length one reaching over one
+// row). The day shown is the date dropped on, so the selection stays.
+TEST(PlannerDrop, ADropOnADateIntoTheDayViewSelectsTheTimeOfTheLastCopy) {
+    const struct {
+        COleDateTime start, finish;
+        bool zeroLength;
+    } cases[] = {
+        {At(2024, 3, 5, 9), At(2024, 3, 5, 10), false},
+        {At(2024, 3, 5, 9), At(2024, 3, 5, 9), true},
+    };
+    for (const auto& c : cases) {
+        NavigatedPlanner source;
+        RealViewsPlanner target;
+        ASSERT_TRUE(target.created);
+        ASSERT_EQ(QelPlannerViewDay, target.ctrl.GetType());
+        ASSERT_EQ(DateText(At(2024, 3, 5)), DateText(target.ctrl.GetDate()));
+        AddSelected(source, {{c.start, c.finish}}, {L"meeting"});
+        PlannerDragData data(source.ctrl);
+        ASSERT_TRUE(data.saved);
+        ASSERT_TRUE(target.ctrl.DropAppointments(&data.object, DROPEFFECT_COPY, At(2024, 3, 5)));
+        COleDateTime finish = c.finish;
+        if (c.zeroLength) finish += target.View()->GetMinimumSpan();
+        finish -= COleDateTimeSpan(0, 0, 0, 1);
+        EXPECT_EQ(DateText(At(2024, 3, 5, 9)), DateText(target.ctrl.GetSelectionStart())) << c.zeroLength;
+        EXPECT_EQ(DateText(finish), DateText(target.ctrl.GetSelectionEnd())) << c.zeroLength;
+    }
+}
+
 namespace {
 
 // A drag-and-drop loop that passes the dragged data twice over one point of
@@ -541,6 +571,30 @@ TEST(PlannerDrop, AnotherPlannersDragRestingOnOnePlaceIsLaidOutAgain) {
     const std::vector<std::string> calls(view->log.end() - (long)passes[1].viewCalls, view->log.end());
     EXPECT_NE(calls.end(), std::find(calls.begin(), calls.end(), std::string("AdjustRects")))
         << "the whole view, not only its appointments, is laid out";
+}
+
+// A drag that leaves the control takes its copies along; the view is placed
+// and drawn again only when it showed some.
+TEST(PlannerDrop, ADragLeavingTheControlLaysOutOnlyWhenItShowedCopies) {
+    NavigatedPlanner source;
+    NavigatedPlanner target;
+    AddSelected(source, {{At(2024, 3, 5, 9), At(2024, 3, 5, 10)}}, {L"a"});
+    PlannerDragData data(source.ctrl);
+    ASSERT_TRUE(data.saved);
+    auto* view = target.ctrl.Range();
+    const auto count = [&](const char* call) { return std::count(view->log.begin(), view->log.end(), call); };
+
+    view->log.clear();
+    target.ctrl.OnDragLeave();
+    EXPECT_EQ(0, count("AdjustAppointments")) << "nothing was shown";
+
+    EXPECT_NE(DROPEFFECT_NONE, target.ctrl.OnDragOver(&data.object, 0, CPoint(100, 150)));
+    ASSERT_GT(view->GetDragedAppointments().GetSize(), 0);
+    view->log.clear();
+    target.ctrl.OnDragLeave();
+    EXPECT_EQ(0, view->GetDragedAppointments().GetSize());
+    EXPECT_EQ(1, count("AdjustAppointments"));
+    EXPECT_EQ(DROPEFFECT_NONE, target.ctrl.GetDragDropEffect());
 }
 
 // ---- the linked calendar's drops -------------------------------------------------------

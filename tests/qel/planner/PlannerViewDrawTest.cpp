@@ -29,6 +29,18 @@ public:
 };
 IMPLEMENT_DYNCREATE(SmallClockIcons, CQelPPlannerClockIcons)
 
+// Clock images 16 pixels square, each painted as a solid square of one colour.
+class PaintedClockIcons : public SmallClockIcons {
+    DECLARE_DYNCREATE(PaintedClockIcons)
+public:
+    static const COLORREF kColor = RGB(10, 200, 10);
+    using CQelPPlannerClockIcons::DrawIcon;
+    void DrawIcon(CDC* pDC, const CPoint& pt, const COleDateTime&) override {
+        pDC->FillSolidRect(CRect(pt, GetIconSize()), kColor);
+    }
+};
+IMPLEMENT_DYNCREATE(PaintedClockIcons, SmallClockIcons)
+
 namespace {
 
 const COLORREF kFill = RGB(200, 40, 40);
@@ -182,6 +194,39 @@ TEST(PlannerViewDraw, ClockIconsAlwaysNeedATooltipForShortPieces) {
     w.View().timeAsIcons = FALSE;
     DrawPiece(w, canvas, app, CRect(0, 5, 400, 35), QelDrawStructWhole);
     EXPECT_FALSE(app.IsToolTipNeeded());
+}
+
+// A short piece shows its start clock when three icon widths are free, and
+// its finish clock when four icon widths remain after the start clock (drawn
+// one pixel in) and the 3-pixel gap; a zero-length appointment is no
+// exception.
+TEST(PlannerViewDraw, AShortPieceShowsItsFinishClockWhenFourWidthsRemainAfterTheStart) {
+    RecordingLookScope look;
+    PlannerTestWindow w;
+    w.ctrl.SetDrawFlags(0);
+    w.ctrl.SetClockIconsRTC(RUNTIME_CLASS(PaintedClockIcons));
+    w.View().timeAsIcons = TRUE;
+    const int icon = 16;
+    const int inset = 2 * 5;  // an unselected short piece without frames loses 5 pixels a side
+    const int startRoom = inset + 3 * icon;
+    const int finishRoom = inset + 1 + icon + 3 + 4 * icon;
+    const struct {
+        int width;
+        bool zeroLength;
+        int clocks;
+    } cases[] = {
+        {startRoom - 1, false, 0}, {startRoom, false, 1},     {finishRoom - 1, false, 1},
+        {finishRoom, false, 2},    {finishRoom - 1, true, 1}, {finishRoom, true, 2},
+    };
+    for (const auto& c : cases) {
+        CQelPAppointment app(At(2024, 3, 4, 9), At(2024, 3, 4, c.zeroLength ? 9 : 10), L"");
+        app.SetBackgroundColor(RGB(255, 255, 255));
+        DibCanvas canvas(200, 40);
+        DrawPiece(w, canvas, app, CRect(0, 5, c.width, 35), QelDrawStructWhole);
+        EXPECT_EQ(c.clocks * icon * icon, canvas.Count(PaintedClockIcons::kColor))
+            << "width " << c.width << (c.zeroLength ? ", zero length" : "");
+        EXPECT_TRUE(app.IsToolTipNeeded()) << "width " << c.width;
+    }
 }
 
 TEST(PlannerViewDraw, DrawAppointmentsReportsHiddenAboveAndBelow) {
