@@ -76,20 +76,26 @@ CWnd* CreateWrapper(CRuntimeClass* pWrapperClass, CWnd* pWnd, LPCTSTR lpszLabel,
         if (pWrapper == NULL) delete pObject;
     }
     if (pWrapper == NULL) pWrapper = new CQelPDockingCBWrapper;
+    // Creating the window may record rectangles and sizes of its own in the
+    // pane; the wrapper gets back the floating rectangle and the remembered
+    // width it had before.
+    const CRect rectDefault = pWrapper->m_rectDefault;
+    const int nRecentWidth = pWrapper->GetMRUWidth();
     DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
     DWORD dwControlBarStyle = QelDefaultDockingPaneStyle;
-    if (CQelPControlBar* pBar = DYNAMIC_DOWNCAST(CQelPControlBar, pWnd)) {
+    if (CQelPBaseControlBar* pBar = DYNAMIC_DOWNCAST(CQelPBaseControlBar, pWnd)) {
         dwStyle |= pBar->GetBarStyle();
         dwControlBarStyle = pBar->GetControlBarStyle();
     }
-    if (!pWrapper->Create(lpszLabel, pTabWnd, pWrapper->m_rectDefault, TRUE, (UINT)pWnd->GetDlgCtrlID(), dwStyle, 0x20,
+    if (!pWrapper->Create(lpszLabel, pTabWnd, rectDefault, TRUE, (UINT)pWnd->GetDlgCtrlID(), dwStyle, 0x20,
                           dwControlBarStyle)) {
         delete pWrapper;
         return NULL;
     }
     pWrapper->EnableGripper(FALSE);
     pWrapper->SetWrappedWnd(pWnd);
-    pWrapper->m_recentDockInfo.m_rectRecentFloatingRect = pWrapper->m_rectDefault;
+    pWrapper->m_recentDockInfo.m_rectRecentFloatingRect = rectDefault;
+    pWrapper->SetMRUWidth(nRecentWidth);
     return pWrapper;
 }
 void ShowPaneCaption(CWnd* pPane, BOOL bShow) {
