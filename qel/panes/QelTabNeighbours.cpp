@@ -4,6 +4,7 @@
 #include "CQelPBaseTabbedBar.h"
 #include "CQelPDockManager.h"
 #include "CQelPDockingCBWrapper.h"
+#include "CQelPMDIChildWnd.h"
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPTabbedControlBar.h"
@@ -194,6 +195,12 @@ BOOL IsView(CWnd* pWnd) { return pWnd != NULL && pWnd->IsKindOf(RUNTIME_CLASS(CV
 void SetActiveView(CWnd* pFrame, CWnd* pView) {
     if (pFrame == NULL || !pFrame->IsKindOf(RUNTIME_CLASS(CFrameWnd)) || !IsView(pView)) return;
     static_cast<CFrameWnd*>(pFrame)->SetActiveView(static_cast<CView*>(pView), TRUE);
+}
+BOOL GetMDIChildFrameIcon(CWnd* pWnd, HICON& hIcon) {
+    CQelPMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CQelPMDIChildWnd, pWnd);
+    if (pChild == NULL || pChild->GetSafeHwnd() == NULL) return FALSE;
+    hIcon = pChild->GetFrameIcon();
+    return TRUE;
 }
 
 // --- Toolbars ----------------------------------------------------------------------------------
