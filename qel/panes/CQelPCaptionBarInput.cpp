@@ -23,7 +23,9 @@ namespace {
 const int kCaptionTipWidth = 640;
 
 // The message as a tooltip or an accessible value shows it: without the
-// part delimiters.
+// part delimiters. The tooltip drops the hyperlink delimiter U+0007 as well
+// as U+0008: the bar never draws either, and a tooltip that kept it would
+// show a control character.
 CString CaptionPlainText(const CString& strText) {
     CString str = strText;
     str.Remove(CQelPCaptionBar::LinkDelimiter);

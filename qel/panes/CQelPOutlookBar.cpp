@@ -237,13 +237,19 @@ CQelPOutlookBarPane* CQelPOutlookBar::CustomPageFor(UINT uiID, const CString& st
         CQelPOutlookBarPane* pPage = (CQelPOutlookBarPane*)m_lstCustomPages.GetNext(pos);
         if (pPage->GetSafeHwnd() != NULL && (UINT)pPage->GetDlgCtrlID() == uiID) return pPage;
     }
-    // The page lives in the outlook window, whose page area it fills.
+    // The page lives in the outlook window, whose page area it fills: as a
+    // child of the bar itself it would not count as a tab (IsTabbed), and
+    // SaveState would store the bar's caption as the page's name.
     CWnd* pParent = m_pTabWnd != NULL ? (CWnd*)m_pTabWnd : (CWnd*)this;
     CQelPOutlookBarPane* pPage = new CQelPOutlookBarPane;
     if (!pPage->Create(pParent, CustomPageStyle, uiID, 0)) {
         delete pPage;
         return NULL;
     }
+    // The stored name is the page's window text too: SaveState takes a
+    // tabbed page's name from its window text, so a page named only on its
+    // tab would be saved as "ShortcutsPane" and lose its name.
+    pPage->SetWindowText(strName);
     pPage->SetOwner(GetOwner());
     pPage->LoadState(lpszProfileName, (int)uiID, uiID);
     m_lstCustomPages.AddTail(pPage);

@@ -52,10 +52,13 @@ CString EscapeAmpersands(const CString& strLabel) {
     return str;
 }
 
-// The small icon of a window: WM_GETICON, else its class's small icon.
+// The small icon of a window: WM_GETICON, else its class's small icon; a
+// library MDI child frame is asked for its own.
 HICON SmallIconOf(CWnd* pWnd) {
     if (pWnd->GetSafeHwnd() == NULL) return NULL;
-    HICON hIcon = (HICON)pWnd->SendMessage(WM_GETICON, ICON_SMALL, 0);
+    HICON hIcon = NULL;
+    if (QelTabNeighbours::GetMDIChildFrameIcon(pWnd, hIcon)) return hIcon;
+    hIcon = (HICON)pWnd->SendMessage(WM_GETICON, ICON_SMALL, 0);
     if (hIcon == NULL) hIcon = (HICON)::GetClassLongPtr(pWnd->GetSafeHwnd(), GCLP_HICONSM);
     return hIcon;
 }

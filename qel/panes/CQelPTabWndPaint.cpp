@@ -72,13 +72,21 @@ void CQelPTabWnd::Draw(CDC* pDC) {
         } else {
             const int y0 = bTop ? m_rectTabsArea.bottom : m_rectTabsArea.top;
             if (!m_bFlat) CutAtStrip(rect, 0);
-            BOOL bBands = FALSE;
+            // The face bands, and in the flat styles the line along the
+            // strip's edge, go under whatever border is drawn afterwards.
+            auto paintBands = [&](const CRect& r) {
+                FillFaceBands(pDC, r, nBorder, m_rectWndArea, bTop);
+                if (!m_bFlat) return;
+                CPen* pPen = pDC->SelectObject(&penBlack);
+                pDC->MoveTo(r.left + nBorder, y0);
+                pDC->LineTo(r.right - nBorder, y0);
+                pDC->SelectObject(pPen);
+            };
             if (m_bVisualManagerBorder) {
                 CRect rectBorder = rect;
                 if (m_bFlat) CutAtStrip(rectBorder, 1);
                 rect.DeflateRect(1, 1);
-                bBands = m_bDrawFrame && !bErased && !rect.IsRectEmpty();
-                if (bBands) FillFaceBands(pDC, rect, nBorder, m_rectWndArea, bTop);
+                if (m_bDrawFrame && !bErased && !rect.IsRectEmpty()) paintBands(rect);
                 if (GetTabsHeight() == 0) {
                     pDC->Draw3dRect(rectBorder, clrFace, clrFace);
                 } else {
@@ -90,21 +98,14 @@ void CQelPTabWnd::Draw(CDC* pDC) {
                 rect.DeflateRect(1, 1);
                 pDC->Draw3dRect(rect, clrLight, clrDark);
                 rect.DeflateRect(1, 1);
-                bBands = !bErased && !rect.IsRectEmpty();
-                if (bBands) {
-                    FillFaceBands(pDC, rect, nBorder, m_rectWndArea, bTop);
+                if (!bErased && !rect.IsRectEmpty()) {
+                    paintBands(rect);
                     if (nBorder > 2) {
                         CRect rectInner = rect;
                         rectInner.DeflateRect(nBorder - 2, nBorder - 2);
                         if (!rectInner.IsRectEmpty()) pDC->Draw3dRect(rectInner, clrDarkShadow, clrHighlight);
                     }
                 }
-            }
-            if (bBands && m_bFlat) {
-                CPen* pPen = pDC->SelectObject(&penBlack);
-                pDC->MoveTo(rect.left + nBorder, y0);
-                pDC->LineTo(rect.right - nBorder, y0);
-                pDC->SelectObject(pPen);
             }
         }
 

@@ -4,6 +4,7 @@
 #include "CQelPBaseTabbedBar.h"
 #include "CQelPDockManager.h"
 #include "CQelPDockingCBWrapper.h"
+#include "CQelPMDIChildWnd.h"
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPMiniFrameWnd.h"
 #include "CQelPTabbedControlBar.h"
@@ -76,20 +77,26 @@ CWnd* CreateWrapper(CRuntimeClass* pWrapperClass, CWnd* pWnd, LPCTSTR lpszLabel,
         if (pWrapper == NULL) delete pObject;
     }
     if (pWrapper == NULL) pWrapper = new CQelPDockingCBWrapper;
+    // Creating the window may record rectangles and sizes of its own in the
+    // pane; the wrapper gets back the floating rectangle and the remembered
+    // width it had before.
+    const CRect rectDefault = pWrapper->m_rectDefault;
+    const int nRecentWidth = pWrapper->GetMRUWidth();
     DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
     DWORD dwControlBarStyle = QelDefaultDockingPaneStyle;
-    if (CQelPControlBar* pBar = DYNAMIC_DOWNCAST(CQelPControlBar, pWnd)) {
+    if (CQelPBaseControlBar* pBar = DYNAMIC_DOWNCAST(CQelPBaseControlBar, pWnd)) {
         dwStyle |= pBar->GetBarStyle();
         dwControlBarStyle = pBar->GetControlBarStyle();
     }
-    if (!pWrapper->Create(lpszLabel, pTabWnd, pWrapper->m_rectDefault, TRUE, (UINT)pWnd->GetDlgCtrlID(), dwStyle, 0x20,
+    if (!pWrapper->Create(lpszLabel, pTabWnd, rectDefault, TRUE, (UINT)pWnd->GetDlgCtrlID(), dwStyle, 0x20,
                           dwControlBarStyle)) {
         delete pWrapper;
         return NULL;
     }
     pWrapper->EnableGripper(FALSE);
     pWrapper->SetWrappedWnd(pWnd);
-    pWrapper->m_recentDockInfo.m_rectRecentFloatingRect = pWrapper->m_rectDefault;
+    pWrapper->m_recentDockInfo.m_rectRecentFloatingRect = rectDefault;
+    pWrapper->SetMRUWidth(nRecentWidth);
     return pWrapper;
 }
 void ShowPaneCaption(CWnd* pPane, BOOL bShow) {
@@ -188,6 +195,12 @@ BOOL IsView(CWnd* pWnd) { return pWnd != NULL && pWnd->IsKindOf(RUNTIME_CLASS(CV
 void SetActiveView(CWnd* pFrame, CWnd* pView) {
     if (pFrame == NULL || !pFrame->IsKindOf(RUNTIME_CLASS(CFrameWnd)) || !IsView(pView)) return;
     static_cast<CFrameWnd*>(pFrame)->SetActiveView(static_cast<CView*>(pView), TRUE);
+}
+BOOL GetMDIChildFrameIcon(CWnd* pWnd, HICON& hIcon) {
+    CQelPMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CQelPMDIChildWnd, pWnd);
+    if (pChild == NULL || pChild->GetSafeHwnd() == NULL) return FALSE;
+    hIcon = pChild->GetFrameIcon();
+    return TRUE;
 }
 
 // --- Toolbars ----------------------------------------------------------------------------------

@@ -7,8 +7,8 @@
 // Control bars, docking panes, docking wrappers, tabbed panes, the dock
 // manager's pane search, the floating frames' own operations (taking a bar
 // out, carrying a drag, rolling up), auto-hide mode, the library MDI frame's
-// detached flag, tabbed toolbars, the toolbar buttons' OLE form and views are
-// served.
+// detached flag and its children's icons, tabbed toolbars, the toolbar
+// buttons' OLE form and views are served.
 #pragma once
 #include <afxole.h>
 #include <afxwin.h>
@@ -105,6 +105,10 @@ BOOL IsDetachedMDIFrame(CWnd* pFrame);
 BOOL IsView(CWnd* pWnd);
 // Makes a view its frame's active view (SetActiveView with notify TRUE).
 void SetActiveView(CWnd* pFrame, CWnd* pView);
+// For a library MDI child frame: its own small icon (its frame-icon query,
+// which a derived child may answer otherwise) in hIcon, and TRUE. FALSE for
+// any other window.
+BOOL GetMDIChildFrameIcon(CWnd* pWnd, HICON& hIcon);
 
 // --- Toolbars --------------------------------------------------------------------
 

@@ -209,6 +209,8 @@ TEST(CaptionBarInput, FourToolsOfTheCaptionBarKindWithTheirTexts) {
     EXPECT_EQ(f.bar.GetDrawnTextRect(), ToolRect(f.bar, CQelPCaptionBar::ToolText)) << "shown while clipped";
     EXPECT_TRUE(ToolRect(f.bar, CQelPCaptionBar::ToolImage).IsRectEmpty()) << "no image tooltip";
     EXPECT_EQ(L"关闭", ToolText(f.bar, CQelPCaptionBar::ToolClose));
+    // Without U+0008, and without the hyperlink delimiter U+0007 too: the bar
+    // shows neither, and a tooltip keeping it would show a control character.
     EXPECT_EQ(L"A long message with a link that does not fit into the bar", ToolText(f.bar, CQelPCaptionBar::ToolText));
     EXPECT_EQ(L"Runs it", ToolText(f.bar, CQelPCaptionBar::ToolButton));
 

@@ -303,6 +303,10 @@ TEST_F(OutlookBarFixture, CustomPagesLoadAsPanesAndSaveAsTheyCame) {
     EXPECT_EQ(2, bar.GetCustomPageCount());
     EXPECT_EQ(2, pWnd->GetTabsNum());
 
+    // Saved again at once: the pages keep the names they were loaded with.
+    ASSERT_TRUE(bar.SaveState(NULL, 5, 0x12));
+    EXPECT_EQ(bytes, ReadOutlookValue(OutlookKeyBelowSection(L"sQelPOutlookBar-512")));
+
     // Saved under another index: the same bytes (labels from the pages' windows).
     pWnd->GetTabWnd(0)->SetWindowText(L"收藏");
     pWnd->GetTabWnd(1)->SetWindowText(L"Archive");

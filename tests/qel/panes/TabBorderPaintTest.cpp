@@ -27,6 +27,17 @@ struct FrameColours {
     }
 };
 
+// A look that frames the border rectangle it is given in one colour.
+const COLORREF kLookBorder = RGB(0, 200, 30);
+class FramingLook : public CQelPVisualManager {
+    DECLARE_DYNCREATE(FramingLook)
+public:
+    void OnDrawTabBorder(CDC* pDC, CQelPBaseTabWnd*, CRect rectBorder, COLORREF, CPen*) override {
+        pDC->Draw3dRect(rectBorder, kLookBorder, kLookBorder);
+    }
+};
+IMPLEMENT_DYNCREATE(FramingLook, CQelPVisualManager)
+
 void PaintInto(CQelPTabWnd& tab, DibCanvas& canvas) {
     tab.SendMessage(WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
 }
@@ -126,5 +137,35 @@ TEST(TabBorderPaint, MDITabsDrawTheTopLineOnlyWhereTheLookAsksForIt) {
         const int nOnLine = (canvas.Pixel(0, yStrip) == c.shadow) + (canvas.Pixel(399, yStrip) == c.shadow) +
                             (canvas.Pixel(200, 0) == c.shadow);
         EXPECT_EQ(k.line ? 3 : 0, nOnLine);
+    }
+}
+
+// A flat strip whose border the look draws: the face bands and the text-pen
+// line along the strip's edge come first, the look's border over them. At
+// the bottom the border reaches one pixel into the strip, onto that line; at
+// the top it stops one pixel short of it.
+TEST(TabBorderPaint, TheLooksBorderLiesOverTheFlatStripsEdgeLine) {
+    RecordingLookScope look(RUNTIME_CLASS(FramingLook));
+    struct Case {
+        int location;
+        bool borderOverLine;
+    } cases[] = {{CQelPBaseTabWnd::LOCATION_BOTTOM, true}, {CQelPBaseTabWnd::LOCATION_TOP, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.location == CQelPBaseTabWnd::LOCATION_BOTTOM ? "bottom" : "top");
+        TabFixture f;
+        ASSERT_TRUE(f.Create(CQelPTabWnd::STYLE_FLAT, c.location));
+        f.AddTabs(1);
+        f.tab.m_bVisualManagerBorder = TRUE;
+        f.tab.SetTabBorderSize(3);
+        f.tab.SetDrawFrame(TRUE);
+        const FrameColours colours(f.tab);
+        ASSERT_NE(kLookBorder, colours.text);
+        DibCanvas canvas(400, 200, RGB(1, 2, 3));
+        PaintInto(f.tab, canvas);
+        const CRect rectArea = f.tab.GetTabsArea();
+        const int y0 = c.location == CQelPBaseTabWnd::LOCATION_BOTTOM ? rectArea.top : rectArea.bottom;
+        const int x = 400 - 3 - 10;  // right of every tab, inside the line
+        ASSERT_GT(x, f.TabRect(0).right);
+        EXPECT_EQ(c.borderOverLine ? kLookBorder : colours.text, canvas.Pixel(x, y0));
     }
 }

@@ -10,6 +10,7 @@
 
 #include "CQelPContextMenuManager.h"
 #include "CQelPMenuImages.h"
+#include "MDITestFrames.h"
 #include "TabWndFixture.h"
 
 using namespace tabtest;
@@ -51,6 +52,13 @@ public:
         }
         return pick >= 0 && pick < n ? commands[pick] : 0;
     }
+};
+
+// An MDI child whose frame icon is its own choice, not the icon it was set.
+class OwnIconChild : public DocumentChild {
+public:
+    HICON m_hOwnIcon = NULL;
+    HICON GetFrameIcon() const override { return m_hOwnIcon; }
 };
 
 void Click(CQelPTabWnd& tab, CWnd& button) {
@@ -200,6 +208,29 @@ TEST(TabButtons, TheTabListIsSortedEscapedAndChoosesATab) {
     f.tab.GetTabLabel(f.tab.GetActiveTab(), strLabel);
     EXPECT_EQ(L"A&B", strLabel);
     EXPECT_FALSE(f.tab.GetRightButton().IsPushed());
+}
+
+// An MDI child in the list shows the icon its frame-icon query names.
+TEST(TabButtons, TheTabListShowsAnMDIChildsOwnFrameIcon) {
+    MenuPicker picker;
+    MDIFrameHolder<DocumentFrame<OwnIconChild>> frame;
+    ASSERT_TRUE(frame.IsMade());
+    OwnIconChild* pChild = frame->Make(L"doc.txt");
+    ASSERT_NE(nullptr, pChild);
+    const HICON hSet = ::LoadIcon(NULL, IDI_APPLICATION);
+    const HICON hOwn = ::LoadIcon(NULL, IDI_INFORMATION);
+    ASSERT_NE(hSet, hOwn);
+    pChild->SendMessage(WM_SETICON, ICON_SMALL, (LPARAM)hSet);
+    pChild->m_hOwnIcon = hOwn;
+    CQelPTabWnd* pGroup = frame.Group(0);
+    ASSERT_NE(nullptr, pGroup);
+    ASSERT_EQ(1, pGroup->GetTabsNum());
+    ASSERT_EQ(pChild, pGroup->GetTabWnd(0));
+
+    pGroup->ShowTabListMenu(0, 0);
+
+    ASSERT_EQ(1u, picker.icons.size());
+    EXPECT_EQ(hOwn, picker.icons[0]);
 }
 
 TEST(TabButtons, TheSharedScrollBarScrollsTheActiveListView) {

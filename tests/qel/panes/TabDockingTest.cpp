@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CQelPDockingCBWrapper.h"
 #include "CQelPTabbedControlBar.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarButton.h"
@@ -48,7 +49,62 @@ private:
     CWnd* saved_;
 };
 
+// A program's own wrapper class: it starts with a floating rectangle and a
+// remembered width of its own, and creating its window moves both (and the
+// recent floating rectangle) elsewhere.
+class MovingWrapper : public CQelPDockingCBWrapper {
+    DECLARE_DYNCREATE(MovingWrapper)
+public:
+    MovingWrapper() {
+        m_rectDefault = CRect(5, 6, 205, 156);
+        SetMRUWidth(240);
+    }
+    BOOL CreateEx(DWORD dwStyleEx, LPCTSTR lpszCaption, CWnd* pParentWnd, const RECT& rect, BOOL bHasGripper, UINT nID,
+                  DWORD dwStyle, DWORD dwTabbedStyle, DWORD dwControlBarStyle, CCreateContext* pContext) override {
+        rectCreated = rect;
+        const BOOL bCreated = CQelPDockingCBWrapper::CreateEx(dwStyleEx, lpszCaption, pParentWnd, rect, bHasGripper,
+                                                              nID, dwStyle, dwTabbedStyle, dwControlBarStyle, pContext);
+        m_rectDefault = CRect(0, 0, 1, 1);
+        SetMRUWidth(55);
+        m_recentDockInfo.m_rectRecentFloatingRect = CRect(1, 2, 3, 4);
+        return bCreated;
+    }
+    CRect rectCreated;
+};
+IMPLEMENT_DYNCREATE(MovingWrapper, CQelPDockingCBWrapper)
+
 }  // namespace
+
+TEST(TabDocking, AWrapperGetsBackItsFloatingRectangleAndRememberedWidthAfterCreation) {
+    struct Case {
+        CRuntimeClass* pWrapperClass;
+        CRect rectBefore;
+        int nWidthBefore;
+    };
+    const Case cases[] = {
+        {NULL, CRect(30, 30, 180, 180), 0x7FFF},
+        {RUNTIME_CLASS(MovingWrapper), CRect(5, 6, 205, 156), 240},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pWrapperClass != NULL ? "own wrapper class" : "docking wrapper");
+        TabFixture f;
+        ASSERT_TRUE(f.Create(0));
+        f.tab.m_bEnableWrapping = TRUE;
+        f.tab.m_pDockingBarWrapperRTC = c.pWrapperClass;
+        CWnd* pPage = f.MakePage(101);
+        CQelPDockingCBWrapper* pWrapper =
+            DYNAMIC_DOWNCAST(CQelPDockingCBWrapper, f.tab.CreateWrapper(pPage, L"Wrapped", TRUE));
+        ASSERT_NE(nullptr, pWrapper);
+        EXPECT_EQ(pPage, pWrapper->GetWrappedWnd());
+        if (MovingWrapper* pMoving = DYNAMIC_DOWNCAST(MovingWrapper, pWrapper))
+            EXPECT_EQ(c.rectBefore, pMoving->rectCreated);
+        // The values read before creation, whatever creation did to them.
+        EXPECT_EQ(c.rectBefore, pWrapper->m_recentDockInfo.m_rectRecentFloatingRect);
+        EXPECT_EQ(c.nWidthBefore, pWrapper->GetMRUWidth());
+        pWrapper->DestroyWindow();
+        delete pWrapper;
+    }
+}
 
 TEST(TabDocking, PlainWindowsAreNeitherWrappedNorDetached) {
     TabFixture f;
