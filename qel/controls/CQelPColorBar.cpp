@@ -586,7 +586,11 @@ void CQelPColorBar::SetColor(COLORREF color) {
             pCell->m_bHighlight = FALSE;
             InvalidateButton(i);
         }
-        const BOOL bMatch = pCell->m_bIsAutomatic ? color == QelNoColor : pCell->m_Color == color;
+        // One cell holds the mark: the first that matches, as when the cells
+        // are built (a document colour that is also in the palette stays
+        // unmarked).
+        const BOOL bMatch =
+            m_iHighlighted < 0 && (pCell->m_bIsAutomatic ? color == QelNoColor : pCell->m_Color == color);
         if (bMatch) {
             pCell->m_bHighlight = TRUE;
             m_iHighlighted = i;

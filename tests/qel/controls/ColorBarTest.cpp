@@ -162,6 +162,18 @@ TEST(ColorBar, SetColorMovesTheMarkAndTheCurrentCell) {
     EXPECT_TRUE(b.Current()->m_rect.IsRectEmpty());
 }
 
+// A colour both in the palette and among the document colours marks the
+// palette cell only, when the cells are built and when the colour is set.
+TEST(ColorBar, OneCellHoldsTheMarkWhenAColourIsInThePaletteAndTheDocument) {
+    Bar b(3, RGB(5, 250, 37), _T("Auto"), _T("More"), _T("Document"), {RGB(5, 250, 37), RGB(9, 9, 9)});
+    EXPECT_EQ(std::string("APpPSLDDSOC"), b.Kinds());
+    b.bar->SetColor(RGB(9, 9, 9));
+    EXPECT_EQ(std::string("APPPSLDdSOc"), b.Kinds());
+    b.bar->SetColor(RGB(5, 250, 37));
+    EXPECT_EQ(std::string("APpPSLDDSOc"), b.Kinds());
+    EXPECT_EQ(2, b.bar->GetHighlightedIndex());
+}
+
 TEST(ColorBar, TooltipTexts) {
     Bar b(1, QelNoColor, _T("Auto"), NULL, NULL);
     CQelPToolBarColorButton cell(RGB(0xFF, 0x00, 0x80));
