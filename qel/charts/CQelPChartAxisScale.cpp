@@ -5,6 +5,7 @@
 #include <afxdisp.h>
 
 #include <algorithm>
+#include <limits.h>
 #include <math.h>
 
 #include "CQelPBaseChartImpl.h"
@@ -260,7 +261,10 @@ int CQelPChartAxis::CalcIntervalCount(int nHint) {
     }
     if (nHint == -1) {
         const double dblExtent = IsVertical() ? m_szMaxLabelSize.height : m_szMaxLabelSize.width;
-        nHint = dblExtent > 0.0 ? (int)(dblLength / (dblExtent * kScaleHintLabelSpacing)) : 1;
+        // Labels without extent set no limit of their own (the division
+        // would be infinite); the kind's hint below still does.
+        const double dblFit = dblExtent > 0.0 ? dblLength / (dblExtent * kScaleHintLabelSpacing) : (double)INT_MAX;
+        nHint = (int)std::min(dblFit, (double)INT_MAX);
     }
     int nCount = GetMaxIntervalHint();
     if (m_nPixelStep == 0) nCount = std::min(nCount, nHint);

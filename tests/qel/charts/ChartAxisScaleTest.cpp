@@ -219,6 +219,11 @@ TEST_F(ChartAxisScale, TheIntervalCountFollowsLabelsHintsAndFixedIntervals) {
     EXPECT_EQ(9, y.CalcIntervalCount(-1));
     EXPECT_EQ(4, y.CalcIntervalCount(4));
     EXPECT_EQ(1, y.CalcIntervalCount(0));
+    // Labels without height (a fixed size of 30 by 0) put no limit of their
+    // own on a vertical axis: the kind's 9.
+    y.m_szMaxLabelSize = CQelPSize(30.0, 0.0);
+    EXPECT_EQ(9, y.CalcIntervalCount(-1));
+    y.m_szMaxLabelSize = CQelPSize(30.0, 12.0);
     y.m_bFixedIntervalCount = TRUE;
     y.m_nIntervalCount = 12;
     EXPECT_EQ(12, y.CalcIntervalCount(-1));
