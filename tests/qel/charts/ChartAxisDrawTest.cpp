@@ -242,6 +242,21 @@ TEST_F(ChartAxisDraw, AVerticalAxisGridLineIsHitEightPixelsHighAcrossTheCrossAxi
     EXPECT_EQ(CRect(0, 366, 1000, 374), r);
     EXPECT_EQ(11u, chart.grid.size());
     EXPECT_DOUBLE_EQ(370.0, chart.grid[1].p1.y);
+    // The hit names the axis and, in index 2, a major line (1) or a minor
+    // one (0).
+    y->m_bShowMinorGrid = TRUE;
+    y->DrawMinorGridLines(&gm, CQelPRect());
+    struct Case {
+        double y;
+        int subPart;
+    } const cases[] = {{371.0, 1}, {364.0, 0}};
+    for (const Case& c : cases) {
+        ChartHitInfo hit;
+        ASSERT_TRUE(y->HitTestGridLines(CQelPPoint(500.0, c.y), hit)) << c.y;
+        EXPECT_EQ(8, hit.hitKind) << c.y;
+        EXPECT_EQ(CQelPChartVisualObject::AxisPrimaryY, hit.index1) << c.y;
+        EXPECT_EQ(c.subPart, hit.index2) << c.y;
+    }
 }
 
 // A recorder that keeps the text angle of every text drawn.
