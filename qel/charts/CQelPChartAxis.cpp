@@ -231,7 +231,7 @@ void CQelPChartAxis::ClearScaleState() {
 }
 
 BOOL CQelPChartAxis::HitTestLabelArea(const CQelPPoint& pt) const {
-    if (m_nLabelPosition == LabelsNone) return FALSE;
+    if (m_nLabelPosition == LabelsNone && !m_bLabelsAtLowEdge) return FALSE;
     double l = std::min(m_rectLabels.left, m_rectLabels.right), r = std::max(m_rectLabels.left, m_rectLabels.right);
     double t = std::min(m_rectLabels.top, m_rectLabels.bottom), b = std::max(m_rectLabels.top, m_rectLabels.bottom);
     return pt.x >= l && pt.x <= r && pt.y >= t && pt.y <= b;

@@ -4,6 +4,7 @@
 // span, and values map to positions through the part that holds them.
 #include <algorithm>
 #include <math.h>
+#include <vector>
 
 #include "CQelPChartAxis.h"
 #include "CQelPChartSeries.h"
@@ -307,6 +308,9 @@ void CQelPChartAxis::CalcPartScales(CQelPGraphicsManager* pGM) {
     };
 
     int nLast = -1;
+    // Each part's interval count, kept for the part taken up again as the
+    // last one, which is finished with its own count.
+    std::vector<int> arIntervals((size_t)nParts, 0);
     for (int i = 0; i < nParts; ++i) {
         CQelPChartAxisScalePart& part = parts[i];
         const double dblExtent = IsVertical() ? part.labelHeight : part.labelWidth;
@@ -322,7 +326,7 @@ void CQelPChartAxis::CalcPartScales(CQelPGraphicsManager* pGM) {
             // The previous part becomes the last one, reaching to the end.
             CQelPChartAxisScalePart& prev = parts[i - 1];
             prev.screenEnd = parts[nParts - 1].screenEnd;
-            finishLast(prev, i >= 2 ? &parts[i - 2] : NULL, n);
+            finishLast(prev, i >= 2 ? &parts[i - 2] : NULL, arIntervals[i - 1]);
             nLast = i - 1;
             break;
         }
@@ -330,6 +334,7 @@ void CQelPChartAxis::CalcPartScales(CQelPGraphicsManager* pGM) {
         if (n > 4) {
             while (n - 1 >= 3 && CalcNiceStep(n - 1, part.GetSpan(), c) == part.majorUnit) --n;
         }
+        arIntervals[i] = n;
         const double u = part.majorUnit;
         if (i == 0) {
             double dblMin;

@@ -58,15 +58,25 @@ double LogBaseOf(const CQelPChartAxis& axis) {
     if (axis.m_dblLogBase > 1.0) return axis.m_dblLogBase;
     return axis.m_dblMajorUnit > 1.0 ? axis.m_dblMajorUnit : 10.0;
 }
+
+// The factor between two major values of a logarithmic scale: the major
+// unit, a power of the base (the base itself, or base^k when the scale
+// thins its labels out).
+double LogUnitOf(const CQelPChartAxis& axis) {
+    return axis.m_dblMajorUnit > 1.0 ? axis.m_dblMajorUnit : LogBaseOf(axis);
+}
 }  // namespace
 
 double CQelPChartAxis::GetFirstDrawValue() const {
     const double dblMin = m_dblMinDisplayedValue;
     if (IsLogarithmic()) {
-        // The exponent of the minimum itself (base^(log min / log base) is the
-        // minimum): a minimum of 2 on base 10 walks 2, 20, 200. A minimum
-        // without a logarithm starts at base^0.
-        return dblMin > 0.0 ? dblMin : 1.0;
+        // The major unit to the power log(min) / log(base): the minimum
+        // itself while the unit is the base (a minimum of 2 on base 10 walks
+        // 2, 20, 200); with a unit of base^k the values are its powers. A
+        // minimum without a logarithm starts at unit^0.
+        if (!(dblMin > 0.0)) return 1.0;
+        const double dblBase = LogBaseOf(*this), dblUnit = LogUnitOf(*this);
+        return dblUnit == dblBase ? dblMin : pow(dblUnit, log(dblMin) / log(dblBase));
     }
     if (m_bAlignLabelsToUnit && !m_bFixedIntervalMode) {
         const double u = GetDrawInterval();
@@ -76,7 +86,7 @@ double CQelPChartAxis::GetFirstDrawValue() const {
 }
 
 double CQelPChartAxis::GetNextDrawValue(double dblValue) const {
-    if (IsLogarithmic()) return dblValue * LogBaseOf(*this);
+    if (IsLogarithmic()) return dblValue * LogUnitOf(*this);
     return dblValue + GetDrawInterval();
 }
 
@@ -143,7 +153,8 @@ std::vector<double> MinorValues(const CQelPChartAxis& axis, double v) {
             if (v + k * step <= part.GetScaleMaximum()) values.push_back(v + k * step);
         return values;
     }
-    const double step = axis.IsLogarithmic() ? (axis.GetNextDrawValue(v) - v) / n : axis.GetDrawInterval() / n;
+    // A logarithmic step divides the power of the base that starts at v.
+    const double step = axis.IsLogarithmic() ? (v * LogBaseOf(axis) - v) / n : axis.GetDrawInterval() / n;
     if (axis.IsNumericScale())
         for (int k = 0; k < n; ++k) values.push_back(v + k * step);
     else

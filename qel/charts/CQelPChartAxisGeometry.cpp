@@ -525,7 +525,7 @@ BOOL CQelPChartAxis::HitTestGridLines(const CQelPPoint& pt, ChartHitInfo& hit) c
             if (pt.x >= r.left && pt.x <= r.right && pt.y >= r.top && pt.y <= r.bottom) {
                 hit.hitKind = HitGridLine;
                 hit.index1 = m_nAxisId;
-                hit.index3 = k.subPart;
+                hit.index2 = k.subPart;
                 return TRUE;
             }
         }

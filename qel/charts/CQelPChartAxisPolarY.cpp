@@ -41,13 +41,17 @@ void CQelPChartAxisPolarY::DrawCircularGridLines(CQelPGraphicsManager* pGM, BOOL
     const QelPChartFormatLine& format = bMajor ? m_majorGridFormat : m_minorGridFormat;
     const double dblLimit = dblMax + dblStep * 1e-9;
     // Values by whole steps from the minimum; on a logarithmic axis the
-    // powers of the unit from the minimum's.
+    // values of the axis' own walk from the minimum (those its ticks and
+    // labels stand at).
     const int nFirst = (!bLog && !m_bReverseOrder) ? 1 : 0;
-    const double dblFirstPower = bLog ? floor(log(dblMin) / log(dblStep > 1.0 ? dblStep : m_dblLogBase) + 1e-9) : 0.0;
+    double dblLogValue = bLog ? GetFirstDrawValue() : 0.0;
     for (int i = nFirst; i < 100000; ++i) {
-        const double dblValue =
-            bLog ? pow(dblStep > 1.0 ? dblStep : m_dblLogBase, dblFirstPower + i) : dblMin + i * dblStep;
+        const double dblValue = bLog ? dblLogValue : dblMin + i * dblStep;
+        if (bLog) dblLogValue = GetNextDrawValue(dblLogValue);  // a factor above 1: the walk grows
         if (dblValue > dblLimit * (bLog ? 1.0 + 1e-9 : 1.0)) break;
+        // A power of a thinned unit below a minimum under 1 lies inside the
+        // centre: no circle.
+        if (bLog && dblValue < dblMin * (1.0 - 1e-9)) continue;
         const double r = fabs(ValueToPosition(dblValue, TRUE, TRUE) - ptOrigin.y);
         if (m_bCircularGrid) {
             m_pChart->OnDrawCircularGridLine(pGM, CQelPEllipse(ptOrigin, r, r), this, dblValue, format, bMajor);

@@ -5,6 +5,7 @@
 #include <afxdisp.h>
 
 #include <algorithm>
+#include <limits.h>
 #include <math.h>
 
 #include "CQelPBaseChartImpl.h"
@@ -260,7 +261,10 @@ int CQelPChartAxis::CalcIntervalCount(int nHint) {
     }
     if (nHint == -1) {
         const double dblExtent = IsVertical() ? m_szMaxLabelSize.height : m_szMaxLabelSize.width;
-        nHint = dblExtent > 0.0 ? (int)(dblLength / (dblExtent * kScaleHintLabelSpacing)) : 1;
+        // Labels without extent set no limit of their own (the division
+        // would be infinite); the kind's hint below still does.
+        const double dblFit = dblExtent > 0.0 ? dblLength / (dblExtent * kScaleHintLabelSpacing) : (double)INT_MAX;
+        nHint = (int)std::min(dblFit, (double)INT_MAX);
     }
     int nCount = GetMaxIntervalHint();
     if (m_nPixelStep == 0) nCount = std::min(nCount, nHint);
@@ -509,13 +513,20 @@ void CQelPChartAxis::ForEachScaleLabel(Visit visit) const {
     const double dblMin = m_dblMinDisplayedValue, dblMax = m_dblMaxDisplayedValue;
     int nLabels = 0;
     if (IsLogarithmic()) {
-        // The minimum, then major unit^k for k = log(minimum) + 1, + 2, ...:
-        // the minimum times the unit's powers, the values the labels show.
+        // The minimum, then major unit^k for k = log_base(minimum) + 1, + 2,
+        // ...: the values the labels show after the first. While the unit is
+        // the base they are the minimum times its powers; a unit of base^k
+        // (labels thinned out) steps through its own powers.
         visit(dblMin);
-        if (!(dblMin > 0.0) || !(m_dblMajorUnit > 1.0)) return;
-        for (double dblValue = dblMin * m_dblMajorUnit; dblValue <= dblMax && nLabels < kScaleMaxMeasuredLabels;
-             dblValue *= m_dblMajorUnit, ++nLabels)
+        if (!(m_dblMajorUnit > 1.0)) return;
+        const double dblUnit = m_dblMajorUnit;
+        const BOOL bUnitIsBase = dblUnit == m_dblLogBase && dblMin > 0.0;
+        const double dblExponent = AxisLogToBase(dblMin, m_dblLogBase);
+        for (int k = 1; nLabels < kScaleMaxMeasuredLabels; ++k, ++nLabels) {
+            const double dblValue = bUnitIsBase ? dblMin * pow(dblUnit, k) : pow(dblUnit, dblExponent + k);
+            if (!(dblValue <= dblMax)) break;
             visit(dblValue);
+        }
         return;
     }
     double dblValue = m_bAlignLabelsToUnit ? RoundUpToStep(dblMin, m_dblMajorUnit, 1.0) - m_dblMajorUnit : dblMin;

@@ -16,7 +16,7 @@ const double kAxisXMinPixelsPerCategory = 2.0;
 CQelPChartAxisX::CQelPChartAxisX() : CQelPChartAxisX(-1, PositionNone, NULL) {}
 
 CQelPChartAxisX::CQelPChartAxisX(int nAxisId, int nPosition, CQelPChartVisualObject* pChart)
-    : CQelPChartAxis(nAxisId, nPosition, pChart) {
+    : CQelPChartAxis(nAxisId, nPosition, pChart), m_bCategoryFallback(TRUE) {
     CQelPChartAxisX::ResetToDefaults();
 }
 
@@ -25,7 +25,6 @@ void CQelPChartAxisX::ResetCategoryState() {
     m_bIsNumeric = FALSE;
     m_bAllComputed = FALSE;
     m_bTooManyCategories = FALSE;
-    m_bCategoryFallback = TRUE;
 }
 
 void CQelPChartAxisX::ResetXDefaults() {

@@ -158,6 +158,44 @@ TEST_F(ChartAxisDraw, LogarithmicValuesStartAtTheMinimumItself) {
     for (size_t i = 0; i < major.size(); ++i) EXPECT_NEAR(expected[i], major[i], 1e-9) << i;
 }
 
+// A scale that thins its labels to a power of the base (a major unit of
+// base^k) walks the powers of that unit, starting at unit^(log min / log
+// base): ticks, grid lines and labels every k decades, not every decade.
+TEST_F(ChartAxisDraw, AThinnedLogarithmicScaleStepsByItsMajorUnit) {
+    struct Case {
+        double min, max, unit;
+        std::vector<double> expected;
+    } const cases[] = {
+        {1.0, 1e6, 100.0, {1.0, 1e2, 1e4, 1e6}},
+        {10.0, 1e6, 100.0, {1e2, 1e4, 1e6}},
+        {1.0, 1e6, 1000.0, {1.0, 1e3, 1e6}},
+    };
+    y->m_bLogScale = TRUE;
+    y->m_dblLogBase = 10.0;
+    for (const Case& c : cases) {
+        chart.ticks.clear();
+        chart.grid.clear();
+        chart.labels.clear();
+        Set(y, CQelPPoint(0.0, 400.0), CQelPPoint(0.0, 100.0), c.min, c.max, c.unit);
+        y->m_nMajorIntervals = 3;
+        y->m_rectLabels = CQelPRect(-40.0, 100.0, -8.0, 400.0);
+        y->m_bAutoLabelSkip = FALSE;
+        y->DrawTickMarks(&gm, CQelPRect());
+        y->DrawMajorGridLines(&gm, chart.m_rectPlotArea);
+        y->DrawLabels(&gm, chart.m_rectPlotArea);
+        std::vector<double> major;
+        for (const auto& t : chart.ticks)
+            if (t.major) major.push_back(t.value);
+        std::vector<double> grid;
+        for (const auto& g : chart.grid) grid.push_back(g.value);
+        for (const std::vector<double>* drawn : {&major, &grid, &chart.labels}) {
+            ASSERT_EQ(c.expected.size(), drawn->size()) << c.min << " " << c.unit;
+            for (size_t i = 0; i < drawn->size(); ++i)
+                EXPECT_NEAR(c.expected[i], (*drawn)[i], c.expected[i] * 1e-9) << c.min << " " << c.unit << " " << i;
+        }
+    }
+}
+
 // A value axis that shows every fifth unit whatever its major unit.
 class FifthUnitAxis : public CQelPChartAxisY {
 public:
@@ -204,6 +242,21 @@ TEST_F(ChartAxisDraw, AVerticalAxisGridLineIsHitEightPixelsHighAcrossTheCrossAxi
     EXPECT_EQ(CRect(0, 366, 1000, 374), r);
     EXPECT_EQ(11u, chart.grid.size());
     EXPECT_DOUBLE_EQ(370.0, chart.grid[1].p1.y);
+    // The hit names the axis and, in index 2, a major line (1) or a minor
+    // one (0).
+    y->m_bShowMinorGrid = TRUE;
+    y->DrawMinorGridLines(&gm, CQelPRect());
+    struct Case {
+        double y;
+        int subPart;
+    } const cases[] = {{371.0, 1}, {364.0, 0}};
+    for (const Case& c : cases) {
+        ChartHitInfo hit;
+        ASSERT_TRUE(y->HitTestGridLines(CQelPPoint(500.0, c.y), hit)) << c.y;
+        EXPECT_EQ(8, hit.hitKind) << c.y;
+        EXPECT_EQ(CQelPChartVisualObject::AxisPrimaryY, hit.index1) << c.y;
+        EXPECT_EQ(c.subPart, hit.index2) << c.y;
+    }
 }
 
 // A recorder that keeps the text angle of every text drawn.

@@ -103,7 +103,9 @@ TEST_F(ChartAxisKindsAt96Dpi, SixHundredCategoriesOnAThousandPixelsFallBackToANu
 
 // Clearing the scale state (a series removed, the axes cleared) gives an X
 // axis its own settings again: values between ticks on, minor count 2,
-// interval hint 1, no categories or names.
+// interval hint 1, no categories or names. The switch that lets too many
+// categories fall back to a numeric scale is an option, not scale state: it
+// stays as the application set it.
 TEST_F(ChartAxisKindsAt96Dpi, ClearingTheScaleStateKeepsCategoriesBetweenTicks) {
     CQelPChartVisualObject chart;
     CQelPChartSeries* series = chart.CreateSeries(1, 1);
@@ -116,7 +118,17 @@ TEST_F(ChartAxisKindsAt96Dpi, ClearingTheScaleStateKeepsCategoriesBetweenTicks) 
     x->m_nMaxIntervalHint = 9;
     x->m_bFixedRange = TRUE;
     x->m_bTooManyCategories = TRUE;
+    x->m_bCategoryFallback = FALSE;
     x->CalcDataRange();
+    chart.ClearAxesScaleState();
+    EXPECT_FALSE(x->m_bCategoryFallback);
+    x->ResetToDefaults();
+    EXPECT_FALSE(x->m_bCategoryFallback);
+    x->m_nMinorCount = 5;
+    x->m_nMaxIntervalHint = 9;
+    x->m_bFixedRange = TRUE;
+    x->m_bTooManyCategories = TRUE;
+    x->m_arCategories.Add(_T("Alpha"));
     chart.ClearAxesScaleState();
     EXPECT_TRUE(x->m_bValuesBetweenTicks);
     EXPECT_EQ(2, x->m_nMinorCount);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <math.h>
+#include <vector>
 
 #include "CQelPChartAxis.h"
 #include "CQelPChartAxisX.h"
@@ -218,6 +219,11 @@ TEST_F(ChartAxisScale, TheIntervalCountFollowsLabelsHintsAndFixedIntervals) {
     EXPECT_EQ(9, y.CalcIntervalCount(-1));
     EXPECT_EQ(4, y.CalcIntervalCount(4));
     EXPECT_EQ(1, y.CalcIntervalCount(0));
+    // Labels without height (a fixed size of 30 by 0) put no limit of their
+    // own on a vertical axis: the kind's 9.
+    y.m_szMaxLabelSize = CQelPSize(30.0, 0.0);
+    EXPECT_EQ(9, y.CalcIntervalCount(-1));
+    y.m_szMaxLabelSize = CQelPSize(30.0, 12.0);
     y.m_bFixedIntervalCount = TRUE;
     y.m_nIntervalCount = 12;
     EXPECT_EQ(12, y.CalcIntervalCount(-1));
@@ -374,6 +380,39 @@ TEST_F(ChartAxisScale, LabelSizesAreTheLargestLabelWithItsMargins) {
     y2->m_dblMajorUnit = 20.0;
     y2->CalcLabelSize(&gm);
     EXPECT_EQ(0.0, y2->m_szMaxLabelSize.width);
+}
+
+// A chart that keeps the texts its axes measure.
+class MeasuringChart : public CQelPChartVisualObject {
+public:
+    CQelPSize GetAxisLabelSize(CQelPGraphicsManager* pGM, CQelPChartAxis* pAxis, const CString& strText,
+                               const CQelPTextFormat& format) override {
+        measured.push_back(strText);
+        return CQelPChartVisualObject::GetAxisLabelSize(pGM, pAxis, strText, format);
+    }
+    std::vector<CString> measured;
+};
+
+// A logarithmic scale measures its minimum, then the major unit to the
+// powers log_base(minimum) + 1, + 2, ...: with labels thinned to a unit of
+// 100 on base 10 from 10, the values 10, 10^4 and 10^6 that it shows.
+TEST_F(ChartAxisScale, AThinnedLogarithmicScaleMeasuresThePowersOfItsUnit) {
+    MeasuringChart chart;
+    CQelPChartSeries* series = chart.CreateSeries(1, 1);
+    chart.AddSeries(series);
+    series->AddDataPoint(50.0);
+    CQelPChartAxis* y = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryY);
+    ASSERT_TRUE(y->IsAxisVisible());
+    y->m_bLogScale = TRUE;
+    y->m_dblLogBase = 10.0;
+    y->m_bScaleComputed = TRUE;
+    y->m_dblMinDisplayedValue = 10.0;
+    y->m_dblMaxDisplayedValue = 1e6;
+    y->m_dblMajorUnit = y->m_dblMinorUnit = 100.0;
+    RecordingGraphicsManager gm;
+    y->CalcLabelSize(&gm);
+    const std::vector<CString> expected = {_T("10"), _T("10000"), _T("1000000")};
+    EXPECT_EQ(expected, chart.measured);
 }
 
 TEST_F(ChartAxisScale, AnAxisIsVisibleWhenAVisibleSeriesWithPointsUsesIt) {

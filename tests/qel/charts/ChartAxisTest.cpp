@@ -245,6 +245,9 @@ TEST(ChartAxis, TheLabelAreaIsHitOnlyWhileLabelsShow) {
     EXPECT_FALSE(axis.HitTestLabelArea(CQelPPoint(50, 130)));
     axis.m_nLabelPosition = CQelPChartAxis::LabelsNone;
     EXPECT_FALSE(axis.HitTestLabelArea(CQelPPoint(50, 110)));
+    // Labels forced to the low edge show without a label position.
+    axis.m_bLabelsAtLowEdge = TRUE;
+    EXPECT_TRUE(axis.HitTestLabelArea(CQelPPoint(50, 110)));
 }
 
 TEST(ChartAxis, AnIndexSeriesFixesTheMajorUnitAtOne) {

@@ -387,6 +387,36 @@ TEST_F(ChartAxisBreaks, AnInvalidPartMakesThePartBeforeItTheLast) {
     EXPECT_EQ(80.0, axis.m_dblMaxDisplayedValue);
 }
 
+// Parts 0-10 (0 % to 25 %), 40-60 (25 % to 95 %) and 150-100 (beyond the
+// scale, so not valid) on data 0 to 100. The middle part, taken up again as
+// the last, is finished with its own interval count: 280 pixels of 16-pixel
+// labels allow the cap of 9, cut to 5 while the step over 40-60 stays 5. Its
+// scale runs from a step below its minimum (35) to a step above the rounded
+// data maximum (105 + 5 = 110), and 5 intervals over that span of 75 step by
+// 20 (the 20 pixels of the invalid part would allow 1 interval, a step of 100).
+TEST_F(ChartAxisBreaks, APartTakenUpAsTheLastKeepsItsOwnIntervalCount) {
+    axis.m_lstScaleBreaks.RemoveAll();
+    AddBreak(10.0, 40.0, 25.0);
+    AddBreak(60.0, 150.0, 95.0);
+    axis.m_dblMinDisplayedValue = 0.0;
+    axis.m_dblMaxDisplayedValue = 100.0;
+    axis.BuildPartsFromBreaks();
+    axis.CalcPartPositions();
+    axis.CalcPartScales(NULL);
+    ASSERT_EQ(3, axis.m_lstScaleParts.GetCount());
+    EXPECT_TRUE(Part(0).valid);
+    EXPECT_EQ(5.0, Part(0).majorUnit);
+    ASSERT_TRUE(Part(1).valid);
+    EXPECT_FALSE(Part(2).valid);
+    EXPECT_EQ(0.0, Part(1).screenEnd);
+    EXPECT_EQ(35.0, Part(1).GetScaleMinimum());
+    EXPECT_EQ(110.0, Part(1).GetScaleMaximum());
+    EXPECT_EQ(20.0, Part(1).majorUnit);
+    EXPECT_EQ(4.0, Part(1).minorUnit);
+    EXPECT_EQ(0.0, axis.m_dblMinDisplayedValue);
+    EXPECT_EQ(110.0, axis.m_dblMaxDisplayedValue);
+}
+
 // Custom breaks on a data range without width (7 to 7) compute the range
 // first, as they do on an empty one.
 TEST(ChartAxisAutoBreaks, CustomBreaksOnAFlatDataRangeComputeItFirst) {

@@ -186,6 +186,22 @@ TEST_F(PolarGrid, CirclesAtEveryValueButTheCentre) {
     EXPECT_NEAR(100.0, gm.Find("DrawEllipse", 9)->args[2], 1e-9);
 }
 
+// On a logarithmic radial axis the circles stand at the values of the
+// axis' own walk, those its ticks and labels show: from a minimum of 2 on
+// base 10 at 2, 20, 200 and 2000, a third of the radius apart (the first at
+// the centre).
+TEST_F(PolarGrid, LogarithmicCirclesStandAtTheAxisValues) {
+    radial->m_bLogScale = TRUE;
+    radial->m_dblLogBase = 10.0;
+    radial->m_dblMinDisplayedValue = 2.0;
+    radial->m_dblMaxDisplayedValue = 2000.0;
+    radial->m_dblMajorUnit = radial->m_dblMinorUnit = 10.0;
+    radial->DrawCircularGridLines(&gm, TRUE);
+    const double radii[] = {0.0, 100.0 / 3.0, 200.0 / 3.0, 100.0};
+    ASSERT_EQ(4, gm.Count("DrawEllipse"));
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(radii[i], gm.Find("DrawEllipse", i)->args[2], 1e-9) << i;
+}
+
 TEST_F(PolarGrid, RadarGridsArePolygonsThroughTheCategories) {
     radial->m_bCircularGrid = FALSE;
     angular->m_bIsNumeric = FALSE;
