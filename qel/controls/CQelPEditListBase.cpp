@@ -310,8 +310,10 @@ LRESULT CQelPEditListBase::OnSetText(WPARAM, LPARAM lParam) {
 
 LRESULT CQelPEditListBase::OnSetControlVMMode(WPARAM wParam, LPARAM) {
     m_bVisualManagerStyle = (BOOL)wParam;
+    // The list takes the mode as it takes it from a dialog: its background
+    // colour and its header follow.
     CQelPListCtrl* pList = DYNAMIC_DOWNCAST(CQelPListCtrl, CWnd::FromHandlePermanent(GetListHwnd()));
-    if (pList != NULL) pList->m_bVisualManagerStyle = m_bVisualManagerStyle;
+    if (pList != NULL) pList->SendMessage(QelM_ONSETCONTROLVMMODE, wParam, 0);
     for (POSITION pos = m_lstButtons.GetHeadPosition(); pos != NULL;) {
         CQelPButton* pButton = m_lstButtons.GetNext(pos);
         pButton->m_bVisualManagerStyle = m_bVisualManagerStyle;

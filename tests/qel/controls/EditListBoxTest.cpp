@@ -14,6 +14,8 @@
 #include "HeldKeys.h"
 #include "MessagePump.h"
 #include "QelGlobalData.h"
+#include "QelRegisteredMessages.h"
+#include "RecordingVisualManager.h"
 #include "TestWindow.h"
 
 namespace {
@@ -264,6 +266,24 @@ TEST(EditListBox, DoubleClickCreatesOnlyWithNewButton) {
     box.SendMessage(WM_NOTIFY, 1, (LPARAM)&nm);
     EXPECT_EQ(1, box.GetCount());
     EXPECT_NE(nullptr, (HWND)::SendMessage(box.GetListHwnd(), LVM_GETEDITCONTROL, 0, 0));
+}
+
+// The box hands its drawing mode to its list the way a dialog does: the list's
+// background colour follows the look's list brush, and goes back to the
+// window colour with the mode off.
+TEST(EditListBox, TheListTakesTheBoxsDrawingModeWithItsBackground) {
+    RecordingLookScope look;
+    HBRUSH brush = ::CreateSolidBrush(RGB(1, 2, 3));
+    look.Set<HBRUSH>(QelVMSlot_GetListControlBrush, brush);
+    EditListHost host;
+    CQelPEditListBox box;
+    ASSERT_TRUE(box.Create(L"Tools", WS_CHILD | WS_VISIBLE, CRect(10, 10, 260, 220), &host, 300));
+    box.SendMessage(QelM_ONSETCONTROLVMMODE, TRUE, 0);
+    EXPECT_EQ(RGB(1, 2, 3), (COLORREF)::SendMessageW(box.GetListHwnd(), LVM_GETBKCOLOR, 0, 0));
+    box.SendMessage(QelM_ONSETCONTROLVMMODE, FALSE, 0);
+    EXPECT_EQ(::GetSysColor(COLOR_WINDOW), (COLORREF)::SendMessageW(box.GetListHwnd(), LVM_GETBKCOLOR, 0, 0));
+    box.DestroyWindow();
+    ::DeleteObject(brush);
 }
 
 // The high-colour images need the display record's high-colour effects as
