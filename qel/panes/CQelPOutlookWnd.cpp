@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "CQelPBaseControlBar.h"
 #include "CQelPDockManager.h"
 #include "CQelPDockingCBWrapper.h"
 #include "CQelPGlobalUtils.h"
@@ -477,7 +478,12 @@ void CQelPOutlookWnd::DrawPageButton(CDC* pDC, int iTab, BOOL bAllowPressed) {
     if (pTab->m_bIsDetachable) {
         CRect rectGripper(rectText.right, rect.top, rect.right, rect.bottom);
         rectGripper.DeflateRect(nMargin, 2);
-        if (rectGripper.Width() > 0) pLook->OnDrawBarGripper(pDC, rectGripper, TRUE, NULL);
+        if (rectGripper.Width() > 0) {
+            // The look draws a bar's gripper here: a bar object without a
+            // window stands for the page (a look may tell a bar from none).
+            CQelPBaseControlBar barForGripper;
+            pLook->OnDrawBarGripper(pDC, rectGripper, TRUE, &barForGripper);
+        }
     }
 }
 

@@ -282,7 +282,9 @@ TEST_F(AppBarFixture, EveryShellRecordHasThePlatformsSizeAndTheBarsWindow) {
     bar.SendMessage(QelM_APPBAR_CALLBACK, ABN_STATECHANGE, 0);
     ASSERT_TRUE(bar.Float());
     ASSERT_GE(shell.calls.size(), 6u);
-    // 36 bytes for a 32-bit program, 48 for a 64-bit one.
+    // 36 bytes for a 32-bit program, 48 for a 64-bit one: 36 bytes in a
+    // 64-bit record end inside its rectangle, so the shell would read the
+    // rectangle's bottom and lParam from beyond what the bar says it sent.
     const DWORD cbExpected = sizeof(void*) == 4 ? 36 : 48;
     for (const auto& call : shell.calls) {
         EXPECT_EQ(cbExpected, call.data.cbSize) << "message " << call.dwMessage;
@@ -362,6 +364,10 @@ TEST_F(AppBarFixture, ADragDocksAtTheNearestEdgeOrFloatsInTheMiddle) {
     }
 }
 
+// A drag that starts floating records side -2, so that a cancel after a
+// docking preview floats again: moving the bar to the docked rectangle of
+// the preview, which it never had, would leave it at an empty rectangle and
+// registered with the shell.
 TEST_F(AppBarFixture, ACancelledDragOfAFloatingBarFloatsAgainUnregistered) {
     ASSERT_TRUE(bar.Float());
     const CRect rectBefore = WindowRectOf(bar);
@@ -428,6 +434,10 @@ TEST_F(AppBarFixture, TheFrameIsABorderOnTheFreeSidesAndTheCaptionAtTheTop) {
     }
 }
 
+// A setting change docks a registered bar again at its side and a floating
+// one floats again; a bar never placed stays unregistered: docking it would
+// register it and reserve a strip at the top of the screen on any setting
+// change.
 TEST_F(AppBarFixture, ASettingChangeDocksAgainButLeavesABarNeverPlaced) {
     bar.SendMessage(WM_SETTINGCHANGE, 0, 0);
     EXPECT_FALSE(bar.IsRegistered()) << "a bar never placed is not docked by a setting change";

@@ -225,6 +225,20 @@ TEST_F(NavigationPaneFixture, TheOptionsDialogKeepsAPageCheckedAndAppliesOrderAn
     CString strTitle;
     dlg.GetWindowText(strTitle);
     EXPECT_EQ(L"导航窗格选项", strTitle);
+    // The template's texts as they stand: the heading over the list and the three buttons.
+    CString strText;
+    ::GetWindowTextW(::FindWindowExW(dlg.GetSafeHwnd(), NULL, L"Static", NULL), strText.GetBuffer(64), 64);
+    strText.ReleaseBuffer();
+    EXPECT_EQ(L"按此顺序显示按钮(&B)", strText);
+    const struct {
+        UINT nID;
+        const wchar_t* pszText;
+    } buttons[] = {{17025, L"上移(&U)"}, {17026, L"下移(&D)"}, {16613, L"重置(&R)"}};
+    for (const auto& button : buttons) {
+        ASSERT_NE(nullptr, dlg.GetDlgItem(button.nID)) << button.nID;
+        dlg.GetDlgItem(button.nID)->GetWindowText(strText);
+        EXPECT_EQ(button.pszText, strText) << button.nID;
+    }
     CQelPCheckListBox& list = dlg.GetPageList();
     ASSERT_EQ(3, list.GetCount());
     CWnd* pOK = dlg.GetDlgItem(IDOK);

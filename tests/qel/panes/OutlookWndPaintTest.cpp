@@ -251,6 +251,54 @@ TEST_F(OutlookWndPaintFixture, ADetachablePageShowsAGripperRightOfItsLabel) {
     wnd.GetTabInfo(0)->m_bIsDetachable = FALSE;
 }
 
+namespace {
+
+// The base look, keeping what the last gripper was drawn for.
+class GripperLook : public CQelPVisualManager {
+    DECLARE_DYNCREATE(GripperLook)
+public:
+    static int grippers;
+    static bool forBar;
+    static BOOL horizontal;
+    static CRect rect;
+    void OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOOL bHorizontal, CQelPBaseControlBar* pBar) override {
+        grippers++;
+        forBar = pBar != NULL && pBar->IsKindOf(RUNTIME_CLASS(CQelPBaseControlBar));
+        horizontal = bHorizontal;
+        rect = rectGripper;
+        CQelPVisualManager::OnDrawBarGripper(pDC, rectGripper, bHorizontal, pBar);
+    }
+};
+IMPLEMENT_DYNCREATE(GripperLook, CQelPVisualManager)
+int GripperLook::grippers = 0;
+bool GripperLook::forBar = false;
+BOOL GripperLook::horizontal = FALSE;
+CRect GripperLook::rect;
+
+}  // namespace
+
+// The gripper of a detachable page is a horizontal bar gripper drawn for a
+// bar object, right of the label, inside the margin and 2 px from the
+// button's top and bottom.
+TEST_F(OutlookWndPaintFixture, ADetachablePagesGripperIsDrawnForABar) {
+    Make(3);
+    ASSERT_TRUE(wnd.SetActiveTab(1));
+    RecordingLookScope gripperLook(RUNTIME_CLASS(GripperLook));
+    GripperLook::grippers = 0;
+    const CRect rectButton = PageButton(0);  // (1, 1, 150, 25)
+    wnd.GetTabInfo(0)->m_bIsDetachable = TRUE;
+    DibCanvas canvas(150, 200, kPaintUntouched);
+    wnd.DrawPageButton(&canvas.cdc(), 0, TRUE);
+    wnd.GetTabInfo(0)->m_bIsDetachable = FALSE;
+    ASSERT_EQ(1, GripperLook::grippers);
+    EXPECT_TRUE(GripperLook::forBar) << "drawn for a bar object, not for none";
+    EXPECT_TRUE(GripperLook::horizontal);
+    const int nMargin = g_QelGlobalUtils.ScaleByDPI(4);
+    const int nTextRight = rectButton.right - 2 * nMargin - 3;
+    EXPECT_EQ(CRect(nTextRight + nMargin, rectButton.top + 2, rectButton.right - nMargin, rectButton.bottom - 2),
+              GripperLook::rect);
+}
+
 // A page with an image shows it 4 px from the button's left edge, centred
 // in the height, and its label starts after it; a button narrower than the
 // margin and the image shows no image.

@@ -132,8 +132,13 @@ TEST_F(ToolBoxFixture, TheScrollButtonsScrollTheActivePageByRows) {
 }
 
 TEST_F(ToolBoxFixture, AWheelNotchScrollsAsManyRowsAsItsDeltaHoldsWhileRowsRemain) {
-    // Rows of 24 pixels: images 20 high in list mode, with S = 4.
-    if (TextHeight() > 20) GTEST_SKIP() << "the text is taller than 20 pixels; rows would not be 24";
+    // Rows of 24 pixels: images 20 high in list mode, with S = 4, under a
+    // text 16 pixels high (whatever the font of the machine).
+    struct TextHeightScope {
+        int saved = g_QelGlobalData.nTextHeightHorz;
+        TextHeightScope() { g_QelGlobalData.nTextHeightHorz = 16; }
+        ~TextHeightScope() { g_QelGlobalData.nTextHeightHorz = saved; }
+    } textHeight;
     CStringArray tools;
     NumberedLabels(12, tools);
     CQelPToolBoxPage* pPage = AddPage(L"Controls", tools, QelToolBoxModeList, CSize(16, 20));

@@ -598,6 +598,8 @@ public:
         rect = m_rectExtended;
         return !rect.IsRectEmpty();
     }
+    void List(CQelPBaseRibbonElement* pElement) { m_arListedElements.Add(pElement); }
+    void ClearList() { m_arListedElements.RemoveAll(); }
 };
 
 // A disabled pane in the status bar's extended area takes the status bar's
@@ -680,9 +682,9 @@ TEST_F(Ribbon2007, MenuFrameNothingInTheBitmapLook) {
 }
 
 // A ribbon link: "HYPERLINK" "Active" when highlighted, else "Inactive"; on
-// a ribbon status bar outside its extended area the status bar pair; a
-// disabled link, a colour the style leaves out and the look outside the
-// bitmap look the inherited answer.
+// a ribbon status bar outside its extended area, unless the bar lists it,
+// the status bar pair; a disabled link, a colour the style leaves out and
+// the look outside the bitmap look the inherited answer.
 TEST(Look2007RibbonLinks, LinkColoursByStateAndPlace) {
     DisplayRecordScope display;
     CFixtureLook2007 look;
@@ -704,6 +706,14 @@ TEST(Look2007RibbonLinks, LinkColoursByStateAndPlace) {
     EXPECT_EQ(RGB(4, 0, 0), look.GetRibbonLinkTextColor(&link, TRUE, FALSE));
     link.SetRect(CRect(120, 2, 140, 18));
     EXPECT_EQ(RGB(2, 0, 0), look.GetRibbonLinkTextColor(&link, TRUE, FALSE)) << "the extended area";
+
+    // An element the status bar lists keeps the plain pair outside the extended area too.
+    link.SetRect(CRect(10, 2, 30, 18));
+    bar.List(&link);
+    EXPECT_EQ(RGB(1, 0, 0), look.GetRibbonLinkTextColor(&link, FALSE, FALSE)) << "listed";
+    EXPECT_EQ(RGB(2, 0, 0), look.GetRibbonLinkTextColor(&link, TRUE, FALSE)) << "listed";
+    bar.ClearList();
+    EXPECT_EQ(RGB(4, 0, 0), look.GetRibbonLinkTextColor(&link, TRUE, FALSE)) << "no longer listed";
 
     // Without both status bar colours the plain pair holds there too.
     look.m_clrRibbonStatusbarHyperlink[0] = QelNoColor;
