@@ -114,12 +114,14 @@ public:
         m_long = pApp->IsLong();
         m_selected = pApp->IsSelected();
         m_rowMinutes = view.GetMinutesPerRow();
-        // Ends on one row position draw as a moment: there is no span of
-        // rows for the bar to divide.
+        // Ends seconds apart on one row boundary draw as a moment: there is
+        // no span of rows for the bar to divide. Inside a row the span is
+        // that row, and the bar shrinks to the times as for any other piece.
+        const double startRow = DayPieceRowPosition(pApp->GetStart(), m_rowMinutes);
         m_zero = !m_long &&
-                 (pApp->GetStart() == pApp->GetFinish() || (QelIsSameDay(pApp->GetStart(), pApp->GetFinish()) &&
-                                                            DayPieceRowPosition(pApp->GetStart(), m_rowMinutes) ==
-                                                                DayPieceRowPosition(pApp->GetFinish(), m_rowMinutes)));
+                 (pApp->GetStart() == pApp->GetFinish() ||
+                  (QelIsSameDay(pApp->GetStart(), pApp->GetFinish()) &&
+                   startRow == DayPieceRowPosition(pApp->GetFinish(), m_rowMinutes) && DayPieceIsWhole(startRow)));
         m_shadow = view.IsDrawDuration() && !m_long && !m_o.noShadow;
         m_w6 = g_QelGlobalUtils.ScaleByDPI(kPieceBarWidth);
         m_w3 = g_QelGlobalUtils.ScaleByDPI(kPieceBarLeast);
@@ -233,9 +235,11 @@ private:
         CRect shape = m_r;
         if (m_o.separateBar && m_partial) shape.left += m_w6;
         DayPieceCreateShape(m_region, shape, m_o.rounded);
+        // The squared ends span the whole piece, the bar's column included,
+        // so the frame runs straight along the end that continues.
         if (!(m_hasStart && m_hasFinish)) {
-            if (!m_hasStart) DayPieceAddRect(m_region, shape.left, shape.top, shape.right, shape.top + kPieceSquare);
-            if (!m_hasFinish) DayPieceAddRect(m_region, shape.left, shape.bottom - 4, shape.right, shape.bottom + 1);
+            if (!m_hasStart) DayPieceAddRect(m_region, m_r.left, m_r.top, m_r.right, m_r.top + kPieceSquare);
+            if (!m_hasFinish) DayPieceAddRect(m_region, m_r.left, m_r.bottom - 4, m_r.right, m_r.bottom + 1);
         }
         if (m_o.separateBar && m_partial) {
             if (m_zero) {

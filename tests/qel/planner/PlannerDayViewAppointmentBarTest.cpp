@@ -87,6 +87,19 @@ TEST(PlannerDayViewAppointmentBar, AMomentShowsATriangleAndNoBarHeightAlsoWhenIt
     }
 }
 
+// Ends seconds apart halfway down a 30-minute row: the row is the span, and
+// the bar keeps only the exact times, here none at all; no moment triangle.
+TEST(PlannerDayViewAppointmentBar, EndsSecondsApartInsideARowShrinkTheBarLikeAnyOtherPiece) {
+    PiecePlanner p(1);  // 30 minutes
+    auto app = MakeAppointment(At(2024, 3, 4, 10, 15), At(2024, 3, 4, 10, 15, 30));
+    DibCanvas canvas(400, 400);
+    const CRect piece(100, 200, 300, 220);  // the 10:00 row
+    p.Draw(&canvas.cdc(), *app, piece);
+    EXPECT_EQ(0, canvas.Count(kPieceBar, piece));
+    // No bar strip either: the fill reaches the frame.
+    EXPECT_EQ(kPieceFill, canvas.Pixel(piece.left + 2, piece.bottom - 3));
+}
+
 TEST(PlannerDayViewAppointmentBar, APieceOverMidnightIsSquaredWhereItContinues) {
     PiecePlanner p(0);
     p.ctrl.SetDrawFlags(QelPlannerDrawRounded);
@@ -109,6 +122,26 @@ TEST(PlannerDayViewAppointmentBar, APieceOverMidnightIsSquaredWhereItContinues) 
         EXPECT_EQ(frame, canvas.Pixel(piece.right - 1, piece.top));
         EXPECT_NE(frame, canvas.Pixel(piece.right - 1, piece.bottom)) << "the finish keeps its rounded corner";
     }
+}
+
+// With the bar beside the frame, the first day's piece of 23:15 to 01:00
+// leaves its bottom open; the frame runs straight along it, under the bar
+// column too, one pixel below the piece.
+TEST(PlannerDayViewAppointmentBar, ASeparateBarsPieceIsSquaredAcrossItsWholeWidth) {
+    PiecePlanner p(1);  // 30 minutes
+    p.ctrl.SetDrawFlags(QelPlannerDrawStripFrameColors | QelPlannerDrawNoShadow);
+    auto app = MakeAppointment(At(2024, 3, 4, 23, 15), At(2024, 3, 5, 1));
+    DibCanvas canvas(400, 400);
+    const COLORREF canvasColour = canvas.Pixel(10, 10);
+    const CRect piece(100, 200, 300, 240);  // the 23:00 and 23:30 rows
+    p.Draw(&canvas.cdc(), *app, piece, QelDrawStructStart);
+    const COLORREF frame = g_QelGlobalData.clrWindowFrame;
+    ASSERT_NE(frame, canvasColour);
+    EXPECT_EQ(kPieceBar, canvas.Pixel(piece.left + 2, piece.bottom - 2)) << "the bar reaches the bottom";
+    for (int x : {piece.left + 2, piece.left + 20, piece.right - 20})
+        EXPECT_EQ(frame, canvas.Pixel(x, piece.bottom)) << x;
+    // The bar starts halfway down the 23:00 row: above it the column is open.
+    EXPECT_EQ(canvasColour, canvas.Pixel(piece.left + 2, piece.top + 5));
 }
 
 TEST(PlannerDayViewAppointmentBar, TimesOnRowBoundariesAreLeftOutWhenAsked) {

@@ -121,6 +121,29 @@ TEST(PlannerDayViewDraw, TheHooksColoursAndTextFillACell) {
     EXPECT_EQ(kDayPaintNonWorking, canvas.Pixel(early.x, early.y)) << "a working colour leaves non-working rows";
 }
 
+// Each query starts from a fresh record: a text the hook gives one cell is
+// not carried into the cells asked after it (which would label every later
+// row and day with it).
+TEST(PlannerDayViewDraw, AHookTextLabelsOnlyTheCellItWasGivenFor) {
+    DayPaintPlanner p(At(2024, 3, 4), At(2024, 3, 5));
+    p.ctrl.hook = [&](const COleDateTime& start, const COleDateTime& end, QelPlannerTimeCellInfo& info) {
+        if (start == At(2024, 3, 4, 12) && end == At(2024, 3, 4, 12, 59, 59)) {
+            info.strText = L"Lunch";
+            info.clrWorking = RGB(250, 200, 0);
+        }
+        return 0;
+    };
+    const auto texts = TextsWrittenBy([&](CDC* pDC) { p.View().OnDrawClient(pDC, p.View().GetRect()); });
+    int labels = 0;
+    for (const WrittenText& t : texts)
+        if (t.text.compare(0, 2, L"Lu") == 0) labels++;  // cut with an ellipsis in a low row
+    EXPECT_EQ(1, labels);
+    DibCanvas canvas(600, 700);
+    p.View().OnDrawClient(&canvas.cdc(), p.View().GetRect());
+    const CPoint after = RowMiddle(p, At(2024, 3, 4, 13));
+    EXPECT_EQ(kDayPaintWorking, canvas.Pixel(after.x, after.y)) << "the colour stays in its cell too";
+}
+
 TEST(PlannerDayViewDraw, AWholeDaySelectionIsNotFilledInTheGridAPartOfADayIs) {
     const COLORREF selection = RGB(0, 0, 255);
     DayPaintPlanner p(At(2024, 3, 4), At(2024, 3, 6));

@@ -94,6 +94,28 @@ class CustomPlannerCtrl : public CQelPPlannerManagerCtrl {
 };
 IMPLEMENT_DYNCREATE(CustomPlannerCtrl, CQelPPlannerManagerCtrl)
 
+// A planner control that counts the time changes it is told of.
+class TimeChangeCtrl : public CQelPPlannerManagerCtrl {
+    DECLARE_DYNCREATE(TimeChangeCtrl)
+public:
+    int timeChanges = 0;
+    WPARAM lastWParam = 1;
+    LPARAM lastLParam = 1;
+
+protected:
+    afx_msg LRESULT OnTimeChangeSeen(WPARAM wParam, LPARAM lParam) {
+        timeChanges++;
+        lastWParam = wParam;
+        lastLParam = lParam;
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+IMPLEMENT_DYNCREATE(TimeChangeCtrl, CQelPPlannerManagerCtrl)
+BEGIN_MESSAGE_MAP(TimeChangeCtrl, CQelPPlannerManagerCtrl)
+    ON_MESSAGE(WM_TIMECHANGE, &TimeChangeCtrl::OnTimeChangeSeen)
+END_MESSAGE_MAP()
+
 // A class that is not a planner control.
 class NotAPlannerCtrl : public CWnd {
     DECLARE_DYNCREATE(NotAPlannerCtrl)
@@ -337,6 +359,24 @@ TEST(PlannerManagerView, ThePrintingStepsReachTheControlAndACancelledDialogCance
     EXPECT_EQ(nullptr, ctrl.GetPrint()) << "the job's end drops the print object";
     ::ReleaseDC(NULL, pDC->GetSafeHdc());
     pView->DestroyWindow();
+}
+
+// A change of the system time reaches the control with empty arguments; the
+// view's hit test is the control's.
+TEST(PlannerManagerView, TimeChangesAndHitTestsGoToTheControl) {
+    HostedView v(RUNTIME_CLASS(TimeChangeCtrl));
+    ASSERT_TRUE(v.created);
+    TimeChangeCtrl* pCtrl = DYNAMIC_DOWNCAST(TimeChangeCtrl, &v.pView->GetManagerCtrl());
+    ASSERT_NE(nullptr, pCtrl);
+    v.Send(WM_TIMECHANGE, 7, 9);
+    EXPECT_EQ(1, pCtrl->timeChanges);
+    EXPECT_EQ(0u, pCtrl->lastWParam);
+    EXPECT_EQ(0, pCtrl->lastLParam);
+    const CRect grid = pCtrl->GetCurrentView()->GetRect();
+    ASSERT_FALSE(grid.IsRectEmpty());
+    const CPoint inGrid = grid.CenterPoint();
+    EXPECT_EQ(QelPlannerHitClient, v.pView->HitTest(inGrid));
+    EXPECT_EQ(pCtrl->HitTest(CPoint(1, 1)), v.pView->HitTest(CPoint(1, 1)));
 }
 
 TEST(PlannerManagerView, TheFocusGoesToTheControl) {
