@@ -154,29 +154,29 @@ public:
     // triangle without area.
     BOOL CalcShading(const CQelPPoint& pt0, const CQelPPoint& pt1, const CQelPPoint& pt2, double shading[4]) const;
 
-    QelPChartFormatArea m_wallFormat;  // walls and floor; empty brushes: the theme's
-    double m_dblXRotation;             // degrees, normalised, plus 90
-    double m_dblYRotation;             // degrees, [-90, 90]
-    double m_dblZRotation;             // degrees, fixed 270
-    double m_dblPerspective;           // 0 parallel .. 1 strongest
-    double m_dblLastEdgeAngle;         // X angle of the last edge assignment
-    BOOL m_bXHorizontal;               // the X axis along the front edge
-    int m_nGrouping = GroupingAuto;    // Grouping
-    BOOL m_bDefaultGrouped = TRUE;     // GroupingAuto when no series decides
-    double m_dblHeightFactor;          // multiplies model y
-    double m_dblDepthFactor;           // 0: automatic (2 for 3-D areas, else 1)
-    double m_dblThickness;             // half depth of the box
-    double m_dblReserved1;             // kept, not read
-    double m_dblZoom;                  // scale of the fitted projection
-    CQelPPoint m_ptScreenOffset;       // added to every projected point
-    double m_dblReserved2;             // kept, not read
-    BOOL m_bUniformFit;                // one scale for x and y
-    BOOL m_bFixedAngleMode;            // edge assignment at the angle 10 (OpenGL, flat walls)
-    int m_nVisibleParts;               // VisiblePart bits
-    BOOL m_bWallsAsShapes;             // walls drawn with the series shapes
-    int m_nOptions[3];                 // kept, not read
-    BOOL m_bRecalc;                    // rotation and box to rebuild
-    BOOL m_bEngineCreated;
+    QelPChartFormatArea m_wallFormat;     // walls and floor; empty brushes: the theme's
+    double m_dblXRotation;                // degrees, normalised, plus 90
+    double m_dblYRotation;                // degrees, [-90, 90]
+    double m_dblZRotation;                // degrees, fixed 270
+    double m_dblPerspective;              // 0 parallel .. 1 strongest
+    double m_dblLastEdgeAngle;            // X angle of the last edge assignment
+    BOOL m_bXHorizontal;                  // the X axis along the front edge
+    int m_nGrouping = GroupingAuto;       // Grouping
+    BOOL m_bDefaultGrouped = TRUE;        // GroupingAuto when no series decides
+    double m_dblHeightFactor;             // multiplies model y
+    double m_dblDepthFactor;              // 0: automatic (2 for 3-D areas, else 1)
+    double m_dblThickness;                // half depth of the box
+    double m_dblReserved1;                // kept, not read
+    double m_dblZoom;                     // scale of the fitted projection
+    CQelPPoint m_ptScreenOffset;          // added to every projected point
+    double m_dblReserved2;                // kept, not read
+    BOOL m_bUniformFit;                   // one scale for x and y
+    BOOL m_bFixedAngleMode;               // edge assignment at the angle 10 (OpenGL, flat walls)
+    int m_nVisibleParts;                  // VisiblePart bits
+    BOOL m_bWallsAsShapes;                // walls drawn with the series shapes
+    int m_nOptions[3];                    // kept, not read
+    BOOL m_bRecalc;                       // rotation and box to rebuild
+    BOOL m_bEngineCreated;                // a new engine: set by SetEngine, cleared by the surface order
     BOOL m_bFloorPlaneMode;               // walls tell the engine their plane
     CQelPMatrix4x4 m_matRotation;         // M0: rotation and perspective
     CQelPMatrix4x4 m_matFit;              // M1: into the diagram rectangle

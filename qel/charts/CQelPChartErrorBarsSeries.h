@@ -24,8 +24,8 @@ public:
     CQelPChartErrorBarsSeries();
     explicit CQelPChartErrorBarsSeries(CQelPChartVisualObject* pChart);
 
-    // -1 stands for every part (7). Also known as SetErrorBarFlags.
-    void SetBarFlags(int nFlags) { m_nBarFlags = nFlags == -1 ? BarAll : nFlags; }
+    // -1 stands for every part (7).
+    void SetErrorBarFlags(int nFlags) { m_nBarFlags = nFlags == -1 ? BarAll : nFlags; }
     int GetBarFlags() const { return m_nBarFlags; }
     // One value set for every point; the parent draws at its component 0
     // when it is set (CQelPChartSeries::GetDataPointValueForErrors).

@@ -355,7 +355,7 @@ public:
     // one then deleted), or NULL when refused.
     CQelPChartSeries* SetChartType(int nCategory, int nType, BOOL bDirty = TRUE, BOOL bRedraw = FALSE);
     // For a 100 % stacked series, the ranges once per layout.
-    void EnsurePercentRanges();
+    void RecalcOnceFor100Stacked();
     BOOL IsHistoryMode() const { return m_bHistoryMode; }
     // The history settings of the source (on, size, insert-at-position
     // flag, present position and index mode) without filling: a multi-value

@@ -51,7 +51,7 @@ CQelPChartErrorBarsSeries* CQelPChartSeries::MakeErrorBars(const CQelPChartBaseF
     pBars->m_pZAxis = m_pZAxis;
     pBars->m_bIgnoreEmpty = m_bIgnoreEmpty;
     pBars->m_bIndexMode = m_bIndexMode;
-    pBars->SetBarFlags(nKind);
+    pBars->SetErrorBarFlags(nKind);
     if (pFormula != NULL) {
         CQelPChartBaseFormula* pBound = BoundFormulaCopy(*pFormula, this);
         pBars->SetFormula(pBound);

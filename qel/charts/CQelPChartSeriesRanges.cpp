@@ -202,7 +202,7 @@ void CQelPChartSeries::SetIgnoreEmptyPoints(BOOL bIgnore, BOOL bRecalc) {
     if (m_pChart != NULL) m_pChart->SetDirty(TRUE, TRUE);
 }
 
-void CQelPChartSeries::EnsurePercentRanges() {
+void CQelPChartSeries::RecalcOnceFor100Stacked() {
     if (m_nChartType != TypeStacked100 || m_bRangesComputed) return;
     RecalcMinMaxValues();
     m_bRangesComputed = TRUE;

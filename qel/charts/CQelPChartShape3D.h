@@ -106,10 +106,11 @@ public:
     // The corners of a side from set 0 model, 1 rotated, 2 projected; a zero
     // point for a corner outside the set.
     virtual void GetSidePoints(CQelPPointsArray& arPoints, int nSide, int nSet) const;
-    virtual const CArray<CQelPChartEdge3D, const CQelPChartEdge3D&>* GetEdges() const { return NULL; }
-    virtual const CQelPMatrix* GetSideTable() const { return NULL; }
-    virtual int GetSideCount() const { return 0; }
-    virtual void DrawSides(CQelPEngine3D* pEngine) { (void)pEngine; }
+    // Every kind of shape has its own topology and drawing order.
+    virtual const CArray<CQelPChartEdge3D, const CQelPChartEdge3D&>* GetEdges() const = 0;
+    virtual const CQelPMatrix* GetSideTable() const = 0;
+    virtual int GetSideCount() const = 0;
+    virtual void DrawSides(CQelPEngine3D* pEngine) = 0;
     // Planes, normals, depth ranges, bounds and facing of every side.
     virtual void RecalcSides(const CQelPChartDiagram3D* pDiagram);
     virtual void ClearSideBrushes();

@@ -304,7 +304,7 @@ void CQelPChartVisualObject::RecalcLayout(CQelPGraphicsManager* pGM) {
         if (pSeries == NULL) continue;
         if (pSeries->GetChartImpl() != NULL) bAnyImpl = TRUE;
         if (!pSeries->IsVisible()) continue;
-        if (pSeries->GetChartType() == CQelPChartSeries::TypeStacked100) pSeries->EnsurePercentRanges();
+        if (pSeries->GetChartType() == CQelPChartSeries::TypeStacked100) pSeries->RecalcOnceFor100Stacked();
         pSeries->OnCalcCaptionSize(pGM);
     }
     // 7. Data ranges.

@@ -225,8 +225,8 @@ void CQelPPieChartImpl::OnDrawPieDataPoint(CQelPGraphicsManager* pGM, CQelPChart
             pGM->DrawDoughnut(ellipse, nHole * 0.01, dblStart, dblFinish, *pFill, *pLine, 0.0);
         }
         if (pFormat->marker.show)
-            m_pChart->OnDrawMarker(pGM, GetMarkerPoint(pPoint, pSeries, nIndex), pFormat->marker, pSeries, nIndex,
-                                   FALSE);
+            m_pChart->OnDrawChartSeriesMarker(pGM, GetMarkerPoint(pPoint, pSeries, nIndex), pFormat->marker, pSeries,
+                                              nIndex, FALSE);
     }
     pGM->m_dblOpacity = -1.0;
 }

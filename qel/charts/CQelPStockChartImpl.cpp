@@ -67,6 +67,12 @@ double CQelPStockChartImpl::CalcHalfWidth(int nWidthPercent, double dblCategoryW
     return h < 0.0 ? 0.0 : h;
 }
 
+double CQelPStockChartImpl::CalcCategoryWidth(const CQelPChartAxis& axisX) {
+    if (axisX.m_bFixedIntervalMode && axisX.m_nValuesPerInterval > 0)
+        return axisX.GetScaledAlong(axisX.m_nIntervalWidth) / axisX.m_nValuesPerInterval;
+    return axisX.GetScaleUnitSize();
+}
+
 void CQelPStockChartImpl::OnDrawSeries(CQelPGraphicsManager* pGM, const CQelPRect& rectDiagram,
                                        CQelPChartSeries* pSeries) {
     CQelPChartStockSeries* pStock = DYNAMIC_DOWNCAST(CQelPChartStockSeries, pSeries);
@@ -78,11 +84,7 @@ void CQelPStockChartImpl::OnDrawSeries(CQelPGraphicsManager* pGM, const CQelPRec
     CQelPChartAxis* pX = pSeries->GetRelatedAxis(CQelPChartSeries::AxisX);
     if (pX == NULL) return;
     ChartSeriesAnimationScope scope(pGM, pSeries, rectDiagram, m_rectClip);
-    double c = pX->GetScaleUnitSize();
-    if (pX->m_bFixedIntervalMode && pX->m_nValuesPerInterval > 0) {
-        const double dblScale = m_pChart != NULL ? m_pChart->GetScaleRatio().width : 1.0;
-        c = pX->m_nIntervalWidth * dblScale / pX->m_nValuesPerInterval;
-    }
+    const double c = CalcCategoryWidth(*pX);
     const double dblRaw = floor(pStock->m_nCandleWidthPercent * c / 100.0 * 0.5);
     const double h = CalcHalfWidth(pStock->m_nCandleWidthPercent, c);
     const BOOL bOldSnap = g_bSnapStraightLines;

@@ -6,6 +6,7 @@
 #pragma once
 #include "CQelPLineChartImpl.h"
 
+class CQelPChartAxis;
 class CQelPChartStockSeries;
 
 class CQelPStockChartImpl : public CQelPLineChartImpl {
@@ -28,6 +29,10 @@ public:
     // The half width of a bar's ticks or a candle's body for a category
     // width: floor(percent x width / 100 x 0.5), at least 0.
     static double CalcHalfWidth(int nWidthPercent, double dblCategoryWidth);
+    // The width of one category on the X axis: its unit size, or with fixed
+    // intervals the interval width scaled along the axis over the values an
+    // interval holds.
+    static double CalcCategoryWidth(const CQelPChartAxis& axisX);
     // One item from the first screen points of open, high, low and close.
     virtual void OnDrawStockPoint(CQelPGraphicsManager* pGM, const CQelPPoint pts[4], BOOL bUp,
                                   CQelPChartStockSeries* pSeries, int nIndex, double dblHalfWidth, BOOL bVerticalX);

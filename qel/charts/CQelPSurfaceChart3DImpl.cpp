@@ -106,12 +106,15 @@ void CQelPSurfaceChart3DImpl::BuildTriangleOrder(CQelPEngine3D* pEngine, BOOL bT
             key.insert(key.end(), values, values + 6);
         }
     const double a = pDiagram->m_dblYRotation - 90.0, b = pDiagram->m_dblXRotation;
+    // A new engine (the diagram flags it when it makes one) may need the
+    // other kind of order: dependencies, or a sort by depth.
     if (a == m_dblRotationA && b == m_dblRotationB && m_arOrder.GetSize() > 0 && m_arOrder.GetSize() == nTotal &&
-        key == m_arOrderKey) {
+        key == m_arOrderKey && !pDiagram->m_bEngineCreated) {
         for (INT_PTR i = 0; i < m_arOrder.GetSize(); ++i)
             if (CQelPChartSurfaceTriangle* t = EntryTriangle(m_arOrder[i])) t->m_bDrawn = FALSE;
         return;
     }
+    pDiagram->m_bEngineCreated = FALSE;
     m_arOrderKey.swap(key);
     for (INT_PTR i = 0; i < m_arOrder.GetSize(); ++i) delete m_arOrder[i];
     m_arOrder.RemoveAll();

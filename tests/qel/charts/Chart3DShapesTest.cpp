@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "CQelPBrush.h"
@@ -83,6 +84,22 @@ TEST(ChartShape3D, CubesPutTheirCornersOnTwoDepthPlanes) {
     EXPECT_EQ(12, rect.GetEdges()->GetSize());
     EXPECT_EQ(2, (*rect.GetEdges())[11].corner1);
     EXPECT_EQ(6, (*rect.GetEdges())[11].corner2);
+}
+
+// The base shape has no topology and no drawing order of its own: a kind
+// that leaves out its edges, side table, side count or side drawing does
+// not build, and only the cube and the wall are made by class.
+TEST(ChartShape3D, OnlyTheKindsOfShapeGiveTopologyAndDrawing) {
+    EXPECT_TRUE(std::is_abstract<CQelPChartShape3D>::value);
+    EXPECT_FALSE(std::is_abstract<CQelPChartShape3DCube>::value);
+    EXPECT_EQ(nullptr, RUNTIME_CLASS(CQelPChartShape3D)->m_pfnCreateObject);
+    EXPECT_EQ(0xFFFFu, RUNTIME_CLASS(CQelPChartShape3D)->m_wSchema);
+    std::unique_ptr<CObject> cube(RUNTIME_CLASS(CQelPChartShape3DCube)->CreateObject());
+    std::unique_ptr<CObject> wall(RUNTIME_CLASS(CQelPChartShape3DWall)->CreateObject());
+    ASSERT_NE(nullptr, cube.get());
+    ASSERT_NE(nullptr, wall.get());
+    EXPECT_EQ(6, static_cast<CQelPChartShape3D*>(cube.get())->GetSideCount());
+    EXPECT_EQ(-1, static_cast<CQelPChartShape3DWall*>(wall.get())->m_nWallKind);
 }
 
 TEST(ChartShape3D, SideTwoTakesTheTopFillOverTheDarkOne) {

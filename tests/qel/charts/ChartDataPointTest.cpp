@@ -143,14 +143,14 @@ TEST(ChartDataPoint, AValueAtComponentOneLeavesTheYEmpty) {
 }
 
 // A creatable shape that records what it was copied from.
-class TestShape3D : public CQelPChartShape3D {
+class TestShape3D : public CQelPChartShape3DCube {
     DECLARE_DYNCREATE(TestShape3D)
 
 public:
     void CopyFrom(const CQelPChartShape3D& src) override { copiedFrom = &src; }
     const CQelPChartShape3D* copiedFrom = nullptr;
 };
-IMPLEMENT_DYNCREATE(TestShape3D, CQelPChartShape3D)
+IMPLEMENT_DYNCREATE(TestShape3D, CQelPChartShape3DCube)
 
 TEST(ChartDataPoint, AssignmentCopiesAllButBoundsAndTag) {
     CQelPChartDataPoint src(3.0, 0, 9);

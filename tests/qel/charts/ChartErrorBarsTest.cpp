@@ -114,9 +114,9 @@ TEST(ChartErrorBars, TestErrorBarsAsksThePresentBarsFormula) {
 
 TEST(ChartErrorBars, MinusOneFlagsStandForEveryPart) {
     CQelPChartErrorBarsSeries bars;
-    bars.SetBarFlags(2);
+    bars.SetErrorBarFlags(2);
     EXPECT_EQ(2, bars.GetBarFlags());
-    bars.SetBarFlags(-1);
+    bars.SetErrorBarFlags(-1);
     EXPECT_EQ(7, bars.GetBarFlags());
 }
 
@@ -138,7 +138,7 @@ TEST(ChartErrorBars, TheYRangeHoldsTheEndsOfTheDrawnParts) {
     for (const Case& c : cases) {
         CQelPChartVisualObject chart;
         CQelPChartErrorBarsSeries bars(&chart);
-        bars.SetBarFlags(c.flags);
+        bars.SetErrorBarFlags(c.flags);
         bars.AddDataPoint(BarPoint(4.0, c.upper));
         bars.RecalcMinMaxValues();
         const CQelPChartValue min = bars.GetMinValue(0), max = bars.GetMaxValue(0);
@@ -169,7 +169,7 @@ TEST(ChartErrorBars, OtherComponentsFoldTheParentsValueAtThePoint) {
     f.bars->ResetMinMaxValues();
     f.bars->UpdateMinMaxValues(CQelPChartValue(-6.0), 1, 0);
     EXPECT_EQ(3.0, f.bars->GetMinValue(1).value);  // the parent's X
-    f.bars->SetBarFlags(4);
+    f.bars->SetErrorBarFlags(4);
     f.bars->UpdateMinMaxValues(CQelPChartValue(-6.0), 0, 0);
     EXPECT_EQ(8.0, f.bars->GetMinValue(0).value);  // the parent's value
 }
@@ -229,13 +229,13 @@ TEST(ChartErrorBars, TheBarsGrowWithTheParent) {
     EXPECT_DOUBLE_EQ(5.5, f.bars->GetDataPointDisplayValue(0, 3).value);
     EXPECT_DOUBLE_EQ(6.0, f.bars->GetDataPointDisplayValue(1, 3).value);
     // Only the ends the flags draw.
-    f.bars->SetBarFlags(CQelPChartErrorBarsSeries::BarUpper);
+    f.bars->SetErrorBarFlags(CQelPChartErrorBarsSeries::BarUpper);
     f.parent.OnAnimationValue(0.25, FALSE);
     EXPECT_DOUBLE_EQ(5.0, f.bars->GetDataPointDisplayValue(0, 0).value);
     EXPECT_DOUBLE_EQ(2.75, f.bars->GetDataPointDisplayValue(0, 3).value);
     // Another component scales only that one.
     f.bars->m_nAnimatedComponent = 3;
-    f.bars->SetBarFlags(-1);
+    f.bars->SetErrorBarFlags(-1);
     f.bars->OnAnimationValue(0.5, FALSE);
     EXPECT_DOUBLE_EQ(5.0, f.bars->GetDataPointDisplayValue(0, 0).value);
     EXPECT_DOUBLE_EQ(5.5, f.bars->GetDataPointDisplayValue(0, 3).value);

@@ -119,7 +119,7 @@ TEST_F(ChartImplBase, TheScreenPassPlacesTheErrorBarsEnds) {
     ASSERT_EQ(1, bars->GetScreenPointsArray().GetSize());
     EXPECT_EQ(200.0, bars->GetScreenPointsArray()[0].y);
     // The bars start at the common value's height.
-    bars->SetBarFlags(CQelPChartErrorBarsSeries::BarUpper);
+    bars->SetErrorBarFlags(CQelPChartErrorBarsSeries::BarUpper);
     series->OnCalcScreenPoints();
     impl->OnDrawErrorBars(&gm, diagram, series);
     ASSERT_EQ(1, gm.Count("DrawLine"));
@@ -144,7 +144,7 @@ TEST_F(ChartImplBase, ErrorBarsWithEveryPartDrawBothBarsWithCaps) {
               std::vector<double>(gm.Find("DrawLine", 2)->args.begin(), gm.Find("DrawLine", 2)->args.begin() + 4));
 
     gm.calls.clear();
-    bars->SetBarFlags(CQelPChartErrorBarsSeries::BarUpper);
+    bars->SetErrorBarFlags(CQelPChartErrorBarsSeries::BarUpper);
     impl->OnDrawErrorBars(&gm, diagram, series);
     EXPECT_EQ(1, gm.Count("DrawLine"));  // no lower bar and no caps
 }

@@ -148,6 +148,42 @@ TEST(ChartPieLegend, EachSliceKeyTakesItsSlicesColour) {
     EXPECT_NE(gm.Find("FillEllipse", 0)->colors[0], gm.Find("FillEllipse", 1)->colors[0]);
 }
 
+// A chart that notes the series markers it is asked to draw.
+class MarkerNotingChart : public CQelPChartVisualObject {
+public:
+    void OnDrawChartSeriesMarker(CQelPGraphicsManager*, const CQelPPoint& pt, const QelPChartFormatMarker&,
+                                 CQelPChartSeries*, int nIndex, BOOL bBubble) override {
+        points.push_back(pt);
+        indexes.push_back(nIndex);
+        bubbles.push_back(bBubble);
+    }
+    std::vector<CQelPPoint> points;
+    std::vector<int> indexes;
+    std::vector<BOOL> bubbles;
+};
+
+// A slice that shows markers has the chart draw its series marker (not as a
+// bubble) on the rim at the slice's middle angle, so that a chart replacing
+// that one hook changes the pie's markers too.
+TEST(ChartPieMarkers, EachSliceAsksTheChartForItsSeriesMarkerOnTheRim) {
+    MarkerNotingChart chart;
+    chart.m_rectPlotArea = CQelPRect(0.0, 0.0, 400.0, 400.0);
+    CQelPChartSeries* pie = chart.CreateSeries(2, 1);
+    chart.AddSeries(pie);
+    pie->AddDataPoint(1.0);
+    pie->AddDataPoint(3.0);
+    pie->GetSeriesFormat().marker.show = TRUE;
+    RecordingGraphicsManager gm;
+    pie->GetChartImpl()->OnCalcScreenPositions(&gm, chart.m_rectPlotArea, pie);
+    pie->GetChartImpl()->OnDrawSeries(&gm, chart.m_rectPlotArea, pie);
+    ASSERT_EQ(2u, chart.indexes.size());
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(i, chart.indexes[i]);
+        EXPECT_FALSE(chart.bubbles[i]);
+        EXPECT_EQ(pie->GetChartImpl()->GetMarkerPoint(NULL, pie, i), chart.points[i]) << i;
+    }
+}
+
 TEST_F(ChartPieDraw, ASeriesOfAnotherKindHasItsMarkerAtTheZeroPoint) {
     CQelPChartPieSeries* pie = Add(2, {1.0, 3.0});
     CQelPChartSeries* line = chart.CreateSeries(1, 1);

@@ -72,11 +72,11 @@ TEST_F(PolarErrorBars, TheBarsEndsLieOnTheRayOfTheirPointAtTheRadiiOfTheirValues
     ExpectPoint(200.0 + 90.0 * sin(a), 200.0 - 90.0 * cos(a), bars->GetDataPointScreenPoint(2, 1), "upper end at 30");
 
     // Only the parts the flags ask for get their end.
-    bars->SetBarFlags(CQelPChartErrorBarsSeries::BarLower);
+    bars->SetErrorBarFlags(CQelPChartErrorBarsSeries::BarLower);
     series->OnCalcScreenPoints();
     EXPECT_EQ(1, bars->GetDataPointScreenPointCount(0));
     ExpectPoint(230.0, 200.0, bars->GetDataPointScreenPoint(0, 0), "lower end alone");
-    bars->SetBarFlags(CQelPChartErrorBarsSeries::BarUpper);
+    bars->SetErrorBarFlags(CQelPChartErrorBarsSeries::BarUpper);
     series->OnCalcScreenPoints();
     ASSERT_EQ(2, bars->GetDataPointScreenPointCount(0));
     ExpectPoint(270.0, 200.0, bars->GetDataPointScreenPoint(0, 1), "upper end alone");

@@ -24,7 +24,7 @@
 namespace {
 
 // A 3-D shape that counts its live objects.
-class CountedShape : public CQelPChartShape3D {
+class CountedShape : public CQelPChartShape3DCube {
     DECLARE_DYNCREATE(CountedShape)
 
 public:
@@ -33,7 +33,7 @@ public:
     static int live;
 };
 int CountedShape::live = 0;
-IMPLEMENT_DYNCREATE(CountedShape, CQelPChartShape3D)
+IMPLEMENT_DYNCREATE(CountedShape, CQelPChartShape3DCube)
 
 // The Y values a series holds, NAN for an empty or missing point.
 std::vector<double> YValues(const CQelPChartSeries& series) {
@@ -199,13 +199,12 @@ TEST(ChartSeries, Updating3DShapesMakesTheirSidesLookTheirBrushesUpAgain) {
     CQelPChartSeries* series = chart.CreateSeries(23, 1);
     chart.AddSeries(series);
     series->AddDataPoint(1.0);
-    CQelPChartShape3D* shape = new CQelPChartShape3D;
-    CQelPChartSide3D side;
+    CQelPChartShape3DCube* shape = new CQelPChartShape3DCube;
     CQelPBrush brush;
     QelPChartFormatLine line;
+    CQelPChartSide3D& side = shape->m_sides[0];
     side.m_pFill = side.m_pOutline = &brush;
     side.m_pOutlineFormat = &line;
-    shape->m_sides.Add(side);
     series->SetDataPointShape3D(shape, 0);
     series->Update3DShapes();
     EXPECT_EQ(nullptr, shape->m_sides[0].m_pFill);
@@ -435,6 +434,26 @@ TEST(ChartSeriesRanges, HundredPercentLinesStackFromThePrecedingSum) {
     std::vector<CQelPChartSeries*> s = AddStackedSeries(chart, 1, 3, {-10.0, -5.0, 25.0});
     EXPECT_EQ(-37.5, s[1]->GetMinValue(0).value);
     EXPECT_EQ(25.0, s[2]->GetMaxValue(0).value);  // (-15 + 25) x 100 / 40
+}
+
+// The chart's layout has a 100 % stacked series rebuild its ranges once
+// (until its points change); other types are left to themselves.
+TEST(ChartSeriesRanges, AHundredPercentSeriesRecalculatesOncePerLayout) {
+    CQelPChartVisualObject chart;
+    std::vector<CQelPChartSeries*> s = AddStackedSeries(chart, 8, 3, {-10.0, -5.0, 25.0});
+    CQelPChartSeries* simple = chart.CreateSeries(8, 1);
+    chart.AddSeries(simple);
+    simple->AddDataPoint(4.0);
+    simple->RecalcMinMaxValues();
+    s[2]->SetMaxValue(500.0, 0);
+    simple->SetMaxValue(500.0, 0);
+    s[2]->RecalcOnceFor100Stacked();
+    simple->RecalcOnceFor100Stacked();
+    EXPECT_EQ(62.5, s[2]->GetMaxValue(0).value);  // 25 x 100 / 40 again
+    EXPECT_EQ(500.0, simple->GetMaxValue(0).value);
+    s[2]->SetMaxValue(500.0, 0);
+    s[2]->RecalcOnceFor100Stacked();  // done for this layout
+    EXPECT_EQ(500.0, s[2]->GetMaxValue(0).value);
 }
 
 TEST(ChartSeriesRanges, TheRangeRuleFoldsOffsetsOntoTheY) {

@@ -79,6 +79,28 @@ TEST(ChartStockSeries, ItsXAxisIndexesTheRecordsInIntervalsOfTheSeriesWidth) {
     EXPECT_FALSE(chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryY)->m_bFixedIntervalMode);
 }
 
+// An interval of the stock's fixed X axis is 16 pixels before scaling; the
+// chart's scale ratio stretches it along the axis: its width on a horizontal
+// X axis, its height on a vertical one (bars laid out sideways).
+TEST(ChartStockSeries, AFixedIntervalIsScaledAlongTheXAxis) {
+    struct Case {
+        BOOL vertical;
+        double width;
+    } cases[] = {{FALSE, 16.0 * 1.5}, {TRUE, 16.0 * 3.0}};
+    for (const Case& c : cases) {
+        CQelPChartVisualObject chart;
+        chart.SetScaleRatio(CQelPSize(1.5, 3.0));
+        AddStock(chart, 1);
+        CQelPChartAxis* x = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryX);
+        ASSERT_TRUE(x->m_bFixedIntervalMode);
+        x->m_bIsVertical = c.vertical;
+        EXPECT_EQ(c.width, CQelPStockChartImpl::CalcCategoryWidth(*x)) << c.vertical;
+        // Two values an interval share it.
+        x->m_nValuesPerInterval = 2;
+        EXPECT_EQ(c.width / 2.0, CQelPStockChartImpl::CalcCategoryWidth(*x)) << c.vertical;
+    }
+}
+
 TEST(ChartStockSeries, OptimizedChildrenAnswerTheirOwnPriceOfTheMainRecords) {
     CQelPChartVisualObject chart;
     CQelPChartStockSeries* stock = AddStock(chart, 1);

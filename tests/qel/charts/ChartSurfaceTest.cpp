@@ -488,6 +488,40 @@ TEST_F(SurfaceDrawing, TransparentLevelsSortOpaqueAfterTransparentSkippedLastThe
     EXPECT_EQ(expected, engine.fills);
 }
 
+// The order is kept while the view and the triangles stay, but not past a
+// change of engine: the engine that paints in order needs dependencies, the
+// depth-buffered one with transparent levels a sort by depth.
+TEST_F(SurfaceDrawing, ANewEngineOrdersTheTrianglesAgain) {
+    LoggingEngine inOrder(TRUE);
+    UseEngine(&inOrder);
+    CQelPChartSurfaceSeries* opaque = AddSurface();
+    CQelPChartSurfaceSeries* clear = AddSurface();
+    clear->m_dblLevelOpacity = 0.5;
+    AddTriangle(opaque, 0, 1, RGB(10, 0, 0));
+    AddTriangle(clear, 40, 5, RGB(20, 0, 0));
+    AddTriangle(clear, 80, 4, RGB(22, 0, 0));
+    CQelPSurfaceChart3DImpl* impl = Impl(opaque);
+    impl->OnDrawSeries(&gm, CQelPRect(), NULL);
+    ASSERT_EQ(3, impl->m_arOrder.GetSize());
+    EXPECT_EQ(opaque, impl->m_arOrder[0]->series);  // chart order: nothing overlaps
+    // The diagram makes a new engine (and flags it), then draws through a
+    // depth-buffered one; the view and the triangles are as before.
+    diagram->m_pEngine = savedEngine;
+    diagram->ReleaseEngine();
+    diagram->SetEngine(CQelPEngine3D::KindSoftware, 0, FALSE);
+    savedEngine = diagram->m_pEngine;
+    EXPECT_TRUE(diagram->m_bEngineCreated);
+    LoggingEngine depthBuffered(FALSE);
+    diagram->m_pEngine = &depthBuffered;
+    impl->OnDrawSeries(&gm, CQelPRect(), NULL);
+    EXPECT_FALSE(diagram->m_bEngineCreated);
+    // Transparent entries by depth first, the opaque one last.
+    const std::vector<COLORREF> expected = {RGB(10, 0, 0), RGB(20, 0, 0), RGB(22, 0, 0)};
+    EXPECT_EQ(expected, depthBuffered.fills);
+    ASSERT_EQ(3, impl->m_arOrder.GetSize());
+    EXPECT_EQ(opaque, impl->m_arOrder[2]->series);
+}
+
 TEST_F(SurfaceDrawing, NoFillAndNoFrameDrawNothingAndASkippedTriangleIsNeverDrawn) {
     LoggingEngine engine(TRUE);
     UseEngine(&engine);

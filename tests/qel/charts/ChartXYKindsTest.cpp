@@ -437,6 +437,26 @@ TEST_F(ChartBars, ANegativeColumnIsPulledInAtTheTop) {
     EXPECT_EQ(400.0, r.bottom);  // clipped to the diagram
 }
 
+// With the baseline inside the plot (Y from -50 to 50: 0 at y 200) a column
+// keeps off the baseline's line: a positive one ends a pixel above it, a
+// negative one starts a pixel below it.
+TEST_F(ChartBars, AColumnLeavesTheBaselineInsideThePlotUncovered) {
+    struct Case {
+        double value, y;  // the point's value and its screen y
+        double top, bottom;
+    } cases[] = {{25.0, 100.0, 100.0, 199.0}, {-25.0, 300.0, 201.0, 300.0}};
+    Make(1, 0);
+    Y()->m_dblMinDisplayedValue = -50.0;
+    Y()->m_dblMaxDisplayedValue = 50.0;
+    for (const Case& c : cases) {
+        bars[0]->SetDataPointValue(0, c.value);
+        bars[0]->SetDataPointScreenPoint(0, 0, CQelPPoint(500, c.y));
+        const CQelPRect r = Bounds(0);
+        EXPECT_EQ(c.top, r.top) << c.value;
+        EXPECT_EQ(c.bottom, r.bottom) << c.value;
+    }
+}
+
 TEST_F(ChartBars, LabelsSitByPosition) {
     Make(1, 0);
     CQelPChartSeries* s = bars[1];
