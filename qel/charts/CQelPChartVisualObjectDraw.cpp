@@ -409,7 +409,7 @@ void CQelPChartVisualObject::OnDrawDataTable(CQelPGraphicsManager* pGM, const CQ
         const CQelPRect rowRect(rectTable.left, top, rect.right, top + dblRowHeight);
         if (f.secondFillEnabled && nRow % 2 == 0) pGM->FillRectangle(rowRect, brSecond);
         if (dblHeaderWidth > 0.0) {
-            const CQelPRect header(rectTable.left - dblHeaderWidth, top, rectTable.left, top + dblRowHeight);
+            const CQelPRect header(rectTable.left, top, rectTable.left + dblHeaderWidth, top + dblRowHeight);
             pGM->SetClipRect(header);
             OnDrawDataTableRowHeader(pGM, header, pSeries);
             pGM->ReleaseClipArea();
@@ -440,7 +440,7 @@ void CQelPChartVisualObject::OnDrawDataTable(CQelPGraphicsManager* pGM, const CQ
         ++nRow;
         const BOOL bLast = nRow == (int)rows.size();
         if (f.showHorizontalLines && !(bLast && f.showOutline))
-            pGM->DrawLine(rectTable.left - dblHeaderWidth, rowRect.bottom, rect.right, rowRect.bottom, brHorizontal,
+            pGM->DrawLine(rectTable.left, rowRect.bottom, rect.right, rowRect.bottom, brHorizontal,
                           f.horizontalLine.GetDrawnWidth(), &f.horizontalLine.strokeStyle);
     }
     const double bottom = rect.top + nRow * dblRowHeight;
@@ -454,7 +454,7 @@ void CQelPChartVisualObject::OnDrawDataTable(CQelPGraphicsManager* pGM, const CQ
                           &f.verticalLine.strokeStyle);
     }
     if (f.showOutline) {
-        const double left = rectTable.left - dblHeaderWidth;
+        const double left = rectTable.left;
         pGM->DrawLine(left, rect.top, rect.right, rect.top, brOutline, f.outline.GetDrawnWidth(),
                       &f.outline.strokeStyle);
         pGM->DrawLine(left, rect.top, left, bottom, brOutline, f.outline.GetDrawnWidth(), &f.outline.strokeStyle);
