@@ -64,6 +64,25 @@ TEST(ChartTheme, EveryRowGivesItsBackgroundFirstSeriesColourSetCountAndFlatFlag)
     }
 }
 
+// The table's colours are 0xRRGGBB values: red is the high byte, and each
+// channel becomes a component as a COLORREF's does.
+TEST(ChartTheme, AColourOfTheTablesFormTakesRedFromTheHighByte) {
+    struct Case {
+        DWORD rgb;
+        double alpha;
+        COLORREF expected;
+    };
+    const Case cases[] = {{0x4169E1, 1.0, RGB(0x41, 0x69, 0xE1)},
+                          {0xFF0000, 0.5, RGB(0xFF, 0x00, 0x00)},
+                          {0x0000FF, 1.0, RGB(0x00, 0x00, 0xFF)}};
+    for (const Case& c : cases) {
+        const CQelPColor color = CQelPColor::FromRgbValue(c.rgb, c.alpha);
+        EXPECT_EQ(CQelPColor(c.expected, c.alpha), color) << std::hex << c.rgb;
+        EXPECT_EQ(c.alpha, color.a);
+    }
+    EXPECT_EQ(1.0, CQelPColor::FromRgbValue(0x4169E1).a);
+}
+
 TEST(ChartTheme, NumbersPastTheTableHaveNoSeriesColours) {
     for (int number : {36, 99, -1}) {
         CQelPChartTheme theme(number);
