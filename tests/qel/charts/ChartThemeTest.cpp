@@ -237,4 +237,23 @@ TEST(ChartTheme, TheBaseLookOffersTheHighlightAndWindowColoursOnly) {
     EXPECT_EQ(0.0, colors.value);
 }
 
+// With the visual-manager flag the background takes the look's colours in
+// place of the ones handed in: the look's background for the chart area and
+// its accent for the texts.
+TEST(ChartTheme, TheVisualManagerFlagTakesTheLooksColours) {
+    CQelPChartTheme theme(0);
+    theme.visualManagerColors = TRUE;
+    theme.SetBackground(CQelPColor(RGB(1, 2, 3)), CQelPColor(RGB(4, 5, 6)), CQelPColor(RGB(7, 8, 9)), CQelPColor(),
+                        CQelPColor(), 0.04, FALSE);
+    EXPECT_EQ(g_QelGlobalData.clrWindow, (COLORREF)theme.brushes[0].GetColor());
+    EXPECT_EQ(g_QelGlobalData.clrHilite, (COLORREF)theme.brushes[4].GetColor());
+    EXPECT_EQ(g_QelGlobalData.clrHilite, (COLORREF)theme.brushes[36].GetColor());
+    EXPECT_EQ(g_QelGlobalData.clrHilite, (COLORREF)theme.brushes[39].GetColor());
+    theme.visualManagerColors = FALSE;
+    theme.SetBackground(CQelPColor(RGB(1, 2, 3)), CQelPColor(RGB(4, 5, 6)), CQelPColor(RGB(7, 8, 9)), CQelPColor(),
+                        CQelPColor(), 0.04, FALSE);
+    EXPECT_EQ(RGB(1, 2, 3), (COLORREF)theme.brushes[0].GetColor());
+    EXPECT_EQ(RGB(7, 8, 9), (COLORREF)theme.brushes[36].GetColor());
+}
+
 }  // namespace
