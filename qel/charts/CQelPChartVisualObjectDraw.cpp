@@ -421,7 +421,12 @@ void CQelPChartVisualObject::OnDrawDataTable(CQelPGraphicsManager* pGM, const CQ
         for (size_t c = 0; c + 1 < positions.size(); ++c) {
             const double x1 = positions[c], x2 = positions[c + 1];
             if (nPoint < 0) {
-                for (int j = 0; j < nPoints; ++j) {
+                // The first point from the left: the last one on a reversed
+                // axis, which the cells then follow backwards (a scan from
+                // the first point would find it in the last cell and leave
+                // every other cell empty).
+                for (int k = 0; k < nPoints; ++k) {
+                    const int j = pX->m_bReverseOrder ? nPoints - 1 - k : k;
                     const CQelPPoint pt = pSeries->GetDataPointScreenPoint(j, 0);
                     if (!pX->IsPointInAxisExtent(pt)) continue;
                     if (pt.x >= x1 && pt.x <= x2) nPoint = j;
