@@ -473,7 +473,7 @@ const DWORD kGreyText = 0x696969;
 CQelPColor ThemeTableColor(DWORD rgb) {
     if (rgb == kThemeNoColor) return CQelPColor();
     if (rgb == kThemeBlackLighter) return ChartColorLighter(CQelPColor(0.0, 0.0, 0.0), 0.3);
-    return CQelPColor(RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
+    return CQelPColor::FromRgbValue(rgb);
 }
 }  // namespace
 

@@ -409,7 +409,7 @@ void CQelPChartVisualObject::OnDrawDataTable(CQelPGraphicsManager* pGM, const CQ
         const CQelPRect rowRect(rectTable.left, top, rect.right, top + dblRowHeight);
         if (f.secondFillEnabled && nRow % 2 == 0) pGM->FillRectangle(rowRect, brSecond);
         if (dblHeaderWidth > 0.0) {
-            const CQelPRect header(rectTable.left - dblHeaderWidth, top, rectTable.left, top + dblRowHeight);
+            const CQelPRect header(rectTable.left, top, rectTable.left + dblHeaderWidth, top + dblRowHeight);
             pGM->SetClipRect(header);
             OnDrawDataTableRowHeader(pGM, header, pSeries);
             pGM->ReleaseClipArea();
@@ -421,7 +421,12 @@ void CQelPChartVisualObject::OnDrawDataTable(CQelPGraphicsManager* pGM, const CQ
         for (size_t c = 0; c + 1 < positions.size(); ++c) {
             const double x1 = positions[c], x2 = positions[c + 1];
             if (nPoint < 0) {
-                for (int j = 0; j < nPoints; ++j) {
+                // The first point from the left: the last one on a reversed
+                // axis, which the cells then follow backwards (a scan from
+                // the first point would find it in the last cell and leave
+                // every other cell empty).
+                for (int k = 0; k < nPoints; ++k) {
+                    const int j = pX->m_bReverseOrder ? nPoints - 1 - k : k;
                     const CQelPPoint pt = pSeries->GetDataPointScreenPoint(j, 0);
                     if (!pX->IsPointInAxisExtent(pt)) continue;
                     if (pt.x >= x1 && pt.x <= x2) nPoint = j;
@@ -440,7 +445,7 @@ void CQelPChartVisualObject::OnDrawDataTable(CQelPGraphicsManager* pGM, const CQ
         ++nRow;
         const BOOL bLast = nRow == (int)rows.size();
         if (f.showHorizontalLines && !(bLast && f.showOutline))
-            pGM->DrawLine(rectTable.left - dblHeaderWidth, rowRect.bottom, rect.right, rowRect.bottom, brHorizontal,
+            pGM->DrawLine(rectTable.left, rowRect.bottom, rect.right, rowRect.bottom, brHorizontal,
                           f.horizontalLine.GetDrawnWidth(), &f.horizontalLine.strokeStyle);
     }
     const double bottom = rect.top + nRow * dblRowHeight;
@@ -454,7 +459,7 @@ void CQelPChartVisualObject::OnDrawDataTable(CQelPGraphicsManager* pGM, const CQ
                           &f.verticalLine.strokeStyle);
     }
     if (f.showOutline) {
-        const double left = rectTable.left - dblHeaderWidth;
+        const double left = rectTable.left;
         pGM->DrawLine(left, rect.top, rect.right, rect.top, brOutline, f.outline.GetDrawnWidth(),
                       &f.outline.strokeStyle);
         pGM->DrawLine(left, rect.top, left, bottom, brOutline, f.outline.GetDrawnWidth(), &f.outline.strokeStyle);

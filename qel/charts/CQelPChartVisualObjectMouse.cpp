@@ -188,7 +188,7 @@ BOOL CQelPChartVisualObject::HitTest(const CQelPPoint& pt, ChartHitInfo& hit) {
     }
     if (m_nChartCategory != kMouseCategoryExcludedFirst && m_nChartCategory != kMouseCategoryExcludedSecond &&
         (nMask & kMouseHitMaskDataPoints) != 0) {
-        CQelPChartSeries* pFirst = GetSeries(0);
+        CQelPChartSeries* pFirst = SeriesAt(0);
         if (IsChart3D() && pFirst != NULL && pFirst->GetChartImpl() != NULL) {
             CQelPChartSideList& sides = pFirst->GetChartImpl()->m_lstAllSides;
             for (POSITION pos = sides.GetHeadPosition(); pos != NULL;) {

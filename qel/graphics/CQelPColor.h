@@ -48,6 +48,11 @@ public:
     static CQelPColor FromBytes(int r, int g, int b) {
         return CQelPColor(ByteToComponent(r), ByteToComponent(g), ByteToComponent(b));
     }
+    // The colour of a 0xRRGGBB value (red in the high byte, as colours are
+    // written in tables and style sheets), channel by channel as a COLORREF.
+    static CQelPColor FromRgbValue(DWORD dwRGB, double alpha = 1.0) {
+        return CQelPColor(RGB((dwRGB >> 16) & 0xFF, (dwRGB >> 8) & 0xFF, dwRGB & 0xFF), alpha);
+    }
     // A component as a byte: v x 255 rounded half up, clamped to 0..255.
     static int ComponentToByte(double v);
 

@@ -380,6 +380,53 @@ TEST_F(ChartDraw, ATooNarrowCellIsRedrawnWithFewerDecimalsThenLeftAligned) {
     EXPECT_EQ(0, chart.m_scratchTextFormat.GetTextAlignment());
 }
 
+// A chart that notes the point and the rectangle of every data table cell.
+class CellChart : public CQelPChartVisualObject {
+public:
+    void OnDrawDataTableCell(CQelPGraphicsManager* pGM, const CQelPRect& rect, CQelPChartSeries* pSeries,
+                             int nIndex) override {
+        cells.push_back({nIndex, rect});
+        CQelPChartVisualObject::OnDrawDataTableCell(pGM, rect, pSeries, nIndex);
+    }
+    struct Cell {
+        int index;
+        CQelPRect rect;
+    };
+    std::vector<Cell> cells;
+};
+
+// Each column of the data table shows the point that stands over it, left to
+// right, on a reversed X axis too (there the last point stands at the left),
+// and a click on the column names that point.
+TEST(ChartDrawDataTable, EveryColumnShowsThePointOverItAlsoOnAReversedAxis) {
+    for (BOOL bReversed : {FALSE, TRUE}) {
+        CellChart chart;
+        const CQelPRect rect(0.0, 0.0, 600.0, 400.0);
+        chart.SetRect(rect);
+        chart.m_bShowDataTable = TRUE;
+        chart.SetChartType(8, 1);
+        CQelPChartSeries* series = chart.CreateSeries(8, 1);
+        chart.AddSeries(series);
+        const LPCTSTR days[] = {_T("Mon"), _T("Tue"), _T("Wed"), _T("Thu")};
+        for (int i = 0; i < 4; ++i) series->AddDataPoint(CString(days[i]), 10.0 * (i + 1));
+        chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryX)->m_bReverseOrder = bReversed;
+        RecordingGraphicsManager gm;
+        chart.OnDraw(&gm, rect, 1);
+        ASSERT_FALSE(chart.IsDirty());
+        ASSERT_EQ(4u, chart.cells.size()) << bReversed;
+        for (size_t c = 0; c < chart.cells.size(); ++c) {
+            const CellChart::Cell& cell = chart.cells[c];
+            EXPECT_EQ(bReversed ? 3 - (int)c : (int)c, cell.index) << bReversed;
+            const double x = series->GetDataPointScreenPoint(cell.index, 0).x;
+            EXPECT_TRUE(x >= cell.rect.left && x <= cell.rect.right) << bReversed << " " << c;
+            ChartHitInfo hit;
+            ASSERT_TRUE(chart.HitTestWithMask(cell.rect.CenterPoint(), hit, 0x10000));
+            EXPECT_EQ(0x10000, hit.hitKind);
+            EXPECT_EQ(cell.index, hit.index2) << bReversed << " " << c;
+        }
+    }
+}
+
 TEST_F(ChartDraw, AWaveBreakInAThreePixelBandIsDrawnAsStyleTwo) {
     CQelPChartAxis* y = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryY);
     CQelPBrush fill(CQelPColor(RGB(255, 255, 255))), line(CQelPColor(RGB(0, 0, 0)));

@@ -191,6 +191,22 @@ TEST_F(ChartInteraction, HitTestsFindTheChartsElementsUnderTheirMasks) {
     EXPECT_EQ(3, onCell.index2);
 }
 
+// Looking for data points under the pointer (a hit test, a tooltip) reads
+// the chart's series and never adds one, 2-D or 3-D.
+TEST_F(ChartInteraction, LookingForDataPointsInAChartWithoutSeriesAddsNone) {
+    for (int category : {1, 21}) {
+        chart->SetChartType(category, 1);
+        Paint(false);
+        Paint(false);
+        ASSERT_FALSE(chart->IsDirty()) << category;
+        EXPECT_NE(0x200, Hit(PlotMiddle(), 0x600).hitKind) << category;
+        CString title, text;
+        chart->OnGetToolTip(PlotMiddle(), title, text);
+        EXPECT_EQ(0, chart->GetSeriesCount(TRUE)) << category;
+        EXPECT_FALSE(chart->IsDirty()) << category;
+    }
+}
+
 TEST_F(ChartInteraction, ADirtyChartFindsNothingAndHitTestUsesTheNotificationMask) {
     AddSeries();
     chart->SetTitle(_T("Traffic"));

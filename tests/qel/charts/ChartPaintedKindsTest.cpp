@@ -218,6 +218,16 @@ TEST(ChartPaintedKinds, A3DBarChartShowsItsValueLabelsAndWholeCategoryNames) {
     Paint(chart, canvas);
 
     ASSERT_TRUE(chart.IsChart3D());
+    // The labels stand in the margins the diagram keeps around its box,
+    // outside the plot rectangle that the 3-D pass is clipped to: they are
+    // drawn after that clip is released.
+    const CQelPRect plot = CQelPBaseVisualObject::Normalized(chart.m_rectPlotArea);
+    int nOutside = 0;
+    for (const LabelChart::Label& label : chart.labels)
+        if (label.rect.left < plot.left || label.rect.right > plot.right || label.rect.top < plot.top ||
+            label.rect.bottom > plot.bottom)
+            ++nOutside;
+    EXPECT_GT(nOutside, 0);
     int nValueLabels = 0;
     for (const LabelChart::Label& label : chart.labels) {
         const CRect r((int)label.rect.left, (int)label.rect.top, (int)label.rect.right, (int)label.rect.bottom);

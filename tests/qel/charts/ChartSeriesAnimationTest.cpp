@@ -306,7 +306,16 @@ TEST(ChartSeriesAnimation, AFadeDrawsAtTheValueAndEndsWithoutOpacity) {
         EXPECT_FALSE(scope.IsClipSet());
     }
     EXPECT_DOUBLE_EQ(-1.0, gm.m_dblOpacity);
+    // A fade stopped part way keeps its style and its last value; drawn at
+    // that value it would stay see-through on every later paint.
+    series.Freeze(3, 0.3);
     series.Thaw();
+    gm.m_dblOpacity = -1.0;
+    {
+        ChartSeriesAnimationScope stopped(&gm, &series, CQelPRect(0.0, 0.0, 400.0, 300.0), CQelPRect());
+        EXPECT_FALSE(stopped.IsOpacitySet());
+        EXPECT_DOUBLE_EQ(-1.0, gm.m_dblOpacity);
+    }
 }
 
 TEST(ChartSeriesAnimation, ASeriesWithoutAChartDrawsUnchanged) {

@@ -64,6 +64,25 @@ TEST(ChartTheme, EveryRowGivesItsBackgroundFirstSeriesColourSetCountAndFlatFlag)
     }
 }
 
+// The table's colours are 0xRRGGBB values: red is the high byte, and each
+// channel becomes a component as a COLORREF's does.
+TEST(ChartTheme, AColourOfTheTablesFormTakesRedFromTheHighByte) {
+    struct Case {
+        DWORD rgb;
+        double alpha;
+        COLORREF expected;
+    };
+    const Case cases[] = {{0x4169E1, 1.0, RGB(0x41, 0x69, 0xE1)},
+                          {0xFF0000, 0.5, RGB(0xFF, 0x00, 0x00)},
+                          {0x0000FF, 1.0, RGB(0x00, 0x00, 0xFF)}};
+    for (const Case& c : cases) {
+        const CQelPColor color = CQelPColor::FromRgbValue(c.rgb, c.alpha);
+        EXPECT_EQ(CQelPColor(c.expected, c.alpha), color) << std::hex << c.rgb;
+        EXPECT_EQ(c.alpha, color.a);
+    }
+    EXPECT_EQ(1.0, CQelPColor::FromRgbValue(0x4169E1).a);
+}
+
 TEST(ChartTheme, NumbersPastTheTableHaveNoSeriesColours) {
     for (int number : {36, 99, -1}) {
         CQelPChartTheme theme(number);
@@ -216,6 +235,25 @@ TEST(ChartTheme, TheBaseLookOffersTheHighlightAndWindowColoursOnly) {
     EXPECT_TRUE(colors.gradient1.IsEmpty());
     EXPECT_TRUE(colors.gradient2.IsEmpty());
     EXPECT_EQ(0.0, colors.value);
+}
+
+// With the visual-manager flag the background takes the look's colours in
+// place of the ones handed in: the look's background for the chart area and
+// its accent for the texts.
+TEST(ChartTheme, TheVisualManagerFlagTakesTheLooksColours) {
+    CQelPChartTheme theme(0);
+    theme.visualManagerColors = TRUE;
+    theme.SetBackground(CQelPColor(RGB(1, 2, 3)), CQelPColor(RGB(4, 5, 6)), CQelPColor(RGB(7, 8, 9)), CQelPColor(),
+                        CQelPColor(), 0.04, FALSE);
+    EXPECT_EQ(g_QelGlobalData.clrWindow, (COLORREF)theme.brushes[0].GetColor());
+    EXPECT_EQ(g_QelGlobalData.clrHilite, (COLORREF)theme.brushes[4].GetColor());
+    EXPECT_EQ(g_QelGlobalData.clrHilite, (COLORREF)theme.brushes[36].GetColor());
+    EXPECT_EQ(g_QelGlobalData.clrHilite, (COLORREF)theme.brushes[39].GetColor());
+    theme.visualManagerColors = FALSE;
+    theme.SetBackground(CQelPColor(RGB(1, 2, 3)), CQelPColor(RGB(4, 5, 6)), CQelPColor(RGB(7, 8, 9)), CQelPColor(),
+                        CQelPColor(), 0.04, FALSE);
+    EXPECT_EQ(RGB(1, 2, 3), (COLORREF)theme.brushes[0].GetColor());
+    EXPECT_EQ(RGB(7, 8, 9), (COLORREF)theme.brushes[36].GetColor());
 }
 
 }  // namespace
