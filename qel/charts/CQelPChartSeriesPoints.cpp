@@ -232,10 +232,12 @@ CQelPChartDataPoint* CQelPChartSeries::GetDataPointAt(int nIndex) const {
     const double y = m_arPlainY[nIndex];
     m_scratchPoint.values.RemoveAll();
     m_scratchPoint.values.SetAtGrow(CQelPChartValue::ComponentY, NULL, y == GetEmptyValue() && m_bIgnoreEmpty, y);
-    if (m_arPlainY2.GetSize() > 0) {
+    // An array sized shorter than the Y array (SetValueArraySize) holds no
+    // value for the points past its end: they read as having none.
+    if (nIndex < m_arPlainY2.GetSize()) {
         m_scratchPoint.values.SetAtGrow(CQelPChartValue::ComponentSecond, NULL, FALSE, m_arPlainY2[nIndex]);
     }
-    if (m_arPlainX.GetSize() > 0) {
+    if (nIndex < m_arPlainX.GetSize()) {
         m_scratchPoint.values.SetAtGrow(CQelPChartValue::ComponentX, NULL, FALSE, m_arPlainX[nIndex]);
     }
     return &m_scratchPoint;
@@ -274,7 +276,10 @@ BOOL CQelPChartSeries::SetDataPointValue(int nIndex, double dblValue, int nCompo
                                          : nComponent == CQelPChartValue::ComponentSecond ? &m_arPlainY2
                                                                                           : NULL;
         if (pArray == NULL) return FALSE;
-        pArray->SetAtGrow(nIndex, dblValue);
+        // An X or component-3 array starts at the Y array's length, as
+        // AddDataPointsOptimized sizes it: every point then has its entry.
+        if (pArray->GetSize() < m_arPlainY.GetSize()) pArray->SetSize(m_arPlainY.GetSize());
+        pArray->SetAt(nIndex, dblValue);
         MarkChartDirty();
         return TRUE;
     }

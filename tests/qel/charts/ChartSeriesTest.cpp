@@ -179,6 +179,40 @@ TEST(ChartSeries, AnOptimizedSeriesAnswersAsItsPointObjectTwin) {
     }
 }
 
+// An X value written into an optimized series that keeps only Y values, or
+// an X array sized shorter than the Y values: every point still reads, and
+// the Y values stay as they were.
+TEST(ChartSeries, AnOptimizedSeriesReadsEveryPointWhateverItsXArrayHolds) {
+    struct Case {
+        const char* name;
+        BOOL setX;    // SetDataPointValue(1, 9.0, X), else SetValueArraySize(2, X)
+        double x[4];  // the X each point reads, NAN for none
+    } const cases[] = {
+        {"one X set", TRUE, {0.0, 9.0, 0.0, 0.0}},
+        {"X array of two", FALSE, {0.0, 0.0, NAN, NAN}},
+    };
+    for (const Case& c : cases) {
+        CQelPChartVisualObject chart;
+        CQelPChartSeries series(&chart, 1, 1);
+        CArray<double, double> y;
+        for (double v : {4.0, 5.0, 6.0, 7.0}) y.Add(v);
+        series.AddDataPointsOptimized(y);
+        ASSERT_TRUE(series.IsOptimizedMode());
+        if (c.setX)
+            EXPECT_TRUE(series.SetDataPointValue(1, 9.0, CQelPChartValue::ComponentX)) << c.name;
+        else
+            EXPECT_EQ(2, series.SetValueArraySize(2, FALSE, CQelPChartValue::ComponentX)) << c.name;
+        ASSERT_EQ(4, series.GetDataPointCount()) << c.name;
+        for (int i = 0; i < 4; ++i) {
+            ASSERT_NE(nullptr, series.GetDataPointAt(i)) << c.name << " " << i;
+            EXPECT_EQ(4.0 + i, series.GetDataPointValue(i, 0).value) << c.name << " " << i;
+            const CQelPChartValue x = series.GetDataPointValue(i, CQelPChartValue::ComponentX);
+            EXPECT_EQ(isnan(c.x[i]) != 0, x.empty != 0) << c.name << " " << i;
+            if (!isnan(c.x[i])) EXPECT_EQ(c.x[i], x.value) << c.name << " " << i;
+        }
+    }
+}
+
 TEST(ChartSeries, AShapeHandedToAMissingPointIsFreed) {
     CQelPChartVisualObject chart;
     CQelPChartSeries series(&chart, 1, 1);
