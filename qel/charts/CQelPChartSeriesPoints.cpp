@@ -3,6 +3,7 @@
 // moving them.
 #include <algorithm>
 #include <math.h>
+#include <vector>
 
 #include "CQelPChartAxis.h"
 #include "CQelPChartAxisX.h"
@@ -318,15 +319,22 @@ void CQelPChartSeries::MoveDataPoints(int nFrom, int nTo, int nCount) {
     const int nSize = (int)m_arDataPoints.GetSize();
     if (nFrom < 0 || nTo < 0 || nCount <= 0 || nFrom == nTo) return;
     const int nMoved = std::min(nCount, std::min(nSize - nFrom, nSize - nTo));
+    if (nMoved <= 0) return;
+    // The run is taken out first, so that runs that overlap move as they
+    // would one after the other: a point of the run is never deleted, and
+    // none is held twice.
+    std::vector<CQelPChartDataPoint*> arMoved(m_arDataPoints.GetData() + nFrom,
+                                              m_arDataPoints.GetData() + nFrom + nMoved);
     for (int i = 0; i < nMoved; ++i) {
-        delete m_arDataPoints[nTo + i];
-        m_arDataPoints[nTo + i] = m_arDataPoints[nFrom + i];
+        CQelPChartDataPoint* pTarget = m_arDataPoints[nTo + i];
+        if (std::find(arMoved.begin(), arMoved.end(), pTarget) == arMoved.end()) delete pTarget;
     }
     // A source slot left with its pointer would hold a point twice.
     for (int i = 0; i < nMoved; ++i) {
         const int nSource = nFrom + i;
         if (nSource < nTo || nSource >= nTo + nMoved) m_arDataPoints[nSource] = NULL;
     }
+    for (int i = 0; i < nMoved; ++i) m_arDataPoints[nTo + i] = arMoved[i];
 }
 
 void CQelPChartSeries::SetDataPointArraySize(int nSize) {

@@ -271,6 +271,44 @@ TEST(ChartSeries, MovedPointsAreHeldOnceAndOverwrittenOnesDeleted) {
     EXPECT_EQ(nullptr, series.GetDataPointAt(5));
 }
 
+// Runs that overlap move as a whole, forwards and backwards: every point of
+// the run arrives, the one overwritten outside it is deleted, and the slots
+// the run left are cleared.
+TEST(ChartSeries, OverlappingRunsMoveAsAWhole) {
+    struct Case {
+        int from, to;
+        double values[5];  // NAN for a cleared slot
+        int deletedValue;  // the point deleted
+    } const cases[] = {
+        {0, 1, {NAN, 0, 1, 2, 4}, 3},
+        {2, 1, {0, 2, 3, 4, NAN}, 1},
+    };
+    for (const Case& c : cases) {
+        CountedShape::live = 0;
+        {
+            CQelPChartVisualObject chart;
+            CQelPChartSeries series(&chart, 1, 1);
+            for (int i = 0; i < 5; ++i) {
+                series.AddDataPoint((double)i);
+                series.SetDataPointShape3D(new CountedShape, i);
+            }
+            series.MoveDataPoints(c.from, c.to, 3);
+            EXPECT_EQ(4, CountedShape::live)
+                << c.from << " to " << c.to << ": only point " << c.deletedValue << " goes";
+            for (int i = 0; i < 5; ++i) {
+                const CQelPChartDataPoint* point = series.GetDataPointAt(i);
+                if (isnan(c.values[i])) {
+                    EXPECT_EQ(nullptr, point) << c.from << " to " << c.to << " slot " << i;
+                } else {
+                    ASSERT_NE(nullptr, point) << c.from << " to " << c.to << " slot " << i;
+                    EXPECT_EQ(c.values[i], point->GetValue(0).value) << c.from << " to " << c.to << " slot " << i;
+                }
+            }
+        }
+        EXPECT_EQ(0, CountedShape::live) << c.from << " to " << c.to;
+    }
+}
+
 TEST(ChartSeries, AShapeIsTakenDeletedOrCopiedByItsClass) {
     CQelPChartVisualObject chart;
     CQelPChartSeries series(&chart, 1, 1);
