@@ -167,6 +167,23 @@ int CQelPChartSeries::AddDataPoints(const CArray<double, double>& arY, const CAr
     const INT_PTR nCount = arY.GetSize();
     // The formula computes the points of a virtual series.
     if (nCount == 0 || IsVirtualMode()) return 0;
+    if (m_bHistoryMode) {
+        // A history keeps exactly its size of slots: appended at the end the
+        // values would lie past it, and the next history point would
+        // overwrite one of them without deleting it. Each goes in as a
+        // history point instead, the oldest dropping out.
+        for (INT_PTR i = 0; i < nCount; ++i) {
+            CQelPChartDataPoint* pPoint = new CQelPChartDataPoint(arY[i]);
+            if (pX != NULL && i < pX->GetSize())
+                pPoint->values.SetAtGrow(CQelPChartValue::ComponentX, NULL, FALSE, pX->GetAt(i));
+            if (pY2 != NULL && i < pY2->GetSize())
+                pPoint->values.SetAtGrow(CQelPChartValue::ComponentSecond, NULL, FALSE, pY2->GetAt(i));
+            AddDataPoint(pPoint);
+        }
+        if (bRecalc) RecalcMinMaxValues();
+        MarkChartDirty();
+        return 0;
+    }
     const INT_PTR nFirst = m_arDataPoints.GetSize();
     // Every point is in the array before the next one is made.
     m_arDataPoints.SetSize(nFirst + nCount);

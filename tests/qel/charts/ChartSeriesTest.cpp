@@ -120,6 +120,31 @@ TEST(ChartSeries, HistoryAtAPositionFillsTheSlotsThenPushesOutTheFirst) {
     EXPECT_EQ((std::vector<double>{3, 4, 5, 6, 7}), YValues(series));
 }
 
+// Values added in one call (or through the optimized form, which a history
+// hands to it) go into the history as the same values added one by one: the
+// last five, in order, in exactly five slots.
+TEST(ChartSeries, ValuesAddedAtOnceKeepTheHistoryAtItsSize) {
+    const struct {
+        BOOL atPosition;
+        BOOL optimized;
+    } cases[] = {{FALSE, FALSE}, {TRUE, FALSE}, {FALSE, TRUE}};
+    for (const auto& c : cases) {
+        CQelPChartVisualObject chart;
+        CQelPChartSeries series(&chart, 1, 1);
+        series.SetDefaultAxes(TRUE);
+        ASSERT_TRUE(series.EnableHistoryMode(TRUE, 5, c.atPosition));
+        CArray<double, double> y;
+        for (int i = 1; i <= 7; ++i) y.Add((double)i);
+        if (c.optimized)
+            series.AddDataPointsOptimized(y);
+        else
+            series.AddDataPoints(y);
+        EXPECT_FALSE(series.IsOptimizedMode());
+        EXPECT_EQ((std::vector<double>{3, 4, 5, 6, 7}), YValues(series))
+            << "at position " << c.atPosition << " optimized " << c.optimized;
+    }
+}
+
 TEST(ChartSeries, HistoryModeIsRefusedWithoutAnXAxisInOptimizedModeAndTwice) {
     CQelPChartVisualObject chart;
     CQelPChartSeries loose(&chart, 1, 1);
