@@ -105,6 +105,9 @@ int CQelPChartSeries::AddHistoryPoint(CQelPChartDataPoint* pPoint) {
         delete pPoint;
         return -1;
     }
+    // The history's slots come back empty after its points were removed
+    // (RemoveAllDataPoints, RemoveDataPoints): the new point needs its slot.
+    if (m_arDataPoints.GetSize() < m_nHistorySize) m_arDataPoints.SetSize(m_nHistorySize);
     int nIndex = nLast;
     if (m_bInsertAtPosition && m_nHistoryPosition <= nLast) {
         nIndex = m_nHistoryPosition;

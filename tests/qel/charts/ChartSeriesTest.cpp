@@ -145,6 +145,34 @@ TEST(ChartSeries, ValuesAddedAtOnceKeepTheHistoryAtItsSize) {
     }
 }
 
+// A history whose points were all removed takes new points in its empty
+// slots: the last slot, or the slot at the position.
+TEST(ChartSeries, AHistoryEmptiedOfItsPointsTakesNewOnesInItsSlots) {
+    const struct {
+        BOOL atPosition;
+        std::vector<double> values;
+    } cases[] = {
+        {FALSE, {NAN, NAN, NAN, NAN, 8}},
+        {TRUE, {NAN, NAN, NAN, 8, NAN}},
+    };
+    for (const auto& c : cases) {
+        CQelPChartVisualObject chart;
+        CQelPChartSeries series(&chart, 1, 1);
+        series.SetDefaultAxes(TRUE);
+        ASSERT_TRUE(series.EnableHistoryMode(TRUE, 5, c.atPosition));
+        for (int i = 1; i <= 3; ++i) series.AddDataPoint((double)i);
+        series.RemoveAllDataPoints();
+        EXPECT_EQ(0, series.GetDataPointCount());
+        series.AddDataPoint(8.0);
+        const std::vector<double> values = YValues(series);
+        ASSERT_EQ(c.values.size(), values.size()) << "at position " << c.atPosition;
+        for (size_t i = 0; i < values.size(); ++i) {
+            EXPECT_EQ(isnan(c.values[i]), isnan(values[i])) << "at position " << c.atPosition << " slot " << i;
+            if (!isnan(c.values[i])) EXPECT_EQ(c.values[i], values[i]) << "at position " << c.atPosition;
+        }
+    }
+}
+
 TEST(ChartSeries, HistoryModeIsRefusedWithoutAnXAxisInOptimizedModeAndTwice) {
     CQelPChartVisualObject chart;
     CQelPChartSeries loose(&chart, 1, 1);
