@@ -168,7 +168,9 @@ TEST(ChartSeries, AHistoryEmptiedOfItsPointsTakesNewOnesInItsSlots) {
         ASSERT_EQ(c.values.size(), values.size()) << "at position " << c.atPosition;
         for (size_t i = 0; i < values.size(); ++i) {
             EXPECT_EQ(isnan(c.values[i]), isnan(values[i])) << "at position " << c.atPosition << " slot " << i;
-            if (!isnan(c.values[i])) EXPECT_EQ(c.values[i], values[i]) << "at position " << c.atPosition;
+            if (!isnan(c.values[i])) {
+                EXPECT_EQ(c.values[i], values[i]) << "at position " << c.atPosition;
+            }
         }
     }
 }
@@ -251,17 +253,20 @@ TEST(ChartSeries, AnOptimizedSeriesReadsEveryPointWhateverItsXArrayHolds) {
         for (double v : {4.0, 5.0, 6.0, 7.0}) y.Add(v);
         series.AddDataPointsOptimized(y);
         ASSERT_TRUE(series.IsOptimizedMode());
-        if (c.setX)
+        if (c.setX) {
             EXPECT_TRUE(series.SetDataPointValue(1, 9.0, CQelPChartValue::ComponentX)) << c.name;
-        else
+        } else {
             EXPECT_EQ(2, series.SetValueArraySize(2, FALSE, CQelPChartValue::ComponentX)) << c.name;
+        }
         ASSERT_EQ(4, series.GetDataPointCount()) << c.name;
         for (int i = 0; i < 4; ++i) {
             ASSERT_NE(nullptr, series.GetDataPointAt(i)) << c.name << " " << i;
             EXPECT_EQ(4.0 + i, series.GetDataPointValue(i, 0).value) << c.name << " " << i;
             const CQelPChartValue x = series.GetDataPointValue(i, CQelPChartValue::ComponentX);
             EXPECT_EQ(isnan(c.x[i]) != 0, x.empty != 0) << c.name << " " << i;
-            if (!isnan(c.x[i])) EXPECT_EQ(c.x[i], x.value) << c.name << " " << i;
+            if (!isnan(c.x[i])) {
+                EXPECT_EQ(c.x[i], x.value) << c.name << " " << i;
+            }
         }
     }
 }
