@@ -127,9 +127,10 @@ public:
     virtual int FindDataPointIndex(const CQelPChartDataPoint* pPoint) const;
     virtual void RemoveDataPoints(int nFirst, int nCount, BOOL bCompact = FALSE);
     virtual void RemoveAllDataPoints();
-    // Moves up to nCount points from nFrom to nTo (the runs must not
-    // overlap); a point overwritten at the target is deleted and the source
-    // slots the copy did not overwrite are cleared, so no point is held twice.
+    // Moves up to nCount points from nFrom to nTo (runs that overlap move
+    // as a whole); a point overwritten at the target is deleted and the
+    // source slots the copy did not overwrite are cleared, so no point is
+    // held twice.
     virtual void MoveDataPoints(int nFrom, int nTo, int nCount);
     virtual BOOL SetDataPointColorIndex(int nIndex, int nColorIndex);
     virtual int GetDataPointColorIndex(int nIndex) const;

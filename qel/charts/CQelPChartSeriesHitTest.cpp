@@ -34,7 +34,7 @@ BOOL CQelPChartSeries::HitTest(const CQelPPoint& pt, ChartHitInfo& hit) {
         const QelPChartFormatSeries* pFormat = GetDataPointFormat(i);
         if (pFormat == NULL) continue;
         CQelPRect r = GetDataPointBounds(i);
-        if (r.IsRectNull()) {
+        if (r.IsZero()) {
             // Kinds that keep no bounds for their points (lines, optimized
             // series, which keep no screen point per value either): the
             // point's values mapped through the series' axes.

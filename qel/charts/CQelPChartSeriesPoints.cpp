@@ -3,6 +3,7 @@
 // moving them.
 #include <algorithm>
 #include <math.h>
+#include <vector>
 
 #include "CQelPChartAxis.h"
 #include "CQelPChartAxisX.h"
@@ -104,6 +105,9 @@ int CQelPChartSeries::AddHistoryPoint(CQelPChartDataPoint* pPoint) {
         delete pPoint;
         return -1;
     }
+    // The history's slots come back empty after its points were removed
+    // (RemoveAllDataPoints, RemoveDataPoints): the new point needs its slot.
+    if (m_arDataPoints.GetSize() < m_nHistorySize) m_arDataPoints.SetSize(m_nHistorySize);
     int nIndex = nLast;
     if (m_bInsertAtPosition && m_nHistoryPosition <= nLast) {
         nIndex = m_nHistoryPosition;
@@ -166,6 +170,23 @@ int CQelPChartSeries::AddDataPoints(const CArray<double, double>& arY, const CAr
     const INT_PTR nCount = arY.GetSize();
     // The formula computes the points of a virtual series.
     if (nCount == 0 || IsVirtualMode()) return 0;
+    if (m_bHistoryMode) {
+        // A history keeps exactly its size of slots: appended at the end the
+        // values would lie past it, and the next history point would
+        // overwrite one of them without deleting it. Each goes in as a
+        // history point instead, the oldest dropping out.
+        for (INT_PTR i = 0; i < nCount; ++i) {
+            CQelPChartDataPoint* pPoint = new CQelPChartDataPoint(arY[i]);
+            if (pX != NULL && i < pX->GetSize())
+                pPoint->values.SetAtGrow(CQelPChartValue::ComponentX, NULL, FALSE, pX->GetAt(i));
+            if (pY2 != NULL && i < pY2->GetSize())
+                pPoint->values.SetAtGrow(CQelPChartValue::ComponentSecond, NULL, FALSE, pY2->GetAt(i));
+            AddDataPoint(pPoint);
+        }
+        if (bRecalc) RecalcMinMaxValues();
+        MarkChartDirty();
+        return 0;
+    }
     const INT_PTR nFirst = m_arDataPoints.GetSize();
     // Every point is in the array before the next one is made.
     m_arDataPoints.SetSize(nFirst + nCount);
@@ -232,10 +253,12 @@ CQelPChartDataPoint* CQelPChartSeries::GetDataPointAt(int nIndex) const {
     const double y = m_arPlainY[nIndex];
     m_scratchPoint.values.RemoveAll();
     m_scratchPoint.values.SetAtGrow(CQelPChartValue::ComponentY, NULL, y == GetEmptyValue() && m_bIgnoreEmpty, y);
-    if (m_arPlainY2.GetSize() > 0) {
+    // An array sized shorter than the Y array (SetValueArraySize) holds no
+    // value for the points past its end: they read as having none.
+    if (nIndex < m_arPlainY2.GetSize()) {
         m_scratchPoint.values.SetAtGrow(CQelPChartValue::ComponentSecond, NULL, FALSE, m_arPlainY2[nIndex]);
     }
-    if (m_arPlainX.GetSize() > 0) {
+    if (nIndex < m_arPlainX.GetSize()) {
         m_scratchPoint.values.SetAtGrow(CQelPChartValue::ComponentX, NULL, FALSE, m_arPlainX[nIndex]);
     }
     return &m_scratchPoint;
@@ -274,7 +297,10 @@ BOOL CQelPChartSeries::SetDataPointValue(int nIndex, double dblValue, int nCompo
                                          : nComponent == CQelPChartValue::ComponentSecond ? &m_arPlainY2
                                                                                           : NULL;
         if (pArray == NULL) return FALSE;
-        pArray->SetAtGrow(nIndex, dblValue);
+        // An X or component-3 array starts at the Y array's length, as
+        // AddDataPointsOptimized sizes it: every point then has its entry.
+        if (pArray->GetSize() < m_arPlainY.GetSize()) pArray->SetSize(m_arPlainY.GetSize());
+        pArray->SetAt(nIndex, dblValue);
         MarkChartDirty();
         return TRUE;
     }
@@ -313,15 +339,22 @@ void CQelPChartSeries::MoveDataPoints(int nFrom, int nTo, int nCount) {
     const int nSize = (int)m_arDataPoints.GetSize();
     if (nFrom < 0 || nTo < 0 || nCount <= 0 || nFrom == nTo) return;
     const int nMoved = std::min(nCount, std::min(nSize - nFrom, nSize - nTo));
+    if (nMoved <= 0) return;
+    // The run is taken out first, so that runs that overlap move as they
+    // would one after the other: a point of the run is never deleted, and
+    // none is held twice.
+    std::vector<CQelPChartDataPoint*> arMoved(m_arDataPoints.GetData() + nFrom,
+                                              m_arDataPoints.GetData() + nFrom + nMoved);
     for (int i = 0; i < nMoved; ++i) {
-        delete m_arDataPoints[nTo + i];
-        m_arDataPoints[nTo + i] = m_arDataPoints[nFrom + i];
+        CQelPChartDataPoint* pTarget = m_arDataPoints[nTo + i];
+        if (std::find(arMoved.begin(), arMoved.end(), pTarget) == arMoved.end()) delete pTarget;
     }
     // A source slot left with its pointer would hold a point twice.
     for (int i = 0; i < nMoved; ++i) {
         const int nSource = nFrom + i;
         if (nSource < nTo || nSource >= nTo + nMoved) m_arDataPoints[nSource] = NULL;
     }
+    for (int i = 0; i < nMoved; ++i) m_arDataPoints[nTo + i] = arMoved[i];
 }
 
 void CQelPChartSeries::SetDataPointArraySize(int nSize) {

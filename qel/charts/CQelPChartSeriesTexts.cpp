@@ -81,11 +81,9 @@ BOOL CQelPChartSeries::FormatDataPointText(int nIndex, DWORD dwContent, CString&
             strX = QelFormatChartValue(strNumberFormat, x.value);
         AppendTextPart(strText, strX, strSeparator, bPrevious);
     }
-    const DWORD dwKnown = QelPChartDataLabelOptions::ContentPointNumber | QelPChartDataLabelOptions::ContentSeriesName |
-                          QelPChartDataLabelOptions::ContentCategory | QelPChartDataLabelOptions::ContentYValue |
-                          QelPChartDataLabelOptions::ContentPercent | QelPChartDataLabelOptions::ContentXValue |
-                          QelPChartDataLabelOptions::ContentSecondValue;
-    if ((dwContent & QelPChartDataLabelOptions::ContentYValue) || (dwContent & dwKnown) == 0) {
+    // No bit at all shows the Y value; bits this text does not know show
+    // nothing.
+    if ((dwContent & QelPChartDataLabelOptions::ContentYValue) || dwContent == 0) {
         const CQelPChartValue y = GetDataPointValue(nIndex, CQelPChartValue::ComponentY);
         AppendTextPart(strText, QelFormatChartValue(strNumberFormat, y.value), strSeparator, bPrevious);
     }

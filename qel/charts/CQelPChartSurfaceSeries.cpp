@@ -141,10 +141,12 @@ void CQelPChartSurfaceSeries::GetLevelLabel(int nLevel, CString& strText) const 
     const double s = (hi - lo) / (b - 1);
     double from = lo + nLevel * s;
     double to = from + s;
-    // Near 0, a bound many magnitudes below the step is rounding noise.
+    // Near 0, a bound many magnitudes below the step is rounding noise. A
+    // bound as far above the step is a real value (0.5 in steps of 0.001):
+    // shown as 0 it would name the wrong level.
     if (fabs(from) < 1.0 || fabs(to) < 1.0) {
         const double dblStepMagnitude = s != 0.0 ? log10(fabs(s)) : 0.0;
-        const auto noise = [&](double v) { return v == 0.0 || fabs(log10(fabs(v)) - dblStepMagnitude) > 2.0; };
+        const auto noise = [&](double v) { return v == 0.0 || log10(fabs(v)) < dblStepMagnitude - 2.0; };
         if (s != 0.0 && noise(from)) from = 0.0;
         if (s != 0.0 && noise(to)) to = 0.0;
     }

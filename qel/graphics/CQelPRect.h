@@ -21,6 +21,9 @@ public:
 
     BOOL IsRectEmpty() const { return left == right || top == bottom; }
     BOOL IsRectNull() const { return left == 0.0 && right == 0.0 && top == 0.0 && bottom == 0.0; }
+    // All four coordinates 0: the rectangle was never set (the name the
+    // chart series use for IsRectNull).
+    BOOL IsZero() const { return IsRectNull(); }
     // Edges included.
     BOOL PtInRect(const CQelPPoint& pt) const { return left <= pt.x && pt.x <= right && top <= pt.y && pt.y <= bottom; }
     // This becomes the intersection of the two (all zero when they do not

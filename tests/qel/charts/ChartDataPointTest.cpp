@@ -123,6 +123,22 @@ TEST(ChartDataPoint, DefaultsOfANewPoint) {
     EXPECT_EQ(nullptr, p.GetShape3D());
     EXPECT_EQ(0, p.values.GetSize());
     EXPECT_TRUE(p.bounds.IsRectEmpty());
+    EXPECT_TRUE(p.bounds.IsZero());
+}
+
+// Only a rectangle whose four coordinates are all 0 is zero; an empty one
+// elsewhere is not.
+TEST(ChartDataPoint, ARectangleIsZeroOnlyWithAllFourCoordinatesZero) {
+    const struct {
+        CQelPRect rect;
+        bool zero;
+    } cases[] = {
+        {CQelPRect(0, 0, 0, 0), true},
+        {CQelPRect(5, 5, 5, 5), false},
+        {CQelPRect(0, 0, 0, 1), false},
+        {CQelPRect(-1, 0, 0, 0), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.zero, c.rect.IsZero() != FALSE) << c.rect.left << " " << c.rect.bottom;
 }
 
 TEST(ChartDataPoint, AValueAtComponentOneLeavesTheYEmpty) {

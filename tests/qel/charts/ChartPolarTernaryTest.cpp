@@ -437,7 +437,9 @@ TEST_F(Ternary, AnEmptyPointIsPlacedUnlessEmptyPointsAreIgnored) {
         const CQelPChartDataPoint* point = series->GetDataPointAt(0);
         ASSERT_NE(nullptr, point);
         EXPECT_EQ(ignore ? 0 : 1, point->screenPoints.GetSize()) << ignore;
-        if (!ignore) EXPECT_EQ(Map(0.0, 0.0, 0.0), point->screenPoints[0]);
+        if (!ignore) {
+            EXPECT_EQ(Map(0.0, 0.0, 0.0), point->screenPoints[0]);
+        }
         EXPECT_EQ(!ignore, point->visible) << ignore;
     }
 }

@@ -120,6 +120,61 @@ TEST(ChartSeries, HistoryAtAPositionFillsTheSlotsThenPushesOutTheFirst) {
     EXPECT_EQ((std::vector<double>{3, 4, 5, 6, 7}), YValues(series));
 }
 
+// Values added in one call (or through the optimized form, which a history
+// hands to it) go into the history as the same values added one by one: the
+// last five, in order, in exactly five slots.
+TEST(ChartSeries, ValuesAddedAtOnceKeepTheHistoryAtItsSize) {
+    const struct {
+        BOOL atPosition;
+        BOOL optimized;
+    } cases[] = {{FALSE, FALSE}, {TRUE, FALSE}, {FALSE, TRUE}};
+    for (const auto& c : cases) {
+        CQelPChartVisualObject chart;
+        CQelPChartSeries series(&chart, 1, 1);
+        series.SetDefaultAxes(TRUE);
+        ASSERT_TRUE(series.EnableHistoryMode(TRUE, 5, c.atPosition));
+        CArray<double, double> y;
+        for (int i = 1; i <= 7; ++i) y.Add((double)i);
+        if (c.optimized)
+            series.AddDataPointsOptimized(y);
+        else
+            series.AddDataPoints(y);
+        EXPECT_FALSE(series.IsOptimizedMode());
+        EXPECT_EQ((std::vector<double>{3, 4, 5, 6, 7}), YValues(series))
+            << "at position " << c.atPosition << " optimized " << c.optimized;
+    }
+}
+
+// A history whose points were all removed takes new points in its empty
+// slots: the last slot, or the slot at the position.
+TEST(ChartSeries, AHistoryEmptiedOfItsPointsTakesNewOnesInItsSlots) {
+    const struct {
+        BOOL atPosition;
+        std::vector<double> values;
+    } cases[] = {
+        {FALSE, {NAN, NAN, NAN, NAN, 8}},
+        {TRUE, {NAN, NAN, NAN, 8, NAN}},
+    };
+    for (const auto& c : cases) {
+        CQelPChartVisualObject chart;
+        CQelPChartSeries series(&chart, 1, 1);
+        series.SetDefaultAxes(TRUE);
+        ASSERT_TRUE(series.EnableHistoryMode(TRUE, 5, c.atPosition));
+        for (int i = 1; i <= 3; ++i) series.AddDataPoint((double)i);
+        series.RemoveAllDataPoints();
+        EXPECT_EQ(0, series.GetDataPointCount());
+        series.AddDataPoint(8.0);
+        const std::vector<double> values = YValues(series);
+        ASSERT_EQ(c.values.size(), values.size()) << "at position " << c.atPosition;
+        for (size_t i = 0; i < values.size(); ++i) {
+            EXPECT_EQ(isnan(c.values[i]), isnan(values[i])) << "at position " << c.atPosition << " slot " << i;
+            if (!isnan(c.values[i])) {
+                EXPECT_EQ(c.values[i], values[i]) << "at position " << c.atPosition;
+            }
+        }
+    }
+}
+
 TEST(ChartSeries, HistoryModeIsRefusedWithoutAnXAxisInOptimizedModeAndTwice) {
     CQelPChartVisualObject chart;
     CQelPChartSeries loose(&chart, 1, 1);
@@ -179,6 +234,43 @@ TEST(ChartSeries, AnOptimizedSeriesAnswersAsItsPointObjectTwin) {
     }
 }
 
+// An X value written into an optimized series that keeps only Y values, or
+// an X array sized shorter than the Y values: every point still reads, and
+// the Y values stay as they were.
+TEST(ChartSeries, AnOptimizedSeriesReadsEveryPointWhateverItsXArrayHolds) {
+    struct Case {
+        const char* name;
+        BOOL setX;    // SetDataPointValue(1, 9.0, X), else SetValueArraySize(2, X)
+        double x[4];  // the X each point reads, NAN for none
+    } const cases[] = {
+        {"one X set", TRUE, {0.0, 9.0, 0.0, 0.0}},
+        {"X array of two", FALSE, {0.0, 0.0, NAN, NAN}},
+    };
+    for (const Case& c : cases) {
+        CQelPChartVisualObject chart;
+        CQelPChartSeries series(&chart, 1, 1);
+        CArray<double, double> y;
+        for (double v : {4.0, 5.0, 6.0, 7.0}) y.Add(v);
+        series.AddDataPointsOptimized(y);
+        ASSERT_TRUE(series.IsOptimizedMode());
+        if (c.setX) {
+            EXPECT_TRUE(series.SetDataPointValue(1, 9.0, CQelPChartValue::ComponentX)) << c.name;
+        } else {
+            EXPECT_EQ(2, series.SetValueArraySize(2, FALSE, CQelPChartValue::ComponentX)) << c.name;
+        }
+        ASSERT_EQ(4, series.GetDataPointCount()) << c.name;
+        for (int i = 0; i < 4; ++i) {
+            ASSERT_NE(nullptr, series.GetDataPointAt(i)) << c.name << " " << i;
+            EXPECT_EQ(4.0 + i, series.GetDataPointValue(i, 0).value) << c.name << " " << i;
+            const CQelPChartValue x = series.GetDataPointValue(i, CQelPChartValue::ComponentX);
+            EXPECT_EQ(isnan(c.x[i]) != 0, x.empty != 0) << c.name << " " << i;
+            if (!isnan(c.x[i])) {
+                EXPECT_EQ(c.x[i], x.value) << c.name << " " << i;
+            }
+        }
+    }
+}
+
 TEST(ChartSeries, AShapeHandedToAMissingPointIsFreed) {
     CQelPChartVisualObject chart;
     CQelPChartSeries series(&chart, 1, 1);
@@ -234,6 +326,44 @@ TEST(ChartSeries, MovedPointsAreHeldOnceAndOverwrittenOnesDeleted) {
     EXPECT_EQ(5.0, series.GetDataPointValue(1, 0).value);
     EXPECT_EQ(nullptr, series.GetDataPointAt(4));
     EXPECT_EQ(nullptr, series.GetDataPointAt(5));
+}
+
+// Runs that overlap move as a whole, forwards and backwards: every point of
+// the run arrives, the one overwritten outside it is deleted, and the slots
+// the run left are cleared.
+TEST(ChartSeries, OverlappingRunsMoveAsAWhole) {
+    struct Case {
+        int from, to;
+        double values[5];  // NAN for a cleared slot
+        int deletedValue;  // the point deleted
+    } const cases[] = {
+        {0, 1, {NAN, 0, 1, 2, 4}, 3},
+        {2, 1, {0, 2, 3, 4, NAN}, 1},
+    };
+    for (const Case& c : cases) {
+        CountedShape::live = 0;
+        {
+            CQelPChartVisualObject chart;
+            CQelPChartSeries series(&chart, 1, 1);
+            for (int i = 0; i < 5; ++i) {
+                series.AddDataPoint((double)i);
+                series.SetDataPointShape3D(new CountedShape, i);
+            }
+            series.MoveDataPoints(c.from, c.to, 3);
+            EXPECT_EQ(4, CountedShape::live)
+                << c.from << " to " << c.to << ": only point " << c.deletedValue << " goes";
+            for (int i = 0; i < 5; ++i) {
+                const CQelPChartDataPoint* point = series.GetDataPointAt(i);
+                if (isnan(c.values[i])) {
+                    EXPECT_EQ(nullptr, point) << c.from << " to " << c.to << " slot " << i;
+                } else {
+                    ASSERT_NE(nullptr, point) << c.from << " to " << c.to << " slot " << i;
+                    EXPECT_EQ(c.values[i], point->GetValue(0).value) << c.from << " to " << c.to << " slot " << i;
+                }
+            }
+        }
+        EXPECT_EQ(0, CountedShape::live) << c.from << " to " << c.to;
+    }
 }
 
 TEST(ChartSeries, AShapeIsTakenDeletedOrCopiedByItsClass) {

@@ -57,6 +57,7 @@ TEST_F(ChartSeriesTexts, ContentBitsBuildTheDataLabelText) {
         {0, 0, _T("2.5")},           {1, 0x4, _T("1234567.5")}, {1, 0x2 | 0x4, _T("Q, 1234567.5")},
         {0, 0x10, _T("1")},  // no X: the point number
         {2, 0x10 | 0x4, _T("3, 7")}, {0, 0x8, _T("0%")},        {0, 0x20, _T("")},
+        {0, 0x40, _T("")},  // a bit of no part here: no Y value either
     };
     for (const Case& c : cases) EXPECT_EQ(CString(c.text), Text(c.index, c.content)) << c.index << " " << c.content;
 

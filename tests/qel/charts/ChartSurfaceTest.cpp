@@ -86,6 +86,12 @@ TEST(SurfaceSeries, LevelLabelsShowATinyBoundNearZeroAsZero) {
     series.m_dblCustomRangeMax = 40.0;
     series.GetLevelLabel(1, text);
     EXPECT_EQ(CString(_T("20 - 30")), text);
+    // Below 1 but far above a small step a bound is no noise: 0.5 stays 0.5.
+    series.m_dblCustomRangeMin = 0.5;
+    series.m_dblCustomRangeMax = 0.503;
+    series.m_bLevelRangeLabel = FALSE;
+    series.GetLevelLabel(0, text);
+    EXPECT_EQ(CString(_T("0.5")), text);
 }
 
 TEST(SurfaceSeries, AFlatRangePutsEveryPointInLevel0AndOneSpectrumLevelHasHue0) {

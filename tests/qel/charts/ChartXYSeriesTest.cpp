@@ -161,7 +161,9 @@ TEST(ChartXYSeries, LabelDefaultsAndAnimationFollowTheKind) {
         CQelPChartSeries* series = chart.CreateSeries(c.category, c.type);
         ASSERT_NE(nullptr, series) << c.category;
         const QelPChartFormatSeries& f = series->GetSeriesFormat();
-        if (c.legendContent != 0) EXPECT_EQ(c.legendContent, f.labelOption) << c.category;
+        if (c.legendContent != 0) {
+            EXPECT_EQ(c.legendContent, f.labelOption) << c.category;
+        }
         EXPECT_EQ(c.labelContent, f.dataLabel.options.content) << c.category;
         EXPECT_EQ(c.labelPosition, f.dataLabel.options.position) << c.category << "/" << c.type;
         EXPECT_EQ(c.labelDistance, f.dataLabel.options.distance) << c.category;
