@@ -1,7 +1,8 @@
 // The library's themed message box: buttons and their USER32 captions,
 // icons, the close command, default button, check box result, help button,
 // button widths, the text's wrap width, the mirrored button row of a
-// right-to-left box, the buttons band the look asks for, the clipboard text,
+// right-to-left box, the buttons band the look asks for, an instruction over
+// the text and a separated check box, right alignment, the clipboard text,
 // accessibility children and a missing template.
 #include <windows.h>
 
@@ -455,6 +456,30 @@ TEST(MessageBox, AnInstructionAboveTheTextAndASeparatedCheckBoxBelowIt) {
             pBox->ScreenToClient(rectRetry);
             EXPECT_EQ(pBox->SeparatorY + pBox->CheckBoxHeight + 2 * pBox->CheckBoxGap + pBox->ButtonsAreaMargins.top,
                       rectRetry.top);
+            Click(pBox, IDCANCEL);
+        });
+}
+
+// MB_RIGHT sets the text and the instruction flush with the content's right
+// edge (the client width less the right margin) and draws them right-aligned.
+TEST(MessageBox, RightAlignmentMovesTextAndInstructionToTheRightEdge) {
+    BoxRun::Run(
+        [] {
+            MessageBoxParams p;
+            p.lpszText = L"x";
+            p.lpszCaption = L"A caption much wider than the short instruction";
+            p.InstructionText = L"i";
+            p.dwStyle = MB_RETRYCANCEL | MB_RIGHT;
+            return ShowMessageBoxIndirect(&p);
+        },
+        [](CQelPMessageBox* pBox) {
+            CRect client;
+            pBox->GetClientRect(client);
+            const int right = client.Width() - pBox->Margins.right;
+            EXPECT_EQ(right, pBox->TextRect.right);
+            EXPECT_EQ(right, pBox->InstructionRect.right);
+            EXPECT_GT(pBox->TextRect.left, pBox->Margins.left) << "the button row is wider than the text";
+            EXPECT_NE(0u, pBox->TextFlags & DT_RIGHT);
             Click(pBox, IDCANCEL);
         });
 }

@@ -1,6 +1,7 @@
 // The library slider: tick lengths and sides, one tick drawing per tick and
 // side, the zoom buttons (frame, hit test, steps, repeat by timer 1, release
-// notification), the keypad keys and right-to-left reversal.
+// notification, a cancelled press, buttons switched on before the window
+// exists), the keypad keys and right-to-left reversal.
 #include <afxcmn.h>
 #include <afxwin.h>
 
