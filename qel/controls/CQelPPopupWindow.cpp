@@ -338,12 +338,6 @@ void CQelPPopupWindow::OnAnimationTick() {
     clock_t now = ClockFunction();
     int n = (int)((float)(now - m_LastStepTime) / (float)std::max(1, AnimationSpeed) + 0.5f);
     const int nType = GetEffectiveAnimationType();
-    // Without a whole step due an unfolding or sliding window keeps its size
-    // and the time adds up for the next tick: ticks coming faster than half
-    // a step would otherwise never move it, and a hide would end at full
-    // size on timer jitter. A fade steps on every tick, and the mouse coming
-    // over the window finishes the animation on any tick.
-    if (n == 0 && nType != AnimationFade && !m_bMouseOver) return;
     if (m_bHiding) n = -n;
     switch (nType) {
     case AnimationUnfold:
@@ -363,7 +357,9 @@ void CQelPPopupWindow::OnAnimationTick() {
             return;
         }
     }
-    // A hide ends only by closing or by the mouse coming over the window.
+    // A hide ends only by closing or by the mouse coming over the window: a
+    // tick without a whole step leaves the window at full size, and timer
+    // jitter would otherwise cancel the hide there.
     BOOL bFinished = m_bMouseOver;
     if (!m_bHiding) {
         if (nType == AnimationUnfold) bFinished = bFinished || m_nCurrWidth >= m_nFullWidth;
@@ -712,10 +708,11 @@ BOOL CQelPPopupWindow::BuildWindow(CPoint ptPos, const QelPopupWndParams* pParam
     const int ch = std::min(hgt, rectWork.Height() - c - 2);
     m_nFullWidth = cw + 2;
     m_nFullHeight = ch + 2 + c;
-    int nShift = 0;
     if (m_nTail == QelPopupTail_Left || m_nTail == QelPopupTail_Right) m_nFullWidth += m_nTailSize;
     if (IsBottomTail()) m_nFullHeight += m_nTailSize;
-    if (m_nTail == QelPopupTail_Left) nShift = m_nTailSize;
+    // A left tail moves the body right; buttons in the caption follow it,
+    // buttons on the content dialog stand in the dialog's own coordinates.
+    const int nShift = (m_nTail == QelPopupTail_Left && bInCaption) ? m_nTailSize : 0;
 
     // Buttons: Close, Pin, Options from the right edge leftwards.
     CRect rectButton;

@@ -1,7 +1,8 @@
 // The library's themed message box: buttons and their USER32 captions,
 // icons, the close command, default button, check box result, help button,
 // button widths, the text's wrap width, the mirrored button row of a
-// right-to-left box, the buttons band the look asks for, the clipboard text,
+// right-to-left box, the buttons band the look asks for, an instruction over
+// the text and a separated check box, right alignment, the clipboard text,
 // accessibility children and a missing template.
 #include <windows.h>
 
@@ -405,4 +406,80 @@ TEST(MessageBox, AMissingTemplateGivesMinusOne) {
     CQelPMessageBox box(&p);
     box.m_lpszTemplateName = MAKEINTRESOURCEW(17399);
     EXPECT_EQ(-1, box.DoModal());
+}
+
+// A short instruction stands on one line above the text, which starts half an
+// instruction line below it; a separated check box stands below a separator
+// one bottom margin under the content, a check-box gap further down, and the
+// buttons follow twice that gap and the band's top extra below the box.
+TEST(MessageBox, AnInstructionAboveTheTextAndASeparatedCheckBoxBelowIt) {
+    int checked = 0;
+    BoxRun::Run(
+        [&] {
+            MessageBoxParams p;
+            p.lpszText = L"x";
+            p.lpszCaption = L"A caption much wider than the short instruction";
+            p.InstructionText = L"Short";
+            p.dwStyle = MB_RETRYCANCEL;  // no icon
+            p.ShowCheckBox = TRUE;
+            p.CheckBoxSeparated = TRUE;
+            p.CheckBoxText = L"Again";
+            p.CheckBoxResult = &checked;
+            return ShowMessageBoxIndirect(&p);
+        },
+        [](CQelPMessageBox* pBox) {
+            CClientDC dc(pBox);
+            CFont* pOld = dc.SelectObject(&pBox->InstructionFont);
+            const CSize S = dc.GetTextExtent(L"Short");
+            TEXTMETRICW tm = {};
+            ::GetTextMetricsW(dc.GetSafeHdc(), &tm);
+            dc.SelectObject(&pBox->TextFont);
+            TEXTMETRICW tmText = {};
+            ::GetTextMetricsW(dc.GetSafeHdc(), &tmText);
+            const CSize X = dc.GetTextExtent(L"x");
+            dc.SelectObject(pOld);
+            const int L = pBox->Margins.left, T = pBox->Margins.top;
+            EXPECT_EQ(CRect(L, T, L + S.cx, T + S.cy), pBox->InstructionRect);
+            const int Y0 = S.cy + tm.tmHeight / 2;
+            EXPECT_EQ(CRect(L, T + Y0, L + X.cx, T + Y0 + tmText.tmHeight), pBox->TextRect);
+
+            const int H = Y0 + tmText.tmHeight;
+            EXPECT_EQ(T + H + pBox->Margins.bottom, pBox->SeparatorY);
+            CRect rectCheck;
+            pBox->CheckBox.GetWindowRect(rectCheck);
+            pBox->ScreenToClient(rectCheck);
+            EXPECT_EQ(pBox->SeparatorY + pBox->CheckBoxGap, rectCheck.top);
+            EXPECT_EQ(pBox->CheckBoxHeight, rectCheck.Height());
+            EXPECT_EQ(L, rectCheck.left);
+            CRect rectRetry;
+            pBox->GetDlgItem(IDRETRY)->GetWindowRect(rectRetry);
+            pBox->ScreenToClient(rectRetry);
+            EXPECT_EQ(pBox->SeparatorY + pBox->CheckBoxHeight + 2 * pBox->CheckBoxGap + pBox->ButtonsAreaMargins.top,
+                      rectRetry.top);
+            Click(pBox, IDCANCEL);
+        });
+}
+
+// MB_RIGHT sets the text and the instruction flush with the content's right
+// edge (the client width less the right margin) and draws them right-aligned.
+TEST(MessageBox, RightAlignmentMovesTextAndInstructionToTheRightEdge) {
+    BoxRun::Run(
+        [] {
+            MessageBoxParams p;
+            p.lpszText = L"x";
+            p.lpszCaption = L"A caption much wider than the short instruction";
+            p.InstructionText = L"i";
+            p.dwStyle = MB_RETRYCANCEL | MB_RIGHT;
+            return ShowMessageBoxIndirect(&p);
+        },
+        [](CQelPMessageBox* pBox) {
+            CRect client;
+            pBox->GetClientRect(client);
+            const int right = client.Width() - pBox->Margins.right;
+            EXPECT_EQ(right, pBox->TextRect.right);
+            EXPECT_EQ(right, pBox->InstructionRect.right);
+            EXPECT_GT(pBox->TextRect.left, pBox->Margins.left) << "the button row is wider than the text";
+            EXPECT_NE(0u, pBox->TextFlags & DT_RIGHT);
+            Click(pBox, IDCANCEL);
+        });
 }

@@ -236,6 +236,32 @@ TEST(PopupWindowShow, CaptionButtonsTheirGlyphsAndWhereTheySit) {
     }
 }
 
+// A left tail widens the window on the left: the buttons in the caption move
+// right with the body, while buttons on the content dialog keep to the
+// dialog's own right edge (the dialog already stands right of the tail).
+TEST(PopupWindowShow, ALeftTailShiftsOnlyTheButtonsInTheCaption) {
+    for (BOOL small : {FALSE, TRUE}) {
+        ShowOwner owner;
+        CQelPPopupWindow* p = new CQelPPopupWindow;
+        p->SmallCaption = small;
+        p->SetTail(QelPopupTail_Left, 10, 0);
+        QelPopupWndParams params = Text(L"Tail on the left");
+        const CRect work = WorkArea();
+        ASSERT_TRUE(p->ShowWithParams(&owner, &params, NULL, CPoint(work.left + 30, work.CenterPoint().y)));
+        const int t = p->GetTailSize();
+        ASSERT_EQ(10, t);
+        const int cw = WindowRect(p->GetContentDialog()).Width();
+        const int margin = g_QelGlobalUtils.ScaleByDPI(2);
+        CWnd* pParent = small ? static_cast<CWnd*>(p->GetContentDialog()) : static_cast<CWnd*>(p);
+        ASSERT_EQ(pParent->GetSafeHwnd(), ::GetParent(p->m_btnClose.GetSafeHwnd())) << small;
+        CRect rectClose = WindowRect(&p->m_btnClose);
+        pParent->ScreenToClient(rectClose);
+        EXPECT_EQ(small ? cw - margin : cw + t - margin, rectClose.right)
+            << (small ? "on the dialog" : "in the caption");
+        p->SendMessage(WM_CLOSE);
+    }
+}
+
 // A build that fails destroys the half-built window and leaves the object to
 // the caller: a hidden top-most window would otherwise stay behind, whose
 // object never deletes itself (it does so only when its window goes).

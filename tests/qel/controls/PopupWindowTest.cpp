@@ -294,11 +294,10 @@ TEST(PopupWindow, MouseOverAHidingWindowRestoresItsFullSize) {
     EXPECT_EQ(1, owner.closes);
 }
 
-// A tick without a whole step leaves an unfolding window as it is and keeps
-// the time for the next tick: a hide does not end at full size on timer
-// jitter, and ticks faster than half a step still move the window in the
-// end (with the time dropped at every such tick they never would). A fade
-// steps on every tick, and the mouse over the window finishes on any tick.
+// A tick without a whole step leaves an unfolding window as it is, and the
+// next tick counts from it; a hide does not end at full size on such a tick
+// (timer jitter would cancel it there). A fade steps on every tick, and the
+// mouse over the window finishes on any tick.
 TEST(PopupWindow, ATickWithoutAWholeStepMovesNoEdgeButFadesAndFinishesUnderTheMouse) {
     PopupClockScope clock;
     Owner owner;
@@ -311,7 +310,10 @@ TEST(PopupWindow, ATickWithoutAWholeStepMovesNoEdgeButFadesAndFinishesUnderTheMo
     EXPECT_TRUE(::IsWindow(p->GetSafeHwnd()));
     testNow += p->AnimationSpeed / 3;
     p->OnAnimationTick();
-    EXPECT_LT(p->m_nCurrWidth, 200) << "two thirds of a step: the window moves";
+    EXPECT_EQ(200, p->m_nCurrWidth) << "a third of a step since the tick before: no step";
+    testNow += p->AnimationSpeed;
+    p->OnAnimationTick();
+    EXPECT_EQ(200 - p->m_nStepX, p->m_nCurrWidth) << "one whole step since the tick before";
     p->m_bMouseOver = TRUE;
     testNow += p->AnimationSpeed / 3;
     p->OnAnimationTick();

@@ -1,6 +1,7 @@
 // The library slider: tick lengths and sides, one tick drawing per tick and
 // side, the zoom buttons (frame, hit test, steps, repeat by timer 1, release
-// notification), the keypad keys and right-to-left reversal.
+// notification, a cancelled press, buttons switched on before the window
+// exists), the keypad keys and right-to-left reversal.
 #include <afxcmn.h>
 #include <afxwin.h>
 
@@ -360,4 +361,43 @@ TEST(Slider, AClientRedrawErasesTheBackground) {
     f.slider.m_bIsThumbHighligted = TRUE;
     f.slider.SendMessage(WM_MOUSELEAVE);
     EXPECT_GE(rec.Count(WM_ERASEBKGND), 1);
+}
+
+// Zoom buttons switched on before the window exists: the created window
+// recalculates its frame once it stands, so the client loses the two buttons.
+TEST(Slider, ZoomButtonsSwitchedOnBeforeTheWindowExistTakeTheirPlaceOnceItIsMade) {
+    RecordingLookScope look;
+    SliderParent parent;
+    parent.CreateEx(0, AfxRegisterWndClass(0), L"parent", WS_POPUP | WS_VISIBLE, 0, 0, 400, 200, NULL, NULL);
+    CQelPSliderCtrl slider;
+    slider.EnableZoomButtons(TRUE, 200, 10);
+    ASSERT_TRUE(slider.Create(WS_CHILD | WS_VISIBLE, CRect(10, 10, 250, 50), &parent, 61));
+    const int s = slider.m_nZoomButtonSize;
+    ASSERT_TRUE(PumpUntil([&] {
+        CRect client;
+        slider.GetClientRect(client);
+        return client.Width() == 240 - 2 * s;
+    })) << "the posted frame change narrows the client by both buttons";
+    slider.DestroyWindow();
+    parent.DestroyWindow();
+}
+
+// A cancelled press lets the capture go and stops the repeat: neither a
+// timer tick nor the release that follows steps any more.
+TEST(Slider, ACancelledPressReleasesTheCaptureAndStepsNoMore) {
+    RecordingLookScope look;
+    SliderFixture f;
+    f.Zoom();
+    f.Hover(1);
+    f.slider.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, f.Centre(1));
+    ASSERT_EQ(f.slider.GetSafeHwnd(), ::GetCapture());
+    f.slider.SendMessage(WM_CANCELMODE);
+    EXPECT_NE(f.slider.GetSafeHwnd(), ::GetCapture());
+    EXPECT_EQ(-1, f.slider.m_nZoomButtonPressed);
+    EXPECT_EQ(-1, f.slider.m_nZoomButtonHighlighted);
+    EXPECT_EQ(-1, f.slider.m_nZoomButtonClicked);
+    f.slider.SendMessage(WM_TIMER, 1);
+    f.slider.SendMessage(WM_LBUTTONUP, 0, f.Centre(1));
+    EXPECT_EQ(50, f.slider.GetPos());
+    EXPECT_EQ(0, f.parent.released) << "the release after a cancel is no zoom-button release";
 }
