@@ -530,13 +530,15 @@ void CQelPGridCtrl::ScrollHorz(UINT nSBCode, int nThumbPos) {
     ShiftRows(nOld - nNew, 0);
     OnRowsRepositioned();
     FollowMovedRows(*this, m_rectSelFrame);
-    if (m_bFixedGroupRows || GetVisibleRowCount(FALSE) == 0 || m_bFilteringActive)
+    BOOL bInvalidated = FALSE;
+    if (m_bFixedGroupRows || GetVisibleRowCount(FALSE) == 0 || m_bFilteringActive) {
         InvalidateRect(m_rectList);
-    else if (!rectScroll.IsRectEmpty())
+        bInvalidated = TRUE;
+    } else if (!rectScroll.IsRectEmpty()) {
         ScrollWindow(nOld - nNew, 0, rectScroll, rectScroll);
+    }
     OnAfterHScroll(nNew, nOld);
 
-    BOOL bInvalidated = FALSE;
     for (const CRect& rect : {m_rectHeader, GetTopAreaRect(), GetBottomAreaRect()}) {
         if (rect.IsRectEmpty()) continue;
         InvalidateRect(rect);

@@ -431,6 +431,24 @@ TEST_F(GridLayout, NothingToScrollKeepsTheRowsInPlace) {
     }
 }
 
+// A horizontal scroll that repaints the rows instead of moving them (fixed
+// group rows) paints them at once, also when no header or band was
+// invalidated with them.
+TEST_F(GridLayout, AHorizontalScrollThatRepaintsTheRowsPaintsThemAtOnce) {
+    Make(8, 5);
+    grid.EnableHeader(FALSE, 0);
+    grid.m_bFixedGroupRows = TRUE;
+    grid.AdjustLayout();
+    ASSERT_GT(grid.m_nHorzScrollTotal, 0);
+    ::ShowWindow(owner.Hwnd(), SW_SHOWNOACTIVATE);
+    grid.UpdateWindow();
+
+    grid.SendMessage(WM_HSCROLL, SB_LINERIGHT);
+    ASSERT_GT(grid.GetHorzScrollPos(), 0);
+    EXPECT_FALSE(::GetUpdateRect(grid.GetSafeHwnd(), NULL, FALSE)) << "nothing is left to paint";
+    ::ShowWindow(owner.Hwnd(), SW_HIDE);
+}
+
 TEST_F(GridLayout, HorizontalLineIsTheBaseHeightAndFrozenColumnsStay) {
     Make(8, 5);
     grid.GetColumnsInfo().SetFrozenColumns(1);
