@@ -42,6 +42,13 @@ void ZoomLogFontHeight(LOGFONT& lf, double dblZoom) { lf.lfHeight = static_cast<
 // A position clamped to [0, nMax].
 int ClampGridScrollPos(int nPos, int nMax) { return std::max(0, std::min(nPos, std::max(0, nMax))); }
 
+// A scroll step's position: clamped to [0, range - page + 1], and 0 when
+// there is no range (everything fits; the layout then stands at 0 too, and a
+// line step must not move the content by the one pixel of that bound).
+int ClampGridScrollStep(int nPos, int nRange, int nPage) {
+    return nRange <= 0 ? 0 : ClampGridScrollPos(nPos, nRange - nPage + 1);
+}
+
 // Shows a range, page and position on one of the grid's bars; a bar with
 // nothing to scroll stays shown, its arrows disabled.
 void ShowGridScrollRange(CScrollBar& bar, int nTotal, int nPage, int nPos) {
@@ -337,9 +344,7 @@ void CQelPGridCtrl::RecalcScrollBars() {
             // A grid that does not scroll stands at the top.
             if (m_nVertScrollPage >= m_nVertScrollTotal) m_nVertScrollPage = m_nVertScrollTotal = 0;
             const int nOld = m_nVertScrollOffset;
-            int nPos = m_nVertScrollTotal == 0
-                           ? 0
-                           : ClampGridScrollPos(m_nVertScrollOffset, m_nVertScrollTotal - m_nVertScrollPage + 1);
+            int nPos = ClampGridScrollStep(m_nVertScrollOffset, m_nVertScrollTotal, m_nVertScrollPage);
             nPos = RoundVirtualPos(nPos, m_nVertScrollPage, m_nVertScrollTotal);
             if (nPos != nOld) OnBeforeVScroll(nPos, nOld);
             m_nVertScrollOffset = nPos;
@@ -348,9 +353,7 @@ void CQelPGridCtrl::RecalcScrollBars() {
     }
     if (m_wndScrollHorz.GetSafeHwnd() != NULL) {
         if (m_nHorzScrollPage >= m_nHorzScrollTotal || columns.IsAutoSize()) m_nHorzScrollPage = m_nHorzScrollTotal = 0;
-        m_nHorzScrollOffset = m_nHorzScrollTotal == 0
-                                  ? 0
-                                  : ClampGridScrollPos(m_nHorzScrollOffset, m_nHorzScrollTotal - m_nHorzScrollPage + 1);
+        m_nHorzScrollOffset = ClampGridScrollStep(m_nHorzScrollOffset, m_nHorzScrollTotal, m_nHorzScrollPage);
         ShowGridScrollRange(m_wndScrollHorz, m_nHorzScrollTotal, m_nHorzScrollPage, m_nHorzScrollOffset);
     }
 }
@@ -487,7 +490,7 @@ void CQelPGridCtrl::ScrollVert(UINT nSBCode, int nThumbPos) {
 
     const int nOld = m_nVertScrollOffset;
     int nNew = GridScrollTarget(nSBCode, nOld, m_nRowHeight, nStep, nThumbPos, m_nVertScrollTotal);
-    nNew = ClampGridScrollPos(nNew, m_nVertScrollTotal - nStep + 1);
+    nNew = ClampGridScrollStep(nNew, m_nVertScrollTotal, nStep);
     nNew = RoundVirtualPos(nNew, m_nVertScrollPage, m_nVertScrollTotal);
     if (nNew == nOld) return;
 
@@ -511,7 +514,7 @@ void CQelPGridCtrl::ScrollHorz(UINT nSBCode, int nThumbPos) {
     const int nLine = std::max(1, m_nBaseHeight);
     const int nOld = m_nHorzScrollOffset;
     int nNew = GridScrollTarget(nSBCode, nOld, nLine, m_nHorzScrollPage, nThumbPos, m_nHorzScrollTotal);
-    nNew = ClampGridScrollPos(nNew, m_nHorzScrollTotal - m_nHorzScrollPage + 1);
+    nNew = ClampGridScrollStep(nNew, m_nHorzScrollTotal, m_nHorzScrollPage);
     if (nNew == nOld) return;
 
     OnBeforeHScroll(nNew, nOld);
@@ -527,13 +530,15 @@ void CQelPGridCtrl::ScrollHorz(UINT nSBCode, int nThumbPos) {
     ShiftRows(nOld - nNew, 0);
     OnRowsRepositioned();
     FollowMovedRows(*this, m_rectSelFrame);
-    if (m_bFixedGroupRows || GetVisibleRowCount(FALSE) == 0 || m_bFilteringActive)
+    BOOL bInvalidated = FALSE;
+    if (m_bFixedGroupRows || GetVisibleRowCount(FALSE) == 0 || m_bFilteringActive) {
         InvalidateRect(m_rectList);
-    else if (!rectScroll.IsRectEmpty())
+        bInvalidated = TRUE;
+    } else if (!rectScroll.IsRectEmpty()) {
         ScrollWindow(nOld - nNew, 0, rectScroll, rectScroll);
+    }
     OnAfterHScroll(nNew, nOld);
 
-    BOOL bInvalidated = FALSE;
     for (const CRect& rect : {m_rectHeader, GetTopAreaRect(), GetBottomAreaRect()}) {
         if (rect.IsRectEmpty()) continue;
         InvalidateRect(rect);

@@ -411,6 +411,44 @@ TEST_F(GridLayout, VerticalRangeAndItsClamp) {
     EXPECT_EQ(grid.m_rectList.top + nShown * nHeight - grid.GetVertScrollPos(), grid.GetRow(nShown)->GetRect().top);
 }
 
+// A grid whose rows and columns all fit has no range to scroll through: a
+// line or page step (the auto-scroll of a selection or a drag near an edge)
+// leaves the rows where they are.
+TEST_F(GridLayout, NothingToScrollKeepsTheRowsInPlace) {
+    Make(2, 3);
+    ASSERT_EQ(0, grid.m_nVertScrollTotal);
+    ASSERT_EQ(0, grid.m_nHorzScrollTotal);
+    const CRect rectFirst = grid.GetRow(0)->GetRect();
+    for (UINT nCode : {(UINT)SB_LINEDOWN, (UINT)SB_PAGEDOWN, (UINT)SB_BOTTOM}) {
+        grid.SendMessage(WM_VSCROLL, nCode);
+        EXPECT_EQ(0, grid.GetVertScrollPos()) << "code " << nCode;
+        EXPECT_EQ(rectFirst, grid.GetRow(0)->GetRect()) << "code " << nCode;
+    }
+    for (UINT nCode : {(UINT)SB_LINERIGHT, (UINT)SB_PAGERIGHT, (UINT)SB_RIGHT}) {
+        grid.SendMessage(WM_HSCROLL, nCode);
+        EXPECT_EQ(0, grid.GetHorzScrollPos()) << "code " << nCode;
+        EXPECT_EQ(rectFirst, grid.GetRow(0)->GetRect()) << "code " << nCode;
+    }
+}
+
+// A horizontal scroll that repaints the rows instead of moving them (fixed
+// group rows) paints them at once, also when no header or band was
+// invalidated with them.
+TEST_F(GridLayout, AHorizontalScrollThatRepaintsTheRowsPaintsThemAtOnce) {
+    Make(8, 5);
+    grid.EnableHeader(FALSE, 0);
+    grid.m_bFixedGroupRows = TRUE;
+    grid.AdjustLayout();
+    ASSERT_GT(grid.m_nHorzScrollTotal, 0);
+    ::ShowWindow(owner.Hwnd(), SW_SHOWNOACTIVATE);
+    grid.UpdateWindow();
+
+    grid.SendMessage(WM_HSCROLL, SB_LINERIGHT);
+    ASSERT_GT(grid.GetHorzScrollPos(), 0);
+    EXPECT_FALSE(::GetUpdateRect(grid.GetSafeHwnd(), NULL, FALSE)) << "nothing is left to paint";
+    ::ShowWindow(owner.Hwnd(), SW_HIDE);
+}
+
 TEST_F(GridLayout, HorizontalLineIsTheBaseHeightAndFrozenColumnsStay) {
     Make(8, 5);
     grid.GetColumnsInfo().SetFrozenColumns(1);

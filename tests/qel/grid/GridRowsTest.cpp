@@ -208,6 +208,26 @@ TEST_F(GridRows, RemovingAParentKeepsItsChildrenWithoutOne) {
     EXPECT_EQ(1, grid.GetRowCount());
 }
 
+// Removing a batch (as cutting and clearing ranges do) takes the rows named by
+// position, then those named by pointer, lays nothing out and counts them.
+TEST_F(GridRows, RemovingABatchTakesPositionsThenRowsWithoutALayout) {
+    grid.AddRows(5);
+    LayOut();
+    CQelPGridRow* pKept1 = grid.GetRow(1);
+    CQelPGridRow* pKept3 = grid.GetRow(3);
+    CList<POSITION, POSITION> lstPositions;
+    lstPositions.AddTail(grid.m_lstItems.FindIndex(0));
+    lstPositions.AddTail(grid.m_lstItems.FindIndex(2));
+    CList<CQelPGridRow*, CQelPGridRow*> lstRows;
+    lstRows.AddTail(grid.GetRow(4));
+
+    EXPECT_EQ(3, grid.RemoveRows(lstPositions, lstRows));
+    EXPECT_FALSE(grid.m_bPostAdjustLayout);
+    ASSERT_EQ(2, grid.GetRowCount());
+    EXPECT_EQ(pKept1, grid.m_lstItems.GetHead());
+    EXPECT_EQ(pKept3, grid.m_lstItems.GetTail());
+}
+
 TEST_F(GridRows, RemoveAllEmptiesTheGrid) {
     grid.AddRows(4);
     LayOut();

@@ -6,6 +6,7 @@
 #include "DialogTemplate.h"
 #include "GridTestOwner.h"
 #include "QelGlobalData.h"
+#include "QelRegisteredMessages.h"
 
 namespace {
 
@@ -265,6 +266,64 @@ TEST(GridWindow, DeletingEveryColumnLeavesTheLayoutToTheNextOne) {
     EXPECT_EQ(_T(""), grid.GetColumnName(0));
     EXPECT_FALSE(grid.m_bRowIndexValid) << "the rows are placed again at the next layout";
     EXPECT_EQ(2, grid.GetRowCount());
+}
+
+}  // namespace
+
+namespace {
+
+// The grid answers the commands its children and menus send it: 101 empties
+// the filter bar, 102 lays the grid out.
+TEST(GridWindow, CommandsOneHundredOneAndTwoClearTheFilterBarAndLayOut) {
+    GridOwner owner;
+    TestGrid grid;
+    ASSERT_TRUE(grid.CreateIn(owner.Wnd()));
+    grid.AddColumns(2);
+    grid.AddRows(3);
+    grid.EnableFilterBar(TRUE);
+    grid.AdjustLayout();
+    grid.SetColumnFilterText(0, _T("x"));
+    ASSERT_FALSE(grid.m_lstFilterBarParams.IsEmpty());
+
+    int nLayouts = grid.layouts;
+    grid.SendMessage(WM_COMMAND, MAKEWPARAM(102, 0), 0);
+    EXPECT_EQ(nLayouts + 1, grid.layouts);
+
+    grid.SendMessage(WM_COMMAND, MAKEWPARAM(101, 0), 0);
+    EXPECT_TRUE(grid.m_lstFilterBarParams.IsEmpty());
+}
+
+// The tooltip manager's refresh (for the grid's tooltip type) makes the tip
+// again, 640 pixels wide at most, with the one tool over the header.
+TEST(GridWindow, RefreshedTooltipsAreSixHundredFortyWideOverTheHeader) {
+    GridOwner owner;
+    TestGrid grid;
+    ASSERT_TRUE(grid.CreateIn(owner.Wnd()));
+    grid.AddColumns(2);
+    grid.AdjustLayout();
+    ASSERT_FALSE(grid.m_rectHeader.IsRectEmpty());
+
+    grid.SendMessage(QelM_UPDATETOOLTIPS, 0x2000, 0);
+    ASSERT_NE(nullptr, grid.m_pToolTip);
+    ASSERT_NE(nullptr, grid.m_pToolTip->GetSafeHwnd());
+    EXPECT_EQ(640, (int)grid.m_pToolTip->SendMessage(TTM_GETMAXTIPWIDTH));
+    EXPECT_EQ(1, grid.m_pToolTip->GetToolCount());
+    TOOLINFO info = {};
+    info.cbSize = sizeof(info);
+    info.hwnd = grid.GetSafeHwnd();
+    info.uId = 1;
+    ASSERT_TRUE(grid.m_pToolTip->SendMessage(TTM_GETTOOLINFO, 0, (LPARAM)&info));
+    EXPECT_EQ(grid.m_rectHeader, CRect(info.rect));
+}
+
+// The grid paints its background with the rest: erasing does nothing and
+// says it is done.
+TEST(GridWindow, ErasingTheBackgroundIsLeftToPainting) {
+    GridOwner owner;
+    TestGrid grid;
+    ASSERT_TRUE(grid.CreateIn(owner.Wnd()));
+    CClientDC dc(&grid);
+    EXPECT_EQ(TRUE, grid.SendMessage(WM_ERASEBKGND, (WPARAM)dc.GetSafeHdc(), 0));
 }
 
 }  // namespace
