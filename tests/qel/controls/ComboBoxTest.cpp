@@ -21,6 +21,7 @@
 #include "DialogTemplate.h"
 #include "DibCanvas.h"
 #include "MessagePump.h"
+#include "MouseClicks.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 #include "RecordingVisualManager.h"
@@ -881,6 +882,11 @@ TEST(ComboBox, TheDroppedListsScrollBarIsTheLibrarys) {
         list.SendMessage(WM_NCLBUTTONDOWN, HTVSCROLL, MAKELPARAM(arrow.x, arrow.y));
         list.SendMessage(WM_NCLBUTTONUP, HTVSCROLL, MAKELPARAM(arrow.x, arrow.y));
         EXPECT_EQ(top + 1, list.GetTopIndex()) << "one line down";
+        // A user's click there does the same and leaves the list open.
+        ClickScreenAt(arrow);
+        FlushEvents();
+        EXPECT_EQ(top + 2, list.GetTopIndex()) << "a real click on the lower arrow";
+        EXPECT_TRUE(list.IsWindowVisible()) << "a click on the bar does not close the list";
         f.combo.ShowDropDown(FALSE);
         FlushEvents();
     }
