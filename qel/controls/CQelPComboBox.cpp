@@ -52,7 +52,8 @@ void CQelPDropDownListBox::MeasureItem(LPMEASUREITEMSTRUCT lpMIS) {
     m_pWndCombo->MeasureItem(lpMIS);
 }
 
-LRESULT CQelPDropDownListBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CQelPDropDownListBox::DefaultWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    typedef TQelPInternalScrollBarWrapperWnd<CListBox> Base;
     switch (message) {
     case WM_ERASEBKGND:
         if (IsOwnerDrawn()) {
@@ -76,7 +77,7 @@ LRESULT CQelPDropDownListBox::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
         }
         break;
     case WM_NCPAINT: {
-        LRESULT lResult = DefaultWindowProc(message, wParam, lParam);
+        LRESULT lResult = Base::DefaultWindowProc(message, wParam, lParam);
         if ((GetStyle() & WS_BORDER || GetExStyle() & WS_EX_CLIENTEDGE) && IsComboThemed()) {
             CWindowDC dc(this);
             CRect rect;
@@ -95,7 +96,7 @@ LRESULT CQelPDropDownListBox::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
     }
     default: break;
     }
-    return DefaultWindowProc(message, wParam, lParam);
+    return Base::DefaultWindowProc(message, wParam, lParam);
 }
 
 // ---- CQelPComboBox: construction and records -------------------------------------

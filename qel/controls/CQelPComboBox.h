@@ -45,10 +45,12 @@ public:
 
     CQelPComboBox* m_pWndCombo;  // the combo box that owns the list
 
+    // The list's own processing, behind the internal scroll-bar filter: its
+    // background and border through the look, the rest the system list's.
+    // The filter forwards here too, with the scroll styles hidden.
+    LRESULT DefaultWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
 protected:
-    // The window procedure of the list itself: the library draws its own
-    // messages' results, the rest is the system list's.
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL IsOwnerDrawn() const;
     BOOL IsComboThemed() const;
 };

@@ -964,14 +964,15 @@ void CQelPEdit::OnBrowse() {
         RedrawFrame(RDW_FRAME | RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
         return;
     }
-    if (m_Mode == BrowseMode_Calculator) {
-        OpenCalculator(rectWindow, strText);
-        return;
-    }
+    // A search box with text clears it, whatever mode the button has.
     if (m_bSearchMode && !strText.IsEmpty()) {
         SetWindowText(L"");
         m_bIsButtonHighlighted = FALSE;
         RedrawFrame(RDW_FRAME | RDW_ERASE | RDW_INVALIDATE);
+        return;
+    }
+    if (m_Mode == BrowseMode_Calculator) {
+        OpenCalculator(rectWindow, strText);
         return;
     }
     if (m_Mode == BrowseMode_File) {

@@ -21,6 +21,7 @@
 #include "DialogTemplate.h"
 #include "DibCanvas.h"
 #include "MessagePump.h"
+#include "MouseClicks.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 #include "RecordingVisualManager.h"
@@ -838,4 +839,56 @@ TEST(ComboBox, ItemsDrawTheirIndentImageAndText) {
         }
     }
     ImageList_Destroy(hList);
+}
+
+// The dropped list of a combo in the look's mode has its scroll bar drawn and
+// tracked by the library, as every list with internal bars: the look paints
+// the bar's arrows and thumb, and a click on the lower arrow scrolls the list.
+TEST(ComboBox, TheDroppedListsScrollBarIsTheLibrarys) {
+    RecordingLookScope look;
+    look.Set(QelVMSlot_IsOwnerDrawScrollBar, TRUE);
+    const DWORD saved = g_QelGlobalData.dwThemedScrollBars;
+    g_QelGlobalData.dwThemedScrollBars = 0xFFFF;
+    {
+        ComboFixture f(CBS_DROPDOWNLIST);
+        for (int i = 0; i < 40; i++) {
+            CString s;
+            s.Format(L"\x9879 %d", i);  // 项 n
+            f.combo.AddString(s);
+        }
+        CQelPDropDownListBox& list = f.combo.GetDropDownListBox();
+        ASSERT_NE(nullptr, list.GetSafeHwnd());
+        f.combo.ShowDropDown(TRUE);
+        FlushEvents();
+        ASSERT_TRUE(list.IsWindowVisible());
+        ASSERT_TRUE(list.GetStyle() & WS_VSCROLL) << "forty items need the bar";
+
+        // The first paint also fills the bar's cached scroll information;
+        // the second paints the frame once.
+        list.RedrawWindow(NULL, NULL, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+        look.ClearLog();
+        list.RedrawWindow(NULL, NULL, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+        EXPECT_EQ(2, look.Count(QelVMSlot_OnScrollBarDrawButton)) << "both arrows through the look";
+        EXPECT_EQ(1, look.Count(QelVMSlot_OnScrollBarDrawThumb));
+        EXPECT_EQ(1, look.Count(QelVMSlot_OnDrawControlBorder)) << "the list's border is still the look's";
+
+        CRect window;
+        list.GetWindowRect(window);
+        const CRect bar = list.m_VertBar.m_rectBar;
+        ASSERT_FALSE(bar.IsRectEmpty());
+        const CPoint arrow(window.left + bar.CenterPoint().x, window.top + bar.bottom - 2);
+        EXPECT_EQ(HTVSCROLL, list.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(arrow.x, arrow.y)));
+        const int top = list.GetTopIndex();
+        list.SendMessage(WM_NCLBUTTONDOWN, HTVSCROLL, MAKELPARAM(arrow.x, arrow.y));
+        list.SendMessage(WM_NCLBUTTONUP, HTVSCROLL, MAKELPARAM(arrow.x, arrow.y));
+        EXPECT_EQ(top + 1, list.GetTopIndex()) << "one line down";
+        // A user's click there does the same and leaves the list open.
+        ClickScreenAt(arrow);
+        FlushEvents();
+        EXPECT_EQ(top + 2, list.GetTopIndex()) << "a real click on the lower arrow";
+        EXPECT_TRUE(list.IsWindowVisible()) << "a click on the bar does not close the list";
+        f.combo.ShowDropDown(FALSE);
+        FlushEvents();
+    }
+    g_QelGlobalData.dwThemedScrollBars = saved;
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "CQelPCalculatorPopup.h"
 #include "CQelPDlgImpl.h"
 #include "CQelPEdit.h"
 #include "CQelPMessageBox.h"
@@ -481,6 +482,28 @@ TEST(Edit, SearchModeShowsTheSearchImageWhileEmptyAndClearsOnBrowse) {
     EXPECT_TRUE(text.IsEmpty());
     f.edit.EnableSearchMode(FALSE, NULL);
     EXPECT_EQ(0, f.edit.m_ImageSearch.GetCount());
+}
+
+// A search box whose button was given the calculator afterwards still clears
+// its text on the button, and opens no calculator while there is text.
+TEST(Edit, ASearchBoxWithTextClearsItBeforeItsModeActs) {
+    RecordingLookScope look;
+    EditFixture f;
+    f.edit.EnableSearchMode(TRUE, L"搜索");
+    f.edit.EnableCalculatorButton();
+    ASSERT_EQ(CQelPEdit::BrowseMode_Calculator, f.edit.GetMode());
+    f.edit.SetWindowText(L"12");
+    f.edit.OnBrowse();
+    CString text;
+    f.edit.GetWindowText(text);
+    EXPECT_TRUE(text.IsEmpty()) << (LPCTSTR)text;
+    EXPECT_EQ(nullptr, f.edit.GetCalculatorPopup()) << "the clear action is all the press does";
+    if (CQelPCalculatorPopup* pPopup = f.edit.GetCalculatorPopup()) pPopup->SendMessage(WM_CLOSE);
+    // Empty, the press is the calculator's again.
+    f.edit.OnBrowse();
+    ASSERT_NE(nullptr, f.edit.GetCalculatorPopup());
+    f.edit.GetCalculatorPopup()->SendMessage(WM_CLOSE);
+    FlushEvents();
 }
 
 }  // namespace

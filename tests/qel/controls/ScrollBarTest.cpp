@@ -372,6 +372,81 @@ TEST(ScrollBarControl, EnableArrowsHidesTheThumbAndSetPosRepaintsOnlyWhenAsked) 
     EXPECT_TRUE(f.bar.calls.empty());
 }
 
+// The range and scroll-information messages never let the system paint the
+// bar; the bar repaints itself at once only when the caller asked for a redraw
+// and something it named changed (or it asked for SIF_DISABLENOSCROLL).
+TEST(ScrollBarControl, RangeAndInfoMessagesRepaintOnlyWhatWasAskedAndChanged) {
+    const struct {
+        const char* name;
+        UINT msg;
+        WPARAM wParam;
+        LPARAM lParam;  // for SBM_SETSCROLLINFO: unused, the record below
+        UINT mask;
+        int nMin, nMax;
+        UINT nPage;
+        int nPos;
+        bool paints;
+    } cases[] = {
+        {"range, no redraw message", SBM_SETRANGE, 0, 199, 0, 0, 0, 0, 0, false},
+        {"range redraw, same range", SBM_SETRANGEREDRAW, 0, 99, 0, 0, 0, 0, 0, false},
+        {"range redraw, new maximum", SBM_SETRANGEREDRAW, 0, 199, 0, 0, 0, 0, 0, true},
+        {"range redraw, new minimum", SBM_SETRANGEREDRAW, 5, 99, 0, 0, 0, 0, 0, true},
+        {"info, same position", SBM_SETSCROLLINFO, TRUE, 0, SIF_POS, 0, 0, 0, 45, false},
+        {"info, new position", SBM_SETSCROLLINFO, TRUE, 0, SIF_POS, 0, 0, 0, 60, true},
+        {"info, new position without redraw", SBM_SETSCROLLINFO, FALSE, 0, SIF_POS, 0, 0, 0, 60, false},
+        {"info, same page", SBM_SETSCROLLINFO, TRUE, 0, SIF_PAGE, 0, 0, 10, 0, false},
+        {"info, new page", SBM_SETSCROLLINFO, TRUE, 0, SIF_PAGE, 0, 0, 20, 0, true},
+        {"info, same range", SBM_SETSCROLLINFO, TRUE, 0, SIF_RANGE, 0, 99, 0, 0, false},
+        {"info, new range", SBM_SETSCROLLINFO, TRUE, 0, SIF_RANGE, 0, 149, 0, 0, true},
+        {"info, position unchanged but disable-no-scroll", SBM_SETSCROLLINFO, TRUE, 0, SIF_POS | SIF_DISABLENOSCROLL, 0,
+         0, 0, 45, true},
+    };
+    for (const auto& c : cases) {
+        BarFixture f;
+        f.bar.UpdateWindow();
+        f.bar.calls.clear();
+        SCROLLINFO si = {sizeof(si), c.mask};
+        si.nMin = c.nMin;
+        si.nMax = c.nMax;
+        si.nPage = c.nPage;
+        si.nPos = c.nPos;
+        const LPARAM lParam = c.msg == SBM_SETSCROLLINFO ? (LPARAM)&si : c.lParam;
+        f.bar.SendMessage(c.msg, c.wParam, lParam);
+        EXPECT_EQ(c.paints, !f.bar.calls.empty()) << c.name;
+        EXPECT_FALSE(::GetUpdateRect(f.bar.GetSafeHwnd(), NULL, FALSE)) << c.name << ": nothing left to the system";
+    }
+    // The values themselves reach the system whatever the redraw flag.
+    BarFixture f;
+    SCROLLINFO si = {sizeof(si), SIF_POS};
+    si.nPos = 60;
+    f.bar.SendMessage(SBM_SETSCROLLINFO, FALSE, (LPARAM)&si);
+    EXPECT_EQ(60, f.bar.GetScrollPos());
+    f.bar.SendMessage(SBM_SETRANGE, 0, 199);
+    int nMin = -1, nMax = -1;
+    f.bar.GetScrollRange(&nMin, &nMax);
+    EXPECT_EQ(199, nMax);
+}
+
+// During a thumb drag the bar answers the drag's position as the track
+// position; the system's position stays until the release.
+TEST(ScrollBarControl, TheTrackPositionDuringADragIsTheDragsPosition) {
+    BarFixture f;
+    const int y = f.ThumbCentre();
+    f.bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, PointAt(10, y));
+    f.bar.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, PointAt(10, y + 30));
+    ASSERT_GT(f.bar.m_nTrackPos, 45);
+    SCROLLINFO si = {sizeof(si), SIF_TRACKPOS | SIF_POS};
+    ASSERT_TRUE(f.bar.SendMessage(SBM_GETSCROLLINFO, 0, (LPARAM)&si));
+    EXPECT_EQ(f.bar.m_nTrackPos, si.nTrackPos);
+    EXPECT_EQ(45, si.nPos);
+    f.bar.SendMessage(WM_LBUTTONUP, 0, PointAt(10, y + 30));
+    const int released = f.bar.GetScrollPos();
+    SCROLLINFO after = {sizeof(after), SIF_TRACKPOS};
+    ASSERT_TRUE(f.bar.SendMessage(SBM_GETSCROLLINFO, 0, (LPARAM)&after));
+    EXPECT_NE(-1, after.nTrackPos);
+    EXPECT_EQ(released, after.nTrackPos) << "the system's own track position once the drag is over";
+}
+
 // ---- Internal bars of standard controls --------------------------------------
 
 namespace {
