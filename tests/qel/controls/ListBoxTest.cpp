@@ -1410,3 +1410,44 @@ TEST(ListBox, ItemImagesComeFromTheImageStripWithoutAnImageList) {
     list.GetItemRect(1, row1);
     EXPECT_FALSE(HasPixel(canvas, row1, blue)) << "an item without image draws none";
 }
+
+namespace {
+// A check list that records every SetCheck it is asked for.
+class RecordingCheckList : public CQelPCheckListBox {
+public:
+    std::vector<std::pair<int, int>> setChecks;  // (index, state) per call
+    void SetCheck(int nIndex, int nCheck, BOOL bRedraw = TRUE) override {
+        setChecks.push_back(std::make_pair(nIndex, nCheck));
+        CQelPCheckListBox::SetCheck(nIndex, nCheck, bRedraw);
+    }
+};
+}  // namespace
+
+// Checking the selected items goes through SetCheck for every selected
+// enabled item, so a list that refines SetCheck sees each of them, called
+// directly and after a click on a selected item's box.
+TEST(CheckListBox, TheSelectedItemsAreCheckedThroughSetCheck) {
+    ListHost host;
+    RecordingCheckList list;
+    CreateList(list, host, kFixed | LBS_EXTENDEDSEL);
+    for (LPCTSTR s : {L"a", L"b", L"c", L"d"}) list.AddString(s);
+    list.SetSel(0);
+    list.SetSel(1);
+    list.SetSel(3);
+    list.EnableItem(3, FALSE);
+    list.SetSelectedItemsCheck(2);
+    const std::vector<std::pair<int, int>> direct = {{0, 2}, {1, 2}};
+    EXPECT_EQ(direct, list.setChecks);
+
+    list.setChecks.clear();
+    CRect rect;
+    list.GetItemRect(1, rect);
+    CPoint ptCheck = list.GetCheckBoxRect(rect).CenterPoint();
+    list.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(ptCheck));
+    list.SendMessage(WM_LBUTTONUP, 0, ClientPoint(ptCheck));
+    // The clicked item first, then every selected enabled item.
+    const std::vector<std::pair<int, int>> clicked = {{1, 1}, {0, 1}, {1, 1}};
+    EXPECT_EQ(clicked, list.setChecks);
+    EXPECT_EQ(1, list.GetCheck(0));
+    EXPECT_EQ(0, list.GetCheck(3));
+}
