@@ -1451,3 +1451,51 @@ TEST(CheckListBox, TheSelectedItemsAreCheckedThroughSetCheck) {
     EXPECT_EQ(1, list.GetCheck(0));
     EXPECT_EQ(0, list.GetCheck(3));
 }
+
+// Space in an extended-selection check list gives the caret item the next state
+// and every selected enabled item the same; in a single-selection list without
+// a selection the caret item becomes the selection; an item whose check box is
+// disabled ignores the space bar and a click on its box.
+TEST(CheckListBox, SpaceByKindOfSelectionAndADisabledCheck) {
+    {
+        ListHost host;
+        CQelPCheckListBox list;
+        CreateList(list, host, kFixed | LBS_EXTENDEDSEL);
+        for (LPCTSTR s : {L"a", L"b", L"c", L"d"}) list.AddString(s);
+        list.SetSel(0);
+        list.SetSel(2);
+        list.SetCaretIndex(1);
+        ASSERT_EQ(1, list.GetCaretIndex());
+        list.SendMessage(WM_KEYDOWN, VK_SPACE, 0);
+        EXPECT_EQ(1, list.GetCheck(0));
+        EXPECT_EQ(1, list.GetCheck(1));
+        EXPECT_EQ(1, list.GetCheck(2));
+        EXPECT_EQ(0, list.GetCheck(3));
+        EXPECT_EQ(2, list.GetSelCount()) << "the selection is left alone";
+        EXPECT_EQ(1u, host.checkChanges.size());
+    }
+    {
+        ListHost host;
+        CQelPCheckListBox list;
+        CreateList(list, host, kFixed);
+        for (LPCTSTR s : {L"a", L"b", L"c"}) list.AddString(s);
+        list.SetCaretIndex(2);
+        ASSERT_EQ(2, list.GetCaretIndex());
+        ASSERT_EQ(LB_ERR, list.GetCurSel());
+        list.SendMessage(WM_KEYDOWN, VK_SPACE, 0);
+        EXPECT_EQ(1, list.GetCheck(2));
+        EXPECT_EQ(2, list.GetCurSel());
+
+        list.EnableCheck(1, FALSE);
+        list.SetCurSel(1);
+        list.SendMessage(WM_KEYDOWN, VK_SPACE, 0);
+        EXPECT_EQ(0, list.GetCheck(1));
+        CRect rect;
+        list.GetItemRect(1, rect);
+        CPoint ptCheck = list.GetCheckBoxRect(rect).CenterPoint();
+        list.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(ptCheck));
+        list.SendMessage(WM_LBUTTONUP, 0, ClientPoint(ptCheck));
+        EXPECT_EQ(0, list.GetCheck(1));
+        EXPECT_EQ(1u, host.checkChanges.size());
+    }
+}

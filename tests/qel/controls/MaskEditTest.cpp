@@ -374,3 +374,38 @@ TEST(MaskEdit, AnUpperCaseEditStoresTypedLettersUpperCased) {
     edit.SendMessage(WM_CHAR, L'b', 1);
     EXPECT_EQ(CString(L"AB"), edit.GetValue());
 }
+
+// With input characters only, a paste lands at the position among the input
+// characters (the literals before the selection left out) and the caret goes
+// to the begin of the group found forward from there; without a mask the
+// paste replaces the selection and the caret ends after the pasted text.
+TEST_F(MaskEditTest, PasteInInputCharactersOnlyAndWithoutAMask) {
+    Make(L"DD-DD", L"__-__", L"12-34");
+    edit.EnableSetMaskedCharsOnly(TRUE);
+    PutOnClipboard(host.GetSafeHwnd(), L"56");
+    edit.SetSel(3, 3);
+    edit.SendMessage(WM_PASTE);
+    EXPECT_EQ(CString(L"12-56"), edit.GetValue());
+    EXPECT_EQ(CString(L"12-56"), Shown());
+    EXPECT_EQ(0, Caret()) << "the group found forward from input position 2";
+    EXPECT_EQ(0, g_nBeeps);
+}
+
+TEST(MaskEdit, APasteWithoutAMaskReplacesTheSelection) {
+    MaskEditHost host;
+    CQelPMaskEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 24), &host, 1));
+    edit.SetWindowText(L"hello");
+    ASSERT_EQ(CString(L"hello"), edit.GetValue());
+    PutOnClipboard(host.GetSafeHwnd(), L"XYZ");
+    edit.SetSel(1, 3);
+    edit.SendMessage(WM_PASTE);
+    EXPECT_EQ(CString(L"hXYZlo"), edit.GetValue());
+    CString shown;
+    edit.GetWindowText(shown);
+    EXPECT_EQ(CString(L"hXYZlo"), shown);
+    int s = -1, e = -1;
+    edit.GetSel(s, e);
+    EXPECT_EQ(4, s);
+    EXPECT_EQ(4, e);
+}
