@@ -1499,3 +1499,26 @@ TEST(CheckListBox, SpaceByKindOfSelectionAndADisabledCheck) {
         EXPECT_EQ(1u, host.checkChanges.size());
     }
 }
+
+// Home and Page Down move forward off a caption they land on, End and Page Up
+// backward; with no selectable item that way the selection stays.
+TEST(ListBox, HomeAndEndSkipCaptionsInTheirDirection) {
+    ListHost host;
+    CQelPListBox list;
+    CreateList(list, host, kVariable);
+    list.AddCaption(L"g0");
+    list.AddString(L"a");
+    list.AddString(L"b");
+    list.AddCaption(L"g1");
+    list.SetFocus();
+    const struct {
+        int from;
+        UINT key;
+        int to;
+    } cases[] = {{2, VK_HOME, 1}, {1, VK_END, 2}, {2, VK_PRIOR, 2}, {1, VK_NEXT, 1}};
+    for (const auto& c : cases) {
+        list.SetCurSel(c.from);
+        list.SendMessage(WM_KEYDOWN, c.key, 0);
+        EXPECT_EQ(c.to, list.GetCurSel()) << "key " << c.key << " from " << c.from;
+    }
+}
