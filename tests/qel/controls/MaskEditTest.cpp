@@ -409,3 +409,45 @@ TEST(MaskEdit, APasteWithoutAMaskReplacesTheSelection) {
     EXPECT_EQ(4, s);
     EXPECT_EQ(4, e);
 }
+
+namespace {
+// A host that, at the first change notice of its edit, sets the edit's text
+// again from inside the edit's own handling of the first text.
+struct ResettingHost : PopupHost {
+    ResettingHost() : PopupHost(0, 0, 300, 100) {}
+    CString strAgain;
+    BOOL bDone = FALSE;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+        if (HIWORD(wParam) == EN_CHANGE && !bDone) {
+            bDone = TRUE;
+            ::SetWindowText((HWND)lParam, strAgain);
+        }
+        return CWnd::OnCommand(wParam, lParam);
+    }
+};
+}  // namespace
+
+// A text set again while the edit handles a text is checked like any other:
+// a fitting one becomes the value as well as the window text, one that does
+// not fit is refused, so the window never shows what the value does not hold.
+TEST(MaskEdit, ATextSetAgainFromAChangeNoticeIsChecked) {
+    const struct {
+        LPCTSTR again;
+        LPCTSTR value;
+    } cases[] = {{L"56-78", L"56-78"}, {L"ab-cd", L"12-34"}};
+    for (const auto& c : cases) {
+        ResettingHost host;
+        host.strAgain = c.again;
+        CQelPMaskEdit edit;
+        ASSERT_TRUE(edit.SetMask(L"DD-DD", L"__-__", L'_'));
+        ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 24), &host, 1));
+        host.bDone = FALSE;
+        ::SetWindowText(edit.m_hWnd, L"12-34");
+        EXPECT_TRUE(host.bDone) << "the edit told its parent of the change";
+        EXPECT_EQ(CString(c.value), edit.GetValue()) << c.again;
+        TCHAR sz[16] = {};
+        *(WORD*)sz = 15;
+        int n = (int)edit.SendMessage(EM_GETLINE, 0, (LPARAM)sz);
+        EXPECT_EQ(CString(c.value), CString(sz, n)) << c.again;
+    }
+}
