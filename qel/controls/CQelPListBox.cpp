@@ -2,6 +2,7 @@
 // keys (see the header). The painting is in CQelPListBoxPaint.cpp.
 #include <algorithm>
 
+#include "CQelPCheckListBox.h"
 #include "CQelPDrawManager.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPListBox.h"
@@ -272,9 +273,15 @@ void CQelPListBox::SetSelectedItemsCheck(int nCheck) {
     CArray<int, int> arSel;
     arSel.SetSize(nSel);
     GetSelItems(nSel, arSel.GetData());
-    // SetCheck of the check list box; a plain list has no check states.
+    // Through the check list box's SetCheck, which derived lists refine; a
+    // plain list keeps the state in the record only.
+    CQelPCheckListBox* pCheckList = DYNAMIC_DOWNCAST(CQelPCheckListBox, this);
     for (int i = 0; i < nSel; i++) {
         if (!IsItemEnabled(arSel[i])) continue;
+        if (pCheckList != NULL) {
+            pCheckList->SetCheck(arSel[i], nCheck, TRUE);
+            continue;
+        }
         CQelPListBoxItem* pItem = EnsureItemRecord(arSel[i]);
         if (pItem == NULL) continue;
         pItem->nCheck = nCheck;

@@ -220,6 +220,9 @@ LRESULT CQelPMaskEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             FlagScope internal(m_bInternalUpdate);
             return CQelPEdit::WindowProc(WM_SETTEXT, 0, (LPARAM)(LPCTSTR)m_strValue);
         }
+        // The edit sets the text after the flag is cleared: a text that a
+        // change notice sets again meanwhile is checked like any other, so
+        // the window never shows a text the value does not hold.
         break;
     }
     case WM_GETTEXT: {

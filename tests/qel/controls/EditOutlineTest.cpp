@@ -452,3 +452,29 @@ TEST(OutlineNodes, AChildThatIsNotANodeIsRejected) {
     }
     EXPECT_TRUE(raised);
 }
+
+// A block that partly overlaps an old block and encloses the old block's child:
+// the child, re-inserted into the parent by the removal, moves into the new
+// block and is no longer listed as added; only the new block is.
+TEST(OutlineNodes, AChildReinsertedAndThenEnclosedIsNotListedAsAdded) {
+    CQelPOutlineNode root;
+    QelP_EDIT_OUTLINE_CHANGES setup;
+    CQelPOutlineBaseNode old = Block(10, 50), kid = Block(20, 25);
+    CQelPOutlineNode* pOld = root.AddBlock(&old, setup);
+    CQelPOutlineNode* pKid = root.AddBlock(&kid, setup);
+    ASSERT_EQ(pOld, pKid->m_pParent);
+
+    QelP_EDIT_OUTLINE_CHANGES changes;
+    changes.m_bDeleteRemoved = TRUE;
+    CQelPOutlineBaseNode over = Block(15, 80);
+    CQelPOutlineNode* pOver = root.AddBlock(&over, changes);
+    ASSERT_EQ(1, root.m_lstChildren.GetCount());
+    EXPECT_EQ(pOver, Child(root, 0));
+    ASSERT_EQ(1, pOver->m_lstChildren.GetCount());
+    EXPECT_EQ(pKid, Child(*pOver, 0));
+    EXPECT_EQ(pOver, pKid->m_pParent);
+    ASSERT_EQ(1, changes.m_lstAdded.GetCount());
+    EXPECT_EQ(pOver, changes.m_lstAdded.GetHead());
+    ASSERT_EQ(1, changes.m_lstRemoved.GetCount());
+    EXPECT_EQ(pOld, changes.m_lstRemoved.GetHead());
+}

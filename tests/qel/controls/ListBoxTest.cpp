@@ -1410,3 +1410,115 @@ TEST(ListBox, ItemImagesComeFromTheImageStripWithoutAnImageList) {
     list.GetItemRect(1, row1);
     EXPECT_FALSE(HasPixel(canvas, row1, blue)) << "an item without image draws none";
 }
+
+namespace {
+// A check list that records every SetCheck it is asked for.
+class RecordingCheckList : public CQelPCheckListBox {
+public:
+    std::vector<std::pair<int, int>> setChecks;  // (index, state) per call
+    void SetCheck(int nIndex, int nCheck, BOOL bRedraw = TRUE) override {
+        setChecks.push_back(std::make_pair(nIndex, nCheck));
+        CQelPCheckListBox::SetCheck(nIndex, nCheck, bRedraw);
+    }
+};
+}  // namespace
+
+// Checking the selected items goes through SetCheck for every selected
+// enabled item, so a list that refines SetCheck sees each of them, called
+// directly and after a click on a selected item's box.
+TEST(CheckListBox, TheSelectedItemsAreCheckedThroughSetCheck) {
+    ListHost host;
+    RecordingCheckList list;
+    CreateList(list, host, kFixed | LBS_EXTENDEDSEL);
+    for (LPCTSTR s : {L"a", L"b", L"c", L"d"}) list.AddString(s);
+    list.SetSel(0);
+    list.SetSel(1);
+    list.SetSel(3);
+    list.EnableItem(3, FALSE);
+    list.SetSelectedItemsCheck(2);
+    const std::vector<std::pair<int, int>> direct = {{0, 2}, {1, 2}};
+    EXPECT_EQ(direct, list.setChecks);
+
+    list.setChecks.clear();
+    CRect rect;
+    list.GetItemRect(1, rect);
+    CPoint ptCheck = list.GetCheckBoxRect(rect).CenterPoint();
+    list.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(ptCheck));
+    list.SendMessage(WM_LBUTTONUP, 0, ClientPoint(ptCheck));
+    // The clicked item first, then every selected enabled item.
+    const std::vector<std::pair<int, int>> clicked = {{1, 1}, {0, 1}, {1, 1}};
+    EXPECT_EQ(clicked, list.setChecks);
+    EXPECT_EQ(1, list.GetCheck(0));
+    EXPECT_EQ(0, list.GetCheck(3));
+}
+
+// Space in an extended-selection check list gives the caret item the next state
+// and every selected enabled item the same; in a single-selection list without
+// a selection the caret item becomes the selection; an item whose check box is
+// disabled ignores the space bar and a click on its box.
+TEST(CheckListBox, SpaceByKindOfSelectionAndADisabledCheck) {
+    {
+        ListHost host;
+        CQelPCheckListBox list;
+        CreateList(list, host, kFixed | LBS_EXTENDEDSEL);
+        for (LPCTSTR s : {L"a", L"b", L"c", L"d"}) list.AddString(s);
+        list.SetSel(0);
+        list.SetSel(2);
+        list.SetCaretIndex(1);
+        ASSERT_EQ(1, list.GetCaretIndex());
+        list.SendMessage(WM_KEYDOWN, VK_SPACE, 0);
+        EXPECT_EQ(1, list.GetCheck(0));
+        EXPECT_EQ(1, list.GetCheck(1));
+        EXPECT_EQ(1, list.GetCheck(2));
+        EXPECT_EQ(0, list.GetCheck(3));
+        EXPECT_EQ(2, list.GetSelCount()) << "the selection is left alone";
+        EXPECT_EQ(1u, host.checkChanges.size());
+    }
+    {
+        ListHost host;
+        CQelPCheckListBox list;
+        CreateList(list, host, kFixed);
+        for (LPCTSTR s : {L"a", L"b", L"c"}) list.AddString(s);
+        list.SetCaretIndex(2);
+        ASSERT_EQ(2, list.GetCaretIndex());
+        ASSERT_EQ(LB_ERR, list.GetCurSel());
+        list.SendMessage(WM_KEYDOWN, VK_SPACE, 0);
+        EXPECT_EQ(1, list.GetCheck(2));
+        EXPECT_EQ(2, list.GetCurSel());
+
+        list.EnableCheck(1, FALSE);
+        list.SetCurSel(1);
+        list.SendMessage(WM_KEYDOWN, VK_SPACE, 0);
+        EXPECT_EQ(0, list.GetCheck(1));
+        CRect rect;
+        list.GetItemRect(1, rect);
+        CPoint ptCheck = list.GetCheckBoxRect(rect).CenterPoint();
+        list.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(ptCheck));
+        list.SendMessage(WM_LBUTTONUP, 0, ClientPoint(ptCheck));
+        EXPECT_EQ(0, list.GetCheck(1));
+        EXPECT_EQ(1u, host.checkChanges.size());
+    }
+}
+
+// Home and Page Down move forward off a caption they land on, End and Page Up
+// backward; with no selectable item that way the selection stays.
+TEST(ListBox, HomeAndEndSkipCaptionsInTheirDirection) {
+    ListHost host;
+    CQelPListBox list;
+    CreateList(list, host, kVariable);
+    list.AddCaption(L"g0");
+    list.AddString(L"a");
+    list.AddString(L"b");
+    list.AddCaption(L"g1");
+    list.SetFocus();
+    const struct {
+        int from;
+        UINT key;
+        int to;
+    } cases[] = {{2, VK_HOME, 1}, {1, VK_END, 2}, {2, VK_PRIOR, 2}, {1, VK_NEXT, 1}};
+    for (const auto& c : cases) {
+        list.SetCurSel(c.from);
+        list.SendMessage(WM_KEYDOWN, c.key, 0);
+        EXPECT_EQ(c.to, list.GetCurSel()) << "key " << c.key << " from " << c.from;
+    }
+}

@@ -258,3 +258,196 @@ TEST_F(MaskEditTest, CutAndClearKeepTheMask) {
     EXPECT_EQ(CString(L"__-__"), Shown());
     EXPECT_EQ(0, Caret()) << "the caret at the first group";
 }
+
+namespace {
+// Holds Shift and Control down (as GetKeyState sees them) for a scope.
+class HeldKeys {
+public:
+    HeldKeys(BOOL bShift, BOOL bCtrl) {
+        ::GetKeyboardState(m_old);
+        BYTE state[256];
+        memcpy(state, m_old, sizeof(state));
+        state[VK_SHIFT] = bShift ? 0x80 : 0;
+        state[VK_CONTROL] = bCtrl ? 0x80 : 0;
+        ::SetKeyboardState(state);
+    }
+    ~HeldKeys() { ::SetKeyboardState(m_old); }
+
+private:
+    BYTE m_old[256];
+};
+
+struct CaretKeyCase {
+    int nAnchor, nCaret;  // the selection before the key (EM_SETSEL order)
+    UINT nKey;
+    BOOL bShift, bCtrl;
+    int nStart, nEnd;  // the selection after it
+    int nBeeps;
+};
+}  // namespace
+
+// The caret keys with and without Shift and Ctrl over the groups [0, 2) and
+// [3, 6) of "__-___": Home and End go to the group's ends, Shift keeps the
+// other end and clamps into the group, Ctrl selects whole groups and beeps
+// when there is no other one.
+TEST_F(MaskEditTest, CaretKeysWithShiftAndCtrlFollowTheGroups) {
+    Make(L"DD-DDD", L"__-___", L"12-345");
+    const CaretKeyCase cases[] = {
+        {4, 4, VK_HOME, FALSE, FALSE, 3, 3, 0},   // to the begin of the group
+        {4, 5, VK_HOME, TRUE, FALSE, 3, 5, 0},    // from the group's begin to the end
+        {4, 4, VK_HOME, FALSE, TRUE, 3, 3, 0},    // Ctrl: as plain
+        {1, 1, VK_END, FALSE, FALSE, 2, 2, 0},    // to the end of the group
+        {1, 1, VK_END, TRUE, FALSE, 1, 2, 0},     // from the start to the group's end
+        {3, 3, VK_LEFT, FALSE, FALSE, 2, 2, 0},   // at a group's begin: the previous group's end
+        {5, 5, VK_UP, FALSE, FALSE, 4, 4, 0},     // inside: one back
+        {0, 0, VK_LEFT, FALSE, FALSE, 0, 0, 1},   // no group before the first
+        {5, 4, VK_LEFT, TRUE, FALSE, 3, 5, 0},    // the start moves back, the end stays
+        {5, 3, VK_LEFT, TRUE, FALSE, 3, 5, 0},    // clamped into the group
+        {4, 4, VK_LEFT, FALSE, TRUE, 3, 6, 0},    // Ctrl: the group before position 3
+        {3, 6, VK_LEFT, FALSE, TRUE, 0, 2, 0},    // Ctrl: the previous group
+        {0, 2, VK_LEFT, FALSE, TRUE, 0, 2, 1},    // Ctrl: already the selection
+        {1, 1, VK_RIGHT, FALSE, FALSE, 2, 2, 0},  // inside: one on
+        {2, 2, VK_DOWN, FALSE, FALSE, 3, 3, 0},   // at a group's end: the next group's begin
+        {6, 6, VK_RIGHT, FALSE, FALSE, 6, 6, 1},  // no group after the last
+        {3, 4, VK_RIGHT, TRUE, FALSE, 3, 5, 0},   // the end moves on, the start stays
+        {0, 2, VK_RIGHT, TRUE, FALSE, 0, 2, 0},   // clamped into the group
+        {0, 0, VK_RIGHT, FALSE, TRUE, 0, 2, 0},   // Ctrl: the group after position 1
+        {0, 2, VK_DOWN, FALSE, TRUE, 3, 6, 0},    // Ctrl: the next group
+        {3, 6, VK_RIGHT, FALSE, TRUE, 3, 6, 1},   // Ctrl: already the selection
+    };
+    for (const CaretKeyCase& c : cases) {
+        g_nBeeps = 0;
+        edit.SendMessage(EM_SETSEL, c.nAnchor, c.nCaret);
+        {
+            HeldKeys keys(c.bShift, c.bCtrl);
+            Key(c.nKey);
+        }
+        int s = -1, e = -1;
+        edit.GetSel(s, e);
+        SCOPED_TRACE(testing::Message() << "key " << c.nKey << " shift " << c.bShift << " ctrl " << c.bCtrl << " from "
+                                        << c.nAnchor << "," << c.nCaret);
+        EXPECT_EQ(c.nStart, s);
+        EXPECT_EQ(c.nEnd, e);
+        EXPECT_EQ(c.nBeeps, g_nBeeps);
+        EXPECT_EQ(CString(L"12-345"), edit.GetValue());
+    }
+}
+
+// Typing over a selection writes the character at its start and closes the
+// run up behind it; a selection longer than its run beeps and selects the run.
+// Delete over a selection closes the run up the same way. An upper-case edit
+// stores typed letters upper-cased.
+TEST_F(MaskEditTest, TypingAndDeletingOverASelectionStayInTheRun) {
+    Make(L"DDD-DD", L"___-__", L"123-45");
+    edit.SetSel(0, 2);
+    Type(L"9");
+    EXPECT_EQ(CString(L"93_-45"), edit.GetValue());
+    EXPECT_EQ(CString(L"93_-45"), Shown());
+    EXPECT_EQ(1, Caret());
+    edit.SetSel(0, 2);
+    Key(VK_DELETE);
+    EXPECT_EQ(CString(L"___-45"), edit.GetValue());
+    EXPECT_EQ(CString(L"___-45"), Shown());
+    EXPECT_EQ(0, Caret());
+    EXPECT_EQ(0, g_nBeeps);
+}
+
+TEST_F(MaskEditTest, ASelectionLongerThanItsRunIsCutToTheRun) {
+    Make(L"DDCC", L"____", L"12ab");
+    edit.SetSel(0, 3);
+    Type(L"9");
+    EXPECT_EQ(1, g_nBeeps);
+    EXPECT_EQ(CString(L"12ab"), edit.GetValue());
+    int s = -1, e = -1;
+    edit.GetSel(s, e);
+    EXPECT_EQ(0, s);
+    EXPECT_EQ(2, e);
+}
+
+TEST(MaskEdit, AnUpperCaseEditStoresTypedLettersUpperCased) {
+    MaskEditHost host;
+    CQelPMaskEdit edit;
+    ASSERT_TRUE(edit.SetMask(L"CC", L"__", L'_'));
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | ES_UPPERCASE, CRect(0, 0, 200, 24), &host, 1));
+    edit.SetSel(0, 0);
+    edit.SendMessage(WM_CHAR, L'a', 1);
+    edit.SendMessage(WM_CHAR, L'b', 1);
+    EXPECT_EQ(CString(L"AB"), edit.GetValue());
+}
+
+// With input characters only, a paste lands at the position among the input
+// characters (the literals before the selection left out) and the caret goes
+// to the begin of the group found forward from there; without a mask the
+// paste replaces the selection and the caret ends after the pasted text.
+TEST_F(MaskEditTest, PasteInInputCharactersOnlyAndWithoutAMask) {
+    Make(L"DD-DD", L"__-__", L"12-34");
+    edit.EnableSetMaskedCharsOnly(TRUE);
+    PutOnClipboard(host.GetSafeHwnd(), L"56");
+    edit.SetSel(3, 3);
+    edit.SendMessage(WM_PASTE);
+    EXPECT_EQ(CString(L"12-56"), edit.GetValue());
+    EXPECT_EQ(CString(L"12-56"), Shown());
+    EXPECT_EQ(0, Caret()) << "the group found forward from input position 2";
+    EXPECT_EQ(0, g_nBeeps);
+}
+
+TEST(MaskEdit, APasteWithoutAMaskReplacesTheSelection) {
+    MaskEditHost host;
+    CQelPMaskEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 24), &host, 1));
+    edit.SetWindowText(L"hello");
+    ASSERT_EQ(CString(L"hello"), edit.GetValue());
+    PutOnClipboard(host.GetSafeHwnd(), L"XYZ");
+    edit.SetSel(1, 3);
+    edit.SendMessage(WM_PASTE);
+    EXPECT_EQ(CString(L"hXYZlo"), edit.GetValue());
+    CString shown;
+    edit.GetWindowText(shown);
+    EXPECT_EQ(CString(L"hXYZlo"), shown);
+    int s = -1, e = -1;
+    edit.GetSel(s, e);
+    EXPECT_EQ(4, s);
+    EXPECT_EQ(4, e);
+}
+
+namespace {
+// A host that, at the first change notice of its edit, sets the edit's text
+// again from inside the edit's own handling of the first text.
+struct ResettingHost : PopupHost {
+    ResettingHost() : PopupHost(0, 0, 300, 100) {}
+    CString strAgain;
+    BOOL bDone = FALSE;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+        if (HIWORD(wParam) == EN_CHANGE && !bDone) {
+            bDone = TRUE;
+            ::SetWindowText((HWND)lParam, strAgain);
+        }
+        return CWnd::OnCommand(wParam, lParam);
+    }
+};
+}  // namespace
+
+// A text set again while the edit handles a text is checked like any other:
+// a fitting one becomes the value as well as the window text, one that does
+// not fit is refused, so the window never shows what the value does not hold.
+TEST(MaskEdit, ATextSetAgainFromAChangeNoticeIsChecked) {
+    const struct {
+        LPCTSTR again;
+        LPCTSTR value;
+    } cases[] = {{L"56-78", L"56-78"}, {L"ab-cd", L"12-34"}};
+    for (const auto& c : cases) {
+        ResettingHost host;
+        host.strAgain = c.again;
+        CQelPMaskEdit edit;
+        ASSERT_TRUE(edit.SetMask(L"DD-DD", L"__-__", L'_'));
+        ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 24), &host, 1));
+        host.bDone = FALSE;
+        ::SetWindowText(edit.m_hWnd, L"12-34");
+        EXPECT_TRUE(host.bDone) << "the edit told its parent of the change";
+        EXPECT_EQ(CString(c.value), edit.GetValue()) << c.again;
+        TCHAR sz[16] = {};
+        *(WORD*)sz = 15;
+        int n = (int)edit.SendMessage(EM_GETLINE, 0, (LPARAM)sz);
+        EXPECT_EQ(CString(c.value), CString(sz, n)) << c.again;
+    }
+}
