@@ -13,6 +13,7 @@
 #include "CalendarLocaleSeam.h"
 #include "DibCanvas.h"
 #include "MessagePump.h"
+#include "PaintRegionLog.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 #include "TestWindow.h"
@@ -489,6 +490,113 @@ TEST(Calendar, DaysOutsideTheRangeStayBlank) {
         for (int x = after.left; x < after.right; x++) inkAfter += canvas.Pixel(x, y) != background;
     EXPECT_EQ(0, inkBefore);
     EXPECT_GT(inkAfter, 0);
+}
+
+// The Today button: its text's width and two spacings wide, eight pixels
+// taller than the text, centred above the bottom of the client area, which
+// the days then leave free; enabled only while today lies in the range.
+TEST(Calendar, TheTodayButtonSitsUnderTheDaysAndWorksOnlyWithTodayInRange) {
+    CalendarFixture f(300, 220);
+    f.cal.EnableTodayButton(TRUE);
+    CQelPButton& button = f.cal.m_btnToday;
+    CString text;
+    button.GetWindowText(text);
+    CSize size(0, 0);
+    {
+        CClientDC dc(&f.cal);
+        CFont* old = f.cal.SelectFont(&dc, FALSE);
+        ::GetTextExtentPoint32W(dc.GetSafeHdc(), text, text.GetLength(), &size);
+        dc.SelectObject(old);
+    }
+    CRect client, rect;
+    f.cal.GetClientRect(client);
+    button.GetWindowRect(rect);
+    f.cal.ScreenToClient(rect);
+    const int width = size.cx + 2 * f.cal.m_nHorzSpacing;
+    EXPECT_EQ(CRect(CPoint(client.CenterPoint().x - width / 2, client.bottom - size.cy - 12 - f.cal.m_nVertGap / 2),
+                    CSize(width, size.cy + 8)),
+              rect);
+    EXPECT_EQ(client.bottom - size.cy - 16, f.cal.m_rectDays.bottom);
+    EXPECT_TRUE(button.IsWindowVisible());
+    EXPECT_TRUE(button.IsWindowEnabled());
+    f.cal.SetMaxDate(COleDateTime::GetCurrentTime() - COleDateTimeSpan(2.0));
+    f.cal.RecalcLayout(FALSE);
+    EXPECT_FALSE(button.IsWindowEnabled());
+    f.cal.EnableTodayButton(FALSE);
+    EXPECT_FALSE(button.IsWindowVisible());
+    EXPECT_EQ(client.bottom, f.cal.m_rectDays.bottom);
+}
+
+// The day names stand over their columns: names of two characters are
+// centred, a single letter stands to the right as the day numbers below it.
+TEST(Calendar, DayNamesAreCentredUnlessTheyAreSingleLetters) {
+    struct {
+        int length;
+        bool centred;
+    } cases[] = {{2, true}, {1, false}};
+    for (const auto& c : cases) {
+        CalendarFixture f(300, 220);
+        f.Show(2024, 3);
+        f.cal.m_nDayNameLength = c.length;
+        f.cal.RecalcLayout(FALSE);
+        for (int k = 0; k < 7; k++) f.cal.m_arDayNames[k] = L"X";
+        CRect client, month;
+        f.cal.GetClientRect(client);
+        ASSERT_TRUE(f.cal.GetMonthRect(0, month));
+        DibCanvas canvas(client.Width(), client.Height(), RGB(1, 2, 3));
+        f.cal.SendMessage(WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
+        const COLORREF background = canvas.Pixel(client.right - 1, client.bottom - 1);
+        // The band of the names, above the rule under them, and the first column.
+        const int top = month.top + f.cal.m_nVertGap + f.cal.m_nRowHeight;
+        const int bottom = top + f.cal.m_nRowHeight;  // the rule lies on the row below
+        const int left = month.left + f.cal.m_nLeftIndent - 1, right = left + f.cal.m_nCellWidth;
+        int inkLeft = INT_MAX, inkRight = INT_MIN;
+        for (int y = top; y < bottom; y++)
+            for (int x = left; x < right; x++)
+                if (canvas.Pixel(x, y) != background) {
+                    inkLeft = std::min(inkLeft, x);
+                    inkRight = std::max(inkRight, x + 1);
+                }
+        ASSERT_LT(inkLeft, inkRight) << "no name drawn, length " << c.length;
+        const int spaceLeft = inkLeft - left, spaceRight = right - inkRight;
+        if (c.centred) {
+            EXPECT_LE(abs(spaceLeft - spaceRight), 2) << spaceLeft << " " << spaceRight;
+        } else {
+            EXPECT_GT(spaceLeft - spaceRight, 2) << spaceLeft << " " << spaceRight;
+        }
+    }
+}
+
+// Replacing the selection repaints the shown months of the days that leave
+// it and the months of the days that come in; days leaving it from months
+// no longer shown take no part.
+TEST(Calendar, ReplacingTheSelectionRepaintsOnlyTheMonthsItTouches) {
+    CalendarFixture f(600, 200);
+    // The test window holds the whole calendar, so that every month can be painted.
+    ::SetWindowPos(f.parent.Hwnd(), NULL, 0, 0, 630, 300, SWP_NOZORDER | SWP_NOACTIVATE);
+    f.cal.EnableMultipleSelection(TRUE, FALSE);
+    CList<COleDateTime, COleDateTime&> old;
+    for (int m = 1; m <= 6; m++) {
+        COleDateTime day = Day(2022, m, 5);
+        old.AddTail(day);
+    }
+    f.cal.SetSelectedDates(old, FALSE, FALSE);
+    f.Show(2024, 3);
+    ASSERT_GE(f.cal.m_nMonths, 2);
+    ASSERT_LE(f.cal.m_nMonths, 12);
+    f.cal.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    CRect march, april;
+    ASSERT_TRUE(f.cal.GetMonthRect(0, march));
+    ASSERT_TRUE(f.cal.GetMonthRect(1, april));
+    PaintRegionLog log(f.cal.GetSafeHwnd());
+    CList<COleDateTime, COleDateTime&> fresh;
+    COleDateTime day = Day(2024, 3, 10);
+    fresh.AddTail(day);
+    f.cal.SetSelectedDates(fresh, FALSE, TRUE);
+    EXPECT_TRUE(log.Painted(march.CenterPoint()));
+    EXPECT_FALSE(log.Painted(april.CenterPoint()));
+    EXPECT_TRUE(f.cal.IsDateSelected(day));
+    EXPECT_FALSE(f.cal.IsDateSelected(Day(2022, 1, 5)));
 }
 
 }  // namespace

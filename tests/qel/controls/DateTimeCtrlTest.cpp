@@ -475,6 +475,120 @@ TEST(DateTimeCtrl, TheLookDrawsTheDropButtonForTheControlAndTheBackgroundOfAnEdi
     EXPECT_EQ(g_QelGlobalData.clrWindow, canvas.Pixel(client.right - 2, 1)) << "the window brush";
 }
 
+// Each state bit sets its option; a state that asks for neither the date nor
+// the time shows both.
+TEST(DateTimeCtrl, StateBitsSetTheirOptionsAndADateOrATimeAlwaysShows) {
+    Locale locale(L"1", L"1");
+    DateTimeFixture f;
+    typedef CQelPDateTimeCtrl C;
+    struct {
+        DWORD bit;
+        BOOL C::*option;
+    } cases[] = {{C::StateSpin, &C::m_bShowSpin},           {C::StateCheck, &C::m_bShowCheck},
+                 {C::StateDropDown, &C::m_bShowDropDown},   {C::StateTicked, &C::m_bTicked},
+                 {C::StateLocaleClock, &C::m_bLocaleClock}, {C::StateSeconds, &C::m_bShowSeconds}};
+    for (const auto& c : cases) {
+        f.ctrl.SetState(0, c.bit);
+        EXPECT_FALSE(f.ctrl.*c.option) << c.bit;
+        f.ctrl.SetState(c.bit, c.bit);
+        EXPECT_TRUE(f.ctrl.*c.option) << c.bit;
+    }
+    f.ctrl.SetState(0, C::State24Hour | C::StateLocaleClock);
+    EXPECT_FALSE(f.ctrl.m_b24Hour);
+    f.ctrl.SetState(C::State24Hour, C::State24Hour);
+    EXPECT_TRUE(f.ctrl.m_b24Hour);
+
+    f.ctrl.SetState(C::StateDate, C::StateDate | C::StateTime);
+    EXPECT_TRUE(f.ctrl.m_bShowDate);
+    EXPECT_FALSE(f.ctrl.m_bShowTime);
+    EXPECT_EQ(4, f.ctrl.m_nParts);  // check box, day, month, year
+    f.ctrl.SetState(0, C::StateDate | C::StateTime);
+    EXPECT_TRUE(f.ctrl.m_bShowDate);
+    EXPECT_TRUE(f.ctrl.m_bShowTime);
+    EXPECT_EQ(7, f.ctrl.m_nParts);  // and hour, minute, second on a 24-hour clock
+}
+
+// The month part is as wide as the widest month name of 1998 in the
+// control's font (the number of September when the month shows as a
+// number), whichever month the value holds.
+TEST(DateTimeCtrl, TheMonthPartIsAsWideAsTheWidestMonthName) {
+    struct {
+        int format;
+        const wchar_t* pattern;
+    } cases[] = {{0, L"%b"}, {1, L"%B"}, {2, L"%m"}};
+    for (const auto& c : cases) {
+        Locale locale(L"1", L"1");
+        DateTimeFixture f;
+        f.ctrl.m_nMonthFormat = c.format;
+        int widest = 0;
+        {
+            CClientDC dc(&f.ctrl);
+            HGDIOBJ old = ::SelectObject(dc.GetSafeHdc(), ::GetStockObject(DEFAULT_GUI_FONT));
+            CQelPCalendarLocaleScope scope;
+            for (int m = 1; m <= 12; m++) {
+                const int month = c.format == 2 ? 9 : m;
+                widest =
+                    std::max(widest, (int)dc.GetTextExtent(COleDateTime(1998, month, 1, 0, 0, 0).Format(c.pattern)).cx);
+            }
+            ::SelectObject(dc.GetSafeHdc(), old);
+        }
+        for (int month : {5, 9, 2}) {
+            f.ctrl.SetDate(DateAt(2024, month, 10));
+            f.ctrl.ResetLayout();
+            f.Select(CQelPDateTimeCtrl::PartMonth);
+            EXPECT_EQ(widest, f.ctrl.m_arPartRects[f.ctrl.m_nSelectedIndex].Width()) << c.format << " " << month;
+        }
+    }
+}
+
+// The display record answering a window and a button face colour of its own
+// (as for another colour scheme) for a scope.
+class RecordColours {
+public:
+    RecordColours() : saved_(QelGlobalData::s_queries) {
+        QelGlobalData::s_queries.pfnSysColor = &Answer;
+        g_QelGlobalData.RefreshSystemColors();
+    }
+    ~RecordColours() {
+        QelGlobalData::s_queries = saved_;
+        g_QelGlobalData.RefreshSystemColors();
+    }
+    static const COLORREF kWindow = RGB(250, 240, 200);
+    static const COLORREF kFace = RGB(201, 102, 53);
+
+private:
+    static COLORREF Answer(int nIndex) {
+        if (nIndex == COLOR_WINDOW) return kWindow;
+        if (nIndex == COLOR_BTNFACE) return kFace;
+        return ::GetSysColor(nIndex);
+    }
+    QelGlobalData::SystemQueries saved_;
+};
+
+// Outside the looks' mode the background is the display record's window
+// brush, its button face brush while the control is disabled.
+TEST(DateTimeCtrl, TheBackgroundIsTheDisplayRecordsWindowOrButtonFace) {
+    Locale locale(L"1", L"0");
+    RecordColours colours;
+    DateTimeFixture f;
+    struct {
+        bool disabled;
+        COLORREF background;
+    } cases[] = {{false, RecordColours::kWindow}, {true, RecordColours::kFace}};
+    for (const auto& c : cases) {
+        f.ctrl.EnableWindow(!c.disabled);
+        CRect client;
+        f.ctrl.GetClientRect(&client);
+        DibCanvas canvas(client.Width(), client.Height(), RGB(1, 2, 3));
+        DRAWITEMSTRUCT dis = {
+            ODT_BUTTON,  0,      0, ODA_DRAWENTIRE, c.disabled ? (UINT)ODS_DISABLED : 0u, f.ctrl.m_hWnd,
+            canvas.dc(), client, 0};
+        f.ctrl.DrawItem(&dis);
+        EXPECT_EQ(c.background, canvas.Pixel(client.right - 2, 1)) << "disabled " << c.disabled;
+        EXPECT_EQ(c.background, canvas.Pixel(0, client.bottom - 1)) << "disabled " << c.disabled;
+    }
+}
+
 TEST(DateTimeCtrl, ItsSpinIsMarkedAndAChildWithoutAnIdGetsOne) {
     TestWindow parent(0, true);
     CQelPDateTimeCtrl ctrl;
