@@ -8,6 +8,7 @@
 
 #include "CQelPCalendar.h"
 #include "CQelPDateTimeCtrl.h"
+#include "CQelPGlobalUtils.h"
 #include "CalendarLocaleSeam.h"
 #include "DibCanvas.h"
 #include "MessagePump.h"
@@ -284,6 +285,54 @@ TEST(DateTimeCtrl, DropButtonOpensACalendarUnderTheControl) {
     f.ctrl.m_pPopupCalendar->OnDateChosen(COleDateTime(2024, 3, 9, 0, 0, 0));
     EXPECT_EQ(1, f.Commands(rec));
     FlushEvents();
+}
+
+// The dropped-down calendar takes the control's font, its gaps made from the
+// font's metrics, and stays inside the work area: pushed right when the
+// control's right edge leaves it no room on the left, pushed up when it would
+// pass the bottom.
+TEST(DateTimeCtrl, TheDroppedCalendarTakesTheFontAndStaysInsideTheWorkArea) {
+    Locale locale(L"1", L"1");
+    CFont font;
+    ASSERT_TRUE(font.CreatePointFont(140, L"Tahoma"));
+    TEXTMETRICW tm = {};
+    {
+        CClientDC dc(NULL);
+        CFont* old = dc.SelectObject(&font);
+        dc.GetTextMetrics(&tm);
+        dc.SelectObject(old);
+    }
+    const CRect work = CQelPGlobalUtils::GetWorkAreaAt(CPoint(0, 0));
+    struct {
+        int x, y;
+        bool pushedRight;
+    } cases[] = {{work.left - 190, 10, true}, {work.left + 400, work.bottom - 60, false}};
+    for (const auto& c : cases) {
+        DateTimeFixture f;
+        f.ctrl.SendMessage(WM_SETFONT, (WPARAM)(HFONT)font, FALSE);
+        ::SetWindowPos(f.parent.Hwnd(), NULL, c.x, c.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        f.ctrl.ToggleCalendar();
+        CQelPCalendar* pCal = f.ctrl.m_pPopupCalendar;
+        ASSERT_TRUE(pCal != NULL);
+        EXPECT_EQ((HFONT)font, (HFONT)pCal->SendMessage(WM_GETFONT));
+        EXPECT_EQ(std::max(1, (int)tm.tmHeight / 3), pCal->m_nVertGap);
+        EXPECT_EQ(std::max(1, (int)tm.tmMaxCharWidth / 3), pCal->m_nHorzSpacing);
+        CRect rc, rcCtrl;
+        pCal->GetWindowRect(rc);
+        f.ctrl.GetWindowRect(rcCtrl);
+        if (c.pushedRight) {
+            ASSERT_LT(rcCtrl.right - rc.Width(), work.left) << "the control leaves no room on the left";
+            EXPECT_EQ(work.left, rc.left);
+            EXPECT_EQ(rcCtrl.bottom, rc.top);
+        } else {
+            ASSERT_GT(rcCtrl.bottom + rc.Height(), work.bottom) << "the calendar would pass the bottom";
+            ASSERT_GE(rcCtrl.right - rc.Width(), work.left) << "and has room on the left";
+            EXPECT_EQ(work.bottom, rc.bottom);
+            EXPECT_EQ(rcCtrl.right, rc.right);
+        }
+        f.ctrl.ToggleCalendar();
+        FlushEvents();
+    }
 }
 
 // The dropped-down calendar takes a press on a day as soon as the message
