@@ -627,6 +627,30 @@ TEST(MonthPicker, OpensOnATitleWithThePressedMonthInTheMiddleRow) {
     EXPECT_TRUE(f.cal.m_hWndMonthPicker == NULL);
 }
 
+// The mouse leaving the list hovers no row; a release then changes nothing
+// and closes the list.
+TEST(MonthPicker, AReleaseOutsideTheListChangesNothingAndCloses) {
+    CalendarFixture f;
+    f.Show(2024, 5);
+    CRect title;
+    CRect month;
+    ASSERT_TRUE(f.cal.GetMonthRect(0, month));
+    CPoint pt(month.CenterPoint().x, month.top + f.cal.m_nRowHeight / 2 + 1);
+    ASSERT_EQ(0, f.cal.HitTestMonthTitle(pt, title));
+    f.Send(WM_LBUTTONDOWN, MK_LBUTTON, pt);
+    ASSERT_TRUE(::IsWindow(f.cal.m_hWndMonthPicker));
+    CWnd* pPicker = CWnd::FromHandlePermanent(f.cal.m_hWndMonthPicker);
+    ASSERT_TRUE(pPicker != NULL);
+    CRect client;
+    pPicker->GetClientRect(client);
+    pPicker->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(client.right + 20, client.CenterPoint().y));
+    EXPECT_EQ(-1, ((CQelPMonthPickerWnd*)pPicker)->m_nHovered);
+    pPicker->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(client.right + 20, client.CenterPoint().y));
+    EXPECT_EQ(5, f.cal.m_nFirstMonth);
+    EXPECT_EQ(2024, f.cal.m_nFirstYear);
+    EXPECT_TRUE(f.cal.m_hWndMonthPicker == NULL);
+}
+
 TEST(MonthPicker, ScrollingStopsSixMonthsBeforeTheMaximum) {
     CalendarFixture f;
     f.Show(2023, 6);
@@ -675,6 +699,32 @@ TEST(CalendarBar, StyleBitsShowWeekNumbersAndADayClickIsACommand) {
     COleDateTime stored;
     ASSERT_TRUE(QelCalendarDatesByCommand.Lookup(4321, stored));
     EXPECT_TRUE(stored == COleDateTime(2024, 3, 14, 0, 0, 0));
+}
+
+// The calendar's window class has double clicks and the calendar takes none:
+// the second click of a double click finds no drag at its release and sends
+// nothing more.
+TEST(CalendarBar, TheSecondClickOfADoubleClickSendsNothing) {
+    TestWindow parent{0, true};
+    CQelPCalendarBar bar;
+    ASSERT_TRUE(bar.CreateControl(parent.Wnd(), CRect(0, 0, 220, 200), 4323));
+    EXPECT_TRUE(::GetClassLongW(bar.m_wndCalendar.GetSafeHwnd(), GCL_STYLE) & CS_DBLCLKS);
+    CQelPCalendar& cal = bar.m_wndCalendar;
+    cal.m_nFirstYear = 2024;
+    cal.m_nFirstMonth = 3;
+    cal.RecalcLayout(FALSE);
+    CRect day;
+    ASSERT_TRUE(cal.GetDayRect(2024, 3, 14, day));
+    const LPARAM lParam = MAKELPARAM(day.CenterPoint().x, day.CenterPoint().y);
+    MessageRecorder rec(parent.Hwnd());
+    cal.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, lParam);
+    cal.SendMessage(WM_LBUTTONUP, 0, lParam);
+    cal.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, lParam);
+    cal.SendMessage(WM_LBUTTONUP, 0, lParam);
+    int commands = 0;
+    for (const auto& e : rec.entries())
+        if (e.msg == WM_COMMAND && e.wParam == 4323) commands++;
+    EXPECT_EQ(1, commands);
 }
 
 // A hidden frame holding a plain child window, the host of the bars below.
