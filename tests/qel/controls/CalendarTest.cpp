@@ -527,6 +527,66 @@ TEST(Calendar, TheTodayButtonSitsUnderTheDaysAndWorksOnlyWithTodayInRange) {
     EXPECT_EQ(client.bottom, f.cal.m_rectDays.bottom);
 }
 
+// The Ctrl key held down on the keyboard for a scope (the painting reads the
+// physical key).
+struct PhysicalCtrl {
+    PhysicalCtrl() { Send(0); }
+    ~PhysicalCtrl() {
+        Send(KEYEVENTF_KEYUP);
+        FlushEvents();
+    }
+    static void Send(DWORD flags) {
+        INPUT in = {};
+        in.type = INPUT_KEYBOARD;
+        in.ki.wVk = VK_CONTROL;
+        in.ki.dwFlags = flags;
+        ::SendInput(1, &in, sizeof(in));
+    }
+};
+
+// While a drag runs its days show selected; with Ctrl held they show the
+// opposite of their stored state, so selected days show unselected before
+// the button is released.
+TEST(Calendar, ACtrlDragShowsTheDraggedDaysToggledBeforeTheRelease) {
+    CalendarFixture f(300, 220);
+    f.cal.SetFirstDayOfWeek(0);
+    f.Show(2024, 3);
+    f.cal.EnableMultipleSelection(TRUE, FALSE);
+    CList<COleDateTime, COleDateTime&> days;
+    for (int d = 10; d <= 12; d++) {
+        COleDateTime day = Day(2024, 3, d);
+        days.AddTail(day);
+    }
+    f.cal.SetSelectedDates(days, FALSE, FALSE);
+    QelCalendarColors colors;
+    CQelPVisualManager::GetInstance()->GetCalendarColors(&f.cal, colors);
+    const COLORREF clrFill = colors.clrSelected != QelNoColor ? colors.clrSelected : g_QelGlobalData.clrHilite;
+    CRect client;
+    f.cal.GetClientRect(client);
+    auto shown = [&](int day) {
+        DibCanvas canvas(client.Width(), client.Height(), RGB(1, 2, 3));
+        f.cal.SendMessage(WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
+        CRect cell;
+        EXPECT_TRUE(f.cal.GetDayRect(2024, 3, day, cell));
+        return canvas.Pixel(cell.left, cell.top) == clrFill;
+    };
+    ASSERT_TRUE(shown(11));
+    ASSERT_FALSE(shown(14));
+    f.Send(WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL, f.DayPoint(2024, 3, 10));
+    f.Send(WM_MOUSEMOVE, MK_LBUTTON | MK_CONTROL, f.DayPoint(2024, 3, 14));
+    {
+        PhysicalCtrl ctrl;
+        ASSERT_TRUE(::GetAsyncKeyState(VK_CONTROL) & 0x8000);
+        for (int d = 10; d <= 12; d++) EXPECT_FALSE(shown(d)) << d;
+        for (int d = 13; d <= 14; d++) EXPECT_TRUE(shown(d)) << d;
+        EXPECT_FALSE(shown(9));
+    }
+    for (int d = 10; d <= 14; d++) EXPECT_TRUE(shown(d)) << d << " without Ctrl";
+    f.Send(WM_LBUTTONUP, MK_CONTROL, f.DayPoint(2024, 3, 14));
+    EXPECT_FALSE(f.cal.IsDateSelected(Day(2024, 3, 11)));
+    EXPECT_TRUE(f.cal.IsDateSelected(Day(2024, 3, 13)));
+}
+
 // The day names stand over their columns: names of two characters are
 // centred, a single letter stands to the right as the day numbers below it.
 TEST(Calendar, DayNamesAreCentredUnlessTheyAreSingleLetters) {
