@@ -480,6 +480,36 @@ TEST(DateTimeCtrl, TheSelectedPartTakesTheCalendarSelectionColoursInTheLooksMode
     EXPECT_EQ(0, SelectedPixels(f.ctrl, g_QelGlobalData.clrHilite));
 }
 
+// Clearing the check box greys the text of every part, the selected one
+// too, and disables the spin button; ticking it again brings the colours back.
+TEST(DateTimeCtrl, ClearingTheCheckBoxGreysTheText) {
+    Locale locale(L"1", L"0");
+    DateTimeFixture f;
+    f.ctrl.SetDate(DateAt(2024, 11, 22));
+    f.Select(CQelPDateTimeCtrl::PartDay);
+    f.ctrl.m_bFocused = TRUE;
+    ASSERT_NE(g_QelGlobalData.clrGrayedText, g_QelGlobalData.clrWindowText);
+    CRect client;
+    f.ctrl.GetClientRect(&client);
+    auto pixels = [&](COLORREF clr, CRect area) {
+        DibCanvas canvas(client.Width(), client.Height(), RGB(255, 255, 255));
+        DRAWITEMSTRUCT dis = {ODT_BUTTON, 0, 0, ODA_DRAWENTIRE, 0, f.ctrl.GetSafeHwnd(), canvas.dc(), client, 0};
+        f.ctrl.DrawItem(&dis);
+        return canvas.Count(clr, area);
+    };
+    CRect year = f.ctrl.m_arPartRects[3];
+    EXPECT_GT(pixels(g_QelGlobalData.clrWindowText, year), 0);
+    f.ctrl.ToggleCheck();
+    EXPECT_FALSE(f.ctrl.m_wndSpin.IsWindowEnabled());
+    EXPECT_EQ(0, pixels(g_QelGlobalData.clrWindowText, f.ctrl.m_rectText));
+    EXPECT_GT(pixels(g_QelGlobalData.clrGrayedText, year), 0);
+    EXPECT_GT(pixels(g_QelGlobalData.clrGrayedText, f.ctrl.m_arPartRects[1]), 0) << "the selected day";
+    EXPECT_EQ(0, pixels(g_QelGlobalData.clrHilite, f.ctrl.m_rectText));
+    f.ctrl.ToggleCheck();
+    EXPECT_TRUE(f.ctrl.m_wndSpin.IsWindowEnabled());
+    EXPECT_GT(pixels(g_QelGlobalData.clrWindowText, year), 0);
+}
+
 // A look that notes what the control hands it while drawing.
 class NotingLook : public RecordingVisualManager {
     DECLARE_DYNCREATE(NotingLook)
