@@ -331,10 +331,12 @@ void CQelPCalendar::GetSelectedDates(CList<COleDateTime, COleDateTime&>& list) c
 
 void CQelPCalendar::SetSelectedDates(const CList<COleDateTime, COleDateTime&>& list, BOOL bNotify, BOOL bRedraw) {
     if (!m_bMultipleSelection) return;
-    std::map<int, int> months;  // year * 12 + month - 1 of every day touched
+    // year * 12 + month - 1 of every month to repaint: the shown months of
+    // the days leaving the selection and the months of the days coming in.
+    std::map<int, int> months;
     for (const auto& day : m_SelectedDays) {
         COleDateTime date(day.first);
-        months[date.GetYear() * 12 + date.GetMonth() - 1] = 1;
+        if (GetMonthIndex(date.GetYear(), date.GetMonth()) >= 0) months[date.GetYear() * 12 + date.GetMonth() - 1] = 1;
     }
     m_SelectedDays.clear();
     BOOL bLayout = FALSE;
@@ -1364,9 +1366,12 @@ void CQelPCalendar::DrawMonth(CDC* pDC, CRect rectMonth, int nIndex) {
 
     pDC->SetTextColor(clrInactive);
     const int N0 = title.bottom, N1 = N0 + 1 + m_nRowHeight;
+    // Names of two characters or more are centred over their columns; a
+    // single letter stands where the day numbers below it do.
+    const UINT nNameFormat = m_nDayNameLength < 2 ? nDayFormat : (nDayFormat | DT_CENTER);
     for (int k = 0; k < 7; k++) {
         CRect rect(L + k * m_nCellWidth - 1, N0, L + k * m_nCellWidth - 1 + m_nCellWidth, N1);
-        pDC->DrawText(m_arDayNames[k], rect, nDayFormat | DT_CENTER);
+        pDC->DrawText(m_arDayNames[k], rect, nNameFormat);
     }
     CPen pen(PS_SOLID, 1, m_Colors.clrLine != QelNoColor ? m_Colors.clrLine : g_QelGlobalData.clrBtnShadow);
     CPen* pOldPen = pDC->SelectObject(&pen);

@@ -851,8 +851,7 @@ void CQelPDateTimeCtrl::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
         COLORREF clr = CQelPVisualManager::GetInstance()->GetEditTextColor(&edit);
         if (clr != QelNoColor) clrDefault = clr;
     } else {
-        ::FillRect(pDC->GetSafeHdc(), client,
-                   bDisabled ? ::GetSysColorBrush(COLOR_BTNFACE) : g_QelGlobalData.hbrWindow);
+        pDC->FillRect(client, bDisabled ? &g_QelGlobalData.brBtnFace : &g_QelGlobalData.brWindow);
     }
     pDC->SetBkMode(TRANSPARENT);
     CFont* pOld =

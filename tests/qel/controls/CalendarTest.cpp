@@ -13,6 +13,7 @@
 #include "CalendarLocaleSeam.h"
 #include "DibCanvas.h"
 #include "MessagePump.h"
+#include "PaintRegionLog.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 #include "TestWindow.h"
@@ -491,6 +492,173 @@ TEST(Calendar, DaysOutsideTheRangeStayBlank) {
     EXPECT_GT(inkAfter, 0);
 }
 
+// The Today button: its text's width and two spacings wide, eight pixels
+// taller than the text, centred above the bottom of the client area, which
+// the days then leave free; enabled only while today lies in the range.
+TEST(Calendar, TheTodayButtonSitsUnderTheDaysAndWorksOnlyWithTodayInRange) {
+    CalendarFixture f(300, 220);
+    f.cal.EnableTodayButton(TRUE);
+    CQelPButton& button = f.cal.m_btnToday;
+    CString text;
+    button.GetWindowText(text);
+    CSize size(0, 0);
+    {
+        CClientDC dc(&f.cal);
+        CFont* old = f.cal.SelectFont(&dc, FALSE);
+        ::GetTextExtentPoint32W(dc.GetSafeHdc(), text, text.GetLength(), &size);
+        dc.SelectObject(old);
+    }
+    CRect client, rect;
+    f.cal.GetClientRect(client);
+    button.GetWindowRect(rect);
+    f.cal.ScreenToClient(rect);
+    const int width = size.cx + 2 * f.cal.m_nHorzSpacing;
+    EXPECT_EQ(CRect(CPoint(client.CenterPoint().x - width / 2, client.bottom - size.cy - 12 - f.cal.m_nVertGap / 2),
+                    CSize(width, size.cy + 8)),
+              rect);
+    EXPECT_EQ(client.bottom - size.cy - 16, f.cal.m_rectDays.bottom);
+    EXPECT_TRUE(button.IsWindowVisible());
+    EXPECT_TRUE(button.IsWindowEnabled());
+    f.cal.SetMaxDate(COleDateTime::GetCurrentTime() - COleDateTimeSpan(2.0));
+    f.cal.RecalcLayout(FALSE);
+    EXPECT_FALSE(button.IsWindowEnabled());
+    f.cal.EnableTodayButton(FALSE);
+    EXPECT_FALSE(button.IsWindowVisible());
+    EXPECT_EQ(client.bottom, f.cal.m_rectDays.bottom);
+}
+
+// The Ctrl key held down on the keyboard for a scope (the painting reads the
+// physical key).
+struct PhysicalCtrl {
+    PhysicalCtrl() { Send(0); }
+    ~PhysicalCtrl() {
+        Send(KEYEVENTF_KEYUP);
+        FlushEvents();
+    }
+    static void Send(DWORD flags) {
+        INPUT in = {};
+        in.type = INPUT_KEYBOARD;
+        in.ki.wVk = VK_CONTROL;
+        in.ki.dwFlags = flags;
+        ::SendInput(1, &in, sizeof(in));
+    }
+};
+
+// While a drag runs its days show selected; with Ctrl held they show the
+// opposite of their stored state, so selected days show unselected before
+// the button is released.
+TEST(Calendar, ACtrlDragShowsTheDraggedDaysToggledBeforeTheRelease) {
+    CalendarFixture f(300, 220);
+    f.cal.SetFirstDayOfWeek(0);
+    f.Show(2024, 3);
+    f.cal.EnableMultipleSelection(TRUE, FALSE);
+    CList<COleDateTime, COleDateTime&> days;
+    for (int d = 10; d <= 12; d++) {
+        COleDateTime day = Day(2024, 3, d);
+        days.AddTail(day);
+    }
+    f.cal.SetSelectedDates(days, FALSE, FALSE);
+    QelCalendarColors colors;
+    CQelPVisualManager::GetInstance()->GetCalendarColors(&f.cal, colors);
+    const COLORREF clrFill = colors.clrSelected != QelNoColor ? colors.clrSelected : g_QelGlobalData.clrHilite;
+    CRect client;
+    f.cal.GetClientRect(client);
+    auto shown = [&](int day) {
+        DibCanvas canvas(client.Width(), client.Height(), RGB(1, 2, 3));
+        f.cal.SendMessage(WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
+        CRect cell;
+        EXPECT_TRUE(f.cal.GetDayRect(2024, 3, day, cell));
+        return canvas.Pixel(cell.left, cell.top) == clrFill;
+    };
+    ASSERT_TRUE(shown(11));
+    ASSERT_FALSE(shown(14));
+    f.Send(WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL, f.DayPoint(2024, 3, 10));
+    f.Send(WM_MOUSEMOVE, MK_LBUTTON | MK_CONTROL, f.DayPoint(2024, 3, 14));
+    {
+        PhysicalCtrl ctrl;
+        ASSERT_TRUE(::GetAsyncKeyState(VK_CONTROL) & 0x8000);
+        for (int d = 10; d <= 12; d++) EXPECT_FALSE(shown(d)) << d;
+        for (int d = 13; d <= 14; d++) EXPECT_TRUE(shown(d)) << d;
+        EXPECT_FALSE(shown(9));
+    }
+    for (int d = 10; d <= 14; d++) EXPECT_TRUE(shown(d)) << d << " without Ctrl";
+    f.Send(WM_LBUTTONUP, MK_CONTROL, f.DayPoint(2024, 3, 14));
+    EXPECT_FALSE(f.cal.IsDateSelected(Day(2024, 3, 11)));
+    EXPECT_TRUE(f.cal.IsDateSelected(Day(2024, 3, 13)));
+}
+
+// The day names stand over their columns: names of two characters are
+// centred, a single letter stands to the right as the day numbers below it.
+TEST(Calendar, DayNamesAreCentredUnlessTheyAreSingleLetters) {
+    struct {
+        int length;
+        bool centred;
+    } cases[] = {{2, true}, {1, false}};
+    for (const auto& c : cases) {
+        CalendarFixture f(300, 220);
+        f.Show(2024, 3);
+        f.cal.m_nDayNameLength = c.length;
+        f.cal.RecalcLayout(FALSE);
+        for (int k = 0; k < 7; k++) f.cal.m_arDayNames[k] = L"X";
+        CRect client, month;
+        f.cal.GetClientRect(client);
+        ASSERT_TRUE(f.cal.GetMonthRect(0, month));
+        DibCanvas canvas(client.Width(), client.Height(), RGB(1, 2, 3));
+        f.cal.SendMessage(WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
+        const COLORREF background = canvas.Pixel(client.right - 1, client.bottom - 1);
+        // The band of the names, above the rule under them, and the first column.
+        const int top = month.top + f.cal.m_nVertGap + f.cal.m_nRowHeight;
+        const int bottom = top + f.cal.m_nRowHeight;  // the rule lies on the row below
+        const int left = month.left + f.cal.m_nLeftIndent - 1, right = left + f.cal.m_nCellWidth;
+        int inkLeft = INT_MAX, inkRight = INT_MIN;
+        for (int y = top; y < bottom; y++)
+            for (int x = left; x < right; x++)
+                if (canvas.Pixel(x, y) != background) {
+                    inkLeft = std::min(inkLeft, x);
+                    inkRight = std::max(inkRight, x + 1);
+                }
+        ASSERT_LT(inkLeft, inkRight) << "no name drawn, length " << c.length;
+        const int spaceLeft = inkLeft - left, spaceRight = right - inkRight;
+        if (c.centred) {
+            EXPECT_LE(abs(spaceLeft - spaceRight), 2) << spaceLeft << " " << spaceRight;
+        } else {
+            EXPECT_GT(spaceLeft - spaceRight, 2) << spaceLeft << " " << spaceRight;
+        }
+    }
+}
+
+// Replacing the selection repaints the shown months of the days that leave
+// it and the months of the days that come in; days leaving it from months
+// no longer shown take no part.
+TEST(Calendar, ReplacingTheSelectionRepaintsOnlyTheMonthsItTouches) {
+    CalendarFixture f(600, 200);
+    // The test window holds the whole calendar, so that every month can be painted.
+    ::SetWindowPos(f.parent.Hwnd(), NULL, 0, 0, 630, 300, SWP_NOZORDER | SWP_NOACTIVATE);
+    f.cal.EnableMultipleSelection(TRUE, FALSE);
+    CList<COleDateTime, COleDateTime&> old;
+    for (int m = 1; m <= 6; m++) {
+        COleDateTime day = Day(2022, m, 5);
+        old.AddTail(day);
+    }
+    f.cal.SetSelectedDates(old, FALSE, FALSE);
+    f.Show(2024, 3);
+    ASSERT_GE(f.cal.m_nMonths, 2);
+    ASSERT_LE(f.cal.m_nMonths, 12);
+    f.cal.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    CRect march, april;
+    ASSERT_TRUE(f.cal.GetMonthRect(0, march));
+    ASSERT_TRUE(f.cal.GetMonthRect(1, april));
+    PaintRegionLog log(f.cal.GetSafeHwnd());
+    CList<COleDateTime, COleDateTime&> fresh;
+    COleDateTime day = Day(2024, 3, 10);
+    fresh.AddTail(day);
+    f.cal.SetSelectedDates(fresh, FALSE, TRUE);
+    EXPECT_TRUE(log.Painted(march.CenterPoint()));
+    EXPECT_FALSE(log.Painted(april.CenterPoint()));
+    EXPECT_TRUE(f.cal.IsDateSelected(day));
+    EXPECT_FALSE(f.cal.IsDateSelected(Day(2022, 1, 5)));
+}
+
 }  // namespace
 
 #include "CQelPMonthPickerWnd.h"
@@ -515,6 +683,30 @@ TEST(MonthPicker, OpensOnATitleWithThePressedMonthInTheMiddleRow) {
     pPicker->m_nHovered = 5;
     pPicker->SendMessage(WM_LBUTTONUP, 0, 0);
     EXPECT_EQ(3, f.cal.m_nFirstMonth);
+    EXPECT_EQ(2024, f.cal.m_nFirstYear);
+    EXPECT_TRUE(f.cal.m_hWndMonthPicker == NULL);
+}
+
+// The mouse leaving the list hovers no row; a release then changes nothing
+// and closes the list.
+TEST(MonthPicker, AReleaseOutsideTheListChangesNothingAndCloses) {
+    CalendarFixture f;
+    f.Show(2024, 5);
+    CRect title;
+    CRect month;
+    ASSERT_TRUE(f.cal.GetMonthRect(0, month));
+    CPoint pt(month.CenterPoint().x, month.top + f.cal.m_nRowHeight / 2 + 1);
+    ASSERT_EQ(0, f.cal.HitTestMonthTitle(pt, title));
+    f.Send(WM_LBUTTONDOWN, MK_LBUTTON, pt);
+    ASSERT_TRUE(::IsWindow(f.cal.m_hWndMonthPicker));
+    CWnd* pPicker = CWnd::FromHandlePermanent(f.cal.m_hWndMonthPicker);
+    ASSERT_TRUE(pPicker != NULL);
+    CRect client;
+    pPicker->GetClientRect(client);
+    pPicker->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(client.right + 20, client.CenterPoint().y));
+    EXPECT_EQ(-1, ((CQelPMonthPickerWnd*)pPicker)->m_nHovered);
+    pPicker->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(client.right + 20, client.CenterPoint().y));
+    EXPECT_EQ(5, f.cal.m_nFirstMonth);
     EXPECT_EQ(2024, f.cal.m_nFirstYear);
     EXPECT_TRUE(f.cal.m_hWndMonthPicker == NULL);
 }
@@ -567,6 +759,32 @@ TEST(CalendarBar, StyleBitsShowWeekNumbersAndADayClickIsACommand) {
     COleDateTime stored;
     ASSERT_TRUE(QelCalendarDatesByCommand.Lookup(4321, stored));
     EXPECT_TRUE(stored == COleDateTime(2024, 3, 14, 0, 0, 0));
+}
+
+// The calendar's window class has double clicks and the calendar takes none:
+// the second click of a double click finds no drag at its release and sends
+// nothing more.
+TEST(CalendarBar, TheSecondClickOfADoubleClickSendsNothing) {
+    TestWindow parent{0, true};
+    CQelPCalendarBar bar;
+    ASSERT_TRUE(bar.CreateControl(parent.Wnd(), CRect(0, 0, 220, 200), 4323));
+    EXPECT_TRUE(::GetClassLongW(bar.m_wndCalendar.GetSafeHwnd(), GCL_STYLE) & CS_DBLCLKS);
+    CQelPCalendar& cal = bar.m_wndCalendar;
+    cal.m_nFirstYear = 2024;
+    cal.m_nFirstMonth = 3;
+    cal.RecalcLayout(FALSE);
+    CRect day;
+    ASSERT_TRUE(cal.GetDayRect(2024, 3, 14, day));
+    const LPARAM lParam = MAKELPARAM(day.CenterPoint().x, day.CenterPoint().y);
+    MessageRecorder rec(parent.Hwnd());
+    cal.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, lParam);
+    cal.SendMessage(WM_LBUTTONUP, 0, lParam);
+    cal.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, lParam);
+    cal.SendMessage(WM_LBUTTONUP, 0, lParam);
+    int commands = 0;
+    for (const auto& e : rec.entries())
+        if (e.msg == WM_COMMAND && e.wParam == 4323) commands++;
+    EXPECT_EQ(1, commands);
 }
 
 // A hidden frame holding a plain child window, the host of the bars below.

@@ -8,6 +8,7 @@
 
 #include "CQelPCalendar.h"
 #include "CQelPDateTimeCtrl.h"
+#include "CQelPGlobalUtils.h"
 #include "CalendarLocaleSeam.h"
 #include "DibCanvas.h"
 #include "MessagePump.h"
@@ -286,6 +287,54 @@ TEST(DateTimeCtrl, DropButtonOpensACalendarUnderTheControl) {
     FlushEvents();
 }
 
+// The dropped-down calendar takes the control's font, its gaps made from the
+// font's metrics, and stays inside the work area: pushed right when the
+// control's right edge leaves it no room on the left, pushed up when it would
+// pass the bottom.
+TEST(DateTimeCtrl, TheDroppedCalendarTakesTheFontAndStaysInsideTheWorkArea) {
+    Locale locale(L"1", L"1");
+    CFont font;
+    ASSERT_TRUE(font.CreatePointFont(140, L"Tahoma"));
+    TEXTMETRICW tm = {};
+    {
+        CClientDC dc(NULL);
+        CFont* old = dc.SelectObject(&font);
+        dc.GetTextMetrics(&tm);
+        dc.SelectObject(old);
+    }
+    const CRect work = CQelPGlobalUtils::GetWorkAreaAt(CPoint(0, 0));
+    struct {
+        int x, y;
+        bool pushedRight;
+    } cases[] = {{work.left - 190, 10, true}, {work.left + 400, work.bottom - 60, false}};
+    for (const auto& c : cases) {
+        DateTimeFixture f;
+        f.ctrl.SendMessage(WM_SETFONT, (WPARAM)(HFONT)font, FALSE);
+        ::SetWindowPos(f.parent.Hwnd(), NULL, c.x, c.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        f.ctrl.ToggleCalendar();
+        CQelPCalendar* pCal = f.ctrl.m_pPopupCalendar;
+        ASSERT_TRUE(pCal != NULL);
+        EXPECT_EQ((HFONT)font, (HFONT)pCal->SendMessage(WM_GETFONT));
+        EXPECT_EQ(std::max(1, (int)tm.tmHeight / 3), pCal->m_nVertGap);
+        EXPECT_EQ(std::max(1, (int)tm.tmMaxCharWidth / 3), pCal->m_nHorzSpacing);
+        CRect rc, rcCtrl;
+        pCal->GetWindowRect(rc);
+        f.ctrl.GetWindowRect(rcCtrl);
+        if (c.pushedRight) {
+            ASSERT_LT(rcCtrl.right - rc.Width(), work.left) << "the control leaves no room on the left";
+            EXPECT_EQ(work.left, rc.left);
+            EXPECT_EQ(rcCtrl.bottom, rc.top);
+        } else {
+            ASSERT_GT(rcCtrl.bottom + rc.Height(), work.bottom) << "the calendar would pass the bottom";
+            ASSERT_GE(rcCtrl.right - rc.Width(), work.left) << "and has room on the left";
+            EXPECT_EQ(work.bottom, rc.bottom);
+            EXPECT_EQ(rcCtrl.right, rc.right);
+        }
+        f.ctrl.ToggleCalendar();
+        FlushEvents();
+    }
+}
+
 // The dropped-down calendar takes a press on a day as soon as the message
 // loop sees it, and hands a press on its Today button to the button.
 TEST(DateTimeCtrl, TheDroppedCalendarTakesPressesBeforeTheyAreDispatched) {
@@ -431,6 +480,36 @@ TEST(DateTimeCtrl, TheSelectedPartTakesTheCalendarSelectionColoursInTheLooksMode
     EXPECT_EQ(0, SelectedPixels(f.ctrl, g_QelGlobalData.clrHilite));
 }
 
+// Clearing the check box greys the text of every part, the selected one
+// too, and disables the spin button; ticking it again brings the colours back.
+TEST(DateTimeCtrl, ClearingTheCheckBoxGreysTheText) {
+    Locale locale(L"1", L"0");
+    DateTimeFixture f;
+    f.ctrl.SetDate(DateAt(2024, 11, 22));
+    f.Select(CQelPDateTimeCtrl::PartDay);
+    f.ctrl.m_bFocused = TRUE;
+    ASSERT_NE(g_QelGlobalData.clrGrayedText, g_QelGlobalData.clrWindowText);
+    CRect client;
+    f.ctrl.GetClientRect(&client);
+    auto pixels = [&](COLORREF clr, CRect area) {
+        DibCanvas canvas(client.Width(), client.Height(), RGB(255, 255, 255));
+        DRAWITEMSTRUCT dis = {ODT_BUTTON, 0, 0, ODA_DRAWENTIRE, 0, f.ctrl.GetSafeHwnd(), canvas.dc(), client, 0};
+        f.ctrl.DrawItem(&dis);
+        return canvas.Count(clr, area);
+    };
+    CRect year = f.ctrl.m_arPartRects[3];
+    EXPECT_GT(pixels(g_QelGlobalData.clrWindowText, year), 0);
+    f.ctrl.ToggleCheck();
+    EXPECT_FALSE(f.ctrl.m_wndSpin.IsWindowEnabled());
+    EXPECT_EQ(0, pixels(g_QelGlobalData.clrWindowText, f.ctrl.m_rectText));
+    EXPECT_GT(pixels(g_QelGlobalData.clrGrayedText, year), 0);
+    EXPECT_GT(pixels(g_QelGlobalData.clrGrayedText, f.ctrl.m_arPartRects[1]), 0) << "the selected day";
+    EXPECT_EQ(0, pixels(g_QelGlobalData.clrHilite, f.ctrl.m_rectText));
+    f.ctrl.ToggleCheck();
+    EXPECT_TRUE(f.ctrl.m_wndSpin.IsWindowEnabled());
+    EXPECT_GT(pixels(g_QelGlobalData.clrWindowText, year), 0);
+}
+
 // A look that notes what the control hands it while drawing.
 class NotingLook : public RecordingVisualManager {
     DECLARE_DYNCREATE(NotingLook)
@@ -473,6 +552,120 @@ TEST(DateTimeCtrl, TheLookDrawsTheDropButtonForTheControlAndTheBackgroundOfAnEdi
     ASSERT_TRUE(NotingLook::editBrushAsked);
     EXPECT_EQ(nullptr, NotingLook::editBrushWindow) << "asked for an edit without a window";
     EXPECT_EQ(g_QelGlobalData.clrWindow, canvas.Pixel(client.right - 2, 1)) << "the window brush";
+}
+
+// Each state bit sets its option; a state that asks for neither the date nor
+// the time shows both.
+TEST(DateTimeCtrl, StateBitsSetTheirOptionsAndADateOrATimeAlwaysShows) {
+    Locale locale(L"1", L"1");
+    DateTimeFixture f;
+    typedef CQelPDateTimeCtrl C;
+    struct {
+        DWORD bit;
+        BOOL C::*option;
+    } cases[] = {{C::StateSpin, &C::m_bShowSpin},           {C::StateCheck, &C::m_bShowCheck},
+                 {C::StateDropDown, &C::m_bShowDropDown},   {C::StateTicked, &C::m_bTicked},
+                 {C::StateLocaleClock, &C::m_bLocaleClock}, {C::StateSeconds, &C::m_bShowSeconds}};
+    for (const auto& c : cases) {
+        f.ctrl.SetState(0, c.bit);
+        EXPECT_FALSE(f.ctrl.*c.option) << c.bit;
+        f.ctrl.SetState(c.bit, c.bit);
+        EXPECT_TRUE(f.ctrl.*c.option) << c.bit;
+    }
+    f.ctrl.SetState(0, C::State24Hour | C::StateLocaleClock);
+    EXPECT_FALSE(f.ctrl.m_b24Hour);
+    f.ctrl.SetState(C::State24Hour, C::State24Hour);
+    EXPECT_TRUE(f.ctrl.m_b24Hour);
+
+    f.ctrl.SetState(C::StateDate, C::StateDate | C::StateTime);
+    EXPECT_TRUE(f.ctrl.m_bShowDate);
+    EXPECT_FALSE(f.ctrl.m_bShowTime);
+    EXPECT_EQ(4, f.ctrl.m_nParts);  // check box, day, month, year
+    f.ctrl.SetState(0, C::StateDate | C::StateTime);
+    EXPECT_TRUE(f.ctrl.m_bShowDate);
+    EXPECT_TRUE(f.ctrl.m_bShowTime);
+    EXPECT_EQ(7, f.ctrl.m_nParts);  // and hour, minute, second on a 24-hour clock
+}
+
+// The month part is as wide as the widest month name of 1998 in the
+// control's font (the number of September when the month shows as a
+// number), whichever month the value holds.
+TEST(DateTimeCtrl, TheMonthPartIsAsWideAsTheWidestMonthName) {
+    struct {
+        int format;
+        const wchar_t* pattern;
+    } cases[] = {{0, L"%b"}, {1, L"%B"}, {2, L"%m"}};
+    for (const auto& c : cases) {
+        Locale locale(L"1", L"1");
+        DateTimeFixture f;
+        f.ctrl.m_nMonthFormat = c.format;
+        int widest = 0;
+        {
+            CClientDC dc(&f.ctrl);
+            HGDIOBJ old = ::SelectObject(dc.GetSafeHdc(), ::GetStockObject(DEFAULT_GUI_FONT));
+            CQelPCalendarLocaleScope scope;
+            for (int m = 1; m <= 12; m++) {
+                const int month = c.format == 2 ? 9 : m;
+                widest =
+                    std::max(widest, (int)dc.GetTextExtent(COleDateTime(1998, month, 1, 0, 0, 0).Format(c.pattern)).cx);
+            }
+            ::SelectObject(dc.GetSafeHdc(), old);
+        }
+        for (int month : {5, 9, 2}) {
+            f.ctrl.SetDate(DateAt(2024, month, 10));
+            f.ctrl.ResetLayout();
+            f.Select(CQelPDateTimeCtrl::PartMonth);
+            EXPECT_EQ(widest, f.ctrl.m_arPartRects[f.ctrl.m_nSelectedIndex].Width()) << c.format << " " << month;
+        }
+    }
+}
+
+// The display record answering a window and a button face colour of its own
+// (as for another colour scheme) for a scope.
+class RecordColours {
+public:
+    RecordColours() : saved_(QelGlobalData::s_queries) {
+        QelGlobalData::s_queries.pfnSysColor = &Answer;
+        g_QelGlobalData.RefreshSystemColors();
+    }
+    ~RecordColours() {
+        QelGlobalData::s_queries = saved_;
+        g_QelGlobalData.RefreshSystemColors();
+    }
+    static const COLORREF kWindow = RGB(250, 240, 200);
+    static const COLORREF kFace = RGB(201, 102, 53);
+
+private:
+    static COLORREF Answer(int nIndex) {
+        if (nIndex == COLOR_WINDOW) return kWindow;
+        if (nIndex == COLOR_BTNFACE) return kFace;
+        return ::GetSysColor(nIndex);
+    }
+    QelGlobalData::SystemQueries saved_;
+};
+
+// Outside the looks' mode the background is the display record's window
+// brush, its button face brush while the control is disabled.
+TEST(DateTimeCtrl, TheBackgroundIsTheDisplayRecordsWindowOrButtonFace) {
+    Locale locale(L"1", L"0");
+    RecordColours colours;
+    DateTimeFixture f;
+    struct {
+        bool disabled;
+        COLORREF background;
+    } cases[] = {{false, RecordColours::kWindow}, {true, RecordColours::kFace}};
+    for (const auto& c : cases) {
+        f.ctrl.EnableWindow(!c.disabled);
+        CRect client;
+        f.ctrl.GetClientRect(&client);
+        DibCanvas canvas(client.Width(), client.Height(), RGB(1, 2, 3));
+        DRAWITEMSTRUCT dis = {
+            ODT_BUTTON,  0,      0, ODA_DRAWENTIRE, c.disabled ? (UINT)ODS_DISABLED : 0u, f.ctrl.m_hWnd,
+            canvas.dc(), client, 0};
+        f.ctrl.DrawItem(&dis);
+        EXPECT_EQ(c.background, canvas.Pixel(client.right - 2, 1)) << "disabled " << c.disabled;
+        EXPECT_EQ(c.background, canvas.Pixel(0, client.bottom - 1)) << "disabled " << c.disabled;
+    }
 }
 
 TEST(DateTimeCtrl, ItsSpinIsMarkedAndAChildWithoutAnIdGetsOne) {
