@@ -305,8 +305,10 @@ int UsualDigits(int nType) { return nType == CQelPChartTrendFormula::TrendPolyno
 // The places where an equation is compared with its curve.
 const int kEquationProbes = 65;
 // An equation holds where it is this close to the curve, relative to the
-// larger of the data's scale and the value there.
-const long double kEquationTolerance = 1e-7L;
+// larger of the data's scale and the value there: half the 1e-6 it is held
+// to, so that what lies between the probes stays within it, while the usual
+// %G digits of ordinary data (5e-7 of a coefficient at most) still hold.
+const long double kEquationTolerance = 5e-7L;
 // A fitted polynomial's term that adds less than this part of the data's
 // scale is rounding left over from the fit, and not shown.
 const double kNegligibleTerm = 1e-12;

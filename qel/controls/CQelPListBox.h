@@ -73,8 +73,9 @@ public:
     // TRUE consumes the Enter key.
     virtual BOOL OnReturnKey() { return FALSE; }
     virtual int RecalcItemHeight();
-    // Fills the background; answers the text colour to use (-1: default).
-    virtual COLORREF OnFillBackground(CDC* pDC, CRect rectClient);
+    // Fills the background; a look that fills it sets the text colour to use
+    // in *pclrText (left as it is otherwise).
+    virtual void OnFillBackground(CDC* pDC, CRect rectClient, COLORREF* pclrText);
     // Fills a highlighted item; answers its text colour or -1.
     virtual COLORREF OnFillItem(CDC* pDC, int nIndex, CRect rect, BOOL bHot, BOOL bSelected, BOOL* pbFocusDrawn);
     virtual void OnDrawItem(CDC* pDC, CRect rect, int nIndex);

@@ -97,10 +97,13 @@ void CQelPListBox::OnNcPaint() {
     g_bDrawOnGlass = bOldGlass;
 }
 
-COLORREF CQelPListBox::OnFillBackground(CDC* pDC, CRect rectClient) {
-    if (m_bVisualManagerStyle) return CQelPVisualManager::GetInstance()->OnFillListBox(pDC, this, rectClient);
+void CQelPListBox::OnFillBackground(CDC* pDC, CRect rectClient, COLORREF* pclrText) {
+    if (m_bVisualManagerStyle) {
+        const COLORREF clrText = CQelPVisualManager::GetInstance()->OnFillListBox(pDC, this, rectClient);
+        if (pclrText != NULL && clrText != QelNoColor) *pclrText = clrText;
+        return;
+    }
     ::FillRect(pDC->GetSafeHdc(), rectClient, g_QelGlobalData.brWindow);
-    return QelNoColor;
 }
 
 COLORREF CQelPListBox::OnFillItem(CDC* pDC, int nIndex, CRect rect, BOOL bHot, BOOL bSelected, BOOL* pbFocusDrawn) {
@@ -139,8 +142,7 @@ void CQelPListBox::OnDraw(CDC* pDC) {
     const int nHorzPos = GetScrollPos(SB_HORZ);
     const DWORD dwStyle = GetStyle();
     COLORREF clrDefault = g_QelGlobalData.clrWindowText;
-    COLORREF clrFill = OnFillBackground(pDC, rectClient);
-    if (clrFill != QelNoColor) clrDefault = clrFill;
+    OnFillBackground(pDC, rectClient, &clrDefault);
 
     if (m_bBackstageMode && m_bPropSheetNavigator) {
         // The active page's background image may reach under the list.

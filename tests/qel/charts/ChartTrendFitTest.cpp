@@ -49,6 +49,15 @@ TEST_F(ChartTrendFit, ALinearFitOfFivePoints) {
     EXPECT_EQ(CString(_T("y = 0.9 x + 1.3")), trend.GetFormulaText());
 }
 
+// Ordinary data keeps the usual six significant digits: the rounding of
+// 2/3 is 2.2e-7 of the data's scale, well within the agreement an equation
+// is held to.
+TEST_F(ChartTrendFit, OrdinaryDataShowsTheUsualSixDigits) {
+    Input({{1, 1}, {2, 2}, {3, 2}});
+    Fit(CQelPChartTrendFormula::TrendLinear);
+    EXPECT_EQ(CString(_T("y = 0.5 x + 0.666667")), trend.GetFormulaText());
+}
+
 TEST_F(ChartTrendFit, AnExponentialFitLeavesOutValuesNotAboveZero) {
     Input({{1, 2 * exp(0.5)}, {2, 2 * exp(1.0)}, {3, 2 * exp(1.5)}, {4, 2 * exp(2.0)}, {5, 0.0}, {6, -3.0}});
     Fit(CQelPChartTrendFormula::TrendExponential);

@@ -458,6 +458,38 @@ TEST(ListBox, ClassicPaintFillsSelectionAndOneFocusRectangle) {
     EXPECT_EQ(::GetSysColor(COLOR_HIGHLIGHT), selected.Pixel(rect.right - 4, rect.top + 1));
 }
 
+namespace {
+// A list that fills its own background and names the text colour that goes
+// with it.
+class OwnBackgroundList : public CQelPListBox {
+public:
+    void OnFillBackground(CDC* pDC, CRect rectClient, COLORREF* pclrText) override {
+        pDC->FillSolidRect(rectClient, RGB(0, 0, 0));
+        *pclrText = RGB(255, 255, 255);
+    }
+};
+}  // namespace
+
+// The background fill gives the text colour of the items that have none of
+// their own: white text on a black list.
+TEST(ListBox, TheBackgroundFillNamesTheItemsTextColour) {
+    ListHost host;
+    OwnBackgroundList list;
+    CreateList(list, host, kFixed, CRect(0, 0, 120, 100));
+    list.AddString(L"WWWW");
+    CRect rectClient;
+    list.GetClientRect(rectClient);
+    DibCanvas canvas(rectClient.Width(), rectClient.Height(), RGB(1, 2, 3));
+    PrintList(list, canvas);
+    CRect rect;
+    list.GetItemRect(0, rect);
+    int nWhite = 0;
+    for (int y = rect.top; y < rect.bottom; y++)
+        for (int x = rect.left; x < rect.right; x++) nWhite += canvas.Pixel(x, y) == RGB(255, 255, 255);
+    EXPECT_GT(nWhite, 10) << "the text is drawn white";
+    EXPECT_EQ(RGB(0, 0, 0), canvas.Pixel(rectClient.right - 1, rectClient.bottom - 1));
+}
+
 // A separator shows only its line (in the button shadow colour when the look
 // has no owner-drawn separators); nothing is filled for a selected caption.
 TEST(ListBox, SeparatorPaintsItsLine) {
