@@ -328,8 +328,7 @@ TEST_F(GridMerged, TextEditedInACoveredItemBecomesTheMainItemsValue) {
 // A grid that keeps the formats its items draw their texts with.
 class FormatRecordingGrid : public TestGrid {
 public:
-    BOOL DrawItemText(CDC* pDC, CString strText, CRect rect, UINT uiFormat, const CRect* pClip,
-                      BOOL bAsIs) override {
+    BOOL DrawItemText(CDC* pDC, CString strText, CRect rect, UINT uiFormat, const CRect* pClip, BOOL bAsIs) override {
         formats.push_back(uiFormat);
         return TestGrid::DrawItemText(pDC, strText, rect, uiFormat, pClip, bAsIs);
     }
