@@ -111,10 +111,12 @@ void CQelPGridCheckItem::OnDrawValue(CDC* pDC, CRect rect) {
         rectLabel.left = rectBox.right + g_QelGlobalUtils.ScaleByDPI(4);
         OnDrawImage(pDC, rectLabel);
         rectLabel.DeflateRect(0, g_QelGlobalUtils.ScaleByDPI(2));
+        // In a merged block the label sits as the main item's flags say.
+        const DWORD dwTextFlags = MergedSourceItem()->GetFlags();
         UINT uiFormat = DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS;
-        if ((m_dwFlags & QelGridItemVAlignBottom) != 0)
+        if ((dwTextFlags & QelGridItemVAlignBottom) != 0)
             uiFormat |= DT_BOTTOM;
-        else if ((m_dwFlags & QelGridItemVAlignTop) == 0)
+        else if ((dwTextFlags & QelGridItemVAlignTop) == 0)
             uiFormat |= DT_VCENTER;
         m_bTextTruncated = pGrid->DrawItemText(pDC, m_strCheckLabel, rectLabel, uiFormat);
     }

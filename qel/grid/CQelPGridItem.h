@@ -214,7 +214,8 @@ public:
     // block edits over the block, as far as the data area shows it.
     virtual void AdjustInPlaceEditRect(CRect& rectEdit, CRect& rectSpin);
     // Takes the edit's text as the value (when it differs from the formatted
-    // value); FALSE, keeping the value, when the text does not parse.
+    // value); FALSE, keeping the value, when the text does not parse. An
+    // item of a merged block gives the text to the block's main item.
     virtual BOOL OnUpdateValue();
     virtual void NotifyBeginEdit();
     virtual void NotifyEndEdit();
@@ -320,6 +321,9 @@ public:
     // The item at the block's top row and left column; NULL outside a block
     // or when that row or item does not exist.
     virtual CQelPGridItem* GetMergedMainItem() const;
+    // The item whose text, flags and alignment the item shows: the block's
+    // main item, else the item itself.
+    CQelPGridItem* MergedSourceItem();
     // The row placed or moved a merged item: its rectangle, when not empty,
     // goes to the grid's block anchoring; the main item empties the block's
     // rectangle so that the grid computes it again.

@@ -300,9 +300,11 @@ BOOL CQelPGridItem::OnUpdateValue() {
     CString strText;
     m_pWndInPlace->GetWindowText(strText);
     if (strText == FormatItem()) return TRUE;
-    if (!CanUpdateData()) return TRUE;
-    const BOOL bParsed = ParseValue(strText);
-    if (bParsed) NotifyChanged();
+    // A block shows its main item's value, so that item takes the text.
+    CQelPGridItem* pTarget = MergedSourceItem();
+    if (!pTarget->CanUpdateData()) return TRUE;
+    const BOOL bParsed = pTarget->ParseValue(strText);
+    if (bParsed) pTarget->NotifyChanged();
     return bParsed;
 }
 

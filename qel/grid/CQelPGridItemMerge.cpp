@@ -41,6 +41,11 @@ CQelPGridItem* CQelPGridItem::GetMergedMainItem() const {
     return pRow != NULL ? pRow->GetItem(m_pMergedCells->m_range.m_nLeft) : NULL;
 }
 
+CQelPGridItem* CQelPGridItem::MergedSourceItem() {
+    CQelPGridItem* pMain = m_pMergedCells != NULL ? GetMergedMainItem() : NULL;
+    return pMain != NULL ? pMain : this;
+}
+
 void CQelPGridItem::OnMergedPosChanged() {
     if (m_pMergedCells == NULL) return;
     CQelPGridCtrl* pGrid = GetOwnerList();

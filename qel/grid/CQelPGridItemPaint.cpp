@@ -65,7 +65,10 @@ void CQelPGridItem::OnDrawValue(CDC* pDC, CRect rect) {
     }
     OnDrawImage(pDC, rect);
     rect.DeflateRect(ItemScaled(3), ItemScaled(2));
-    UINT uiFormat = ItemTextFormat(m_dwFlags, GetColumnAlign());
+    // A block shows its main item's text with that item's flags and column
+    // alignment.
+    CQelPGridItem* pSource = MergedSourceItem();
+    UINT uiFormat = ItemTextFormat(pSource->m_dwFlags, pSource->GetColumnAlign());
     if (!m_rectButton.IsRectEmpty()) rect.right -= m_rectButton.Width();
     m_bTextTruncated = pGrid->DrawItemText(pDC, GetLabel(), rect, uiFormat);
     if (clrOld != QelNoColor) pDC->SetTextColor(clrOld);
@@ -83,7 +86,7 @@ void CQelPGridItem::OnDrawImage(CDC* pDC, CRect& rect) {
     const int nGap = ItemScaled(2);
     const CSize sizeImage = pImages->GetImageSize();
     if (rect.Width() < sizeImage.cx + nGap) return;
-    const BOOL bRight = (GetColumnAlign() & QelGridAlignImageRight) != 0;
+    const BOOL bRight = (MergedSourceItem()->GetColumnAlign() & QelGridAlignImageRight) != 0;
     const int x = bRight ? rect.right - sizeImage.cx - nGap : rect.left + nGap;
     const int y = (rect.top + rect.bottom - sizeImage.cy + 1) / 2;
     pImages->DrawEx(pDC, CRect(CPoint(x, y), sizeImage), m_iImage, ItemImageAlignStart, ItemImageAlignStart);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CQelPGlobalUtils.h"
+#include "CQelPGridCheckItem.h"
 #include "CQelPGridItem.h"
 #include "CQelPGridMergedCells.h"
 #include "CQelPGridRow.h"
@@ -302,6 +303,73 @@ TEST_F(GridMerged, TheInPlaceEditOfABlockCoversTheShownPartOfTheBlock) {
         EXPECT_EQ(block.left + s3 - grid.GetEditLeftMargin(), edit.left) << c.name;
         EXPECT_EQ(block.right + grid.m_nEditRightMargin - s3, edit.right) << c.name;
         EXPECT_TRUE(spin.IsRectEmpty()) << c.name;
+    }
+}
+
+// The block shows its main item's text, so a text edited in any of its
+// items becomes the main item's value; the covered item keeps its own.
+TEST_F(GridMerged, TextEditedInACoveredItemBecomesTheMainItemsValue) {
+    Item(2, 1)->SetValue(COleVariant(_T("main")), FALSE);
+    Item(3, 2)->SetValue(COleVariant(_T("covered")), FALSE);
+    ASSERT_TRUE(grid.MergeRange(CQelPGridRange(1, 2, 2, 3)));
+    CQelPGridItem* pCovered = Item(3, 2);
+    ASSERT_TRUE(pCovered->OnEdit(NULL));
+    ASSERT_NE(nullptr, pCovered->GetInPlaceWnd());
+    CString strShown;
+    pCovered->GetInPlaceWnd()->GetWindowText(strShown);
+    EXPECT_EQ(CString(_T("main")), strShown);
+    pCovered->GetInPlaceWnd()->SetWindowText(_T("typed"));
+    EXPECT_TRUE(pCovered->OnUpdateValue());
+    pCovered->OnEndEdit();
+    EXPECT_EQ(CString(_T("typed")), CString(Item(2, 1)->GetValue().bstrVal));
+    EXPECT_EQ(CString(_T("covered")), CString(pCovered->GetValue().bstrVal));
+}
+
+// A grid that keeps the formats its items draw their texts with.
+class FormatRecordingGrid : public TestGrid {
+public:
+    BOOL DrawItemText(CDC* pDC, CString strText, CRect rect, UINT uiFormat, const CRect* pClip, BOOL bAsIs) override {
+        formats.push_back(uiFormat);
+        return TestGrid::DrawItemText(pDC, strText, rect, uiFormat, pClip, bAsIs);
+    }
+    std::vector<UINT> formats;
+};
+
+// An item of a block draws the block's text with the main item's flags
+// (bottom-aligned here) and the main item's column alignment (right), not
+// its own (centred, left-aligned column); a check item's label as well.
+TEST(GridMergedText, AnItemOfABlockDrawsWithTheMainItemsFlagsAndAlignment) {
+    struct Case {
+        const char* name;
+        bool bCheck;
+        UINT uiFormat;
+    } cases[] = {
+        {"text item", false, DT_NOPREFIX | DT_END_ELLIPSIS | DT_RIGHT | DT_BOTTOM | DT_SINGLELINE},
+        {"check item with a label", true, DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS | DT_BOTTOM},
+    };
+    for (const Case& c : cases) {
+        GridOwner owner;
+        FormatRecordingGrid grid;
+        ASSERT_TRUE(grid.CreateIn(owner.Wnd(), 400, 300));
+        grid.AddColumns(4, 80);
+        grid.AddRows(6);
+        grid.GetColumnsInfo().GetColumn(1)->m_nItemAlign = QelGridAlignRight;
+        if (c.bCheck) {
+            CQelPGridCheckItem* pCheck = new CQelPGridCheckItem;
+            pCheck->SetLabelText(_T("label"));
+            grid.GetRow(3)->ReplaceItem(2, pCheck);
+        }
+        grid.AdjustLayout();
+        grid.GetRow(2)->GetItem(1)->SetFlags(QelGridItemVAlignBottom);
+        ASSERT_TRUE(grid.MergeRange(CQelPGridRange(1, 2, 2, 3))) << c.name;
+        CQelPGridItem* pCovered = grid.GetRow(3)->GetItem(2);
+        ASSERT_EQ(QelGridItemVAlignCenter, pCovered->GetFlags() & QelGridItemVAlignMask) << c.name;
+
+        DibCanvas canvas(400, 300);
+        grid.formats.clear();
+        pCovered->OnDrawValue(&canvas.cdc(), pCovered->GetRect());
+        ASSERT_EQ(1u, grid.formats.size()) << c.name;
+        EXPECT_EQ(c.uiFormat, grid.formats[0]) << c.name;
     }
 }
 

@@ -350,6 +350,27 @@ TEST_F(GridCaptionRows, ACaptionRowIsNeverEditedOrSelected) {
     EXPECT_TRUE(owner.NoticesOf(QelM_GRID_ITEM_BEGININPLACEEDIT).empty());
 }
 
+// A real click on a caption row opens no editor in either selection mode;
+// with single selection the click is refused, so the row is neither
+// current nor selected.
+TEST_F(GridCaptionRows, AClickOnACaptionRowOpensNoEditorAndSelectsNothing) {
+    Make(2, 2);
+    CQelPGridRow* pRow = AddCaption(_T("Totals"));
+    for (BOOL bSingle : {TRUE, FALSE}) {
+        grid.m_bSingleSel = bSingle;
+        grid.MakeActive(Row(0), 0);
+        const CPoint point = pRow->GetRect().CenterPoint();
+        grid.LButtonDown(point);
+        grid.LButtonUp(point);
+        EXPECT_FALSE(pRow->IsInPlaceEditing()) << bSingle;
+        EXPECT_TRUE(owner.NoticesOf(QelM_GRID_ITEM_BEGININPLACEEDIT).empty()) << bSingle;
+        if (bSingle) {
+            EXPECT_NE(pRow, grid.GetCurSel());
+            EXPECT_FALSE(pRow->IsSelected());
+        }
+    }
+}
+
 TEST_F(GridCaptionRows, TheLookPaintsTheRowAndGivesTheCaptionsColourInsetThreePixels) {
     Make(2, 0);
     CQelPGridRow* pRow = AddCaption(_T("Totals"));
