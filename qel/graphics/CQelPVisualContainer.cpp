@@ -164,9 +164,13 @@ HRESULT CQelPVisualContainer::accLocation(long* pxLeft, long* pyTop, long* pcxWi
 
 HRESULT CQelPVisualContainer::accHitTest(long xLeft, long yTop, VARIANT* pvarChild) {
     if (pvarChild == NULL) return E_INVALIDARG;
+    // Without a window there is no client area the screen point could lie in.
+    if (m_pWndOwner == NULL || m_pWndOwner->GetSafeHwnd() == NULL) {
+        pvarChild->vt = VT_EMPTY;
+        return S_FALSE;
+    }
     pvarChild->vt = VT_I4;
     pvarChild->lVal = CHILDID_SELF;
-    if (m_pWndOwner == NULL || m_pWndOwner->GetSafeHwnd() == NULL) return S_OK;
     POINT pt = {xLeft, yTop};
     ::ScreenToClient(m_pWndOwner->GetSafeHwnd(), &pt);
     CQelPBaseVisualObject* p = GetObjectAtPoint(CQelPPoint(pt.x, pt.y));

@@ -121,6 +121,23 @@ TEST(VisualContainerAccessible, HitTestGivesChildIdsAndSelectTakesOneObject) {
     EXPECT_EQ(S_FALSE, container.accSelect(SELFLAG_TAKESELECTION, Child(3)));
 }
 
+// Without an owner window there is no client area to hit: the container
+// answers S_FALSE and names no child, as for its other window requests.
+TEST(VisualContainerAccessible, NoOwnerWindowAnswersNothing) {
+    CQelPVisualContainer container;
+    container.Add(new Probe(CQelPRect(0, 0, 10, 10)));
+    VARIANT v;
+    v.vt = VT_I4;
+    v.lVal = 7;
+    EXPECT_EQ(S_FALSE, container.accHitTest(5, 5, &v));
+    EXPECT_EQ(VT_EMPTY, v.vt);
+    long x = 0, y = 0, cx = 0, cy = 0;
+    EXPECT_EQ(S_FALSE, container.accLocation(&x, &y, &cx, &cy, Child(0)));
+    IDispatch* pParent = NULL;
+    EXPECT_EQ(S_FALSE, container.get_accParent(&pParent));
+    EXPECT_EQ(NULL, pParent);
+}
+
 // The bounds start from the first proper rectangle met (improper ones
 // replace the bounds while they are not proper yet) and then unite proper
 // rectangles only.

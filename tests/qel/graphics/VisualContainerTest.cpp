@@ -623,3 +623,26 @@ TEST(BaseVisualObject, RedrawPaintsTheShiftedRectangleAtOnce) {
     o.Redraw();
     EXPECT_EQ(1u, owner.wnd.painted.size());
 }
+
+// Control + wheel tells the owner's owner of a zoom that changed, and only
+// then: a turn that the limit stops sends nothing.
+TEST(VisualContainer, ControlWheelZoomTellsTheOwnerOnlyOfAChange) {
+    ProbedOwner owner;
+    MessageRecorder recorder(owner.host.Hwnd());
+    CQelPVisualContainer container(&owner.wnd);
+    container.SetRect(CQelPRect(0, 0, 100, 100));
+    container.EnableZoomByControlWheel(TRUE);
+    container.SetScale(CQelPSize(0.05, 0.05));
+    BYTE keys[256] = {}, saved[256] = {};
+    ::GetKeyboardState(saved);
+    keys[VK_CONTROL] = 0x80;
+    ::SetKeyboardState(keys);
+    EXPECT_TRUE(container.OnMouseWheel(CQelPPoint(10, 10), -120));
+    EXPECT_EQ(1, recorder.Count(QelM_CONTAINER_SCALE_CHANGED));
+    EXPECT_TRUE(container.OnMouseWheel(CQelPPoint(10, 10), -120));
+    EXPECT_EQ(1, recorder.Count(QelM_CONTAINER_SCALE_CHANGED));
+    EXPECT_TRUE(container.OnMouseWheel(CQelPPoint(10, 10), 120));
+    EXPECT_NEAR(0.11, container.GetScale().width, 1e-12);
+    EXPECT_EQ(2, recorder.Count(QelM_CONTAINER_SCALE_CHANGED));
+    ::SetKeyboardState(saved);
+}
