@@ -228,6 +228,28 @@ TEST_P(GridSortPaths, TwoGroupColumnsNestTheirGroupRows) {
     EXPECT_EQ(2, Shown(10)->GetHierarchyLevel());
 }
 
+TEST_P(GridSortPaths, ANewOuterGroupGoesAboveTheWholeHeaderChainThatFollows) {
+    // B arrives after A and C are grouped; it shares C's inner value, so a
+    // placement that stopped at the inner header of C would split C's chain.
+    AddRow(_T("A"), 1);
+    AddRow(_T("C"), 1);
+    AddRow(_T("B"), 1);
+    AddRow(_T("C"), 2);
+    grid.InsertGroupColumn(0, 0);
+    grid.InsertGroupColumn(1, 1);
+    ASSERT_EQ((std::vector<CString>{_T("[Name: A]"), _T("[Size: 1]"), _T("A"), _T("[Name: B]"), _T("[Size: 1]"),
+                                    _T("B"), _T("[Name: C]"), _T("[Size: 1]"), _T("C"), _T("[Size: 2]"), _T("C")}),
+              Display());
+    EXPECT_EQ((std::vector<DWORD_PTR>{0, 2, 1, 3}), DataOrder());
+    EXPECT_EQ(Shown(3), Shown(4)->GetParent());
+    EXPECT_EQ(Shown(4), Shown(5)->GetParent());
+    EXPECT_EQ(Shown(6), Shown(7)->GetParent());
+    EXPECT_EQ(Shown(7), Shown(8)->GetParent());
+    EXPECT_EQ(Shown(6), Shown(9)->GetParent());
+    EXPECT_EQ(1, Shown(3)->GetSubItemsCount());
+    EXPECT_EQ(2, Shown(6)->GetSubItemsCount());
+}
+
 TEST_P(GridSortPaths, GroupsSortedDescendingWithTheirColumn) {
     AddRow(_T("A"));
     AddRow(_T("C"));
