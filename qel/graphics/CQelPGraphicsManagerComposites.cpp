@@ -485,6 +485,10 @@ void CQelPGraphicsManager::Draw3DTorus(const CQelPEllipse& E, double dblTubeSize
         }
     }
     if (!bFull) {
+        // The cap at the lower angle (0x8) faces the viewer only right of the
+        // centre, the one at the higher angle (0x10) only left of it, in
+        // whichever order the caller gave the angles: elsewhere a cap is the
+        // far side of the cut and would be painted over the ring's front.
         const double ends[2] = {lo, hi};
         const int bits[2] = {0x8, 0x10};
         for (int k = 0; k < 2; k++) {
@@ -641,7 +645,7 @@ void CQelPGraphicsManager::Draw3DPyramid(const CQelPRect& rect, double D, const 
     if (y1 > rect.top) side.Add(edge(br + D, D, y1));
     side.Add(edge(br + D, D, y2));
     side.Add(edge(br, 0, y2));
-    DrawPolygon(side, brSideFill.IsEmpty() ? brFill : brSideFill, brLine);
+    DrawPolygon(side, brSideFill, brLine);
 
     if (y1 > rect.top) {
         CQelPPointsArray top;
@@ -661,7 +665,9 @@ void CQelPGraphicsManager::Draw3DPyramid(const CQelPRect& rect, double D, const 
 
 // ---- arrow heads ------------------------------------------------------------------------
 
-// The wings leave the tip backwards at +-angle from the line. Their length is
+// The wings leave the tip backwards at +-angle from the line (laid forward of
+// the tip they would fold the head over itself, the notch on the far side of
+// the tip from the wings). Their length is
 // size / cos(angle), so that the head is `size` long along the line, with the
 // cosine held at 0.25 or more (wings at most 4 x size) so that the length stays
 // finite up to and beyond 90 degrees.

@@ -303,6 +303,27 @@ TEST(GraphicsComposites, FlatPyramidSectionIsInterpolatedBetweenApexAndBase) {
     ExpectOutline({CQelPPoint(50, 0), CQelPPoint(100, 200), CQelPPoint(0, 200)}, m.filled[0], "whole pyramid");
 }
 
+// A deep pyramid fills its front with the fill brush, its side with the side
+// brush and its top with the fill brush (no top brush given); an empty side
+// brush leaves the side face unfilled, outlined like the others.
+TEST(GraphicsComposites, DeepPyramidFillsItsSideFaceWithTheSideBrushOnly) {
+    const COLORREF green = RGB(0, 128, 0);
+    const struct {
+        CQelPBrush side;
+        std::vector<COLORREF> fills;
+    } cases[] = {{CQelPBrush(CQelPColor(green)), {RGB(255, 0, 0), green, RGB(255, 0, 0)}},
+                 {CQelPBrush(), {RGB(255, 0, 0), RGB(255, 0, 0)}}};
+    for (const auto& c : cases) {
+        RecordingGraphicsManager m;
+        m.Draw3DPyramid(CQelPRect(0, 0, 100, 200), 20, CQelPBrush(kRed), c.side, CQelPBrush(kBlack), 0, 40, 150, FALSE,
+                        CQelPBrush());
+        ASSERT_EQ((int)c.fills.size(), m.Count("FillGeometry")) << "side empty: " << c.side.IsEmpty();
+        for (size_t i = 0; i < c.fills.size(); i++)
+            EXPECT_EQ(c.fills[i], m.Find("FillGeometry", (int)i)->colors[0]) << "fill " << i;
+        EXPECT_EQ(12, m.Count("DrawLine")) << "front, side and top outlined";
+    }
+}
+
 TEST(GraphicsComposites, DeepFiguresDrawFacesAndLeaveNoTemporaryResourceListed) {
     const CQelPBrush fill(kRed), side(CQelPColor(RGB(0, 128, 0))), line(kBlack);
     RecordingGraphicsManager m;

@@ -307,6 +307,25 @@ TEST(GraphicsMath, SegmentsAndClipping) {
     EXPECT_FALSE(PointInPolygon(two, CQelPPoint(0.5, 0.5)));
 }
 
+// The even-odd rule over a square: a point on the left edge is inside, one on
+// the right edge outside; a list that repeats its first point at the end gives
+// the same answers as the open list (the closing edge is not counted twice).
+TEST(GraphicsMath, PointInPolygonCountsLeftEdgesAndIgnoresARepeatedFirstPoint) {
+    CQelPPointsArray open, closed;
+    const CQelPPoint corners[] = {CQelPPoint(0, 0), CQelPPoint(10, 0), CQelPPoint(10, 10), CQelPPoint(0, 10)};
+    for (const CQelPPoint& p : corners) open.Add(p);
+    closed.Copy(open);
+    closed.Add(corners[0]);
+    const struct {
+        double x, y;
+        BOOL inside;
+    } cases[] = {{5, 5, TRUE}, {0, 5, TRUE}, {10, 5, FALSE}, {15, 5, FALSE}, {-1, 5, FALSE}, {5, 11, FALSE}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.inside, PointInPolygon(open, CQelPPoint(c.x, c.y))) << c.x << "," << c.y;
+        EXPECT_EQ(c.inside, PointInPolygon(closed, CQelPPoint(c.x, c.y))) << c.x << "," << c.y << " closed";
+    }
+}
+
 // Clipping returns the visible part with its ends exchanged: a segment
 // crossing from left to right comes back from right to left; one starting
 // inside keeps its start last. Out codes: 1 left, 2 right, 4 above, 8 below.
