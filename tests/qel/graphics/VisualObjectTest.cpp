@@ -205,7 +205,9 @@ TEST(BaseVisualObjectCursor, EachHitCodeSetsItsSystemCursor) {
         ::SetCursor(NULL);
         const BOOL bSet = p->OnSetMouseCursor(CQelPPoint(c.x, c.y));
         EXPECT_EQ(c.cursor != NULL, bSet) << c.x << "," << c.y;
-        if (c.cursor != NULL) EXPECT_EQ(::LoadCursor(NULL, c.cursor), ::GetCursor()) << c.x << "," << c.y;
+        if (c.cursor != NULL) {
+            EXPECT_EQ(::LoadCursor(NULL, c.cursor), ::GetCursor()) << c.x << "," << c.y;
+        }
     }
     container.ClearSelection();
     p->SetEditFlags(QelP_EDIT_NO_MOVE);
