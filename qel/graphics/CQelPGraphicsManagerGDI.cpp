@@ -242,6 +242,9 @@ void CQelPGraphicsManagerGDI::Clear(const CQelPColor& clr) {
     } else {
         rect = (CRect)m_rectOffScreen;
         if (rect.IsRectEmpty()) return;
+        // The off-screen bitmap holds the rectangle from its own origin (the
+        // pass copies the parent's pixels there), so that is where it is cleared.
+        if (m_pImageDest != NULL) rect.MoveToXY(0, 0);
     }
     m_pDM->DrawRect(rect, clrFill, QelNoColor);
 }

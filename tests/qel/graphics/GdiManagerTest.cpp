@@ -318,6 +318,23 @@ TEST(GdiManager, OffScreenManagerHoldsTheParentsPixels) {
     EXPECT_EQ(RGB(0, 0, 255), out.At(45, 25));
     EXPECT_EQ(kWhite, out.At(55, 35));
 
+    // Clearing an off-screen pass clears its whole bitmap, which starts at the
+    // rectangle's corner, and nothing beyond it.
+    CQelPImage cleared;
+    {
+        std::unique_ptr<CQelPGraphicsManager> child(
+            c.manager->CreateOffScreenManager(CQelPRect(10, 10, 60, 40), &cleared));
+        ASSERT_TRUE(child != nullptr);
+        child->Clear(CQelPColor(RGB(0, 255, 0)));
+        child->EndDraw();
+    }
+    GdiCanvas outCleared(60, 40);
+    outCleared.manager->DrawImage(cleared, CQelPPoint(0, 0));
+    outCleared.Finish();
+    for (const POINT& pt : {POINT{0, 0}, POINT{5, 5}, POINT{49, 29}, POINT{20, 15}})
+        EXPECT_EQ(RGB(0, 255, 0), outCleared.At(pt.x, pt.y)) << pt.x << "," << pt.y;
+    EXPECT_EQ(kWhite, outCleared.At(55, 35));
+
     CQelPImage empty;
     std::unique_ptr<CQelPGraphicsManager> none(c.manager->CreateOffScreenManager(CQelPRect(10, 10, 10, 40), &empty));
     EXPECT_EQ(nullptr, none.get());
