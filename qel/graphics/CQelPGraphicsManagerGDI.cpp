@@ -218,8 +218,9 @@ void CQelPGraphicsManagerGDI::EndDraw() {
 }
 
 CQelPGraphicsManager* CQelPGraphicsManagerGDI::CreateOffScreenManager(const CQelPRect& rect, CQelPImage* pImageDest) {
-    if (m_pDC == NULL && m_pDrawDC == NULL) return NULL;
-    if (rect.IsRectEmpty()) return NULL;
+    // An off-screen manager binds no DC, so it makes none of its own: whatever
+    // draws into it draws straight into its bitmap.
+    if (m_pDC == NULL || rect.IsRectEmpty()) return NULL;
     CQelPGraphicsManagerGDI* pManager = new CQelPGraphicsManagerGDI(rect, pImageDest);
     pManager->m_nSupportedFeatures = m_nSupportedFeatures;
     pManager->m_bAntialiasing = m_bAntialiasing;
@@ -241,6 +242,9 @@ void CQelPGraphicsManagerGDI::Clear(const CQelPColor& clr) {
     } else {
         rect = (CRect)m_rectOffScreen;
         if (rect.IsRectEmpty()) return;
+        // The off-screen bitmap holds the rectangle from its own origin (the
+        // pass copies the parent's pixels there), so that is where it is cleared.
+        if (m_pImageDest != NULL) rect.MoveToXY(0, 0);
     }
     m_pDM->DrawRect(rect, clrFill, QelNoColor);
 }

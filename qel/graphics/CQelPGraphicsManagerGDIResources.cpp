@@ -19,6 +19,14 @@ namespace {
 
 double Clamp255(double v) { return std::max(0.0, std::min(255.0, v)); }
 
+// Whether a brush's first handle is its pen form. A pen of width 0 (a
+// hairline, which GDI draws one pixel wide) caches the width 0 that otherwise
+// marks the solid-brush form, so the cache alone cannot tell the two apart.
+bool IsPenHandle(LPVOID h) {
+    const DWORD dwType = ::GetObjectType((HGDIOBJ)h);
+    return dwType == OBJ_PEN || dwType == OBJ_EXTPEN;
+}
+
 // Appends the point when it differs from the last one.
 void AddDistinct(CArray<POINT, POINT>& pts, POINT pt) {
     const INT_PTR n = pts.GetSize();
@@ -151,7 +159,7 @@ LPVOID CQelPGraphicsManagerGDI::CreateBrush(CQelPBrush& brush) {
     if (m_pParent != NULL) return m_pParent->CreateBrush(brush);
     if (IsForeign(brush)) return NULL;
     if (brush.GetHandle() != NULL && brush.GetManager() != NULL) {
-        if (brush.GetPenWidth() == 0) return brush.GetHandle();
+        if (brush.GetPenWidth() == 0 && !IsPenHandle(brush.GetHandle())) return brush.GetHandle();
         DestroyBrush(brush);
     }
     HBRUSH hbr = ::CreateSolidBrush((COLORREF)brush.GetColor());
@@ -166,7 +174,7 @@ HPEN CQelPGraphicsManagerGDI::GetPen(const CQelPBrush& brushIn, const CQelPStrok
     const int w = RoundToInt(lineWidth);
     const int nStyle = PenStyleOf(pStrokeStyle);
     if (brush.GetHandle() != NULL && brush.GetManager() != NULL && brush.GetPenWidth() == w &&
-        brush.GetPenStyle() == nStyle)
+        brush.GetPenStyle() == nStyle && IsPenHandle(brush.GetHandle()))
         return (HPEN)brush.GetHandle();
     if (brush.GetManager() != NULL) DestroyBrush(brush);
     HPEN hPen = NULL;

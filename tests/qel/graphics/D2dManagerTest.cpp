@@ -362,7 +362,9 @@ TEST(D2dManager, MissingFamilyFallsBackToAFamilyDirectWriteHas) {
         const CString resolved = CQelPGraphicsManagerD2D::ResolveFontFamily(L"\u5B8B\u4F53");
         EXPECT_NE(resolved, CString(L"No Such Family 456"));
         EXPECT_TRUE(CollectionHas(resolved)) << CStringA(resolved).GetString();
-        if (c.expected != nullptr) EXPECT_EQ(resolved, CString(c.expected));
+        if (c.expected != nullptr) {
+            EXPECT_EQ(resolved, CString(c.expected));
+        }
     }
     // Outside the scope the system's substitutes hold again.
     EXPECT_EQ(CQelPGraphicsManagerD2D::ResolveFontFamily(L"\u5B8B\u4F53"), CString(L"WenQuanYi Zen Hei"));

@@ -216,6 +216,26 @@ TEST(GdiManager, LineFillLineRealisePenBrushNewPen) {
     EXPECT_TRUE(c.manager->GetResources().Find(&brush) != NULL);
 }
 
+// A hairline (width below 0.5) rounds to a pen of width 0, which GDI draws one
+// pixel wide. Its cache must not read as the solid-brush form: a fill after a
+// hairline paints the brush's colour, and a hairline after a fill draws in it.
+TEST(GdiManager, HairlinePenAndSolidBrushStayApart) {
+    GdiCanvas c(40, 40);
+    CQelPBrush fillFirst(kRed);
+    c.manager->FillRectangle(CQelPRect(0, 0, 40, 10), fillFirst);
+    c.manager->DrawLine(0, 20, 40, 20, fillFirst, 0.4);
+    EXPECT_EQ(OBJ_PEN, (int)::GetObjectType((HGDIOBJ)fillFirst.GetHandle()));
+    CQelPBrush lineFirst(kBlue);
+    c.manager->DrawLine(0, 25, 40, 25, lineFirst, 0.4);
+    c.manager->FillRectangle(CQelPRect(0, 30, 40, 40), lineFirst);
+    EXPECT_EQ(OBJ_BRUSH, (int)::GetObjectType((HGDIOBJ)lineFirst.GetHandle()));
+    c.Finish();
+    EXPECT_EQ(RGB(255, 0, 0), c.At(20, 5));
+    EXPECT_EQ(RGB(255, 0, 0), c.At(20, 20));
+    EXPECT_EQ(RGB(0, 0, 255), c.At(20, 25));
+    EXPECT_EQ(RGB(0, 0, 255), c.At(20, 35));
+}
+
 TEST(GdiManager, PenStylesFollowTheDashStyle) {
     const int expected[] = {PS_SOLID, PS_DASH, PS_DOT, PS_DASHDOT, PS_DASHDOTDOT, PS_SOLID};
     for (int i = 0; i < 6; i++) {
@@ -279,6 +299,12 @@ TEST(GdiManager, OffScreenManagerHoldsTheParentsPixels) {
         std::unique_ptr<CQelPGraphicsManager> child(
             c.manager->CreateOffScreenManager(CQelPRect(10, 10, 60, 40), &image));
         ASSERT_TRUE(child != nullptr);
+        // An off-screen manager has no DC bound: it makes no off-screen manager
+        // of its own, also in its pass.
+        CQelPImage nested;
+        std::unique_ptr<CQelPGraphicsManager> grandchild(
+            child->CreateOffScreenManager(CQelPRect(0, 0, 10, 10), &nested));
+        EXPECT_EQ(nullptr, grandchild.get());
         child->EndDraw();
     }
     const CQelPSize size = image.GetSize(c.manager.get());
@@ -291,6 +317,23 @@ TEST(GdiManager, OffScreenManagerHoldsTheParentsPixels) {
     EXPECT_EQ(RGB(255, 0, 0), out.At(5, 5));
     EXPECT_EQ(RGB(0, 0, 255), out.At(45, 25));
     EXPECT_EQ(kWhite, out.At(55, 35));
+
+    // Clearing an off-screen pass clears its whole bitmap, which starts at the
+    // rectangle's corner, and nothing beyond it.
+    CQelPImage cleared;
+    {
+        std::unique_ptr<CQelPGraphicsManager> child(
+            c.manager->CreateOffScreenManager(CQelPRect(10, 10, 60, 40), &cleared));
+        ASSERT_TRUE(child != nullptr);
+        child->Clear(CQelPColor(RGB(0, 255, 0)));
+        child->EndDraw();
+    }
+    GdiCanvas outCleared(60, 40);
+    outCleared.manager->DrawImage(cleared, CQelPPoint(0, 0));
+    outCleared.Finish();
+    for (const POINT& pt : {POINT{0, 0}, POINT{5, 5}, POINT{49, 29}, POINT{20, 15}})
+        EXPECT_EQ(RGB(0, 255, 0), outCleared.At(pt.x, pt.y)) << pt.x << "," << pt.y;
+    EXPECT_EQ(kWhite, outCleared.At(55, 35));
 
     CQelPImage empty;
     std::unique_ptr<CQelPGraphicsManager> none(c.manager->CreateOffScreenManager(CQelPRect(10, 10, 10, 40), &empty));

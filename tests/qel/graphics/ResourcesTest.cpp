@@ -857,7 +857,9 @@ TEST(GraphicsManagerBase, ClipWrappersPassATemporaryGeometryAndReleaseIt) {
         const RecordingGraphicsManager::Call* c = m.Find("SetClipArea");
         EXPECT_EQ(std::string(k.kind), c->geometry);
         EXPECT_EQ(k.mode, c->mode) << k.kind;
-        if (!k.args.empty()) EXPECT_EQ(k.args, c->args) << k.kind;
+        if (!k.args.empty()) {
+            EXPECT_EQ(k.args, c->args) << k.kind;
+        }
         EXPECT_EQ(1, m.created[RecordingGraphicsManager::kGeometry]) << k.kind;
         EXPECT_EQ(1, m.destroyed[RecordingGraphicsManager::kGeometry]) << k.kind;
         EXPECT_EQ(0, m.ListedCount()) << k.kind;
