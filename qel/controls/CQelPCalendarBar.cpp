@@ -75,18 +75,18 @@ int CQelPCalendarBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CQelPPopupMenuBar::OnCreate(lpCreateStruct) == -1) return -1;
     m_wndCalendar.EnableMultipleSelection((m_dwCalendarStyle & StyleMultipleSelection) != 0, FALSE);
     m_wndCalendar.EnableWeekNumbers((m_dwCalendarStyle & StyleWeekNumbers) != 0);
-    CRect client;
-    GetClientRect(client);
-    if (!m_wndCalendar.Create(WS_CHILD | WS_VISIBLE | (m_bIsCtrl ? WS_BORDER : 0), client, this, CalendarId)) return -1;
+    // Made empty: the bar's WM_SIZE gives it the bar's size.
+    if (!m_wndCalendar.Create(WS_CHILD | WS_VISIBLE | (m_bIsCtrl ? WS_BORDER : 0), CRect(0, 0, 0, 0), this, CalendarId))
+        return -1;
     ::SetWindowPos(GetSafeHwnd(), HWND_TOP, -1, -1, -1, -1, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
     return 0;
 }
 
 void CQelPCalendarBar::OnSize(UINT nType, int cx, int cy) {
     CQelPPopupMenuBar::OnSize(nType, cx, cy);
-    // The calendar fills the bar.
+    // The calendar takes the bar's size where it stands.
     if (m_wndCalendar.GetSafeHwnd() != NULL)
-        m_wndCalendar.SetWindowPos(NULL, 0, 0, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
+        m_wndCalendar.SetWindowPos(NULL, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 int CQelPCalendarBar::OnMouseActivate(CWnd*, UINT, UINT) { return (int)Default(); }

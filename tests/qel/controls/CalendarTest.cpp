@@ -861,6 +861,19 @@ TEST(CalendarBar, AControlTakesTheDrawingModeOfTheDialogThatHoldsIt) {
     }
 }
 
+// A resized bar gives its calendar the new size where the calendar stands.
+TEST(CalendarBar, AResizedBarSizesItsCalendarInPlace) {
+    TestWindow parent{0, true};
+    CQelPCalendarBar bar;
+    ASSERT_TRUE(bar.CreateControl(parent.Wnd(), CRect(0, 0, 220, 200), 4323));
+    bar.m_wndCalendar.SetWindowPos(NULL, 3, 4, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    bar.SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(180, 150));
+    CRect rect;
+    bar.m_wndCalendar.GetWindowRect(rect);
+    bar.ScreenToClient(rect);
+    EXPECT_EQ(CRect(3, 4, 183, 154), rect);
+}
+
 TEST(CalendarBar, SizeIsTheCalendarsAndTooltipsAreSwitchedOn) {
     const BOOL saved = CQelPToolBar::ShowTooltips;
     CQelPToolBar::ShowTooltips = FALSE;
