@@ -706,14 +706,24 @@ TEST(ContextMenuManager, TrackingRunsIdleProcessingWithARisingCount) {
     state->pThread = &thread;
     static IdleRecordingThread* s_thread;
     static std::vector<LONG> s_beforeWake;
+    static int s_wakes;
     s_thread = &thread;
     s_beforeWake.clear();
+    s_wakes = 0;
     struct Waker {
         static void CALLBACK Wake(HWND, UINT, UINT_PTR id, DWORD) {
             KillTimer(NULL, id);
             if (s_beforeWake.empty()) {
-                // The first wake-up ends idleness; the menu closes at the second.
-                s_beforeWake = s_thread->counts;
+                // A loaded machine may still be showing the menu: wait for an
+                // idle stretch that ran to its end (each wake-up that waits
+                // starts a new one).
+                const std::vector<LONG>& counts = s_thread->counts;
+                if ((counts.empty() || counts.back() != 20) && ++s_wakes < 100) {
+                    SetTimer(NULL, 0, 50, Wake);
+                    return;
+                }
+                // This wake-up ends idleness; the menu closes at the next.
+                s_beforeWake = counts;
                 SetTimer(NULL, 0, 50, Wake);
                 return;
             }
