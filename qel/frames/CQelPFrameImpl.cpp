@@ -828,20 +828,14 @@ BOOL CQelPFrameImpl::ProcessMouseClick(UINT uiMsg, CPoint pt, HWND hwnd) {
             // (passed on, it would open the menu again). A right click there
             // is swallowed when the menu keeps its closing clicks. A menu
             // item that opened a sub-menu manages it itself.
-            CRect rectOpener;
-            CWnd* pOpener = pMenu->GetParentArea(rectOpener);
-            if (pOpener != NULL && pOpener->GetSafeHwnd() != NULL &&
-                !pOpener->IsKindOf(RUNTIME_CLASS(CQelPPopupMenuBar))) {
-                CPoint ptOpener = pt;
-                pOpener->ScreenToClient(&ptOpener);
-                if (rectOpener.PtInRect(ptOpener)) {
-                    if (uiMsg == WM_RBUTTONDOWN || uiMsg == WM_NCRBUTTONDOWN || uiMsg == WM_RBUTTONUP ||
-                        uiMsg == WM_NCRBUTTONUP) {
-                        if (!pMenu->PassesClosingClick()) return TRUE;
-                    } else if (!IsDialogMenu(pMenu)) {
-                        pTop->SendMessage(WM_CLOSE);
-                        return TRUE;
-                    }
+            CWnd* pOpener = NULL;
+            if (IsOnMenuOpener(pMenu, pt, pOpener) && !pOpener->IsKindOf(RUNTIME_CLASS(CQelPPopupMenuBar))) {
+                if (uiMsg == WM_RBUTTONDOWN || uiMsg == WM_NCRBUTTONDOWN || uiMsg == WM_RBUTTONUP ||
+                    uiMsg == WM_NCRBUTTONUP) {
+                    if (!pMenu->PassesClosingClick()) return TRUE;
+                } else if (!IsDialogMenu(pMenu)) {
+                    pTop->SendMessage(WM_CLOSE);
+                    return TRUE;
                 }
             }
             // Any other click outside the menu chain closes the chain; it is

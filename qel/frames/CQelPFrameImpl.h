@@ -453,6 +453,9 @@ public:
     // Whether the thread's menu mouse hook is held now.
     static BOOL IsMenuMouseHookHeld();
     static LRESULT CALLBACK MenuMouseHookProc(int nCode, WPARAM wParam, LPARAM lParam);
+    // What opened the menu (the bar of its parent button or element), NULL
+    // when none; TRUE when the screen point lies on the opener's rectangle.
+    static BOOL IsOnMenuOpener(CQelPPopupMenu* pMenu, CPoint ptScreen, CWnd*& pOpener);
 
     // ---- A popup menu's questions to its frame (CQelPFrameImplMenus.cpp) ----
     // The menus reach their top-level frame only through these: a library

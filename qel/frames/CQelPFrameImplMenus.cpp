@@ -99,17 +99,13 @@ BOOL CQelPFrameImpl::OnMenuMouseDown(CPoint ptScreen) {
 
     // The item that opened the menu: its bar opens and closes the menu itself;
     // a press on a toolbar's button closes the menu and goes no further.
-    CRect rectOpener;
-    CWnd* pOpener = pMenu->GetParentArea(rectOpener);
+    CWnd* pOpener = NULL;
+    const BOOL bOnOpener = IsOnMenuOpener(pMenu, ptScreen, pOpener);
     CQelPPopupMenuBar* pParentBar = DYNAMIC_DOWNCAST(CQelPPopupMenuBar, pOpener);
-    if (pOpener != NULL && pOpener->GetSafeHwnd() != NULL) {
-        CPoint pt = ptScreen;
-        pOpener->ScreenToClient(&pt);
-        if (rectOpener.PtInRect(pt)) {
-            if (pParentBar != NULL) return FALSE;
-            if (!pMenu->IsMenuLocked()) pMenu->SendMessage(WM_CLOSE);
-            return TRUE;
-        }
+    if (bOnOpener) {
+        if (pParentBar != NULL) return FALSE;
+        if (!pMenu->IsMenuLocked()) pMenu->SendMessage(WM_CLOSE);
+        return TRUE;
     }
 
     // A press in a parent menu is that menu's: it leaves the sub-menu open,
@@ -127,6 +123,14 @@ BOOL CQelPFrameImpl::OnMenuMouseDown(CPoint ptScreen) {
     const BOOL bPassOn = pMenu->PassesClosingClick();
     pMenu->SendMessage(WM_CLOSE);
     return !bPassOn;
+}
+
+BOOL CQelPFrameImpl::IsOnMenuOpener(CQelPPopupMenu* pMenu, CPoint ptScreen, CWnd*& pOpener) {
+    CRect rectOpener;
+    pOpener = pMenu->GetParentArea(rectOpener);
+    if (pOpener == NULL || pOpener->GetSafeHwnd() == NULL) return FALSE;
+    pOpener->ScreenToClient(&ptScreen);
+    return rectOpener.PtInRect(ptScreen);
 }
 
 BOOL CQelPFrameImpl::OnMenuMouseMove(CPoint ptScreen) {

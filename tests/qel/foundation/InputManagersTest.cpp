@@ -714,9 +714,10 @@ TEST(ContextMenuManager, TrackingRunsIdleProcessingWithARisingCount) {
         static void CALLBACK Wake(HWND, UINT, UINT_PTR id, DWORD) {
             KillTimer(NULL, id);
             if (s_beforeWake.empty()) {
-                // A loaded machine may still be showing the menu: wait for an
-                // idle stretch that ran to its end (each wake-up that waits
-                // starts a new one).
+                // On a loaded machine the menu may still be showing at the
+                // first wake-up: the timer is armed again whenever the last
+                // idle stretch stopped short of 20 (each re-arm starts a new
+                // stretch).
                 const std::vector<LONG>& counts = s_thread->counts;
                 if ((counts.empty() || counts.back() != 20) && ++s_wakes < 100) {
                     SetTimer(NULL, 0, 50, Wake);

@@ -121,9 +121,8 @@ TEST(PlannerDayViewDraw, TheHooksColoursAndTextFillACell) {
     EXPECT_EQ(kDayPaintNonWorking, canvas.Pixel(early.x, early.y)) << "a working colour leaves non-working rows";
 }
 
-// Each query starts from a fresh record: a text the hook gives one cell is
-// not carried into the cells asked after it (which would label every later
-// row and day with it).
+// Each query starts from a fresh record: a text the hook gives one cell
+// labels that cell alone, not every later row and day of the grid.
 TEST(PlannerDayViewDraw, AHookTextLabelsOnlyTheCellItWasGivenFor) {
     DayPaintPlanner p(At(2024, 3, 4), At(2024, 3, 5));
     p.ctrl.hook = [&](const COleDateTime& start, const COleDateTime& end, QelPlannerTimeCellInfo& info) {
