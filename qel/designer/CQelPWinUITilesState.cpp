@@ -81,5 +81,10 @@ BOOL CQelPWinUITiles::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) 
     CQelPVisualInfo info;
     CQelPVisualConstructor constructor(info);
     constructor.FillWinUITiles(*this, element);
+    // The tiles came in the order saved from the screen; adding them sorted
+    // them again by group and importance, which would undo an arrangement
+    // the user dragged across importances.
+    m_lstDisplay.RemoveAll();
+    m_lstDisplay.AddTail(&m_lstTiles);
     return TRUE;
 }

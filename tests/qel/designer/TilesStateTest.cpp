@@ -174,6 +174,45 @@ TEST(TilesState, AfterADragTheSavedOrderIsTheDisplayOrder) {
     EXPECT_EQ(L"b0 c1 a1 d1 ", Names(loaded.object, false));
 }
 
+// The order on screen comes back as it was saved, also where the tiles'
+// importances would sort newly added tiles otherwise: a tile of a greater
+// importance dragged in front of a lesser one, and a tile of a greater
+// importance that stands after another group.
+TEST(TilesState, LoadingShowsTheSavedOrderWhateverTheImportances) {
+    StateScope scope(L"TilesStateImportance");
+    TilesHost dragged;
+    dragged.object.SetSquareSize(CQelPSize(100, 80));
+    CQelPWinUITile* a = new CQelPWinUITile(L"a", 0);
+    CQelPWinUITile* b = new CQelPWinUITile(L"b", 0);
+    b->SetImportance(3);
+    dragged.object.AddTile(a, 0);
+    dragged.object.AddTile(b, 0);
+    dragged.object.EnableTilesDragAndDrop(TRUE);
+    dragged.Layout();
+    // b (120, 10) grabbed 5 in and dropped with its corner at (15, 7): before a.
+    ASSERT_TRUE(dragged.object.OnMouseDown(0, CQelPPoint(125, 15)));
+    dragged.object.OnMouseMove(CQelPPoint(20, 12));
+    dragged.object.OnMouseUp(0, CQelPPoint(20, 12));
+    ASSERT_EQ(L"b0 a0 ", Names(dragged.object, true));
+
+    TilesHost apart;
+    CQelPWinUITile* x = new CQelPWinUITile(L"x", 0);
+    x->SetImportance(5);
+    apart.object.AddTile(x, 0);
+    apart.object.AddTile(new CQelPWinUITile(L"y", 0), 1);
+    apart.object.AddTile(new CQelPWinUITile(L"z", 0), 0);
+    ASSERT_EQ(L"z0 y1 x0 ", Names(apart.object, true));
+
+    for (TilesHost* saved : {&dragged, &apart}) {
+        const CString order = Names(saved->object, true);
+        ASSERT_TRUE(saved->object.SaveState(NULL, 4));
+        TilesHost loaded;
+        ASSERT_TRUE(loaded.object.LoadState(NULL, 4));
+        EXPECT_EQ(order, Names(loaded.object, true));
+        EXPECT_EQ(order, Names(loaded.object, false));
+    }
+}
+
 TEST(TilesState, SettingsAtTheirDefaultsAreLeftOut) {
     StateScope scope(L"TilesStateDefaults");
     TilesHost host;
