@@ -226,8 +226,10 @@ void CQelPWinUITiles::ShowNavigationButton(BOOL bShow, CRuntimeClass* pClass) {
     SetDirty(TRUE, FALSE);
 }
 
+// An open view goes with its title: the surface shows its own caption again.
 void CQelPWinUITiles::RemoveAll() {
     DestroyViewWindow(TRUE);
+    m_strCaption = m_strSavedCaption;
     DeleteAll(m_lstTiles);
     m_lstDisplay.RemoveAll();
     DeleteAll(m_lstGroupCaptions);

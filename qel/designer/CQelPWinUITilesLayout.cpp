@@ -301,9 +301,13 @@ BOOL CQelPWinUITiles::IsFullyVisible(const CQelPWinUIBaseObject* pObject) const 
 }
 
 // The repaint runs the layout from position 0; the bar then steps forward
-// until the element shows, with the host's painting held meanwhile.
+// until the element shows, with the host's painting held meanwhile. The
+// caption bar does not scroll: stepping could never bring one of its buttons
+// into view, only run the tiles to their end, so a button is left as it is.
 void CQelPWinUITiles::EnsureVisible(CQelPWinUIBaseObject* pObject) {
-    if (pObject == NULL || IsFullyVisible(pObject) || !IsLive(m_pWndOwner)) return;
+    if (pObject == NULL || pObject->IsKindOf(RUNTIME_CLASS(CQelPWinUITilesCaptionButton)) || IsFullyVisible(pObject) ||
+        !IsLive(m_pWndOwner))
+        return;
     m_pWndOwner->LockWindowUpdate();
     SetDirty(TRUE, TRUE);
     while (!IsFullyVisible(pObject)) {

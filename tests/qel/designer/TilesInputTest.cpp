@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "CQelPBaseVisualCtrl.h"
+#include "CQelPPopupMenu.h"
 #include "ObjectsTestSupport.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
@@ -503,6 +504,44 @@ TEST_F(InControl, EnsureVisibleStepsForwardFromTheStartUntilTheTileShows) {
     EXPECT_EQ(step, bar.GetPos());
 }
 
+// The caption bar does not scroll: moving the focus onto one of its buttons,
+// or bringing it back to one when a view closes, leaves the tiles where the
+// user scrolled them.
+TEST_F(InControl, FocusOnACaptionButtonLeavesTheTilesWhereTheyAre) {
+    CQelPWinUITilesCaptionButton* b1 = new CQelPWinUITilesCaptionButton(1);
+    b1->SetName(L"b1");
+    T().AddCaptionButton(b1);
+    CQelPWinUITilesCaptionButton* b2 = new CQelPWinUITilesCaptionButton(2);
+    b2->SetName(L"b2");
+    b2->SetView(RUNTIME_CLASS(CQelPVisualContainerCtrl));
+    T().AddCaptionButton(b2);
+    Paint();
+    CQelPVisualScrollBar& bar = T().GetScrollBar();
+    const double step = bar.GetStep();
+    ASSERT_GT(step, 0.0);
+    ASSERT_GT(bar.GetTotal() - bar.GetTrackLength(), step);
+    T().OnMouseWheel(CQelPPoint(50, 100), -120);
+    ASSERT_EQ(step, bar.GetPos());
+
+    CQelPWinUITiles::s_pfnGetAsyncKeyState = FakeKeyState;
+    KeysDown().clear();
+    T().SetFocusedObject(b2);
+    EXPECT_TRUE(T().OnKeyboardDown(VK_TAB, 1, 0));
+    EXPECT_EQ(b1, T().GetFocusedObject());
+    EXPECT_EQ(step, bar.GetPos());
+    CQelPWinUITiles::s_pfnGetAsyncKeyState = ::GetAsyncKeyState;
+
+    // A view opened from the focused button: closing it gives the focus back
+    // to the button and the tiles start from the beginning, as every layout
+    // pass does.
+    T().SetFocusedObject(b2);
+    EXPECT_TRUE(T().OnClickObject(b2));
+    ASSERT_NE(nullptr, T().GetViewWindow());
+    T().CloseView();
+    EXPECT_EQ(b2, T().GetFocusedObject());
+    EXPECT_EQ(0.0, bar.GetPos());
+}
+
 TEST_F(InControl, AViewTakesThePlaceOfTheTilesAndClosingItReturnsTheFocusIntoView) {
     CQelPWinUITile* last = tiles.back();
     last->SetView(RUNTIME_CLASS(CQelPVisualContainerCtrl), 0, L"Detail");
@@ -579,9 +618,19 @@ TEST_F(InControl, OpeningAnotherViewReplacesTheOpenOne) {
     EXPECT_EQ(0, T().GetCaptionButtonCount());
     for (CQelPWinUITile* p : tiles) EXPECT_TRUE(p->IsVisible());
 
+    // Emptying the surface while a view is open takes the view's title away
+    // with the view and its back button.
+    T().OpenView(tiles[0]);
+    ASSERT_NE(nullptr, T().GetViewWindow());
+    ASSERT_EQ(L"t", T().GetCaption());
+    const HWND hwndThird = T().GetViewWindow()->GetSafeHwnd();
     T().RemoveAll();
     EXPECT_EQ(0, T().GetTileCount());
     EXPECT_EQ(nullptr, T().GetViewWindow());
+    EXPECT_FALSE(::IsWindow(hwndThird));
+    EXPECT_EQ(nullptr, T().GetViewOwner());
+    EXPECT_FALSE(T().IsNavigationButtonShown());
+    EXPECT_EQ(L"Home", T().GetCaption());
 }
 
 TEST_F(Surface, LeavingOrCancellingForgetsTheHotAndPressedElements) {
@@ -608,6 +657,38 @@ TEST_F(Surface, LeavingOrCancellingForgetsTheHotAndPressedElements) {
     ::SetCursor(::LoadCursor(NULL, IDC_ARROW));
     T().OnSetMouseCursor(CQelPPoint(T().GetRect().right - 2, T().GetCaptionRect().bottom + 1));
     EXPECT_NE(g_QelGlobalData.GetHandCursor(), ::GetCursor());
+}
+
+// While a library popup menu is shown the surface neither presses, lights
+// nor explains its elements, and leaves the cursor to the base handling.
+TEST_F(Surface, WhileAPopupMenuIsShownTheMouseAndTooltipsAreLeftAlone) {
+    t[0]->SetToolTip(L"Tip");
+    struct MenuScope {
+        CQelPPopupMenu menu;
+        CQelPPopupMenu* saved = QelActivePopupMenu;
+        MenuScope() { QelActivePopupMenu = &menu; }
+        ~MenuScope() { QelActivePopupMenu = saved; }
+    };
+    CString tip, descr;
+    {
+        MenuScope scope;
+        T().OnMouseMove(Centre(t[0]));
+        EXPECT_EQ(nullptr, T().GetHotObject());
+        EXPECT_FALSE(T().OnMouseDown(0, Centre(t[0])));
+        EXPECT_EQ(nullptr, T().GetPressedObject());
+        EXPECT_FALSE(T().OnGetToolTip(Centre(t[0]), tip, descr));
+        ::SetCursor(::LoadCursor(NULL, IDC_ARROW));
+        T().OnSetMouseCursor(Centre(t[0]));
+        EXPECT_NE(g_QelGlobalData.GetHandCursor(), ::GetCursor());
+    }
+    // Without the menu the same moves take effect.
+    T().OnMouseMove(Centre(t[0]));
+    EXPECT_EQ(t[0], T().GetHotObject());
+    T().OnMouseDown(0, Centre(t[0]));
+    EXPECT_EQ(t[0], T().GetPressedObject());
+    EXPECT_TRUE(T().OnGetToolTip(Centre(t[0]), tip, descr));
+    EXPECT_TRUE(T().OnSetMouseCursor(Centre(t[0])));
+    EXPECT_EQ(g_QelGlobalData.GetHandCursor(), ::GetCursor());
 }
 
 TEST_F(Surface, ScaleRatioScalesTheTileFormatsMarginsCellAndCornersOnly) {
