@@ -91,7 +91,9 @@ TEST(TilesDefaults, CellSizeAndFormatsFollowTheRegularFont) {
     g_QelGlobalData.fontRegular.GetLogFont(&lf);
     const LONG h = lf.lfHeight;
     EXPECT_EQ(CQelPSize(labs(12 * h) + 10, labs(10 * h) + 10), tiles.GetSquareSize());
-    if (h == -11) EXPECT_EQ(CQelPSize(142, 120), tiles.GetSquareSize());
+    if (h == -11) {
+        EXPECT_EQ(CQelPSize(142, 120), tiles.GetSquareSize());
+    }
 
     struct Row {
         CQelPWinUITiles::TextFormat format;
@@ -296,6 +298,19 @@ TEST_F(OneTile, AnImageTooLargeForTheContentCoversTheTile) {
     EXPECT_EQ(1, rounded.Count("ReleaseClipArea"));
 }
 
+// A tile told to stretch an image it does not have draws as a tile without an
+// image: its border and name stay, nothing covers it.
+TEST_F(OneTile, StretchingNoImageCoversNothing) {
+    tile->SetBorderColor(CQelPColor(RGB(0, 0, 128)));
+    tile->SetImage(CQelPImage(), FALSE, 0, TRUE);
+    RecordingGraphicsManager gm;
+    EXPECT_EQ(CQelPSize(), tile->GetImageSize(&gm));
+    DrawTile(gm, FALSE, FALSE);
+    EXPECT_EQ(0, gm.Count("DrawImage"));
+    EXPECT_EQ(1, gm.Count("DrawRectangle"));
+    EXPECT_EQ(1, gm.Count("DrawText"));
+}
+
 TEST_F(OneTile, HeaderTakesTheContentWhenThereIsNoTextBesideAnImage) {
     tile->SetHeader(L"Hd");
     RecordingGraphicsManager gm;
@@ -327,7 +342,7 @@ TEST_F(OneTile, BadgeGlyphsAndCustomImagesComeFromTheirStrips) {
     ASSERT_EQ(1, glyph.Count("DrawImage"));
     const RecordingGraphicsManager::Call* p = glyph.Find("DrawImage");
     EXPECT_EQ(17278u, p->imageId);
-    EXPECT_EQ((std::vector<double>{cell.cx, cell.cy, 1.0, 45, 0, 60, 15}),
+    EXPECT_EQ((std::vector<double>{(double)cell.cx, (double)cell.cy, 1.0, 45, 0, 60, 15}),
               std::vector<double>(p->args.begin() + 2, p->args.end()));
 
     host.object.SetCustomBadgeImages(CQelPImage(4242));
