@@ -226,8 +226,11 @@ void CQelPWinUITiles::ShowNavigationButton(BOOL bShow, CRuntimeClass* pClass) {
     SetDirty(TRUE, FALSE);
 }
 
-// An open view goes with its title: the surface shows its own caption again.
+// An open view goes with its title: the surface shows its own caption again,
+// and the owner, told of the view when it opened, is told that it is gone
+// (once the surface is empty).
 void CQelPWinUITiles::RemoveAll() {
+    const BOOL bViewOpen = m_pViewOwner != NULL;
     DestroyViewWindow(TRUE);
     m_strCaption = m_strSavedCaption;
     DeleteAll(m_lstTiles);
@@ -241,6 +244,7 @@ void CQelPWinUITiles::RemoveAll() {
     m_bDraggedOut = FALSE;
     m_lstNavigation.RemoveAll();
     SetDirty(TRUE, FALSE);
+    if (bViewOpen) SendNotify(QelM_ON_CLOSE_WINUI_VIEW, 0);
 }
 
 CQelPWinUITile* CQelPWinUITiles::GetTile(int nIndex) const { return ListAt(m_lstTiles, nIndex); }

@@ -619,7 +619,7 @@ TEST_F(InControl, OpeningAnotherViewReplacesTheOpenOne) {
     for (CQelPWinUITile* p : tiles) EXPECT_TRUE(p->IsVisible());
 
     // Emptying the surface while a view is open takes the view's title away
-    // with the view and its back button.
+    // with the view and its back button, and tells the owner the view is gone.
     T().OpenView(tiles[0]);
     ASSERT_NE(nullptr, T().GetViewWindow());
     ASSERT_EQ(L"t", T().GetCaption());
@@ -631,6 +631,11 @@ TEST_F(InControl, OpeningAnotherViewReplacesTheOpenOne) {
     EXPECT_EQ(nullptr, T().GetViewOwner());
     EXPECT_FALSE(T().IsNavigationButtonShown());
     EXPECT_EQ(L"Home", T().GetCaption());
+    ASSERT_EQ(2, Count(QelM_ON_CLOSE_WINUI_VIEW));
+    EXPECT_EQ(0, Last(QelM_ON_CLOSE_WINUI_VIEW)->lParam);
+    // With no view open there is nothing to tell.
+    T().RemoveAll();
+    EXPECT_EQ(2, Count(QelM_ON_CLOSE_WINUI_VIEW));
 }
 
 TEST_F(Surface, LeavingOrCancellingForgetsTheHotAndPressedElements) {
