@@ -167,6 +167,12 @@ TEST_F(Surface, WithoutAHostWindowNothingIsClicked) {
     T().SetOwner(NULL);
     EXPECT_FALSE(T().OnClickObject(t[0]));
     EXPECT_EQ(nullptr, T().GetFocusedObject());
+    // Nor located or hit on the screen.
+    long x = 0, y = 0, cx = 0, cy = 0;
+    EXPECT_EQ(S_FALSE, T().accLocation(&x, &y, &cx, &cy, TileChild(0)));
+    EXPECT_EQ(S_FALSE, T().accLocation(&x, &y, &cx, &cy, TileChild(1)));
+    VARIANT v;
+    EXPECT_EQ(S_FALSE, T().accHitTest(0, 0, &v));
     T().SetOwner(&host.owner);
     EXPECT_TRUE(T().OnClickObject(t[0]));
     EXPECT_FALSE(T().OnClickObject(nullptr));
