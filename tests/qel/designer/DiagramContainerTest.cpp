@@ -126,6 +126,10 @@ TEST_F(Diagram, RemovingAnItemFreesTheEndsAtTheirLastPositions) {
     EXPECT_EQ(nullptr, host.container.FindItem(CQelPDiagramItemID(1, FALSE)));
 }
 
+// A connector tied to another connector's end follows that end also when the
+// end moves because an item moved; were the nested update dropped, its line
+// and bounds would stay where they were, no longer meeting the end it is tied
+// to.
 TEST_F(Diagram, AConnectorTiedToAnotherConnectorsEndFollowsIt) {
     // k2 runs from line's last point (port 17) to a free point; moving b
     // moves line's end and, through it, k2's start.
@@ -308,6 +312,9 @@ TEST_F(EditDiagram, RejectedTextBeepsAndKeepsTheEditorOpen) {
     EXPECT_EQ(nullptr, host.container.GetEditedObject());
 }
 
+// Each posted change carries a record of its own: with one shared record, an
+// owner that handles the first message after the second edit would read the
+// second item for the first change.
 TEST_F(EditDiagram, EveryChangeIsPostedWithItsOwnRecord) {
     MessageRecorder rec(host.owner.GetSafeHwnd());
     ASSERT_TRUE(host.container.BeginInplaceEdit(a, CQelPPoint(30, 25)));
