@@ -377,6 +377,9 @@ void CQelPTagCloud::OnMouseMove(const CQelPPoint& pt) {
     RepaintElement(m_pHot);
 }
 
+// Hot and pressed are cleared before the clicked label is repainted, so it is
+// drawn plain: drawn highlighted, it would stay so when the next move is
+// already off the label, since that move changes no hot label.
 void CQelPTagCloud::OnMouseUp(int nButton, const CQelPPoint& pt) {
     if (nButton != 0) return;
     CQelPTagCloudElement* pClicked = m_pHot != NULL && m_pHot == m_pPressed ? m_pHot : NULL;

@@ -304,7 +304,6 @@ CQelPTreeMap::CQelPTreeMap(CQelPVisualContainer* pContainer)
     m_root.m_bIsRoot = TRUE;
     m_root.m_pOwner = this;
     m_root.SetMargins(1.0, 1.0);
-    MakeDefaultFormat(m_root.m_tf);
 }
 
 CQelPTreeMap::~CQelPTreeMap() {}
@@ -358,11 +357,11 @@ BOOL CQelPTreeMap::OnMouseDown(int nButton, const CQelPPoint& pt) {
     return FALSE;
 }
 
+// The release of any button forgets the press; only the left one can click.
 void CQelPTreeMap::OnMouseUp(int nButton, const CQelPPoint& pt) {
-    if (nButton != 0) return;
     CQelPBaseTreeMapNode* pPressed = m_pPressed;
     m_pPressed = NULL;
-    if (pPressed != NULL && pPressed == HitTestNode(pt)) NotifyNodeClick(pPressed);
+    if (nButton == 0 && pPressed != NULL && pPressed == HitTestNode(pt)) NotifyNodeClick(pPressed);
 }
 
 void CQelPTreeMap::OnMouseLeave() { m_pPressed = NULL; }

@@ -104,6 +104,27 @@ TEST_F(Diagram, TiedEndsAreIncidentEdgesUntilTheConnectorsGo) {
     EXPECT_EQ(nullptr, host.container.FindItem(idA));
 }
 
+// Emptying the diagram takes the connectors' ends off the items, also when
+// neither the items nor the connectors are the container's to delete and all
+// of them live on.
+TEST(DiagramContainer, RemoveAllTakesTheEdgesOffItemsItDoesNotOwn) {
+    DiagramHost<> host;
+    std::unique_ptr<CQelPDiagramVisualObject> a(NewItem(CQelPRect(10, 10, 60, 40)));
+    std::unique_ptr<CQelPDiagramVisualObject> b(NewItem(CQelPRect(200, 10, 260, 40)));
+    host.container.AddDiagramObject(a.get(), FALSE);
+    host.container.AddDiagramObject(b.get(), FALSE);
+    std::unique_ptr<CQelPDiagramConnector> line(NewConnector({Tie(a.get(), 11), Tie(b.get(), 10)}));
+    std::unique_ptr<CQelPDiagramConnector> half(NewConnector({Tie(a.get(), 15), Free(35, 200)}));
+    host.container.AddDiagramObject(line.get(), FALSE);
+    host.container.AddDiagramObject(half.get(), FALSE);
+    ASSERT_EQ((std::vector<std::pair<UINT, int>>{{11, 3}, {15, 4}}), Edges(a.get()));
+    ASSERT_EQ((std::vector<std::pair<UINT, int>>{{10, 3}}), Edges(b.get()));
+    host.container.RemoveAll();
+    EXPECT_TRUE(Edges(a.get()).empty());
+    EXPECT_TRUE(Edges(b.get()).empty());
+    EXPECT_EQ(0, host.container.GetCount());
+}
+
 TEST_F(Diagram, ConnectorsFollowMovedItems) {
     MessageRecorder rec(host.parent.Hwnd());
     a->SetRect(CQelPRect(10, 110, 60, 140));
@@ -126,6 +147,10 @@ TEST_F(Diagram, RemovingAnItemFreesTheEndsAtTheirLastPositions) {
     EXPECT_EQ(nullptr, host.container.FindItem(CQelPDiagramItemID(1, FALSE)));
 }
 
+// A connector tied to another connector's end follows that end also when the
+// end moves because an item moved; were the nested update dropped, its line
+// and bounds would stay where they were, no longer meeting the end it is tied
+// to.
 TEST_F(Diagram, AConnectorTiedToAnotherConnectorsEndFollowsIt) {
     // k2 runs from line's last point (port 17) to a free point; moving b
     // moves line's end and, through it, k2's start.
@@ -308,6 +333,9 @@ TEST_F(EditDiagram, RejectedTextBeepsAndKeepsTheEditorOpen) {
     EXPECT_EQ(nullptr, host.container.GetEditedObject());
 }
 
+// Each posted change carries a record of its own: with one shared record, an
+// owner that handles the first message after the second edit would read the
+// second item for the first change.
 TEST_F(EditDiagram, EveryChangeIsPostedWithItsOwnRecord) {
     MessageRecorder rec(host.owner.GetSafeHwnd());
     ASSERT_TRUE(host.container.BeginInplaceEdit(a, CQelPPoint(30, 25)));

@@ -84,6 +84,58 @@ TEST(DiagramShape, CloudIsEightClosedBeziersEndingWhereItStarts) {
     EXPECT_NEAR(start.y, last->m_Point3.y, 1e-9);
 }
 
+// Every segment of the cloud: it starts at 112.5 degrees; the segments end
+// 37.5 degrees further each, except the second and the sixth, which take
+// 67.5; both control points lie 5.625 degrees inside the segment on the outer
+// radii, the ends on the inner ones (radii divided by 1.4).
+TEST(DiagramShape, CloudSegmentsTakeTheLongStepSecondAndSixth) {
+    CQelPDiagramShape cloud(NULL, 8);
+    cloud.SetRect(CQelPRect(0, 0, 140, 70));
+    RecordingGraphicsManager gm;
+    std::unique_ptr<CQelPGeometry> g(cloud.CreateShapeGeometry(&gm, FALSE));
+    CQelPComplexGeometry* path = dynamic_cast<CQelPComplexGeometry*>(g.get());
+    ASSERT_NE(nullptr, path);
+    ASSERT_EQ(8, (int)path->GetSegments().GetSize());
+    const double ends[8] = {150, 217.5, 255, 292.5, 330, 397.5, 435, 472.5};
+    auto at = [](double degrees, double rx, double ry) {
+        const double a = degrees * kPi / 180;
+        return CQelPPoint(70 + std::cos(a) * rx, 35 - std::sin(a) * ry);
+    };
+    double start = 112.5;
+    for (int k = 0; k < 8; k++) {
+        const CQelPBezierSegment* seg = dynamic_cast<const CQelPBezierSegment*>(path->GetSegments()[k]);
+        ASSERT_NE(nullptr, seg) << k;
+        EXPECT_TRUE(Near(at(start + 5.625, 70, 35), seg->m_Point1)) << k;
+        EXPECT_TRUE(Near(at(ends[k] - 5.625, 70, 35), seg->m_Point2)) << k;
+        EXPECT_TRUE(Near(at(ends[k], 70 / 1.4, 35 / 1.4), seg->m_Point3)) << k;
+        start = ends[k];
+    }
+}
+
+// Kinds drawn by the manager's own calls: the rounded rectangle with radii of
+// 5 x each scale ratio, the capsule with both radii half the shorter side, the
+// ellipse inscribed in the rectangle.
+TEST(DiagramShape, RoundedKindsTakeTheirRadii) {
+    struct Case {
+        int kind;
+        const char* call;
+        std::vector<double> args;
+    } cases[] = {
+        {0, "FillRoundedRectangle", {10, 10, 110, 50, 10, 15}},
+        {3, "FillRoundedRectangle", {10, 10, 110, 50, 20, 20}},
+        {1, "FillEllipse", {60, 30, 50, 20}},
+    };
+    for (const Case& c : cases) {
+        CQelPDiagramShape shape(NULL, c.kind);
+        shape.SetRect(CQelPRect(10, 10, 110, 50));
+        shape.SetScaleRatio(CQelPSize(2, 3));
+        RecordingGraphicsManager gm;
+        shape.OnDraw(&gm, CQelPRect(0, 0, 400, 300), 1);
+        ASSERT_EQ(1, gm.Count(c.call)) << c.kind;
+        EXPECT_EQ(c.args, gm.Find(c.call)->args) << c.kind;
+    }
+}
+
 TEST(DiagramShape, GeometryOnlyForItsKindsAndNonEmptyRectangles) {
     for (int kind = 0; kind < 10; kind++) {
         CQelPDiagramShape shape(NULL, kind);

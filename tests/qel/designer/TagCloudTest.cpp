@@ -203,6 +203,69 @@ TEST(TagCloud, AClickIsPressAndReleaseOverTheSameLabel) {
     EXPECT_EQ(nullptr, host.object.GetPressedElement());
 }
 
+namespace {
+
+// A visible window that paints one cloud with a recording manager and keeps
+// the colour each paint gave the cloud's labels.
+struct PaintedCloud {
+    PaintedCloud() {
+        HWND hwnd = ::CreateWindowEx(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, 180, 80, frame.Hwnd(), (HMENU)78,
+                                     NULL, NULL);
+        ::SetProp(hwnd, L"PaintedCloud", (HANDLE)this);
+        s_pfnStatic = (WNDPROC)::SetWindowLongPtr(hwnd, GWLP_WNDPROC, (LONG_PTR)Proc);
+        owner.Attach(hwnd);
+        cloud.SetOwner(&owner);
+        cloud.SetRect(CQelPRect(0, 0, 180, 80));
+    }
+    ~PaintedCloud() {
+        HWND hwnd = owner.Detach();
+        ::RemoveProp(hwnd, L"PaintedCloud");
+        ::DestroyWindow(hwnd);
+    }
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+        PaintedCloud* self = (PaintedCloud*)::GetProp(hwnd, L"PaintedCloud");
+        if (msg != WM_PAINT || self == NULL) return ::CallWindowProc(s_pfnStatic, hwnd, msg, wParam, lParam);
+        PAINTSTRUCT ps;
+        ::BeginPaint(hwnd, &ps);
+        RecordingGraphicsManager gm;
+        self->cloud.OnDraw(&gm, self->cloud.GetRect(), 2);
+        for (int i = 0; i < gm.Count("DrawText"); i++) self->painted.push_back(gm.Find("DrawText", i)->colors[0]);
+        ::EndPaint(hwnd, &ps);
+        return 0;
+    }
+    static WNDPROC s_pfnStatic;
+    TestWindow frame{0, true};
+    CWnd owner;
+    CQelPTagCloud cloud;
+    std::vector<COLORREF> painted;
+};
+WNDPROC PaintedCloud::s_pfnStatic = NULL;
+
+}  // namespace
+
+// The release of a click repaints the label once hot and pressed are gone:
+// painted while still highlighted, it would keep the highlight when the next
+// move is already off the label (that move changes no hot label and repaints
+// nothing).
+TEST(TagCloud, AClickedLabelIsRepaintedPlainSoThatNoHighlightStaysBehind) {
+    PaintedCloud p;
+    CQelPTagCloudElement* a = Word(p.cloud, L"aaaa", 1);
+    RecordingGraphicsManager gm;
+    p.cloud.OnDraw(&gm, p.cloud.GetRect(), 3);
+    const CQelPPoint pt = a->GetRect().CenterPoint();
+    FlushEvents();
+    p.cloud.OnMouseMove(pt);
+    p.cloud.OnMouseDown(0, pt);
+    ASSERT_FALSE(p.painted.empty());
+    EXPECT_EQ(RGB(70, 130, 180), p.painted.back());  // hot: highlighted
+    p.painted.clear();
+    p.cloud.OnMouseUp(0, pt);
+    p.cloud.OnMouseMove(CQelPPoint(170, 70));
+    FlushEvents();
+    ASSERT_FALSE(p.painted.empty());
+    EXPECT_EQ(RGB(0, 0, 0), p.painted.back());
+}
+
 TEST(TagCloud, HotLabelTakesTheHighlightedColourAndTheTooltipNamesItsValue) {
     CloudHost host;
     CQelPTagCloudElement* a = Word(host.object, L"flood", 5);

@@ -60,6 +60,26 @@ TEST(TreeMap, TheCaptionBrushKeepsTheColourTheGroupWasMadeWith) {
     EXPECT_TRUE(plain.GetCaptionBrush().IsEmpty());
 }
 
+// A group made without a fill, label and format (the tree map's root among
+// them) has empty brushes and an empty format: the labels of the top-level
+// nodes are drawn in the root's format, leading and top aligned, until the
+// application gives the root a format of its own.
+TEST(TreeMap, AGroupMadeWithoutArgumentsAndTheRootHaveEmptyBrushesAndFormat) {
+    CQelPTreeMapGroup plain;
+    CQelPTreeMap map;
+    for (const CQelPTreeMapGroup* g : {&plain, &map.GetRoot()}) {
+        EXPECT_TRUE(g->GetTextFormat().GetFontFamily().IsEmpty());
+        EXPECT_EQ(0.0f, g->GetTextFormat().GetFontSize());
+        EXPECT_EQ(0, g->GetTextFormat().GetTextAlignment());
+        EXPECT_EQ(0, g->GetTextFormat().GetTextVerticalAlignment());
+        EXPECT_TRUE(g->GetCaptionTextBrush().IsEmpty());
+        EXPECT_TRUE(g->GetFillBrush().IsEmpty());
+    }
+    EXPECT_TRUE(map.GetRoot().IsRoot());
+    EXPECT_EQ(1.0, map.GetRoot().GetHorzMargin());
+    EXPECT_EQ(1.0, map.GetRoot().GetVertMargin());
+}
+
 // The root takes its 1-unit margins: content (1, 1)..(401, 201).
 TEST(TreeMap, SplitByHalfWeightPutsTheLargestOnTheLeftOfAWideRectangle) {
     MapHost host(CQelPRect(0, 0, 402, 202));
@@ -212,6 +232,12 @@ TEST(TreeMap, AClickNeedsPressAndReleaseOverTheSameNodeAndTheTooltipShowsTheValu
     EXPECT_EQ(0, host.Posted(QelM_ON_CLICK_TREEMAP_NODE));
     host.object.OnMouseDown(1, ptA);
     host.object.OnMouseUp(1, ptA);
+    EXPECT_EQ(0, host.Posted(QelM_ON_CLICK_TREEMAP_NODE));
+    // The release of another button in between forgets the left press.
+    host.object.OnMouseDown(0, ptA);
+    host.object.OnMouseUp(1, ptA);
+    EXPECT_EQ(nullptr, host.object.GetPressedNode());
+    host.object.OnMouseUp(0, ptA);
     EXPECT_EQ(0, host.Posted(QelM_ON_CLICK_TREEMAP_NODE));
 
     host.object.OnMouseDown(0, ptA);
