@@ -233,7 +233,10 @@ void CQelPVisualConstructor::FillCircular(CQelPCircularGaugeImpl& g, const CQelP
 
     CQelPKnob* pKnob = DYNAMIC_DOWNCAST(CQelPKnob, &g);
     CQelPAnalogClock* pClock = DYNAMIC_DOWNCAST(CQelPAnalogClock, &g);
-    if (pClock != NULL) pClock->EnableSecondHand(e.m_arPointers.GetSize() >= 3);
+    // A clock takes the hands its record lists: three turn the second hand on,
+    // two turn it off (a clock saved without it must not come back with it).
+    // A record without hands leaves the clock's own.
+    if (pClock != NULL && e.m_arPointers.GetSize() > 0) pClock->EnableSecondHand(e.m_arPointers.GetSize() >= 3);
     for (INT_PTR i = 0; i < e.m_arPointers.GetSize(); i++) {
         if (pKnob != NULL) {
             const VI::XKnobPointer* r = dynamic_cast<const VI::XKnobPointer*>(e.m_arPointers[i]);

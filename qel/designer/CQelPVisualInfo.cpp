@@ -844,9 +844,11 @@ void CQelPVisualInfo::XElementCircular::ColorsToTag(CString& strTag) const {
     WriteBrushes(strTag, s_arCircularColorTags, ar, 13);
 }
 
+// Every scale is written, one at all its defaults as an empty element:
+// pointers and ranges name their scale by its position in the list.
 void CQelPVisualInfo::XElementCircular::ToTag(CString& strTag) const {
     XGaugeElement::ToTag(strTag);
-    WriteList(strTag, _T("SCALES"), _T("SCALE"), m_arScales);
+    WriteList(strTag, _T("SCALES"), _T("SCALE"), m_arScales, TRUE);
     WriteList(strTag, _T("POINTERS"), _T("POINTER"), m_arPointers);
     WriteList(strTag, _T("RANGES"), _T("RANGE"), m_arRanges);
     Add(strTag, CQelPTagManager::WriteDouble(_T("CAP_SIZE"), m_dblCapSize, 15.0));
@@ -862,8 +864,9 @@ CQelPVisualInfo::XElementAnalogClock::XElementAnalogClock() : XElementCircular(_
 void CQelPVisualInfo::XElementAnalogClock::ReadValues(CQelPTagManager& tm) {
     XElementCircular::ReadValues(tm);
     tm.ReadInt(_T("DATE_INDEX"), m_nDateIndex);
-    // An index outside the sub-elements names no date box.
-    if (m_nDateIndex < 0 || m_nDateIndex >= m_arSubElements.GetSize()) m_nDateIndex = -1;
+    // An index past the sub-elements names no date box; a negative one names
+    // none as it stands.
+    if (m_nDateIndex >= m_arSubElements.GetSize()) m_nDateIndex = -1;
 }
 
 void CQelPVisualInfo::XElementAnalogClock::ToTag(CString& strTag) const {
@@ -934,9 +937,10 @@ void CQelPVisualInfo::XElementLinear::ColorsToTag(CString& strTag) const {
     WriteBrushes(strTag, s_arLinearColorTags, ar, 10);
 }
 
+// Every scale is written, as for the circular gauge.
 void CQelPVisualInfo::XElementLinear::ToTag(CString& strTag) const {
     XGaugeElement::ToTag(strTag);
-    WriteList(strTag, _T("SCALES"), _T("SCALE"), m_arScales);
+    WriteList(strTag, _T("SCALES"), _T("SCALE"), m_arScales, TRUE);
     WriteList(strTag, _T("POINTERS"), _T("POINTER"), m_arPointers);
     WriteList(strTag, _T("RANGES"), _T("RANGE"), m_arRanges);
     Add(strTag, CQelPTagManager::WriteBool(_T("VERTICAL"), m_bIsVertical, FALSE));
@@ -953,8 +957,7 @@ CQelPVisualInfo::XElementNumeric::XElementNumeric()
       m_bDrawSign(FALSE),
       m_bDrawDecimalPoint(FALSE),
       m_bDrawLeadingZeros(TRUE),
-      m_dblValue(0.0),
-      m_bSeparatorRead(FALSE) {
+      m_dblValue(0.0) {
     m_nFrameSize = 1;
 }
 

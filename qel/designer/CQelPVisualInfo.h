@@ -524,7 +524,6 @@ public:
         void ReadValues(CQelPTagManager& tm) override;
 
         CQelPTextFormat m_TextFormatRead;  // the text format of the text being read
-        BOOL m_bSeparatorRead;             // the text being read had a separator brush
     };
 
     CQelPVisualInfo();

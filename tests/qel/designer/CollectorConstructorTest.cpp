@@ -208,12 +208,13 @@ TEST(VisualConstructor, CircularFamilyTakesScalesPointersAndShapeArea) {
         L"<ELEMENT><ELEMENT_NAME>AnalogClock</ELEMENT_NAME><RECT>300, 0, 500, 200</RECT><POINTERS>"
         L"<POINTER><DATA_NAME>PointerCircular</DATA_NAME></POINTER>"
         L"<POINTER><DATA_NAME>PointerCircular</DATA_NAME></POINTER></POINTERS><SHAPE_AREA>TRUE</SHAPE_AREA></ELEMENT>"
+        L"<ELEMENT><ELEMENT_NAME>AnalogClock</ELEMENT_NAME><RECT>300, 0, 500, 200</RECT></ELEMENT>"
         L"</ELEMENTS></CONTAINER></QelP_CONTAINER>"));
 
     CQelPVisualContainer container;
     CQelPVisualConstructor constructor(info);
     constructor.Construct(container);
-    ASSERT_EQ(4, container.GetCount());
+    ASSERT_EQ(5, container.GetCount());
 
     CQelPCircularGaugeImpl* pGauge = DYNAMIC_DOWNCAST(CQelPCircularGaugeImpl, container.GetAt(0));
     ASSERT_NE(nullptr, pGauge);
@@ -253,6 +254,11 @@ TEST(VisualConstructor, CircularFamilyTakesScalesPointersAndShapeArea) {
     EXPECT_TRUE(pThree->IsSecondHand());
     EXPECT_FALSE(pTwo->IsSecondHand());
     EXPECT_FALSE(pTwo->IsShapeArea());
+    // A clock whose record lists no hands keeps its own three.
+    CQelPAnalogClock* pNone = DYNAMIC_DOWNCAST(CQelPAnalogClock, container.GetAt(4));
+    ASSERT_NE(nullptr, pNone);
+    EXPECT_TRUE(pNone->IsSecondHand());
+    EXPECT_EQ(3, pNone->GetDataCount());
 }
 
 TEST(VisualCollector, CircularFamilyIsCollectedByItsMostDerivedKind) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CQelPAnalogClock.h"
+#include "CQelPCircularGaugeImpl.h"
 #include "CQelPKnob.h"
 #include "CQelPLinearGaugeImpl.h"
 #include "CQelPNumericIndicatorImpl.h"
@@ -536,12 +537,23 @@ TEST(GaugeRecords, CircularSubElementsAndColoursAreReadByTheirRules) {
     ASSERT_EQ(1, (int)outer.m_arSubElements.GetSize());
     EXPECT_EQ(30.0, dynamic_cast<VI::XElementCircular*>(outer.m_arSubElements[0])->m_dblCapSize);
 
-    // A negative date index other than -1 names no sub-element either.
+    // Only an index past the sub-elements is reset to -1; a negative one is
+    // kept as read, names no sub-element and is written back as it stands.
     VI::XElementAnalogClock clock;
     ASSERT_TRUE(
         clock.FromTag(L"<ELEMENTS><ELEMENT><ELEMENT_NAME>NumericIndicator</ELEMENT_NAME></ELEMENT></ELEMENTS>"
                       L"<DATE_INDEX>-5</DATE_INDEX>"));
-    EXPECT_EQ(-1, clock.m_nDateIndex);
+    EXPECT_EQ(-5, clock.m_nDateIndex);
+    EXPECT_NE(-1, Text(clock).Find(L"<DATE_INDEX>-5</DATE_INDEX>"));
+    CQelPVisualContainer container;
+    ASSERT_TRUE(container.LoadFromBuffer(WrapInSizedContainer(
+        L"<ELEMENT><ELEMENT_NAME>AnalogClock</ELEMENT_NAME><RECT>0, 0, 200, 200</RECT><ELEMENTS><ELEMENT>"
+        L"<ELEMENT_NAME>NumericIndicator</ELEMENT_NAME><RECT>0, 0, 40, 20</RECT></ELEMENT></ELEMENTS>"
+        L"<DATE_INDEX>-5</DATE_INDEX></ELEMENT>")));
+    CQelPAnalogClock* pClock = DYNAMIC_DOWNCAST(CQelPAnalogClock, container.GetAt(0));
+    ASSERT_NE(nullptr, pClock);
+    EXPECT_EQ(1, pClock->GetSubGaugesCount());
+    EXPECT_EQ(nullptr, pClock->GetDateGauge());
 
     // A missing colour tag leaves its brush as it is.
     VI::XElementCircular colours;
@@ -551,4 +563,57 @@ TEST(GaugeRecords, CircularSubElementsAndColoursAreReadByTheirRules) {
     EXPECT_TRUE(colours.ColorsFromTag(CQelPTagManager::WriteBrush(L"POINTER_BRUSH", Solid(7, 8, 9))));
     EXPECT_EQ(RGB(7, 8, 9), (COLORREF)colours.m_Colors.brPointer.GetColor());
     EXPECT_EQ(RGB(1, 2, 3), (COLORREF)colours.m_Colors.brCap.GetColor());
+}
+
+// A scale keeps its place in the list even when every field of it is at its
+// default: pointers and ranges name their scale by position, so a scale left
+// out would hand its number to the next one. A circular and a linear gauge
+// loaded with an untouched first scale and a pointer on each scale come back
+// from a save and a reload with both scales and each pointer on its own.
+TEST(GaugeRecords, AScaleAtItsDefaultsKeepsItsPlaceInTheList) {
+    for (const wchar_t* kind : {L"CircularGauge", L"LinearGauge"}) {
+        SCOPED_TRACE(CStringA(kind).GetString());
+        const CString pointer = CString(kind) == L"LinearGauge" ? L"PointerLinear" : L"PointerCircular";
+        const CString description = WrapInSizedContainer(
+            CString(L"<ELEMENT><ELEMENT_NAME>") + kind + L"</ELEMENT_NAME><RECT>0, 0, 200, 200</RECT>" +
+            L"<SCALES><SCALE></SCALE><SCALE><START>-20</START><FINISH>20</FINISH></SCALE></SCALES>" +
+            L"<POINTERS><POINTER><DATA_NAME>" + pointer + L"</DATA_NAME><DATA_VALUE>40</DATA_VALUE></POINTER>" +
+            L"<POINTER><DATA_NAME>" + pointer +
+            L"</DATA_NAME><SCALE_ID>1</SCALE_ID><DATA_VALUE>-15</DATA_VALUE></POINTER></POINTERS></ELEMENT>");
+        CQelPVisualContainer container;
+        ASSERT_TRUE(container.LoadFromBuffer(description));
+        TempFile saved(L"scales");
+        ASSERT_TRUE(container.SaveToFile(saved.path().c_str()));
+        CQelPVisualContainer again;
+        ASSERT_TRUE(again.LoadFromFile(saved.path().c_str()));
+        ASSERT_EQ(1, again.GetCount());
+        CQelPGaugeImpl* pGauge = DYNAMIC_DOWNCAST(CQelPGaugeImpl, again.GetAt(0));
+        ASSERT_NE(nullptr, pGauge);
+        ASSERT_EQ(2, pGauge->GetScalesCount()) << saved.Read();
+        EXPECT_EQ(0.0, pGauge->GetScaleStart(0));
+        EXPECT_EQ(100.0, pGauge->GetScaleFinish(0));
+        EXPECT_EQ(-20.0, pGauge->GetScaleStart(1));
+        EXPECT_EQ(20.0, pGauge->GetScaleFinish(1));
+        ASSERT_EQ(2, pGauge->GetDataCount());
+        for (int i = 0; i < 2; i++) {
+            const CQelPGaugeDataObject* pPointer = DYNAMIC_DOWNCAST(CQelPGaugeDataObject, pGauge->GetData(i));
+            ASSERT_NE(nullptr, pPointer);
+            EXPECT_EQ(i, pPointer->scaleIndex);
+        }
+        EXPECT_EQ(40.0, pGauge->GetValue(0));
+        EXPECT_EQ(-15.0, pGauge->GetValue(1));
+    }
+
+    // The record alone: an untouched scale is written as an empty element.
+    VI::XElementLinear e;
+    e.m_arScales.Add(new VI::XLinearScale);
+    VI::XLinearScale* s = new VI::XLinearScale;
+    s->m_dblStart = 7;
+    e.m_arScales.Add(s);
+    VI::XElementLinear back;
+    ASSERT_TRUE(back.FromTag(Text(e)));
+    ASSERT_EQ(2, (int)back.m_arScales.GetSize());
+    EXPECT_EQ(0.0, back.m_arScales[0]->m_dblStart);
+    EXPECT_EQ(7.0, back.m_arScales[1]->m_dblStart);
+    EXPECT_EQ(Text(e), Text(back));
 }
