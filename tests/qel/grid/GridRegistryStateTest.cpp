@@ -119,6 +119,35 @@ TEST_F(GridRegistryState, WithoutWorkspaceNothingIsWritten) {
     EXPECT_FALSE(grid.LoadState(_T(""), 1));
 }
 
+// An application without a registry key gives no section, even with a
+// workspace: the grids' key would otherwise land directly below the current
+// user's root.
+TEST_F(GridRegistryState, WithoutTheApplicationsRegistryKeyNothingIsWritten) {
+    MainWindowScope app(nullptr);
+    CQelPWorkspace workspace;
+    CWinApp* pApp = AfxGetApp();
+    const LPCTSTR savedKey = pApp->m_pszRegistryKey;
+    const LPCTSTR savedProfile = pApp->m_pszProfileName;
+    pApp->m_pszRegistryKey = NULL;
+    pApp->m_pszProfileName = _T("App");
+    CString strSection = _T("x");
+    grid.GetRegistrySection(strSection, _T(""), 1);
+    const BOOL bSaved = grid.SaveState(_T(""), 1);
+    const BOOL bLoaded = grid.LoadState(_T(""), 1);
+    HKEY hkey = NULL;
+    const bool bStray = ::RegOpenKeyExW(HKEY_CURRENT_USER, L"QelPGrids", 0, KEY_READ, &hkey) == ERROR_SUCCESS;
+    if (bStray) {
+        ::RegCloseKey(hkey);
+        ::RegDeleteTreeW(HKEY_CURRENT_USER, L"QelPGrids");
+    }
+    pApp->m_pszRegistryKey = savedKey;
+    pApp->m_pszProfileName = savedProfile;
+    EXPECT_TRUE(strSection.IsEmpty());
+    EXPECT_FALSE(bSaved);
+    EXPECT_FALSE(bLoaded);
+    EXPECT_FALSE(bStray);
+}
+
 TEST_F(GridRegistryState, TheValuesHoldTheColumnsByteForByte) {
     StateScope scope(L"GridStateBytes");
     ASSERT_TRUE(grid.SaveState(_T(""), 1));
