@@ -226,6 +226,33 @@ TEST_F(GridPaint, AHeaderItemDrawnFromItsDescription) {
     EXPECT_EQ(rect, GridPaintLook::RectsOf(QelVMSlot_OnDrawGridGroupByBoxItemBorder)[0]);
 }
 
+// The text colour query of an item drawn from a description is handed the
+// description, so a derived grid can colour by it.
+TEST_F(GridPaint, AHeaderItemsDescriptionReachesTheTextColourQuery) {
+    class DescribedGrid : public TestGrid {
+    public:
+        COLORREF GetHeaderTextColor(BOOL bSelected, BOOL bSkip, int nColumn,
+                                    const CQelPGridHeaderItemContent* pContent) override {
+            if (pContent != NULL && pContent->m_strText == _T("Alarm")) return RGB(0, 0, 200);
+            return TestGrid::GetHeaderTextColor(bSelected, bSkip, nColumn, pContent);
+        }
+    };
+    DescribedGrid described;
+    ASSERT_TRUE(described.CreateIn(owner.Wnd(), 400, 300, 8));
+    described.AddColumns(2, 100);
+    described.AdjustLayout();
+    DibCanvas canvas(300, 40);
+    canvas.Fill(RGB(1, 2, 3));
+    CQelPGridHeaderItemContent content;
+    content.m_strText = _T("Alarm");
+    content.m_nColumn = 0;
+    described.OnDrawHeaderItemContent(&canvas.cdc(), CRect(0, 0, 300, 30), &content);
+    int n = 0;
+    for (int y = 0; y < 30; y++)
+        for (int x = 0; x < 300; x++) n += canvas.Pixel(x, y) == RGB(0, 0, 200);
+    EXPECT_LT(10, n);
+}
+
 TEST_F(GridPaint, EmptyGridDrawsItsVerticalLinesOnly) {
     grid.AddColumns(3);
     grid.m_bGridItemBorders = FALSE;
@@ -913,6 +940,27 @@ TEST_F(GridPaint, RowNumbersAreTheRowIdsPlusOneDownTheRows) {
         const CRect cell(grid.m_rectRowHeader.left, row.top, grid.m_rectRowHeader.right, row.bottom);
         EXPECT_GT(canvas.Count(HeaderInk, cell), 0);
     }
+}
+
+// Group rows take numbers too, and a row hidden under a collapsed group
+// keeps its number: the numbers are the places in the display list.
+TEST_F(GridPaint, GroupRowsAndCollapsedRowsUseUpTheirNumbers) {
+    grid.AddColumns(1);
+    grid.EnableRowHeader(TRUE);
+    grid.m_bLineNumbers = TRUE;
+    grid.AddRows(3);
+    const LPCTSTR names[] = {_T("B"), _T("A"), _T("B")};
+    int nAdded = 0;
+    for (POSITION pos = grid.m_lstItems.GetHeadPosition(); pos != NULL;)
+        grid.m_lstItems.GetNext(pos)->GetItem(0)->SetValue(COleVariant(names[nAdded++]), FALSE);
+    grid.InsertGroupColumn(0, 0);
+    grid.m_lstTerminalItems.GetHead()->Expand(FALSE);
+    grid.AdjustLayout();
+    std::vector<CString> numbers;
+    for (POSITION pos = grid.m_lstTerminalItems.GetHeadPosition(); pos != NULL;)
+        numbers.push_back(grid.GetRowNumberText(grid.m_lstTerminalItems.GetNext(pos)));
+    EXPECT_EQ((std::vector<CString>{_T("1"), _T("2"), _T("3"), _T("4"), _T("5")}), numbers);
+    EXPECT_FALSE(grid.m_lstTerminalItems.GetHead()->IsExpanded());
 }
 
 struct FrameCase {

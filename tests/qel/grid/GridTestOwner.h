@@ -125,6 +125,7 @@ public:
     using CQelPGridCtrl::m_imagesCheckBox;
     using CQelPGridCtrl::m_ImagesFilter;
     using CQelPGridCtrl::m_InPlaceToolTip;
+    using CQelPGridCtrl::m_lstAutoGroups;
     using CQelPGridCtrl::m_lstFilterBarParams;
     using CQelPGridCtrl::m_lstItems;
     using CQelPGridCtrl::m_lstSel;
