@@ -963,6 +963,30 @@ TEST_F(GridPaint, GroupRowsAndCollapsedRowsUseUpTheirNumbers) {
     EXPECT_FALSE(grid.m_lstTerminalItems.GetHead()->IsExpanded());
 }
 
+// The drop marker: two horizontal lines through the middle of its rectangle
+// and two end bars at each side, the inner ones a pixel shorter at both ends,
+// in the drop-marker pen.
+TEST_F(GridPaint, TheDropMarkerIsADoubleLineBetweenDoubleEndBars) {
+    grid.AddColumns(1);
+    grid.AdjustLayout();
+    DibCanvas canvas(100, 40);
+    canvas.Fill(RGB(1, 2, 3));
+    grid.m_rectDropLine = CRect(10, 10, 60, 20);
+    grid.OnDrawDropMarker(&canvas.cdc());
+    grid.m_rectDropLine.SetRectEmpty();
+    const COLORREF ink = g_QelGlobalData.clrBtnText;
+    const struct {
+        int x, y;
+        bool inked;
+    } points[] = {
+        {30, 14, true},  {30, 15, true},  {30, 13, false}, {30, 16, false}, {59, 14, true},  {60, 14, false},
+        {10, 10, true},  {10, 19, true},  {10, 20, false}, {11, 10, false}, {11, 11, true},  {11, 18, true},
+        {11, 19, false}, {59, 10, true},  {58, 10, false}, {58, 11, true},  {58, 18, true},  {12, 12, false},
+        {9, 14, false},
+    };
+    for (const auto& p : points) EXPECT_EQ(p.inked, canvas.Pixel(p.x, p.y) == ink) << p.x << "," << p.y;
+}
+
 struct FrameCase {
     const char* name;
     BOOL wholeRow;

@@ -151,12 +151,16 @@ public:
     using CQelPGridCtrl::m_pSelItem;
     using CQelPGridCtrl::m_pSelRow;
     using CQelPGridCtrl::m_pToolTip;
+    using CQelPGridCtrl::m_rectDropFrame;
+    using CQelPGridCtrl::m_rectDropLine;
     using CQelPGridCtrl::m_rectFilterBar;
     using CQelPGridCtrl::m_rectHeader;
     using CQelPGridCtrl::m_rectList;
     using CQelPGridCtrl::m_rectRowHeader;
     using CQelPGridCtrl::m_rectSelectAllArea;
     using CQelPGridCtrl::m_rectSelFrame;
+    using CQelPGridCtrl::m_rectTrackHeader;
+    using CQelPGridCtrl::m_rectTrackHeaderPrev;
     using CQelPGridCtrl::m_wndScrollHorz;
     using CQelPGridCtrl::m_wndScrollVert;
 
