@@ -979,12 +979,54 @@ TEST_F(GridPaint, TheDropMarkerIsADoubleLineBetweenDoubleEndBars) {
         int x, y;
         bool inked;
     } points[] = {
-        {30, 14, true},  {30, 15, true},  {30, 13, false}, {30, 16, false}, {59, 14, true},  {60, 14, false},
-        {10, 10, true},  {10, 19, true},  {10, 20, false}, {11, 10, false}, {11, 11, true},  {11, 18, true},
-        {11, 19, false}, {59, 10, true},  {58, 10, false}, {58, 11, true},  {58, 18, true},  {12, 12, false},
-        {9, 14, false},
+        {30, 14, true},  {30, 15, true}, {30, 13, false}, {30, 16, false}, {59, 14, true},
+        {60, 14, false}, {10, 10, true}, {10, 19, true},  {10, 20, false}, {11, 10, false},
+        {11, 11, true},  {11, 18, true}, {11, 19, false}, {59, 10, true},  {58, 10, false},
+        {58, 11, true},  {58, 18, true}, {12, 12, false}, {9, 14, false},
     };
     for (const auto& p : points) EXPECT_EQ(p.inked, canvas.Pixel(p.x, p.y) == ink) << p.x << "," << p.y;
+}
+
+// Header cells show their columns selected, except with whole-row selection,
+// where they do only while everything is selected and the row header shows.
+TEST_F(GridPaint, WholeRowSelectionShowsHeaderCellsSelectedOnlyWithAllAndTheRowHeader) {
+    class SelectionWatchingGrid : public TestGrid {
+    public:
+        COLORREF GetHeaderTextColor(BOOL bSelected, BOOL bSkip, int nColumn,
+                                    const CQelPGridHeaderItemContent* pContent) override {
+            if (nColumn >= 0 && nColumn < 2 && !bSkip) selected[nColumn] = bSelected != FALSE;
+            return TestGrid::GetHeaderTextColor(bSelected, bSkip, nColumn, pContent);
+        }
+        bool selected[2] = {};
+    };
+    const struct {
+        const char* name;
+        BOOL wholeRow, rowHeader, all;
+        bool first, second;
+    } cases[] = {
+        {"cells, column 1", FALSE, FALSE, FALSE, false, true},
+        {"whole rows, column 1", TRUE, FALSE, FALSE, false, false},
+        {"whole rows, all, no row header", TRUE, FALSE, TRUE, false, false},
+        {"whole rows, all, row header", TRUE, TRUE, TRUE, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SelectionWatchingGrid watching;
+        ASSERT_TRUE(watching.CreateIn(owner.Wnd(), 400, 300, 8));
+        watching.AddColumns(2, 100);
+        watching.AddRows(3);
+        watching.m_bWholeRowSel = c.wholeRow;
+        watching.EnableRowHeader(c.rowHeader);
+        watching.AdjustLayout();
+        if (c.all)
+            watching.SelectAll(FALSE);
+        else
+            watching.SelectColumn(1, FALSE);
+        DibCanvas canvas(400, 300);
+        ::SendMessage(watching.GetSafeHwnd(), WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
+        EXPECT_EQ(c.first, watching.selected[0]);
+        EXPECT_EQ(c.second, watching.selected[1]);
+    }
 }
 
 struct FrameCase {

@@ -296,6 +296,31 @@ TEST_F(GridRegistryState, AKeyThatDoesNotFitChangesNothing) {
     }
 }
 
+// A key holding only the two column values: the collections read empty, the
+// chooser's rectangle and flags stay as they were, and the grid is laid out.
+TEST_F(GridRegistryState, MissingValuesLeaveCollectionsEmptyAndTheChooserAsItWas) {
+    StateScope scope(L"GridStateMissingValues");
+    const std::wstring key = scope.Below(kGridKey);
+    WriteBinary(key, L"Columns", IntArchive({1, 1, 1}));
+    WriteBinary(key, L"ColumnWidth", IntArchive({70, 90, 110}));
+    grid.InsertGroupColumn(0, 0);
+    grid.SetSortColumn(1, FALSE);
+    grid.SetColumnChooserRect(CRect(5, 6, 7, 8));
+    grid.SetColumnChooserThemed(TRUE);
+    const int nLayouts = grid.layouts;
+    ASSERT_TRUE(grid.LoadState(_T(""), 1));
+    const CQelPGridColumnsInfo& columns = grid.GetColumnsInfo();
+    EXPECT_EQ(std::vector<int>({70, 90, 110}), Widths(grid));
+    EXPECT_TRUE(columns.IsColumnVisible(1));
+    EXPECT_EQ(0, columns.GetGroupColumnCount());
+    EXPECT_EQ(0, columns.GetSortState(1));
+    EXPECT_EQ(0, (int)columns.GetSortPriority().GetSize());
+    EXPECT_EQ(CRect(5, 6, 7, 8), grid.GetColumnChooserRect());
+    EXPECT_TRUE(grid.IsColumnChooserThemed());
+    EXPECT_FALSE(grid.IsColumnChooserVisible());
+    EXPECT_LT(nLayouts, grid.layouts);
+}
+
 TEST_F(GridRegistryState, ARefusedWriteMakesTheSaveFail) {
     StateScope scope(L"GridStateWriteFails");
     CQelPRegistryHolder::SetRuntimeClass(RUNTIME_CLASS(RefusingRegistry));
