@@ -227,7 +227,8 @@ void CQelPGridCtrl::BuildGroupsFromArray(int* pKeys, int nKeys) {
     for (POSITION pos = m_lstItems.GetHeadPosition(); pos != NULL;) {
         CQelPGridRow* pRow = m_lstItems.GetNext(pos);
         // A group row without a value field is not placed, as on the
-        // insertion path: it keeps no place from an earlier layout.
+        // insertion path (else the sort-with-array option alone would decide
+        // whether it shows): it keeps no place from an earlier layout.
         if (pRow->IsGroup() && !pRow->HasValueField()) {
             pRow->m_Rect.SetRectEmpty();
             continue;
