@@ -395,7 +395,7 @@ TEST(GridSortKeys, WithoutKeysTheRowsKeepTheirOrderOnBothPaths) {
 // A derived comparison reads the key set of the rebuild that runs: the group
 // keys first, then the sort keys.
 TEST(GridSortKeys, AComparisonOverrideReadsTheKeySetOfTheRebuild) {
-    class KeyReadingGrid : public TestGrid {
+    class KeyWatchingGrid : public TestGrid {
     public:
         int CompareRows(CQelPGridRow* pRow1, CQelPGridRow* pRow2, int nColumn) override {
             int* pKeys = NULL;
@@ -410,7 +410,7 @@ TEST(GridSortKeys, AComparisonOverrideReadsTheKeySetOfTheRebuild) {
         int groups = -1;
     };
     GridOwner owner;
-    KeyReadingGrid grid;
+    KeyWatchingGrid grid;
     ASSERT_TRUE(grid.CreateIn(owner.Wnd()));
     grid.AddColumns(3);
     grid.AddRows(3);
