@@ -190,7 +190,6 @@ CRect CQelPGridColorItem::GetValueTooltipRect() {
 BOOL CQelPGridColorItem::OnEdit(LPPOINT) {
     CQelPGridCtrl* pGrid = GetOwnerList();
     if (pGrid == NULL || pGrid->GetSafeHwnd() == NULL) return FALSE;
-    NotifyBeginEdit();
     CRect rectEdit;
     CRect rectSpin;
     AdjustInPlaceEditRect(rectEdit, rectSpin);
@@ -212,6 +211,7 @@ BOOL CQelPGridColorItem::OnEdit(LPPOINT) {
     SetEditFont();
     pEdit->SetFocus();
     m_bInPlaceEdit = TRUE;
+    NotifyBeginEdit();
     return TRUE;
 }
 

@@ -287,8 +287,9 @@ public:
     // The indent of one hierarchy level: the base height.
     virtual int GetLevelIndent() const { return m_nBaseHeight; }
     virtual int GetGroupLevelIndent() const { return m_nBaseHeight; }
-    // Header options bit QelGridHeaderDragRemove.
-    virtual BOOL CanRemoveColumnByDrag() const { return (m_dwHeaderFlags & QelGridHeaderDragRemove) != 0; }
+    // Whether the column may be dragged away from the header: header options
+    // bit QelGridHeaderDragRemove for every column.
+    virtual BOOL CanRemoveColumnByDrag(int nColumn) { return (m_dwHeaderFlags & QelGridHeaderDragRemove) != 0; }
     virtual BOOL IsUpdateLocked() const { return FALSE; }
     // The sorted-column highlight option (items of sort columns drawn in the
     // look's sorted-column colours).
@@ -473,7 +474,7 @@ public:
     BOOL HasGroupColumns() const { return GetColumnsInfo().GetGroupColumnCount() > 0; }
     BOOL IsMultipleSort() const { return GetColumnsInfo().IsMultipleSort(); }
     // The key set of the rebuild that runs; FALSE outside one.
-    BOOL GetSortKeysCache(const int*& pKeys, int& nCount, int& nGroupCount) const;
+    BOOL GetSortKeysCache(int*& pKeys, int& nCount, int& nGroupCount) const;
     // Rebuilds sort an array of rows (TRUE, the default) or place the rows one
     // by one.
     void EnableSortWithArray(BOOL bEnable = TRUE) { m_bUseQuickSort = bEnable; }
@@ -637,8 +638,12 @@ public:
     // One column header cell (called back by the column table).
     virtual void OnDrawHeaderItem(CDC* pDC, CRect rect, int nColumn);
     // A header text colour; QelNoColor when bSkip (group-by box items) or
-    // when neither the set nor the look gives one.
-    virtual COLORREF GetHeaderTextColor(BOOL bSelected, BOOL bSkip, int nColumn);
+    // when neither the set nor the look gives one. pContent is the
+    // description an item is drawn from (OnDrawHeaderItemContent), NULL for
+    // the column table's items and the row numbers; the base reads neither
+    // it nor the column.
+    virtual COLORREF GetHeaderTextColor(BOOL bSelected, BOOL bSkip, int nColumn,
+                                        const CQelPGridHeaderItemContent* pContent = NULL);
     virtual void OnFillRowHeaderBackground(CDC* pDC, CRect rect);
     virtual void OnDrawRowHeaderItem(CDC* pDC, CQelPGridRow* pRow);
     virtual void OnDrawSelectAllArea(CDC* pDC);
@@ -1627,7 +1632,7 @@ protected:
     int CollectSortKeys(CArray<int, int>& arrKeys) const;
     // The array path of BuildGroups: the rows sorted stably on the key set,
     // then each run of equal group values headed by its group rows.
-    void BuildGroupsFromArray(const int* pKeys, int nKeys);
+    void BuildGroupsFromArray(int* pKeys, int nKeys);
     // The level of the first group key on which two neighbouring rows differ;
     // the group count when they agree on every one.
     int FirstDifferingGroupLevel(CQelPGridRow* pPrev, CQelPGridRow* pRow);
@@ -1978,7 +1983,7 @@ protected:
     int m_nRowCounter;      // numbers the rows while they are placed
     int m_nLastCountedRow;
     CList<CQelPGridRow*, CQelPGridRow*> m_lstSpareRows;  // group rows set aside while the display is rebuilt
-    const int* m_pSortKeys;                              // current key set (only while the display is rebuilt)
+    int* m_pSortKeys;                                    // current key set (only while the display is rebuilt)
     int m_nSortKeys;                                     // its key count
     int m_nGroupKeys;                                    // its group key count
 

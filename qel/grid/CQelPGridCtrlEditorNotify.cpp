@@ -72,8 +72,8 @@ BOOL CQelPGridCtrl::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (nId == EditorNotifyComboId && pCombo != NULL && pCombo->GetSafeHwnd() == hWndFrom) {
         switch (nCode) {
         case CBN_KILLFOCUS: EndEditOnEditorFocusLoss(pRow, pItem, ::GetFocus(), TRUE); return TRUE;
-        case EditorNotifyComboClosed: pItem->OnCloseCombo(); return TRUE;
-        case CBN_SELENDOK: pItem->OnSelectCombo(); return TRUE;
+        case EditorNotifyComboClosed: pRow->OnCloseCombo(); return TRUE;
+        case CBN_SELENDOK: pRow->OnSelectCombo(); return TRUE;
         default: break;
         }
     }
@@ -86,7 +86,7 @@ void CQelPGridCtrl::EndEditOnEditorFocusLoss(CQelPGridRow* pRow, CQelPGridItem* 
     // spin) or the grid itself, which takes it while it ends an edit.
     if (bGridKeeps && hWndNewFocus != NULL && (hWndNewFocus == GetSafeHwnd() || ::IsChild(GetSafeHwnd(), hWndNewFocus)))
         return;
-    if (!pItem->CanEndEdit()) return;
+    if (!pRow->CanEndEdit()) return;
     SetEndEditReason(EditorFocusEndReason);
     if (!EndEditItem(TRUE)) {
         CWnd* pEditor = pItem->GetInPlaceWnd();

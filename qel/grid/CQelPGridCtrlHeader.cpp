@@ -191,7 +191,14 @@ BOOL CQelPGridCtrl::OnHeaderDragMove(CPoint ptScreen) {
             columns.GetColumnRect(nUnder, rectUnder);
             const BOOL bAfter = point.x > rectUnder.CenterPoint().x;
             if (bAfter) nTarget++;
-            xMarker = bAfter ? rectUnder.right : rectUnder.left;
+            // The marker shows where a drop puts the column: a column of
+            // the header takes the place of the one under the point, so it
+            // lands after it when it comes from its left and before it
+            // otherwise; a column without a place goes by the half.
+            if (nOwnPos >= 0)
+                xMarker = nOwnPos < columns.GetColumnPos(nUnder) ? rectUnder.right : rectUnder.left;
+            else
+                xMarker = bAfter ? rectUnder.right : rectUnder.left;
         }
         // Over its own place a drop changes nothing: no marker.
         if ((nTarget == nOwnPos || nUnder == m_nDraggedColumn) && !m_bDragFromGroupByBox) {
@@ -230,7 +237,7 @@ BOOL CQelPGridCtrl::OnHeaderDragMove(CPoint ptScreen) {
     if (m_bDragFromChooser && !IsDropMarkerShown())
         hCursor = GetGridCursor(GridCursorNoDrop);
     else if (!bOverDropZone)
-        hCursor = GetGridCursor(CanRemoveColumnByDrag() ? GridCursorRemoveColumn : GridCursorNoDrop);
+        hCursor = GetGridCursor(CanRemoveColumnByDrag(m_nDraggedColumn) ? GridCursorRemoveColumn : GridCursorNoDrop);
     else if (bRefused || bOverGroupByBoxWithoutPlace || (bOverChooser && !CanHideColumn(m_nDraggedColumn)))
         hCursor = GetGridCursor(GridCursorNoDrop);
     ::SetCursor(hCursor);
@@ -309,7 +316,7 @@ BOOL CQelPGridCtrl::StopHeaderDragAt(int x, int y, BOOL bDrop) {
 
     const int nUnder = columns.HitTestColumn(x, y);
     if (!m_rectHeader.PtInRect(point) || (nUnder < 0 && columns.GetColumnCount(TRUE) > 0)) {
-        if (!m_bDragHeaderItems || bFromChooser || !CanRemoveColumnByDrag()) return FALSE;
+        if (!m_bDragHeaderItems || bFromChooser || !CanRemoveColumnByDrag(nColumn)) return FALSE;
         if (bFromGroupByBox) {
             RemoveGroupColumn(nColumn);
         } else {

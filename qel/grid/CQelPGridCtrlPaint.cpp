@@ -764,7 +764,7 @@ BOOL CQelPGridCtrl::OnDrawHeaderItemContent(CDC* pDC, CRect rect, CQelPGridHeade
     BOOL bSelected = FALSE;
     if (bValidColumn && (!IsWholeRowSel() || (IsRowHeaderEnabled() && IsAllSelected())))
         bSelected = IsColumnSelected(nColumn);
-    const COLORREF clrText = GetHeaderTextColor(bSelected, content.m_bGroupByBox, nColumn);
+    const COLORREF clrText = GetHeaderTextColor(bSelected, content.m_bGroupByBox, nColumn, &content);
     const COLORREF clrOld = clrText != QelNoColor ? pDC->SetTextColor(clrText) : QelNoColor;
     CRect rectText = rect;
     rectText.DeflateRect(content.m_nTextMargin, 0);
@@ -790,12 +790,14 @@ void CQelPGridCtrl::OnFillHeaderCell(CDC* pDC, CQelPGridHeaderItemInfo& info) {
     }
 }
 
-COLORREF CQelPGridCtrl::GetHeaderTextColor(BOOL bSelected, BOOL bSkip, int nColumn) {
+COLORREF CQelPGridCtrl::GetHeaderTextColor(BOOL bSelected, BOOL bSkip, int nColumn,
+                                           const CQelPGridHeaderItemContent* pContent) {
     if (bSkip) return QelNoColor;
     if (bSelected && m_ColorData.m_HeaderSelColors.m_clrText != QelNoColor)
         return m_ColorData.m_HeaderSelColors.m_clrText;
     if (m_ColorData.m_HeaderColors.m_clrText != QelNoColor) return m_ColorData.m_HeaderColors.m_clrText;
     (void)nColumn;
+    (void)pContent;
     return CQelPVisualManager::GetInstance()->GetGridHeaderTextColor(this, bSelected, FALSE);
 }
 

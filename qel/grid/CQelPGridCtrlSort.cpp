@@ -104,7 +104,7 @@ BOOL CQelPGridCtrl::RemoveGroupColumn(int nColumn) {
 
 BOOL CQelPGridCtrl::IsGrouping() const { return GetColumnsInfo().GetSortColumnCount() > 0; }
 
-BOOL CQelPGridCtrl::GetSortKeysCache(const int*& pKeys, int& nCount, int& nGroupCount) const {
+BOOL CQelPGridCtrl::GetSortKeysCache(int*& pKeys, int& nCount, int& nGroupCount) const {
     if (m_pSortKeys == NULL) return FALSE;
     pKeys = m_pSortKeys;
     nCount = m_nSortKeys;
@@ -221,13 +221,14 @@ int CQelPGridCtrl::FirstDifferingGroupLevel(CQelPGridRow* pPrev, CQelPGridRow* p
     return m_nGroupKeys;
 }
 
-void CQelPGridCtrl::BuildGroupsFromArray(const int* pKeys, int nKeys) {
+void CQelPGridCtrl::BuildGroupsFromArray(int* pKeys, int nKeys) {
     CQelPSortableArray arrRows;
     arrRows.SetSize(0, std::max<INT_PTR>(16, m_lstItems.GetCount()));
     for (POSITION pos = m_lstItems.GetHeadPosition(); pos != NULL;) {
         CQelPGridRow* pRow = m_lstItems.GetNext(pos);
         // A group row without a value field is not placed, as on the
-        // insertion path: it keeps no place from an earlier layout.
+        // insertion path (else the sort-with-array option alone would decide
+        // whether it shows): it keeps no place from an earlier layout.
         if (pRow->IsGroup() && !pRow->HasValueField()) {
             pRow->m_Rect.SetRectEmpty();
             continue;

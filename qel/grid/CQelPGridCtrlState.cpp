@@ -68,8 +68,10 @@ void CQelPGridCtrl::GetRegistrySection(CString& strSection, LPCTSTR lpszProfile,
     strSection.Empty();
     CQelPWorkspace* pWorkspace = GetWorkspace();
     if (pWorkspace == NULL || AfxGetApp() == NULL) return;
+    // Without the application's registry key the workspace has no path of
+    // its own, and the section name alone would sit below the user's root.
+    if (pWorkspace->GetRegSectionPath(NULL).IsEmpty()) return;
     const CString strPath = pWorkspace->GetRegSectionPath(_T("QelPGrids"));
-    if (strPath.IsEmpty()) return;
     strSection.Format(_T("%sQelPGrid-%d"), (LPCTSTR)(strPath + (lpszProfile != NULL ? lpszProfile : _T(""))), nId);
 }
 

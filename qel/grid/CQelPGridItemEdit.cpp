@@ -121,7 +121,6 @@ BOOL CQelPGridItem::OnEdit(LPPOINT) {
         if (!pGrid->CreateEditValue(pRow != NULL ? pRow->GetRowId() : -1, m_nIdColumn, this)) return FALSE;
     }
 
-    NotifyBeginEdit();
     CRect rectEdit;
     CRect rectSpin;
     AdjustInPlaceEditRect(rectEdit, rectSpin);
@@ -159,6 +158,9 @@ BOOL CQelPGridItem::OnEdit(LPPOINT) {
     SetEditFont();
     m_pWndInPlace->SetFocus();
     m_bInPlaceEdit = TRUE;
+    // The owner hears of the edit once its editor is there to be reached,
+    // and never of one whose editor could not be made.
+    NotifyBeginEdit();
     return TRUE;
 }
 

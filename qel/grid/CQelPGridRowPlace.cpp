@@ -116,7 +116,11 @@ void CQelPGridRow::InsertGrouped(CList<CQelPGridRow*, CQelPGridRow*>& lst) {
                 posGroup = AddGroupRows(lst, posBefore, posMatch, nLevel, this);
                 posInserted = lst.InsertBefore(posBefore, this);
             } else {
-                posGroup = AddGroupRows(lst, posBefore, arrMatch[nGroups - 1], nGroups - 1, this);
+                // Without group columns (a direct call on an ungrouped grid)
+                // there is no innermost group: the row is placed by its sort
+                // keys alone.
+                const POSITION posInnermost = nGroups > 0 ? arrMatch[nGroups - 1] : NULL;
+                posGroup = AddGroupRows(lst, posBefore, posInnermost, nGroups - 1, this);
                 posInserted = lst.InsertBefore(posThis, this);
             }
             for (int j = 0; j < nGroups; j++)

@@ -390,4 +390,40 @@ TEST_F(GridColumnChooser, TheDropMarkerIsTwoRedArrowsAroundTheHeader) {
     EXPECT_EQ((std::vector<int>{1, 2, 0}), Order());
 }
 
+// The marker stands where the drop puts the column, whichever half of the
+// column under the point the mouse is over: a column dragged rightwards
+// lands after that column, one dragged leftwards before it.
+TEST_F(GridColumnChooser, TheDropMarkerStandsWhereTheDropPutsTheColumn) {
+    const struct {
+        int dragged, under, dx;
+        bool rightEdge;
+        std::vector<int> order;
+    } cases[] = {
+        {0, 2, -20, true, {1, 2, 0}},
+        {0, 2, 20, true, {1, 2, 0}},
+        {2, 0, 20, false, {2, 0, 1}},
+        {2, 0, -20, false, {2, 0, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dragged << " over " << c.under << " dx " << c.dx);
+        for (int i = 0; i < 3; i++) grid.GetColumnsInfo().MoveColumn(i, i);
+        grid.AdjustLayout();
+        HeldKeys button({VK_LBUTTON});
+        grid.LButtonDown(HeaderCenter(c.dragged));
+        grid.MouseMove(HeaderCenter(c.dragged) + CPoint(30, 0));
+        const CPoint over = HeaderCenter(c.under) + CPoint(c.dx, 0);
+        grid.MouseMove(over);
+        CQelPHeaderItemDropWnd* pDrop = grid.GetHeaderDropWnd();
+        ASSERT_NE(nullptr, pDrop);
+        EXPECT_TRUE(pDrop->IsWindowVisible());
+        CRect rectColumn;
+        grid.GetColumnsInfo().GetColumnRect(c.under, rectColumn);
+        CPoint ptMarker(c.rightEdge ? rectColumn.right : rectColumn.left, 0);
+        grid.ClientToScreen(&ptMarker);
+        EXPECT_EQ(ptMarker.x - 9 / 2, WindowRectOf(pDrop).left);
+        grid.LButtonUp(over);
+        EXPECT_EQ(c.order, Order());
+    }
+}
+
 }  // namespace

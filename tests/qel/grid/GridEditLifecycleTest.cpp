@@ -3,6 +3,7 @@
 // keeps the editor, the first end reason winning, and the end notification
 // that keeps describing its own edit after a later edit or the grid's end.
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "CQelPGridItem.h"
 #include "CQelPGridRow.h"
@@ -61,6 +62,50 @@ TEST_F(GridEditLifecycle, AnEditStartsWithItsReasonAndTellsTheOwner) {
     ASSERT_EQ(1u, begins.size());
     EXPECT_EQ(7u, begins[0].wParam);
     ExpectItemRecord(begins[0].item, pItem, 1, 0, 0x400);
+}
+
+// The begin notification comes once the editor exists, so the owner can
+// reach it; an item whose editor cannot be made tells the owner nothing.
+TEST_F(GridEditLifecycle, TheOwnerHearsOfAnEditOnceItsEditorExists) {
+    class WatchingGrid : public TestGrid {
+    public:
+        void OnBeginInplaceEdit(CQelPGridItem* pItem) override {
+            editors.push_back(pItem->GetInPlaceWnd());
+            TestGrid::OnBeginInplaceEdit(pItem);
+        }
+        std::vector<CWnd*> editors;
+    };
+    class NoEditorItem : public CQelPGridItem {
+    public:
+        NoEditorItem() : CQelPGridItem(COleVariant(_T("kept"))) {}
+        CWnd* CreateInPlaceEdit(CRect, BOOL&) override { return NULL; }
+    };
+    WatchingGrid watching;
+    ASSERT_TRUE(watching.CreateIn(owner.Wnd(), 400, 300, 8));
+    watching.AddColumns(2, 150);
+    CQelPGridRow* pRow = watching.CreateRow(2);
+    pRow->GetItem(0)->SetValue(COleVariant(_T("text")), FALSE);
+    ASSERT_TRUE(pRow->ReplaceItem(1, new NoEditorItem));
+    watching.AddRow(pRow, FALSE);
+    watching.AdjustLayout();
+    owner.Clear();
+
+    watching.SetCurSel(CQelPGridCellId(0, 0), 0x0A0, FALSE);
+    watching.SetBeginEditReason(0x400);
+    ASSERT_TRUE(watching.EditItem(watching.GetCurSel()));
+    ASSERT_EQ(1u, watching.editors.size());
+    EXPECT_NE(nullptr, watching.editors[0]);
+    EXPECT_EQ(watching.GetCurSelItem()->GetInPlaceWnd(), watching.editors[0]);
+    EXPECT_EQ(1u, owner.NoticesOf(QelM_GRID_ITEM_BEGININPLACEEDIT).size());
+    ASSERT_TRUE(watching.EndEditItem(FALSE));
+    FlushEvents();
+    owner.Clear();
+
+    watching.SetCurSel(CQelPGridCellId(0, 1), 0x0A0, FALSE);
+    watching.SetBeginEditReason(0x400);
+    EXPECT_FALSE(watching.EditItem(watching.GetCurSel()));
+    EXPECT_EQ(1u, watching.editors.size());
+    EXPECT_TRUE(owner.NoticesOf(QelM_GRID_ITEM_BEGININPLACEEDIT).empty());
 }
 
 TEST_F(GridEditLifecycle, ReasonsTakeTheModifierBits) {

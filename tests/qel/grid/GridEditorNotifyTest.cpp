@@ -94,6 +94,57 @@ TEST_F(GridEditorNotify, TheFocusLeavingForAnotherWindowEndsTheEditWithItsValue)
     EXPECT_EQ(0, ends[0].item.nColumn);
 }
 
+// The editors' notifications go through the active row, so a derived row
+// can veto the end on focus loss and sees the list's choice and closing.
+TEST_F(GridEditorNotify, ADerivedRowDecidesTheFocusLossAndSeesTheList) {
+    class WatchingRow : public CQelPGridRow {
+    public:
+        BOOL CanEndEdit() override {
+            asked++;
+            return !veto;
+        }
+        void OnSelectCombo() override {
+            selects++;
+            CQelPGridRow::OnSelectCombo();
+        }
+        void OnCloseCombo() override {
+            closes++;
+            CQelPGridRow::OnCloseCombo();
+        }
+        BOOL veto = TRUE;
+        int asked = 0, selects = 0, closes = 0;
+    };
+    class WatchingRowGrid : public TestGrid {
+    public:
+        CQelPGridRow* CreateRowObject() override { return new WatchingRow; }
+    };
+    WatchingRowGrid watching;
+    Build(watching);
+    WatchingRow* pRow = dynamic_cast<WatchingRow*>(watching.GetRow(0));
+    ASSERT_NE(nullptr, pRow);
+
+    CQelPGridItem* pItem = Edit(watching, 0, 0);
+    ASSERT_NE(nullptr, pItem);
+    pItem->GetInPlaceWnd()->SetWindowText(_T("typed"));
+    outside.SetFocus();
+    EXPECT_EQ(1, pRow->asked);
+    EXPECT_TRUE(pRow->IsInPlaceEditing());
+    EXPECT_EQ(_T("text"), pItem->GetLabel());
+    pRow->veto = FALSE;
+    ASSERT_TRUE(watching.EndEditItem(FALSE));
+
+    CQelPGridItem* pList = Edit(watching, 0, 2);
+    ASSERT_NE(nullptr, pList);
+    CWnd* pCombo = pList->GetComboWnd();
+    ASSERT_NE(nullptr, pCombo);
+    const LPARAM hCombo = (LPARAM)pCombo->GetSafeHwnd();
+    watching.SendMessage(WM_COMMAND, MAKEWPARAM(32766, CBN_SELENDOK), hCombo);
+    EXPECT_EQ(1, pRow->selects);
+    watching.SendMessage(WM_COMMAND, MAKEWPARAM(32766, 8), hCombo);
+    EXPECT_EQ(1, pRow->closes);
+    watching.EndEditItem(FALSE);
+}
+
 TEST_F(GridEditorNotify, ARefusedValueKeepsTheEditorWithTheFocus) {
     CQelPGridItem* pItem = Edit(grid, 0, 1);
     ASSERT_NE(nullptr, pItem);

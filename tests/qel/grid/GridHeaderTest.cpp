@@ -91,6 +91,39 @@ TEST_F(GridHeader, ADragAwayHidesAColumnTheChooserWouldNotTake) {
     EXPECT_FALSE(keeping.GetColumnsInfo().IsColumnVisible(2));
 }
 
+// The removal query is asked about the dragged column: a grid may keep one
+// column in the header and let the others be dragged away.
+TEST_F(GridHeader, ADerivedGridKeepsSingleColumnsFromBeingDraggedAway) {
+    class OneKeptGrid : public TestGrid {
+    public:
+        BOOL CanRemoveColumnByDrag(int nColumn) override { return nColumn != 2; }
+    };
+    OneKeptGrid keeping;
+    ASSERT_TRUE(keeping.CreateIn(owner.Wnd(), 400, 300, 8));
+    keeping.AddColumns(3, 100);
+    keeping.AddRows(3);
+    keeping.AdjustLayout();
+    const struct {
+        int column;
+        bool removed;
+    } cases[] = {{2, false}, {1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        CRect rect;
+        keeping.GetColumnsInfo().GetColumnRect(c.column, rect);
+        const CPoint away(rect.CenterPoint().x, keeping.GetListArea().CenterPoint().y);
+        HeldKeys button({VK_LBUTTON});
+        keeping.LButtonDown(rect.CenterPoint());
+        keeping.MouseMove(rect.CenterPoint() + CPoint(0, 40));
+        keeping.MouseMove(away);
+        EXPECT_EQ(CQelPGridCtrl::GetGridCursor(c.removed ? CQelPGridCtrl::GridCursorRemoveColumn
+                                                         : CQelPGridCtrl::GridCursorNoDrop),
+                  ::GetCursor());
+        keeping.LButtonUp(away);
+        EXPECT_EQ(!c.removed, keeping.GetColumnsInfo().IsColumnVisible(c.column) != FALSE);
+    }
+}
+
 TEST_F(GridHeader, TheGroupByBoxGroupsAndGivesColumnsBack) {
     grid.EnableGroupByBox(TRUE);
     grid.AdjustLayout();

@@ -216,6 +216,28 @@ TEST_F(GridMouse, AGridLineInTheDataAreaResizesItsColumnAtTheLastTrackedLine) {
     EXPECT_EQ(130, grid.GetColumnsInfo().GetColumnWidth(1));
 }
 
+// A resize that is not live tracks two lines over the list: one fixed at the
+// column's left edge, one at the mouse; both go with the release.
+TEST_F(GridMouse, ANonLiveResizeTracksAFixedAndAMovingLine) {
+    grid.m_bLiveResize = FALSE;
+    CRect rectColumn;
+    grid.GetColumnsInfo().GetColumnRect(1, rectColumn);
+    const CRect rectList = grid.GetListArea();
+    const int y = grid.CellCenter(2, 1).y;
+    {
+        HeldKeys button({VK_LBUTTON});
+        grid.LButtonDown(CPoint(rectColumn.right, y));
+    }
+    ASSERT_TRUE(grid.m_bTracking);
+    grid.MouseMove(CPoint(rectColumn.right + 30, y));
+    EXPECT_EQ(CRect(rectColumn.right + 30, rectList.top, rectColumn.right + 31, rectList.bottom),
+              grid.m_rectTrackHeader);
+    EXPECT_EQ(CRect(rectColumn.left, rectList.top, rectColumn.left + 1, rectList.bottom), grid.m_rectTrackHeaderPrev);
+    grid.LButtonUp(CPoint(rectColumn.right + 30, y));
+    EXPECT_TRUE(grid.m_rectTrackHeader.IsRectEmpty());
+    EXPECT_TRUE(grid.m_rectTrackHeaderPrev.IsRectEmpty());
+}
+
 // A live resize takes an open editor along with its cell: a wider column
 // before it moves the editor, its own wider column widens it, and the spin
 // beside the edit keeps to the cell's right end.

@@ -226,6 +226,33 @@ TEST_F(GridPaint, AHeaderItemDrawnFromItsDescription) {
     EXPECT_EQ(rect, GridPaintLook::RectsOf(QelVMSlot_OnDrawGridGroupByBoxItemBorder)[0]);
 }
 
+// The text colour query of an item drawn from a description is handed the
+// description, so a derived grid can colour by it.
+TEST_F(GridPaint, AHeaderItemsDescriptionReachesTheTextColourQuery) {
+    class DescribedGrid : public TestGrid {
+    public:
+        COLORREF GetHeaderTextColor(BOOL bSelected, BOOL bSkip, int nColumn,
+                                    const CQelPGridHeaderItemContent* pContent) override {
+            if (pContent != NULL && pContent->m_strText == _T("Alarm")) return RGB(0, 0, 200);
+            return TestGrid::GetHeaderTextColor(bSelected, bSkip, nColumn, pContent);
+        }
+    };
+    DescribedGrid described;
+    ASSERT_TRUE(described.CreateIn(owner.Wnd(), 400, 300, 8));
+    described.AddColumns(2, 100);
+    described.AdjustLayout();
+    DibCanvas canvas(300, 40);
+    canvas.Fill(RGB(1, 2, 3));
+    CQelPGridHeaderItemContent content;
+    content.m_strText = _T("Alarm");
+    content.m_nColumn = 0;
+    described.OnDrawHeaderItemContent(&canvas.cdc(), CRect(0, 0, 300, 30), &content);
+    int n = 0;
+    for (int y = 0; y < 30; y++)
+        for (int x = 0; x < 300; x++) n += canvas.Pixel(x, y) == RGB(0, 0, 200);
+    EXPECT_LT(10, n);
+}
+
 TEST_F(GridPaint, EmptyGridDrawsItsVerticalLinesOnly) {
     grid.AddColumns(3);
     grid.m_bGridItemBorders = FALSE;
@@ -912,6 +939,93 @@ TEST_F(GridPaint, RowNumbersAreTheRowIdsPlusOneDownTheRows) {
         nTop = row.top;
         const CRect cell(grid.m_rectRowHeader.left, row.top, grid.m_rectRowHeader.right, row.bottom);
         EXPECT_GT(canvas.Count(HeaderInk, cell), 0);
+    }
+}
+
+// Group rows take numbers too, and a row hidden under a collapsed group
+// keeps its number: the numbers are the places in the display list.
+TEST_F(GridPaint, GroupRowsAndCollapsedRowsUseUpTheirNumbers) {
+    grid.AddColumns(1);
+    grid.EnableRowHeader(TRUE);
+    grid.m_bLineNumbers = TRUE;
+    grid.AddRows(3);
+    const LPCTSTR names[] = {_T("B"), _T("A"), _T("B")};
+    int nAdded = 0;
+    for (POSITION pos = grid.m_lstItems.GetHeadPosition(); pos != NULL;)
+        grid.m_lstItems.GetNext(pos)->GetItem(0)->SetValue(COleVariant(names[nAdded++]), FALSE);
+    grid.InsertGroupColumn(0, 0);
+    grid.m_lstTerminalItems.GetHead()->Expand(FALSE);
+    grid.AdjustLayout();
+    std::vector<CString> numbers;
+    for (POSITION pos = grid.m_lstTerminalItems.GetHeadPosition(); pos != NULL;)
+        numbers.push_back(grid.GetRowNumberText(grid.m_lstTerminalItems.GetNext(pos)));
+    EXPECT_EQ((std::vector<CString>{_T("1"), _T("2"), _T("3"), _T("4"), _T("5")}), numbers);
+    EXPECT_FALSE(grid.m_lstTerminalItems.GetHead()->IsExpanded());
+}
+
+// The drop marker: two horizontal lines through the middle of its rectangle
+// and two end bars at each side, the inner ones a pixel shorter at both ends,
+// in the drop-marker pen.
+TEST_F(GridPaint, TheDropMarkerIsADoubleLineBetweenDoubleEndBars) {
+    grid.AddColumns(1);
+    grid.AdjustLayout();
+    DibCanvas canvas(100, 40);
+    canvas.Fill(RGB(1, 2, 3));
+    grid.m_rectDropLine = CRect(10, 10, 60, 20);
+    grid.OnDrawDropMarker(&canvas.cdc());
+    grid.m_rectDropLine.SetRectEmpty();
+    const COLORREF ink = g_QelGlobalData.clrBtnText;
+    const struct {
+        int x, y;
+        bool inked;
+    } points[] = {
+        {30, 14, true},  {30, 15, true}, {30, 13, false}, {30, 16, false}, {59, 14, true},
+        {60, 14, false}, {10, 10, true}, {10, 19, true},  {10, 20, false}, {11, 10, false},
+        {11, 11, true},  {11, 18, true}, {11, 19, false}, {59, 10, true},  {58, 10, false},
+        {58, 11, true},  {58, 18, true}, {12, 12, false}, {9, 14, false},
+    };
+    for (const auto& p : points) EXPECT_EQ(p.inked, canvas.Pixel(p.x, p.y) == ink) << p.x << "," << p.y;
+}
+
+// Header cells show their columns selected, except with whole-row selection,
+// where they do only while everything is selected and the row header shows.
+TEST_F(GridPaint, WholeRowSelectionShowsHeaderCellsSelectedOnlyWithAllAndTheRowHeader) {
+    class SelectionWatchingGrid : public TestGrid {
+    public:
+        COLORREF GetHeaderTextColor(BOOL bSelected, BOOL bSkip, int nColumn,
+                                    const CQelPGridHeaderItemContent* pContent) override {
+            if (nColumn >= 0 && nColumn < 2 && !bSkip) selected[nColumn] = bSelected != FALSE;
+            return TestGrid::GetHeaderTextColor(bSelected, bSkip, nColumn, pContent);
+        }
+        bool selected[2] = {};
+    };
+    const struct {
+        const char* name;
+        BOOL wholeRow, rowHeader, all;
+        bool first, second;
+    } cases[] = {
+        {"cells, column 1", FALSE, FALSE, FALSE, false, true},
+        {"whole rows, column 1", TRUE, FALSE, FALSE, false, false},
+        {"whole rows, all, no row header", TRUE, FALSE, TRUE, false, false},
+        {"whole rows, all, row header", TRUE, TRUE, TRUE, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SelectionWatchingGrid watching;
+        ASSERT_TRUE(watching.CreateIn(owner.Wnd(), 400, 300, 8));
+        watching.AddColumns(2, 100);
+        watching.AddRows(3);
+        watching.m_bWholeRowSel = c.wholeRow;
+        watching.EnableRowHeader(c.rowHeader);
+        watching.AdjustLayout();
+        if (c.all)
+            watching.SelectAll(FALSE);
+        else
+            watching.SelectColumn(1, FALSE);
+        DibCanvas canvas(400, 300);
+        ::SendMessage(watching.GetSafeHwnd(), WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
+        EXPECT_EQ(c.first, watching.selected[0]);
+        EXPECT_EQ(c.second, watching.selected[1]);
     }
 }
 

@@ -119,6 +119,35 @@ TEST_F(GridRegistryState, WithoutWorkspaceNothingIsWritten) {
     EXPECT_FALSE(grid.LoadState(_T(""), 1));
 }
 
+// An application without a registry key gives no section, even with a
+// workspace: the grids' key would otherwise land directly below the current
+// user's root.
+TEST_F(GridRegistryState, WithoutTheApplicationsRegistryKeyNothingIsWritten) {
+    MainWindowScope app(nullptr);
+    CQelPWorkspace workspace;
+    CWinApp* pApp = AfxGetApp();
+    const LPCTSTR savedKey = pApp->m_pszRegistryKey;
+    const LPCTSTR savedProfile = pApp->m_pszProfileName;
+    pApp->m_pszRegistryKey = NULL;
+    pApp->m_pszProfileName = _T("App");
+    CString strSection = _T("x");
+    grid.GetRegistrySection(strSection, _T(""), 1);
+    const BOOL bSaved = grid.SaveState(_T(""), 1);
+    const BOOL bLoaded = grid.LoadState(_T(""), 1);
+    HKEY hkey = NULL;
+    const bool bStray = ::RegOpenKeyExW(HKEY_CURRENT_USER, L"QelPGrids", 0, KEY_READ, &hkey) == ERROR_SUCCESS;
+    if (bStray) {
+        ::RegCloseKey(hkey);
+        ::RegDeleteTreeW(HKEY_CURRENT_USER, L"QelPGrids");
+    }
+    pApp->m_pszRegistryKey = savedKey;
+    pApp->m_pszProfileName = savedProfile;
+    EXPECT_TRUE(strSection.IsEmpty());
+    EXPECT_FALSE(bSaved);
+    EXPECT_FALSE(bLoaded);
+    EXPECT_FALSE(bStray);
+}
+
 TEST_F(GridRegistryState, TheValuesHoldTheColumnsByteForByte) {
     StateScope scope(L"GridStateBytes");
     ASSERT_TRUE(grid.SaveState(_T(""), 1));
@@ -265,6 +294,31 @@ TEST_F(GridRegistryState, AKeyThatDoesNotFitChangesNothing) {
         EXPECT_EQ(1, grid.GetColumnsInfo().GetGroupColumnCount());
         EXPECT_EQ(nLayouts, grid.layouts);
     }
+}
+
+// A key holding only the two column values: the collections read empty, the
+// chooser's rectangle and flags stay as they were, and the grid is laid out.
+TEST_F(GridRegistryState, MissingValuesLeaveCollectionsEmptyAndTheChooserAsItWas) {
+    StateScope scope(L"GridStateMissingValues");
+    const std::wstring key = scope.Below(kGridKey);
+    WriteBinary(key, L"Columns", IntArchive({1, 1, 1}));
+    WriteBinary(key, L"ColumnWidth", IntArchive({70, 90, 110}));
+    grid.InsertGroupColumn(0, 0);
+    grid.SetSortColumn(1, FALSE);
+    grid.SetColumnChooserRect(CRect(5, 6, 7, 8));
+    grid.SetColumnChooserThemed(TRUE);
+    const int nLayouts = grid.layouts;
+    ASSERT_TRUE(grid.LoadState(_T(""), 1));
+    const CQelPGridColumnsInfo& columns = grid.GetColumnsInfo();
+    EXPECT_EQ(std::vector<int>({70, 90, 110}), Widths(grid));
+    EXPECT_TRUE(columns.IsColumnVisible(1));
+    EXPECT_EQ(0, columns.GetGroupColumnCount());
+    EXPECT_EQ(0, columns.GetSortState(1));
+    EXPECT_EQ(0, (int)columns.GetSortPriority().GetSize());
+    EXPECT_EQ(CRect(5, 6, 7, 8), grid.GetColumnChooserRect());
+    EXPECT_TRUE(grid.IsColumnChooserThemed());
+    EXPECT_FALSE(grid.IsColumnChooserVisible());
+    EXPECT_LT(nLayouts, grid.layouts);
 }
 
 TEST_F(GridRegistryState, ARefusedWriteMakesTheSaveFail) {

@@ -275,6 +275,32 @@ TEST_P(GridSortPaths, RegroupingKeepsCollapsedGroupsCollapsed) {
     EXPECT_TRUE(Shown(4)->IsExpanded());
 }
 
+// Each level of a new grouping takes the expanded state of the group row
+// that held the same rows at that level before.
+TEST_P(GridSortPaths, RegroupingKeepsTheStateOfEachLevel) {
+    AddRow(_T("A"), 1);
+    AddRow(_T("A"), 2);
+    AddRow(_T("B"), 1);
+    grid.InsertGroupColumn(0, 0);
+    grid.InsertGroupColumn(1, 1);
+    ASSERT_EQ((std::vector<CString>{_T("[Name: A]"), _T("[Size: 1]"), _T("A"), _T("[Size: 2]"), _T("A"),
+                                    _T("[Name: B]"), _T("[Size: 1]"), _T("B")}),
+              Display());
+    Shown(0)->Expand(FALSE);
+    Shown(6)->Expand(FALSE);
+    AddRow(_T("C"), 1);
+    grid.AdjustLayout();
+    ASSERT_EQ(
+        (std::vector<CString>{_T("[Name: A]"), _T("[Size: 1]"), _T("A"), _T("[Size: 2]"), _T("A"), _T("[Name: B]"),
+                              _T("[Size: 1]"), _T("B"), _T("[Name: C]"), _T("[Size: 1]"), _T("C")}),
+        Display());
+    const struct {
+        int shown;
+        bool expanded;
+    } states[] = {{0, false}, {1, true}, {3, true}, {5, true}, {6, false}, {8, true}, {9, true}};
+    for (const auto& c : states) EXPECT_EQ(c.expanded, Shown(c.shown)->IsExpanded() != FALSE) << c.shown;
+}
+
 TEST_P(GridSortPaths, RowsOfAHierarchyStayUnderTheirParentWhateverTheSort) {
     CQelPGridRow* pParent = AddRow(_T("p"));
     pParent->AllowSubItems();
@@ -286,12 +312,33 @@ TEST_P(GridSortPaths, RowsOfAHierarchyStayUnderTheirParentWhateverTheSort) {
     }
     AddRow(_T("m"));
     grid.AdjustLayout();
-    // "m" sorts before "p" but the children of "p" sort among themselves only.
+    // Rows of different parents keep their order by id, so the family of "p"
+    // stays together ahead of "m" (added after it), whose value alone would
+    // sort it first; the children of "p" sort among themselves.
     grid.SetSortColumn(0, TRUE);
     EXPECT_EQ((std::vector<CString>{_T("p"), _T("a"), _T("z"), _T("m")}), Display());
     grid.SetSortColumn(0, FALSE);
     EXPECT_EQ((std::vector<CString>{_T("p"), _T("z"), _T("a"), _T("m")}), Display());
     for (int i = 1; i <= 2; i++) EXPECT_EQ(pParent, Shown(i)->GetParent()) << i;
+}
+
+// Grouped placement on a grid without group columns places the row by its
+// sort keys and makes no group row.
+TEST_F(GridSort, GroupedPlacementWithoutGroupColumnsPlacesByTheSortKeys) {
+    CQelPGridRow* pC = AddRow(_T("c"));
+    CQelPGridRow* pA = AddRow(_T("a"));
+    CQelPGridRow* pB = AddRow(_T("b"));
+    grid.SetSortColumn(0, TRUE);
+    const INT_PTR nGroupRows = grid.m_lstAutoGroups.GetCount();
+    CList<CQelPGridRow*, CQelPGridRow*> lst;
+    lst.AddTail(pA);
+    lst.AddTail(pC);
+    pB->InsertGrouped(lst);
+    ASSERT_EQ(3, (int)lst.GetCount());
+    EXPECT_EQ(pA, lst.GetHead());
+    EXPECT_EQ(pB, lst.GetAt(lst.FindIndex(1)));
+    EXPECT_EQ(pC, lst.GetTail());
+    EXPECT_EQ(nGroupRows, grid.m_lstAutoGroups.GetCount());
 }
 
 TEST_F(GridSort, GroupRowsGoWhenGroupingEnds) {
@@ -343,6 +390,38 @@ TEST(GridSortKeys, WithoutKeysTheRowsKeepTheirOrderOnBothPaths) {
         ASSERT_EQ(3, (int)grid.m_lstTerminalItems.GetCount()) << bArray;
         EXPECT_EQ((std::vector<int>{0, 1, 2}), grid.RowIds()) << bArray;
     }
+}
+
+// A derived comparison reads the key set of the rebuild that runs: the group
+// keys first, then the sort keys.
+TEST(GridSortKeys, AComparisonOverrideReadsTheKeySetOfTheRebuild) {
+    class KeyWatchingGrid : public TestGrid {
+    public:
+        int CompareRows(CQelPGridRow* pRow1, CQelPGridRow* pRow2, int nColumn) override {
+            int* pKeys = NULL;
+            int nCount = 0, nGroupCount = 0;
+            if (GetSortKeysCache(pKeys, nCount, nGroupCount)) {
+                keys.assign(pKeys, pKeys + nCount);
+                groups = nGroupCount;
+            }
+            return TestGrid::CompareRows(pRow1, pRow2, nColumn);
+        }
+        std::vector<int> keys;
+        int groups = -1;
+    };
+    GridOwner owner;
+    KeyWatchingGrid grid;
+    ASSERT_TRUE(grid.CreateIn(owner.Wnd()));
+    grid.AddColumns(3);
+    grid.AddRows(3);
+    grid.InsertGroupColumn(0, 2);
+    grid.SetSortColumn(1, TRUE);
+    grid.AdjustLayout();
+    EXPECT_EQ((std::vector<int>{2, 1}), grid.keys);
+    EXPECT_EQ(1, grid.groups);
+    int* pKeys = NULL;
+    int nCount = 0, nGroupCount = 0;
+    EXPECT_FALSE(grid.GetSortKeysCache(pKeys, nCount, nGroupCount));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPaths, GridSortPaths, ::testing::Values(TRUE, FALSE),

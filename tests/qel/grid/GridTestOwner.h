@@ -125,6 +125,7 @@ public:
     using CQelPGridCtrl::m_imagesCheckBox;
     using CQelPGridCtrl::m_ImagesFilter;
     using CQelPGridCtrl::m_InPlaceToolTip;
+    using CQelPGridCtrl::m_lstAutoGroups;
     using CQelPGridCtrl::m_lstFilterBarParams;
     using CQelPGridCtrl::m_lstItems;
     using CQelPGridCtrl::m_lstSel;
@@ -150,12 +151,16 @@ public:
     using CQelPGridCtrl::m_pSelItem;
     using CQelPGridCtrl::m_pSelRow;
     using CQelPGridCtrl::m_pToolTip;
+    using CQelPGridCtrl::m_rectDropFrame;
+    using CQelPGridCtrl::m_rectDropLine;
     using CQelPGridCtrl::m_rectFilterBar;
     using CQelPGridCtrl::m_rectHeader;
     using CQelPGridCtrl::m_rectList;
     using CQelPGridCtrl::m_rectRowHeader;
     using CQelPGridCtrl::m_rectSelectAllArea;
     using CQelPGridCtrl::m_rectSelFrame;
+    using CQelPGridCtrl::m_rectTrackHeader;
+    using CQelPGridCtrl::m_rectTrackHeaderPrev;
     using CQelPGridCtrl::m_wndScrollHorz;
     using CQelPGridCtrl::m_wndScrollVert;
 

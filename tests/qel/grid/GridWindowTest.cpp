@@ -45,7 +45,7 @@ TEST(GridWindow, NoScrollBarsBeforeTheWindowExists) {
 TEST(GridWindow, InitialOptions) {
     TestGrid grid;
     EXPECT_TRUE(grid.IsHeaderEnabled());
-    EXPECT_TRUE(grid.CanRemoveColumnByDrag());
+    EXPECT_TRUE(grid.CanRemoveColumnByDrag(0));
     EXPECT_FALSE(grid.IsRowHeaderEnabled());
     EXPECT_FALSE(grid.IsGroupByBoxEnabled());
     EXPECT_FALSE(grid.IsVirtualMode());
@@ -210,9 +210,9 @@ TEST(GridWindow, TheOverridableQueriesGiveTheBaseAnswers) {
 
     // The option answers follow their options.
     EXPECT_TRUE(grid.GetPrintColumnSplit(0));
-    EXPECT_TRUE(grid.CanRemoveColumnByDrag());
+    EXPECT_TRUE(grid.CanRemoveColumnByDrag(0));
     grid.EnableHeader(TRUE, 0xF & ~0x2);
-    EXPECT_FALSE(grid.CanRemoveColumnByDrag());
+    EXPECT_FALSE(grid.CanRemoveColumnByDrag(0));
     grid.m_bClickEdit = FALSE;
     EXPECT_FALSE(grid.AllowsClickEdit());
 }
