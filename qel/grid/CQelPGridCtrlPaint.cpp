@@ -1039,10 +1039,13 @@ void CQelPGridCtrl::DrawCheckBox(CDC* pDC, CRect& rect, int nState, BOOL bHighli
     else if (nExcess < 0)
         rectBox.DeflateRect(0, -nExcess / 2, 0, -nExcess - (-nExcess / 2));
 
+    // The look draws the box at the grid's zoom for this one call.
+    pVM->SetDrawScale(m_dblZoomScale);
     if (m_bVisualManagerStyle)
         pVM->OnDrawCheckBoxEx(pDC, rectBox, nState, bHighlighted, bPressed, bEnabled);
     else if (!pVM->DrawThemedCheckBox(pDC, rectBox, bHighlighted, nState, bEnabled, bPressed))
         pVM->CQelPVisualManager::OnDrawCheckBoxEx(pDC, rectBox, nState, bHighlighted, bPressed, bEnabled);
+    pVM->SetDrawScale(1.0);
     rect = rectBox;
 }
 

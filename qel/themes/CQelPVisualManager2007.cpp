@@ -152,8 +152,6 @@ CQelPVisualManager2007::CQelPVisualManager2007()
       m_bLoaded(FALSE),
       m_nType(kStyleTypeDefault),
       m_nTintedGlyphs(0) {
-    m_bScaledCheckBoxes = FALSE;
-    m_dblDrawScale = 1.0;
     for (int i = 0; i < TaskGroupKinds; i++) {
         m_clrTaskCaptionHighlightedDark[i] = m_clrTaskCaptionHighlightedLight[i] = QelNoColor;
         m_clrTaskCaptionText[i] = m_clrTaskCaptionTextHighlighted[i] = QelNoColor;

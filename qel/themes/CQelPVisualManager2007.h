@@ -1031,8 +1031,6 @@ public:
     CQelPControlRenderer m_ctrlRibbonBtnMenuV[2];        // "BUTTON_MENU_V_C", "BUTTON_MENU_V_M"
     CQelPControlRenderer m_ctrlRibbonBtnCheck;           // "BUTTON_CHECK"
     CQelPControlRenderer m_ctrlRibbonBtnRadio;           // "BUTTON_RADIO"
-    BOOL m_bScaledCheckBoxes;                            // check and radio images stretched, the check mark drawn
-    double m_dblDrawScale;                               // drawing scale: the drawn check mark's pen width
     CQelPControlRenderer m_ctrlRibbonBtnPush;            // "BUTTON_PUSH"
     CQelPControlRenderer m_ctrlRibbonBtnGroupBox;        // "BUTTON_GROUP"
     CQelPControlRenderer m_ctrlRibbonBtnPalette[3];      // "BUTTON_PNL_T", "BUTTON_PNL_M", "BUTTON_PNL_B"

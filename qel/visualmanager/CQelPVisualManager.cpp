@@ -29,6 +29,8 @@ CQelPVisualManager::CQelPVisualManager(BOOL bTemporary) {
     m_mapNcActiveState.InitHashTable(10);
     m_bAutoCreated = FALSE;
     m_bAllowsFrameRibbonImage = FALSE;
+    m_bScaledCheckBoxes = FALSE;
+    m_dblDrawScale = 1.0;
     m_bTemporary = bTemporary;
     if (!bTemporary && g_pActiveVisualManager == NULL) g_pActiveVisualManager = this;
 

@@ -228,6 +228,16 @@ public:
     // the whole record from the palette of their current style. Not a slot:
     // the slot table stays as the looks number it.
     void GetChartThemeColors(QelPChartThemeColors& colors);
+    // The scale the drawing of the moment runs at (a zoomed grid sets it
+    // around its check boxes and puts it back to 1): above 1 the check boxes
+    // are scaled, so the looks that draw them from images stretch the images
+    // and draw the check mark with a pen of that width.
+    void SetDrawScale(double dblScale) {
+        m_dblDrawScale = dblScale > 0.0 ? dblScale : 1.0;
+        m_bScaledCheckBoxes = m_dblDrawScale > 1.0;
+    }
+    double GetDrawScale() const { return m_dblDrawScale; }
+    BOOL IsScaledCheckBoxes() const { return m_bScaledCheckBoxes; }
 
 public:
     BOOL m_bLook2000;                // flat option: one gripper line, flat caption buttons
@@ -290,6 +300,8 @@ public:
 
 protected:
     BOOL m_bAllowsFrameRibbonImage;  // answered by AllowsFrameRibbonImage
+    BOOL m_bScaledCheckBoxes;        // check boxes drawn at a scale above 1 (SetDrawScale)
+    double m_dblDrawScale;           // the drawing scale, 1.0 by default
 };
 
 // The active instance, or NULL.

@@ -55,7 +55,13 @@ public:
     BOOL DrawThemedCheckBox(CDC* pDC, CRect rect, BOOL bHighlighted, int nCheck, BOOL bEnabled,
                             BOOL bPressed) override {
         Rects().push_back({QelVMSlot_DrawThemedCheckBox, rect});
+        CheckBoxScales().push_back({GetDrawScale(), IsScaledCheckBoxes()});
         return TRUE;
+    }
+    // The drawing scale and the scaled flag each check box was drawn with.
+    static std::vector<std::pair<double, BOOL>>& CheckBoxScales() {
+        static std::vector<std::pair<double, BOOL>> scales;
+        return scales;
     }
 };
 IMPLEMENT_DYNCREATE(GridPaintLook, RecordingVisualManager)
@@ -567,6 +573,12 @@ TEST_F(GridPaint, CheckBoxesStaySquareAtAnyZoom) {
         const std::vector<CRect> drawn = GridPaintLook::RectsOf(QelVMSlot_DrawThemedCheckBox);
         ASSERT_FALSE(drawn.empty());
         EXPECT_EQ(rect, drawn.back()) << c.zoom;
+        // The look draws at the zoom, scaled above 1, and is back at 1 after.
+        ASSERT_FALSE(GridPaintLook::CheckBoxScales().empty());
+        EXPECT_DOUBLE_EQ(c.zoom, GridPaintLook::CheckBoxScales().back().first) << c.zoom;
+        EXPECT_EQ(c.zoom > 1.0, GridPaintLook::CheckBoxScales().back().second != FALSE) << c.zoom;
+        EXPECT_DOUBLE_EQ(1.0, CQelPVisualManager::GetInstance()->GetDrawScale()) << c.zoom;
+        EXPECT_FALSE(CQelPVisualManager::GetInstance()->IsScaledCheckBoxes()) << c.zoom;
     }
 }
 

@@ -143,8 +143,7 @@ TEST_F(Style2007Test, ThemedCheckBoxAndRadioFrames) {
 TEST_F(Style2007Test, ScaledCheckBoxesStretchTheFrameAndDrawTheMark) {
     CFixtureLook2007 look;
     ASSERT_TRUE(look.ReadFixture(L"FIX_MENUS"));
-    look.m_bScaledCheckBoxes = TRUE;
-    look.m_dblDrawScale = 2.0;
+    look.SetDrawScale(2.0);
     const COLORREF clrMark = RGB(200, 0, 0);
     look.m_RibbonBtnText.clrNormal = clrMark;
     const CRect rect(0, 0, 30, 30);
