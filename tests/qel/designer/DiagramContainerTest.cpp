@@ -297,6 +297,23 @@ TEST_F(Diagram, SelectedConnectorsShowHandlesAtTheirPoints) {
     }
 }
 
+// Over a connector in edit mode the pointer is a cross on its ends and the
+// four-way arrow on its line; elsewhere the connector sets no cursor.
+TEST_F(Diagram, ConnectorCursorCrossOnEndsFourWayOnTheLine) {
+    host.container.SetEditMode(TRUE);
+    const HCURSOR hWait = ::LoadCursor(NULL, IDC_WAIT);
+    struct Case {
+        CQelPPoint pt;
+        LPCWSTR cursor;  // NULL: none set
+    } cases[] = {{{60, 25}, IDC_CROSS}, {{200, 25}, IDC_CROSS}, {{130, 25}, IDC_SIZEALL}, {{130, 100}, NULL}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.pt.x);
+        ::SetCursor(hWait);
+        EXPECT_EQ(k.cursor != NULL, line->OnSetMouseCursor(k.pt) != FALSE);
+        EXPECT_EQ(k.cursor != NULL ? ::LoadCursor(NULL, k.cursor) : hWait, ::GetCursor());
+    }
+}
+
 // --- in-place editing ------------------------------------------------------------------
 
 namespace {
