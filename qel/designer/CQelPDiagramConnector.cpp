@@ -477,12 +477,14 @@ void CQelPDiagramConnector::SetFinishArrow(int nType, double dblLength, double d
 void CQelPDiagramConnector::SetStartArrowBrushes(const CQelPBrush& brFill, const CQelPBrush& brOutline) {
     m_arrowStart.brFill = brFill;
     m_arrowStart.brOutline = brOutline;
+    m_arrowStart.ptLineOffset = CQelPPoint();
     SetDirty(TRUE, FALSE);
 }
 
 void CQelPDiagramConnector::SetFinishArrowBrushes(const CQelPBrush& brFill, const CQelPBrush& brOutline) {
     m_arrowFinish.brFill = brFill;
     m_arrowFinish.brOutline = brOutline;
+    m_arrowFinish.ptLineOffset = CQelPPoint();
     SetDirty(TRUE, FALSE);
 }
 

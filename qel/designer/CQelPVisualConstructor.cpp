@@ -499,6 +499,7 @@ void CQelPVisualConstructor::FillBaseElement(CQelPBaseVisualObject& object,
     object.SetID((int)element.m_ID.m_Value);
     object.SetRect(CQelPRect(element.m_Rect), FALSE);
     object.SetVisible(element.m_bIsVisible);
+    object.m_bIsAutoDestroy = element.m_bIsAutoDestroy;
     object.SetEnabled(element.m_bIsEnabled);
 }
 

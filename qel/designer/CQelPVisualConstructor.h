@@ -54,10 +54,11 @@ public:
     virtual void FillBaseElement(CQelPBaseVisualObject& object, const CQelPVisualInfo::XElement& element) const;
     virtual void FillWinUIBaseElement(CQelPWinUIBaseObject& part,
                                       const CQelPVisualInfo::XWinUIBaseElement& element) const;
-    // The surface's settings, caption buttons, group captions and tiles (the
-    // tiles' own part of FillObject; the registry state uses it alone).
-    virtual void FillWinUITiles(CQelPWinUITiles& tiles, const CQelPVisualInfo::XElementWinUITiles& element) const;
     virtual void FillImage(CQelPImage& image, const CQelPVisualInfo::XImage& element) const;
+    // The surface's settings, caption buttons, group captions and tiles (the
+    // tiles' own part of FillObject; the registry state uses it alone). After
+    // the operations above, so that theirs keep their order.
+    virtual void FillWinUITiles(CQelPWinUITiles& tiles, const CQelPVisualInfo::XElementWinUITiles& element) const;
 
 protected:
     // The gauges with scales and pointers (called by FillGauge).

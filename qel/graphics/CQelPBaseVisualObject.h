@@ -85,6 +85,9 @@ protected:
 class CQelPBaseVisualObject : public CQelPBaseAccessibleObject {
     DECLARE_DYNAMIC(CQelPBaseVisualObject)
     friend class CQelPVisualContainer;
+    // Gives an object built from a designer element the element's ownership
+    // flag ("AUTO_DESTROY").
+    friend class CQelPVisualConstructor;
 
 public:
     CQelPBaseVisualObject(CQelPVisualContainer* pContainer = NULL);

@@ -3,7 +3,10 @@
 // constructor builds; a format without a family keeps the gauge's own.
 #include <windows.h>
 
+#include <cstddef>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "CQelPAnalogClock.h"
 #include "CQelPCircularGaugeImpl.h"
@@ -385,4 +388,76 @@ TEST(VisualConstructor, FillObjectFillsDiagramItemsAndHostedControls) {
     EXPECT_EQ(CQelPRect(5, 6, 105, 30), control.GetRect());
     EXPECT_EQ(L"typed", control.GetText());
     EXPECT_EQ(RGB(1, 2, 3), control.GetEditColor(1));
+}
+
+// FillBaseElement gives an object every value its element has in common with
+// the others, the ownership flag among them, whichever way each one points (a
+// constructor that adds objects itself relies on it alone).
+TEST(VisualConstructor, FillBaseElementSetsEveryCommonValue) {
+    CQelPVisualInfo info;
+    CQelPVisualConstructor constructor(info);
+    CQelPStaticFrameImpl frame;
+    for (BOOL b : {FALSE, TRUE}) {
+        SCOPED_TRACE(b);
+        CQelPVisualInfo::XElementFrame element;
+        element.m_ID.m_Name = b ? L"shown" : L"hidden";
+        element.m_ID.m_Value = b ? 8 : 7;
+        element.m_Rect = b ? CRect(5, 6, 50, 60) : CRect(1, 2, 30, 40);
+        element.m_bIsVisible = b;
+        element.m_bIsEnabled = b;
+        element.m_bIsAutoDestroy = b;
+        constructor.FillBaseElement(frame, element);
+        EXPECT_EQ(element.m_ID.m_Name, frame.GetName());
+        EXPECT_EQ((int)element.m_ID.m_Value, frame.GetID());
+        EXPECT_EQ(CQelPRect(element.m_Rect), frame.GetRect());
+        EXPECT_EQ(b, frame.IsVisible());
+        EXPECT_EQ(b, frame.IsEnabled());
+        EXPECT_EQ(b, frame.IsAutoDestroy());
+    }
+}
+
+namespace {
+
+// The byte offset of a virtual operation in its class's table: the compiler
+// (Itanium C++ ABI) keeps it, plus one, in the first word of a pointer to the
+// member.
+template <typename F>
+std::ptrdiff_t TableOffsetOf(F f) {
+    static_assert(sizeof(F) == 2 * sizeof(std::ptrdiff_t), "a pointer to member is two words");
+    std::ptrdiff_t words[2];
+    std::memcpy(words, &f, sizeof(words));
+    return words[0] - 1;
+}
+
+// Each offset follows the one before it by one slot, the first right after
+// the destructor's two entries.
+::testing::AssertionResult InSlotOrder(const std::vector<std::ptrdiff_t>& offsets) {
+    for (size_t i = 0; i < offsets.size(); i++) {
+        const std::ptrdiff_t expected = (std::ptrdiff_t)((i + 2) * sizeof(void*));
+        if (offsets[i] != expected)
+            return ::testing::AssertionFailure()
+                   << "operation " << i << " at offset " << offsets[i] << ", expected " << expected;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
+// A program overrides the collector's and the constructor's operations to
+// collect or build kinds of its own; the operations keep their places in the
+// table, the destructor first.
+TEST(VisualConstructor, OverridableOperationsKeepTheirOrder) {
+    typedef CQelPVisualCollector C;
+    EXPECT_TRUE(InSlotOrder({TableOffsetOf(&C::Collect), TableOffsetOf(&C::CollectElement),
+                             TableOffsetOf(&C::CollectBaseElement), TableOffsetOf(&C::CollectWinUIBaseElement),
+                             TableOffsetOf(&C::CollectGauge), TableOffsetOf(&C::CollectGaugeBase),
+                             TableOffsetOf(&C::CollectDiagramObject), TableOffsetOf(&C::CollectDiagramBase),
+                             TableOffsetOf(&C::CollectControl), TableOffsetOf(&C::CollectControlBase),
+                             TableOffsetOf(&C::CollectContainer), TableOffsetOf(&C::CollectImage)}));
+    typedef CQelPVisualConstructor K;
+    EXPECT_TRUE(InSlotOrder(
+        {TableOffsetOf(&K::Construct), TableOffsetOf(&K::CreateElement), TableOffsetOf(&K::FillObject),
+         TableOffsetOf(&K::CreateGauge), TableOffsetOf(&K::FillGauge), TableOffsetOf(&K::CreateDiagramObject),
+         TableOffsetOf(&K::FillDiagramObject), TableOffsetOf(&K::CreateControl), TableOffsetOf(&K::FillControl),
+         TableOffsetOf(&K::FillBaseElement), TableOffsetOf(&K::FillWinUIBaseElement), TableOffsetOf(&K::FillImage)}));
 }

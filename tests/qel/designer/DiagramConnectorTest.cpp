@@ -310,3 +310,22 @@ TEST(DiagramConnector, ArrowsWithoutBrushesTakeTheLineColour) {
     c.OnDraw(&none, CQelPRect(0, 0, 200, 200), 2);
     EXPECT_TRUE(none.calls.empty());
 }
+
+// A paint leaves where the line ends behind each arrow; every setter of that
+// arrow forgets it again, the brush setters among them.
+TEST(DiagramConnector, EveryArrowSetterForgetsWhereTheLineEnded) {
+    CQelPDiagramConnector c;
+    c.InsertPoint(0, CQelPPoint(0, 0));
+    c.InsertPoint(1, CQelPPoint(100, 0));
+    c.SetStartArrow(4);
+    c.SetFinishArrow(4);
+    CapturingManager gm;
+    c.OnDraw(&gm, CQelPRect(0, 0, 200, 200), 1);
+    ASSERT_EQ(CQelPPoint(11, 0), c.GetStartArrow().ptLineOffset);
+    ASSERT_EQ(CQelPPoint(-11, 0), c.GetFinishArrow().ptLineOffset);
+    c.SetStartArrowBrushes(CQelPBrush(CQelPColor(RGB(255, 0, 0))), CQelPBrush());
+    EXPECT_EQ(CQelPPoint(), c.GetStartArrow().ptLineOffset);
+    EXPECT_EQ(CQelPPoint(-11, 0), c.GetFinishArrow().ptLineOffset);
+    c.SetFinishArrowBrushes(CQelPBrush(), CQelPBrush(CQelPColor(RGB(0, 0, 255))));
+    EXPECT_EQ(CQelPPoint(), c.GetFinishArrow().ptLineOffset);
+}

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "DiagramTestSupport.h"
@@ -253,6 +254,89 @@ TEST_F(Diagram, ConnectedEndsUseTheContainersAnchorBrushes) {
     std::vector<COLORREF> fills = {gm.Find("FillEllipse", 0)->colors[0], gm.Find("FillEllipse", 1)->colors[0]};
     EXPECT_NE(fills.end(), std::find(fills.begin(), fills.end(), RGB(255, 140, 0)));
     EXPECT_NE(fills.end(), std::find(fills.begin(), fills.end(), RGB(0, 255, 0)));
+}
+
+// An item marks the ports where connectors end with a dot in the line colour
+// of the first connector ending there (the brushes handed in are not used):
+// none at the centre port and none for a selected connector; the dots move
+// with the scroll offset.
+TEST_F(Diagram, ConnectionMarkersDotThePortsOfUnselectedConnectors) {
+    CQelPDiagramConnector* centre = NewConnector({Tie(a, 1), Free(100, 100)});
+    CQelPDiagramConnector* top = NewConnector({Tie(a, 12), Free(100, 0)});
+    CQelPDiagramConnector* second = NewConnector({Tie(a, 11), Free(100, 60)});
+    host.container.AddDiagramObject(centre);
+    host.container.AddDiagramObject(top);
+    host.container.AddDiagramObject(second);
+    line->SetOutlineBrush(CQelPBrush(CQelPColor(RGB(200, 0, 0))));
+    second->SetOutlineBrush(CQelPBrush(CQelPColor(RGB(0, 0, 200))));
+    host.container.SetEditMode(TRUE);
+    host.container.Select(top);
+    ASSERT_TRUE(top->IsSelected());
+    a->SetScrollOffset(CQelPPoint(5, 2));
+    RecordingGraphicsManager gm;
+    a->OnDrawConnectionMarkers(&gm, CQelPBrush(CQelPColor(RGB(0, 255, 0))), CQelPBrush(CQelPColor(RGB(0, 0, 255))));
+    // Port 11 (right middle, 60, 25): its 8 x 8 box less the scroll offset.
+    ASSERT_EQ((std::vector<std::string>{"FillEllipse", "DrawEllipse"}), gm.Names());
+    EXPECT_EQ((std::vector<double>{55, 23, 4, 4}), gm.calls[0].args);
+    EXPECT_EQ((std::vector<double>{55, 23, 4, 4, 1.0}), gm.calls[1].args);
+    EXPECT_EQ(RGB(200, 0, 0), gm.calls[0].colors[0]);
+    EXPECT_EQ(RGB(200, 0, 0), gm.calls[1].colors[0]);
+}
+
+// A selected connector shows a handle at each of its points (13 first, 17 last,
+// 32 + i between); the elbow shows one handle at the middle of its rectangle
+// in place of its inner points, the shelf none for them.
+TEST_F(Diagram, SelectedConnectorsShowHandlesAtTheirPoints) {
+    struct Case {
+        int kind;  // 0 plain, 1 elbow, 2 shelf
+        std::vector<std::pair<UINT, CQelPPoint>> handles;
+    } cases[] = {
+        {0, {{13, {100, 100}}, {33, {150, 100}}, {17, {200, 150}}}},
+        {1, {{13, {100, 100}}, {23, {150, 125}}, {17, {200, 150}}}},
+        {2, {{13, {100, 100}}, {17, {200, 150}}}},
+    };
+    host.container.SetEditMode(TRUE);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.kind);
+        // Three points: too few for the elbow and shelf to route them.
+        const std::initializer_list<CQelPDiagramAnchorPoint> points = {Free(100, 100), Free(150, 100), Free(200, 150)};
+        CQelPDiagramConnector* c = nullptr;
+        if (k.kind == 0) c = NewConnector(points);
+        if (k.kind == 1) c = NewConnector<CQelPDiagramElbowConnector>(points);
+        if (k.kind == 2) c = NewConnector<CQelPDiagramShelfConnector>(points);
+        host.container.AddDiagramObject(c);
+        host.container.Select(c);
+        ASSERT_TRUE(c->IsSelected());
+        for (UINT code : {33u, 23u}) {
+            CQelPRect r;
+            const bool expected = std::any_of(k.handles.begin(), k.handles.end(),
+                                              [code](const std::pair<UINT, CQelPPoint>& h) { return h.first == code; });
+            EXPECT_EQ(expected, c->GetHandleRect(code, r) != FALSE) << code;
+        }
+        for (const auto& h : k.handles) {
+            CQelPRect r;
+            ASSERT_TRUE(c->GetHandleRect(h.first, r)) << h.first;
+            EXPECT_EQ(CQelPBaseVisualObject::GetSizingHandleRect(h.second), r) << h.first;
+        }
+        host.container.ClearSelection();
+    }
+}
+
+// Over a connector in edit mode the pointer is a cross on its ends and the
+// four-way arrow on its line; elsewhere the connector sets no cursor.
+TEST_F(Diagram, ConnectorCursorCrossOnEndsFourWayOnTheLine) {
+    host.container.SetEditMode(TRUE);
+    const HCURSOR hWait = ::LoadCursor(NULL, IDC_WAIT);
+    struct Case {
+        CQelPPoint pt;
+        LPCWSTR cursor;  // NULL: none set
+    } cases[] = {{{60, 25}, IDC_CROSS}, {{200, 25}, IDC_CROSS}, {{130, 25}, IDC_SIZEALL}, {{130, 100}, NULL}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.pt.x);
+        ::SetCursor(hWait);
+        EXPECT_EQ(k.cursor != NULL, line->OnSetMouseCursor(k.pt) != FALSE);
+        EXPECT_EQ(k.cursor != NULL ? ::LoadCursor(NULL, k.cursor) : hWait, ::GetCursor());
+    }
 }
 
 // --- in-place editing ------------------------------------------------------------------

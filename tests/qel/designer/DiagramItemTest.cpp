@@ -286,6 +286,46 @@ TEST_F(EditFixture, SameTextIsAcceptedWithoutANotification) {
     EXPECT_EQ(0, rec.Count(QelM_DIAGRAM_ITEM_CHANGED));
 }
 
+// While the editor is open the pointer over it (its window rectangle in the
+// owner's client area, less the container rectangle's corner) is the arrow;
+// anywhere else the item's own cursor rule answers.
+TEST(DiagramItem, ThePointerOverTheOpenEditorIsTheArrow) {
+    class CursorItem : public CQelPDiagramVisualObject {
+    public:
+        BOOL OnSetMouseCursor(const CQelPPoint& pt) override {
+            asked.push_back(pt);
+            return FALSE;
+        }
+        std::vector<CQelPPoint> asked;
+    };
+    DiagramHost<> host;
+    host.container.SetRect(CQelPRect(20, 10, 420, 310));
+    CursorItem* item = new CursorItem;
+    item->SetRect(CQelPRect(30, 20, 130, 60));
+    CQelPDiagramTextDataObject* text = new CQelPDiagramTextDataObject(L"old", CQelPColor(0, 0, 0));
+    item->AddData(text);
+    host.container.AddDiagramObject(item);
+    text->SetTextFormat(CQelPTextFormat(L"Liberation Sans", 12));
+    text->SetMeasuredSize(CQelPSize(30, 12));
+
+    item->OnMouseMove(CQelPPoint(50, 20));  // no editor yet
+    ASSERT_EQ(1u, item->asked.size());
+    ASSERT_TRUE(item->BeginInplaceEdit(CQelPPoint(50, 40)));
+    CRect r;
+    ::GetWindowRect(item->GetInplaceEdit()->GetSafeHwnd(), &r);
+    ::MapWindowPoints(NULL, host.owner.GetSafeHwnd(), (POINT*)&r, 2);
+    ASSERT_EQ(CRect(32, 23, 128, 35), r);
+
+    ::SetCursor(::LoadCursor(NULL, IDC_WAIT));
+    item->OnMouseMove(CQelPPoint(50, 20));  // over the editor once shifted by (-20, -10)
+    EXPECT_EQ(::LoadCursor(NULL, IDC_ARROW), ::GetCursor());
+    EXPECT_EQ(1u, item->asked.size());
+    item->OnMouseMove(CQelPPoint(50, 30));  // over the window, not over the shifted rectangle
+    ASSERT_EQ(2u, item->asked.size());
+    EXPECT_EQ(CQelPPoint(50, 30), item->asked.back());
+    item->EndInplaceEdit();
+}
+
 TEST(DiagramItem, WithoutTextNoEditorOpens) {
     DiagramHost<> host;
     CQelPDiagramVisualObject* item = NewItem(CQelPRect(10, 20, 110, 60));
