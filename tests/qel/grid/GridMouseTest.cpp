@@ -350,6 +350,36 @@ TEST_F(GridMouse, AClickOnARowCheckBoxTogglesItAndSelectsTheRowWhenAsked) {
     }
 }
 
+// A right click edits only the item that was already the last selected one
+// and is no longer selected (taken out by a Ctrl toggle); on another item
+// it only selects.
+TEST_F(GridMouse, ARightClickEditsOnlyTheLastSelectedItemNoLongerSelected) {
+    const struct {
+        const char* name;
+        bool toggledOff;
+        bool edits;
+    } cases[] = {{"the item toggled off", true, true}, {"another item", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid.SetCurSel(CQelPGridCellId(1, 1), 0x0A0);
+        if (c.toggledOff) {
+            ASSERT_TRUE(grid.SetCurSel(CQelPGridCellId(1, 1), 0x620));
+        }
+        const CPoint point = grid.CellCenter(c.toggledOff ? 1 : 2, 1);
+        owner.Clear();
+        grid.SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(point.x, point.y));
+        grid.SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+        EXPECT_EQ(CQelPGridCellId(c.toggledOff ? 1 : 2, 1), grid.GetCurSelItemID());
+        EXPECT_EQ(c.edits, grid.GetCurSel()->IsInPlaceEditing() != FALSE);
+        const auto begins = owner.NoticesOf(QelM_GRID_ITEM_BEGININPLACEEDIT);
+        ASSERT_EQ(c.edits ? 1u : 0u, begins.size());
+        if (c.edits) {
+            EXPECT_EQ(0x8000u, begins[0].item.dwReason);
+        }
+        grid.EndEditItem(FALSE);
+    }
+}
+
 // A grid that records the header hooks a mouse reaches.
 class HeaderHookGrid : public TestGrid {
 public:
