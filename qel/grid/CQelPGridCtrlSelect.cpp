@@ -183,9 +183,11 @@ BOOL CQelPGridCtrl::SetCurSel(CQelPGridCellId id, DWORD dwSelMode, BOOL bRedraw)
     }
     if (bRedraw && !m_bNoUpdateWindow && GetSafeHwnd() != NULL) UpdateWindow();
 
-    if (GetSafeHwnd() != NULL) NotifyOwner(QelM_GRID_SEL_CHANGED, 0, (LPARAM)this);
-    // Accessibility clients hear of the new active row and cell.
-    NotifyAccessibleFocus(pNewRow, pNewItem);
+    if (GetSafeHwnd() != NULL) {
+        NotifyOwner(QelM_GRID_SEL_CHANGED, 0, (LPARAM)this);
+        // Accessibility clients hear of the new active row and cell.
+        NotifyAccessibleFocus(pNewRow, pNewItem);
+    }
     return TRUE;
 }
 

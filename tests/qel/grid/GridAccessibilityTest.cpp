@@ -420,6 +420,19 @@ TEST(GridRowAccessibility, WithoutTheGridsWindowARowHasNoChildren) {
     ::SysFreeString(bstr);
 }
 
+// The focus event belongs to a grid's window: a grid without one moves its
+// active cell without raising it.
+TEST(GridRowAccessibility, WithoutTheGridsWindowNoFocusEventIsRaised) {
+    FocusEvents events;
+    TestGrid grid;
+    grid.AddColumns(2);
+    grid.AddRows(3);
+    ASSERT_TRUE(grid.SetCurSel(CQelPGridCellId(1, 1), SelectByClick));
+    ASSERT_NE(nullptr, grid.GetCurSel());
+    ASSERT_NE(nullptr, grid.GetCurSelItem());
+    EXPECT_EQ(-1, grid.GetAccFocusChildId());
+}
+
 TEST_F(GridAccessibility, GroupRowsAndFilteredRowsTellTheirStates) {
     CQelPGridRow* pGroup = grid.CreateRow(grid.GetColumnCount());
     pGroup->AllowSubItems();
