@@ -259,6 +259,19 @@ TEST_F(GridAccessibility, AHitTestOverEmptySpaceKeepsTheFocusIdsCell) {
     CRect rectWindow;
     grid.GetWindowRect(rectWindow);
     EXPECT_EQ(rectWindow, CRect(x, y, x + cx, y + cy));
+
+    // A point on a row header hits its row.
+    grid.EnableRowHeader(TRUE);
+    grid.AdjustLayout();
+    const CRect rectHeader = grid.GetRowHeaderArea();
+    ASSERT_FALSE(rectHeader.IsRectEmpty());
+    CPoint onHeader(rectHeader.left + 2, grid.CellCenter(3, 0).y);
+    ASSERT_TRUE(rectHeader.PtInRect(onHeader));
+    grid.ClientToScreen(&onHeader);
+    ASSERT_EQ(S_OK, grid.accHitTest(onHeader.x, onHeader.y, &var));
+    ASSERT_EQ(VT_DISPATCH, var.vt);
+    EXPECT_EQ(static_cast<IDispatch*>(grid.GetRow(3)->GetAccessible()), var.pdispVal);
+    ::VariantClear(&var);
 }
 
 // The focus id of a group row names nothing once the grouping that made
