@@ -161,6 +161,27 @@ TEST_F(GridKeys, PageDownLandsOnTheLastRowWhollyShownAndStepsBackOffAnUnselectab
     EXPECT_EQ(0, grid.m_nVertScrollOffset);
 }
 
+// Up on the first row of a scrolled grid keeps the row and scrolls to the
+// top; Down on the last row keeps both the row and the scroll position.
+TEST_F(GridKeys, UpOnTheFirstRowScrollsToTheTopAndDownOnTheLastDoesNothing) {
+    for (int i = 5; i < 40; i++) AddTextRow(grid.CreateRow(3));
+    grid.AdjustLayout();
+    grid.SetCurSel(CQelPGridCellId(0, 1), 0x0A0);
+    for (int i = 0; i < 3; i++) grid.SendMessage(WM_VSCROLL, SB_LINEDOWN);
+    ASSERT_GT(grid.m_nVertScrollOffset, 0);
+    grid.Key(VK_UP);
+    EXPECT_EQ(CQelPGridCellId(0, 1), grid.GetCurSelItemID());
+    EXPECT_EQ(0, grid.m_nVertScrollOffset);
+
+    grid.Key(VK_END);
+    ASSERT_EQ(CQelPGridCellId(39, 1), grid.GetCurSelItemID());
+    const int nBottom = grid.m_nVertScrollOffset;
+    ASSERT_GT(nBottom, 0);
+    grid.Key(VK_DOWN);
+    EXPECT_EQ(CQelPGridCellId(39, 1), grid.GetCurSelItemID());
+    EXPECT_EQ(nBottom, grid.m_nVertScrollOffset);
+}
+
 TEST_F(GridKeys, LeftOnAScrolledFirstColumnScrollsLeftThenSelectsTheRow) {
     grid.AddColumns(6, 100);
     grid.AdjustLayout();
