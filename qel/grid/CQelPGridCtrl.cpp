@@ -117,7 +117,6 @@ BEGIN_MESSAGE_MAP(CQelPGridCtrl, CQelPWnd)
     ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, &CQelPGridCtrl::OnToolTipNeedText)
     // The filter bar's clear button.
     ON_COMMAND(QelGridFilterBarClearCommand, &CQelPGridCtrl::OnFilterBarClearCommand)
-    ON_COMMAND(QelGridFilterApplyCommand, &CQelPGridCtrl::OnFilterApplyCommand)
     // The Find dialog's requests.
     ON_REGISTERED_MESSAGE(QelM_FINDREPLACE, &CQelPGridCtrl::OnFindReplace)
 END_MESSAGE_MAP()
@@ -442,10 +441,22 @@ void CQelPGridCtrl::DestroyContents() {
 }
 
 void CQelPGridCtrl::DeleteGroupRows(int nMode) {
+    // An accessibility client may still ask about a deleted group row.
+    auto forget = [this](CQelPGridRow* pRow) {
+        if (m_pAccRow == pRow) {
+            m_pAccRow = NULL;
+            m_pAccItem = NULL;
+        }
+        if (m_pAccFocusEventRow == pRow) {
+            m_pAccFocusEventRow = NULL;
+            m_nAccChildId = -1;
+        }
+    };
     if (nMode == 0 || nMode == 2) {
         while (!m_lstSpareRows.IsEmpty()) {
             CQelPGridRow* pRow = m_lstSpareRows.RemoveHead();
             pRow->m_lstSubItems.RemoveAll();
+            forget(pRow);
             delete pRow;
         }
     }
@@ -453,6 +464,7 @@ void CQelPGridCtrl::DeleteGroupRows(int nMode) {
         while (!m_lstAutoGroups.IsEmpty()) {
             CQelPGridRow* pGroup = m_lstAutoGroups.RemoveHead();
             while (!pGroup->m_lstSubItems.IsEmpty()) pGroup->m_lstSubItems.GetHead()->SetParent(NULL);
+            forget(pGroup);
             delete pGroup;
         }
     } else if (nMode == 1) {
@@ -569,6 +581,9 @@ void CQelPGridCtrl::ForgetRow(CQelPGridRow* pRow) {
     if (m_pAccRow == pRow || ofRow(m_pAccItem)) {
         m_pAccRow = NULL;
         m_pAccItem = NULL;
+    }
+    if (m_pAccFocusEventRow == pRow) {
+        m_pAccFocusEventRow = NULL;
         m_nAccChildId = -1;
     }
     if (ofRow(m_ItemInfo.pItem)) m_ItemInfo = QelP_GRID_ITEM_INFO{NULL, 0, 0, 0};
@@ -641,6 +656,7 @@ void CQelPGridCtrl::RemoveAll() {
     m_pSelItem = m_pLastSelItem = NULL;
     m_pAccRow = NULL;
     m_pAccItem = NULL;
+    m_pAccFocusEventRow = NULL;
     m_ItemInfo = QelP_GRID_ITEM_INFO{NULL, 0, 0, 0};
     m_bRebuildTerminalItems = TRUE;
     m_bRowIndexValid = FALSE;

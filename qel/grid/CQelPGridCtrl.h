@@ -2040,8 +2040,6 @@ protected:
     CRect m_rectDropLine{0, 0, 0, 0};               // where dropped rows would go
     // ---- Filter state (CQelPGridCtrlFilter.cpp) ----
     afx_msg void OnFilterBarClearCommand();
-    // Command 102: the value filter changed; filter again.
-    afx_msg void OnFilterApplyCommand();
     // The drop-down of a header menu button's column, while the column
     // filter and its menu are on: the menu resource's first sub-menu (an
     // empty menu without one) above the column's values.
@@ -2110,4 +2108,7 @@ protected:
 
     // ---- Accessibility (CQelPGridCtrlAccess.cpp) ----
     int m_nAccFocusRowId = -1;  // row id of the last focus event (virtual rows are fetched again by it)
+    // Row of the last focus event; a client's hit test moves the focus row,
+    // not the row the event's id describes.
+    CQelPGridRow* m_pAccFocusEventRow = NULL;
 };

@@ -168,7 +168,7 @@ BOOL CQelPGridCtrl::OnSetAccData(long lVal) {
     if (lVal > LastRowChildId) {
         if (lVal != m_nAccChildId) return FALSE;
         // Virtual rows come and go with the cache: the row is fetched again.
-        CQelPGridRow* pRow = m_bVirtualMode ? GetRow(m_nAccFocusRowId) : m_pAccRow;
+        CQelPGridRow* pRow = m_bVirtualMode ? GetRow(m_nAccFocusRowId) : m_pAccFocusEventRow;
         if (pRow == NULL) return FALSE;
         const int nColumn = (lVal - FocusChildIdBase) >> 16;
         if (nColumn == FocusRowColumn) return pRow->OnSetAccData(this, m_AccData);
@@ -186,6 +186,7 @@ void CQelPGridCtrl::NotifyAccessibleFocus(CQelPGridRow* pRow, CQelPGridItem* pIt
     m_pAccRow = pRow;
     m_pAccItem = pItem;
     m_nAccFocusRowId = pRow->GetRowId();
+    m_pAccFocusEventRow = pRow;
     LONG nChild = 0;
     if (HasGroupColumns()) {
         const int nPos = IndexInList(m_lstTerminalItems, pRow);

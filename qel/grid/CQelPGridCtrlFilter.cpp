@@ -338,10 +338,3 @@ CQelPGridFilterPopupMenu* CQelPGridCtrl::ShowFilterMenu(HMENU hMenu, UINT nApply
     }
     return pPopup;
 }
-
-void CQelPGridCtrl::OnFilterApplyCommand() {
-    if (GetSafeHwnd() == NULL) return;
-    m_bRowIndexValid = FALSE;
-    RepositionRows();
-    AdjustLayout();
-}

@@ -167,7 +167,10 @@ BOOL CQelPGridCtrl::Find(CQelPGridCellId* pFound, int nRow, int nColumn, QelP_GR
 
     if ((pParams->dwTargets & FindTargetItems) == 0) return FALSE;
     const int nVisible = columns.GetColumnCount(TRUE);
+    // The walk starts at the cell's column: a column not shown is never
+    // reached, so nothing is searched.
     const int nCellPos = columns.GetColumnPos(next.m_nColumn);
+    if (nCellPos < 0) return FALSE;
     int nStartRow = next.m_nRow;
     for (int i = 0; i < nVisible; i++) {
         const int nPos = pParams->bForward ? i : nVisible - 1 - i;

@@ -67,9 +67,10 @@ void CQelPGridCtrl::OnKillFocus(CWnd* pNewWnd) {
     if (!bKeep && hNew != NULL && hNew == ::GetParent(GetSafeHwnd()) && pNewWnd->IsKindOf(RUNTIME_CLASS(CQelPGridView)))
         bKeep = TRUE;
     if (!bKeep) {
+        // The active row decides whether the grid lets the focus go (by
+        // default its active item answers).
         CQelPGridRow* pRow = GetCurSel();
-        CQelPGridItem* pItem = pRow != NULL ? GetCurSelItem(pRow) : NULL;
-        if (pRow == NULL || pItem == NULL || pItem->OnKillFocus(pNewWnd)) {
+        if (pRow == NULL || pRow->OnKillFocus(pNewWnd)) {
             SetEndEditReason(FocusEndEditReason);
             EndEditItem(FALSE);
             m_bFocused = FALSE;

@@ -434,14 +434,17 @@ BOOL CQelPGridCtrl::GoToNextItem(DWORD dwFlags) {
     else if ((dwFlags & (NextItemDown | NextItemRowDown)) != 0)
         SendMessage(WM_KEYDOWN, VK_DOWN);
 
-    if (m_idActive == idStart) {
+    // A wrap goes to the row the Up or Down bit names; without either bit
+    // there is no row to wrap to.
+    const UINT nWrapKey = (dwFlags & NextItemUp) != 0 ? VK_UP : (dwFlags & NextItemDown) != 0 ? VK_DOWN : 0;
+    if (m_idActive == idStart && nWrapKey != 0) {
         if ((dwFlags & NextItemLeftWrap) != 0) {
             const CQelPGridCellId idBefore = m_idActive;
-            SendMessage(WM_KEYDOWN, (dwFlags & NextItemUp) != 0 ? VK_UP : VK_DOWN);
+            SendMessage(WM_KEYDOWN, nWrapKey);
             if (m_idActive != idBefore) dwFlags |= NextItemLastColumn;
         } else if ((dwFlags & NextItemRightWrap) != 0) {
             const CQelPGridCellId idBefore = m_idActive;
-            SendMessage(WM_KEYDOWN, (dwFlags & NextItemUp) != 0 ? VK_UP : VK_DOWN);
+            SendMessage(WM_KEYDOWN, nWrapKey);
             if (m_idActive != idBefore) dwFlags |= NextItemFirstColumn;
         }
     }

@@ -227,6 +227,8 @@ void CQelPGridCtrl::DrawMergedBlocks(CDC* pDC) {
         rectVisible.IntersectRect(rectVisible, m_rectClip);
         rectVisible.IntersectRect(rectVisible, m_rectList);
         if (m_bFilterBar) rectVisible.top = std::max<LONG>(rectVisible.top, m_rectFilterBar.bottom + 1);
+        // Only a block that starts right of the frozen columns hides under
+        // them; one that starts in a frozen column keeps its frozen part.
         if (columns.GetFrozenColumns() > 0 && !columns.IsColumnFrozen(pMerged->m_range.m_nLeft)) {
             if (xFrozenEdge < rectBlock.right)
                 rectVisible.left = std::max<LONG>(rectVisible.left, xFrozenEdge);

@@ -561,13 +561,14 @@ void CQelPGridCtrl::OnLButtonDblClk(UINT nFlags, CPoint point) {
     CQelPGridItem* pItem = GetCurSelItem(pRow);
     CWnd* pEditorBefore = pItem != NULL ? pItem->GetInPlaceWnd() : NULL;
     SetBeginEditReason(GridEditByDblClick);
-    if (EditItem(pRow) && pEditorBefore != NULL) {
+    if (EditItem(pRow)) {
         pItem = GetCurSelItem(pRow);
         CWnd* pEditor = pItem != NULL ? pItem->GetInPlaceWnd() : NULL;
-        if (pEditor != NULL && pEditor->GetSafeHwnd() != NULL) {
+        if (pEditorBefore != NULL && pEditor != NULL && pEditor->GetSafeHwnd() != NULL) {
             pEditor->SendMessage(WM_LBUTTONDOWN, 0, 0);
             pEditor->SendMessage(WM_LBUTTONUP, 0, 0);
         }
+        SetEditSelection(GetEditSelectionFlags(pItem, GridEditByDblClick));
     }
     pRow->OnDblClick(point);
 }
@@ -637,15 +638,6 @@ void CQelPGridCtrl::CancelColumnResize() {
 void CQelPGridCtrl::OnMouseMove(UINT nFlags, CPoint point) {
     CQelPWnd::OnMouseMove(nFlags, point);
 
-    // An armed range drag starts once the pointer is more than 5 pixels away.
-    if (m_bDragPending) {
-        if (IsDragStartMove(point)) {
-            if (::GetCapture() == GetSafeHwnd()) ::ReleaseCapture();
-            if (!DoDragItems(point)) EndDragItems();
-        }
-        return;
-    }
-
     if (IsHeaderDragging()) {
         CPoint ptScreen = point;
         ClientToScreen(&ptScreen);
@@ -660,6 +652,13 @@ void CQelPGridCtrl::OnMouseMove(UINT nFlags, CPoint point) {
             ::SetCursor(::LoadCursor(NULL, IDC_ARROW));
             OnMouseSelectMove(point);
             SetTimer(GridDragScrollTimerId, GridDragScrollTimerMs, NULL);
+        }
+    } else if (m_bDragPending) {
+        // An armed range drag starts once the pointer is more than 5 pixels
+        // away; the header under the pointer is tracked meanwhile.
+        if (IsDragStartMove(point)) {
+            if (::GetCapture() == GetSafeHwnd()) ::ReleaseCapture();
+            if (!DoDragItems(point)) EndDragItems();
         }
     }
 

@@ -183,9 +183,11 @@ BOOL CQelPGridCtrl::SetCurSel(CQelPGridCellId id, DWORD dwSelMode, BOOL bRedraw)
     }
     if (bRedraw && !m_bNoUpdateWindow && GetSafeHwnd() != NULL) UpdateWindow();
 
-    if (GetSafeHwnd() != NULL) NotifyOwner(QelM_GRID_SEL_CHANGED, 0, (LPARAM)this);
-    // Accessibility clients hear of the new active row and cell.
-    NotifyAccessibleFocus(pNewRow, pNewItem);
+    if (GetSafeHwnd() != NULL) {
+        NotifyOwner(QelM_GRID_SEL_CHANGED, 0, (LPARAM)this);
+        // Accessibility clients hear of the new active row and cell.
+        NotifyAccessibleFocus(pNewRow, pNewItem);
+    }
     return TRUE;
 }
 
@@ -205,8 +207,6 @@ BOOL CQelPGridCtrl::AddOrExtendRange(const CQelPGridCellId& id, DWORD dwMode, BO
         return cell.m_nRow < 0 ? m_bWholeRowSel : (cell.m_nColumn == -1 || m_bWholeRowSel);
     };
     if (bNew) {
-        m_idActive = id;
-        m_idLastSel = id;
         const BOOL bRowWide = (dwMode & GRID_SEL_ROW) != 0 || namesWholeRow(id);
         const BOOL bColumnWide = (dwMode & GRID_SEL_COLUMN) != 0 || id.IsColumn();
         CQelPGridRange range = MakeItemRange(id, bRowWide, bColumnWide, bounds);
@@ -216,8 +216,12 @@ BOOL CQelPGridCtrl::AddOrExtendRange(const CQelPGridCellId& id, DWORD dwMode, BO
             m_pSetSelItem != NULL ? m_pSetSelItem->GetMergedRange() : MergedCellsAt(id);
         if (pTargetBlock != NULL) UniteWithBlock(range, pTargetBlock->m_range);
         ExtendRangeToMergedCells(range);
+        // A range already listed is refused with both ends left where they
+        // were: the cached rows and items still name them.
         for (POSITION pos = m_lstSel.GetHeadPosition(); pos != NULL;)
             if (*m_lstSel.GetNext(pos) == range) return FALSE;
+        m_idActive = id;
+        m_idLastSel = id;
         m_lstSel.AddTail(new CQelPGridRange(range));
         return TRUE;
     }

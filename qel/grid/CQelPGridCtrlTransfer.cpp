@@ -114,7 +114,7 @@ HGLOBAL CQelPGridCtrl::CopyToInternalFormat(BOOL bCut) {
 }
 
 BOOL CQelPGridCtrl::Cut(DWORD dwFlags) {
-    if (!CanCut() || !Copy(dwFlags)) return FALSE;
+    if (!Copy(dwFlags)) return FALSE;
     CQelPGridSerializeManager* pManager = GetSerializeManager();
     if (pManager != NULL && pManager->GetFormatType() == CQelPGridSerializeManager::FormatRows)
         return DeleteSelectedRows();

@@ -29,7 +29,7 @@ BOOL CQelPGridFilterPopupMenu::IsValueChecked(const CString& strValue) const {
 }
 
 void CQelPGridFilterPopupMenu::AddCheckedValue(const CString& strValue) {
-    if (m_pInfo != NULL && m_pInfo->lstValues.Find(strValue) == NULL) m_pInfo->lstValues.AddTail(strValue);
+    if (m_pInfo != NULL) m_pInfo->lstValues.AddTail(strValue);
 }
 
 BOOL CQelPGridFilterPopupMenu::PostFilterCommand(CWnd* pTarget, UINT nCommand) {

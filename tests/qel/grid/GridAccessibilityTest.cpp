@@ -221,6 +221,82 @@ TEST_F(GridAccessibility, TheActiveCellRaisesTheFocusEventOnce) {
     EXPECT_TRUE(events.Take().empty());
 }
 
+// A client's hit test answers a row with the row's object and empty space
+// with the grid itself; the focus id still describes its cell afterwards.
+TEST_F(GridAccessibility, AHitTestOverEmptySpaceKeepsTheFocusIdsCell) {
+    for (int i = 0; i < 8; i++) AddRow(_T("r"));
+    grid.AdjustLayout();
+    FocusEvents events;
+    ASSERT_TRUE(grid.SetCurSel(CQelPGridCellId(5, 2), SelectByClick));
+    ASSERT_EQ(631078, grid.GetAccFocusChildId());
+
+    CPoint onRow = grid.CellCenter(2, 1);
+    grid.ClientToScreen(&onRow);
+    VARIANT var;
+    ::VariantInit(&var);
+    ASSERT_EQ(S_OK, grid.accHitTest(onRow.x, onRow.y, &var));
+    ASSERT_EQ(VT_DISPATCH, var.vt);
+    EXPECT_EQ(static_cast<IDispatch*>(grid.GetRow(2)->GetAccessible()), var.pdispVal);
+    ::VariantClear(&var);
+
+    CRect rectClient;
+    grid.GetClientRect(rectClient);
+    CPoint empty(grid.CellCenter(7, 1).x, grid.GetRow(7)->GetRect().bottom + 10);
+    ASSERT_TRUE(rectClient.PtInRect(empty));
+    grid.ClientToScreen(&empty);
+    ASSERT_EQ(S_OK, grid.accHitTest(empty.x, empty.y, &var));
+    EXPECT_EQ(VT_I4, var.vt);
+    EXPECT_EQ(CHILDID_SELF, var.lVal);
+
+    EXPECT_EQ(CString(_T("Row 6, Column 3")), NameOf(grid, 631078));
+    long x = 0, y = 0, cx = 0, cy = 0;
+    ASSERT_EQ(S_OK, grid.accLocation(&x, &y, &cx, &cy, Child(631078)));
+    CRect rectCell = grid.GetRow(5)->GetItem(2)->GetRect();
+    grid.ClientToScreen(&rectCell);
+    EXPECT_EQ(rectCell, CRect(x, y, x + cx, y + cy));
+    // The grid itself is placed where its window is.
+    ASSERT_EQ(S_OK, grid.accLocation(&x, &y, &cx, &cy, Child(CHILDID_SELF)));
+    CRect rectWindow;
+    grid.GetWindowRect(rectWindow);
+    EXPECT_EQ(rectWindow, CRect(x, y, x + cx, y + cy));
+
+    // A point on a row header hits its row.
+    grid.EnableRowHeader(TRUE);
+    grid.AdjustLayout();
+    const CRect rectHeader = grid.GetRowHeaderArea();
+    ASSERT_FALSE(rectHeader.IsRectEmpty());
+    CPoint onHeader(rectHeader.left + 2, grid.CellCenter(3, 0).y);
+    ASSERT_TRUE(rectHeader.PtInRect(onHeader));
+    grid.ClientToScreen(&onHeader);
+    ASSERT_EQ(S_OK, grid.accHitTest(onHeader.x, onHeader.y, &var));
+    ASSERT_EQ(VT_DISPATCH, var.vt);
+    EXPECT_EQ(static_cast<IDispatch*>(grid.GetRow(3)->GetAccessible()), var.pdispVal);
+    ::VariantClear(&var);
+}
+
+// The focus id of a group row names nothing once the grouping that made
+// the row is gone.
+TEST_F(GridAccessibility, AFocusIdOfAGroupRowEndsWithTheGrouping) {
+    AddRow(_T("granite"), _T("stone"));
+    AddRow(_T("oak"), _T("wood"));
+    grid.InsertGroupColumn(0, 1);
+    grid.AdjustLayout();
+    FocusEvents events;
+    CQelPGridRow* pGroup = grid.GetRow(0);
+    ASSERT_NE(nullptr, pGroup);
+    ASSERT_TRUE(pGroup->IsAutoGroup());
+    ASSERT_TRUE(grid.SetCurSel(CQelPGridCellId(0, -1), SelectByClick | 0x002));
+    const long nFocus = grid.GetAccFocusChildId();
+    EXPECT_EQ((1000 << 16) + 500001, nFocus);
+    ASSERT_EQ(-1, NameOf(grid, nFocus).Find(_T("<hr"))) << "the group row answers while it stands";
+
+    // Grouped by another column, the rows of the old groups are deleted.
+    grid.RemoveGroupColumn(1);
+    grid.InsertGroupColumn(0, 0);
+    grid.AdjustLayout();
+    EXPECT_EQ(CString(_T("<hr 1>")), NameOf(grid, nFocus));
+}
+
 TEST_F(GridAccessibility, AFocusIdPastRow65535NamesItsOwnRow) {
     owner.answer = [](QelP_GRID_VIRTUAL_DATA& data) -> LRESULT {
         if (data.nColumn >= 0) {
@@ -355,6 +431,19 @@ TEST(GridRowAccessibility, WithoutTheGridsWindowARowHasNoChildren) {
     EXPECT_EQ(S_FALSE, pAcc->get_accDefaultAction(child, &bstr));
     EXPECT_EQ(nullptr, bstr);
     ::SysFreeString(bstr);
+}
+
+// The focus event belongs to a grid's window: a grid without one moves its
+// active cell without raising it.
+TEST(GridRowAccessibility, WithoutTheGridsWindowNoFocusEventIsRaised) {
+    FocusEvents events;
+    TestGrid grid;
+    grid.AddColumns(2);
+    grid.AddRows(3);
+    ASSERT_TRUE(grid.SetCurSel(CQelPGridCellId(1, 1), SelectByClick));
+    ASSERT_NE(nullptr, grid.GetCurSel());
+    ASSERT_NE(nullptr, grid.GetCurSelItem());
+    EXPECT_EQ(-1, grid.GetAccFocusChildId());
 }
 
 TEST_F(GridAccessibility, GroupRowsAndFilteredRowsTellTheirStates) {

@@ -440,6 +440,23 @@ TEST_F(GridDragDrop, APressOnTheSelectionFrameDragsTheRange) {
     EXPECT_FALSE(grid.IsDragPending());
 }
 
+// While an armed drag waits for the pointer to go more than 5 pixels, the
+// header under the pointer still lights up.
+TEST_F(GridDragDrop, TheHeaderIsTrackedWhileADragIsArmed) {
+    Select(grid, 0, 1, 0, 1);
+    const CRect rectRow = grid.GetRow(0)->GetRect();
+    const CPoint press(grid.CellCenter(0, 1).x, rectRow.top + 2);
+    const CPoint overHeader(press.x, rectRow.top - 3);
+    ASSERT_EQ(1, grid.GetColumnsInfo().HitTestColumn(overHeader.x, overHeader.y));
+    grid.LButtonDown(press);
+    ASSERT_TRUE(grid.IsDragPending());
+    grid.MouseMove(overHeader);
+    EXPECT_TRUE(grid.IsDragPending());
+    EXPECT_EQ(0, g_dragLoops);
+    EXPECT_EQ(1, grid.GetColumnsInfo().GetHighlightedColumn());
+    grid.LButtonUp(overHeader);
+}
+
 // A press on a selected item arms a drag with Shift held, and with Ctrl
 // held unless Ctrl-click toggles (that press unmarks the item instead).
 TEST_F(GridDragDrop, ShiftOrCtrlPressesOnASelectedItemArmADragUnlessCtrlToggles) {

@@ -115,6 +115,27 @@ TEST_F(GridExport, TextsAndNamesAreEscapedAndAnEmptyItemIsOneEntity) {
     EXPECT_EQ(-1, html.Find(_T("<script>")));
 }
 
+// One row goes out whole, by item index: hidden columns too, no styles;
+// a row without items adds nothing.
+TEST_F(GridExport, OneRowIsEveryItemByIndex) {
+    Fill({_T("n0"), _T("n1"), _T("n2")}, {{_T("a"), _T("b<"), _T("c")}});
+    ASSERT_TRUE(grid.GetColumnsInfo().SetColumnVisible(1, FALSE));
+    grid.GetColumnsInfo().MoveColumn(2, 0);
+    grid.AdjustLayout();
+    grid.GetRow(0)->GetItem(0)->SetTextColor(RGB(255, 0, 0));
+    CString out = _T("before\r\n");
+    grid.ExportRowToHTML(grid.GetRow(0), out, 0x300);
+    EXPECT_EQ(_T("before\r\n") +
+                  Joined({_T(" <TR>"), _T("  <TD>a</TD>"), _T("  <TD>b&lt;</TD>"), _T("  <TD>c</TD>"), _T(" </TR>")}),
+              out);
+    CQelPGridRow empty;
+    grid.ExportRowToHTML(&empty, out, 0);
+    grid.ExportRowToHTML(NULL, out, 0);
+    EXPECT_EQ(_T("before\r\n") +
+                  Joined({_T(" <TR>"), _T("  <TD>a</TD>"), _T("  <TD>b&lt;</TD>"), _T("  <TD>c</TD>"), _T(" </TR>")}),
+              out);
+}
+
 TEST_F(GridExport, OwnColoursBecomeStylesOnlyWithTheirFlags) {
     Fill({_T("n")}, {{_T("v")}});
     CQelPGridItem* pItem = grid.GetRow(0)->GetItem(0);

@@ -667,6 +667,27 @@ TEST_F(GridFilter, OnlyTheApplyCommand102GoesToTheGrid) {
     EXPECT_TRUE(takeCommands().empty());
 }
 
+// The drop-down edits the column's record in place: the all flag, and the
+// ticked texts appended as they come (exact, case-sensitive).
+TEST_F(GridFilter, TheDropDownWritesTheColumnRecordInPlace) {
+    QelP_FILTER_COLUMN_INFO info;
+    info.lstValues.AddTail(_T("old"));
+    CStringList values;
+    CQelPGridFilterPopupMenu popup(102, values, &info, &grid);
+    popup.SetSelectAll(FALSE);
+    EXPECT_FALSE(popup.IsSelectAll());
+    EXPECT_TRUE(info.lstValues.IsEmpty());
+    for (LPCTSTR lpsz : {_T("pear"), _T("apple"), _T("pear")}) popup.AddCheckedValue(lpsz);
+    std::vector<CString> listed;
+    for (POSITION pos = info.lstValues.GetHeadPosition(); pos != NULL;) listed.push_back(info.lstValues.GetNext(pos));
+    EXPECT_EQ((std::vector<CString>{_T("pear"), _T("apple"), _T("pear")}), listed);
+    EXPECT_TRUE(popup.IsValueChecked(_T("apple")));
+    EXPECT_FALSE(popup.IsValueChecked(_T("Apple")));
+    popup.SetSelectAll(TRUE);
+    EXPECT_TRUE(popup.IsSelectAll());
+    EXPECT_TRUE(info.lstValues.IsEmpty());
+}
+
 TEST_F(GridFilterDropDown, CancelChangesNothing) {
     CQelPGridFilterPopupMenu* pPopup = Open();
     ASSERT_NE(nullptr, pPopup);

@@ -282,6 +282,70 @@ TEST_F(GridFind, TheLastSearchIsRepeatedByAnyGrid) {
     EXPECT_EQ(grid.GetSafeHwnd(), ::GetFocus());
 }
 
+// Column after column, the walk starts at the cell's column: from a
+// column that is not shown nothing is searched, either way.
+TEST_F(GridFind, AColumnWalkFromAHiddenColumnSearchesNothing) {
+    ASSERT_TRUE(grid.GetColumnsInfo().SetColumnVisible(1, FALSE));
+    grid.AdjustLayout();
+    Put(2, 0, _T("needle"));
+    Put(2, 2, _T("needle"));
+    const struct {
+        const char* name;
+        int row, column;
+        BOOL forward;
+        BOOL found;
+        CQelPGridCellId at;
+    } cases[] = {
+        {"forward from a shown column", 0, 0, TRUE, TRUE, {2, 0}},
+        {"forward from the hidden column", 0, 1, TRUE, FALSE, {}},
+        {"backward from the hidden column", 3, 1, FALSE, FALSE, {}},
+        {"backward from a shown column", 3, 2, FALSE, TRUE, {2, 2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QelP_GRID_SEARCH_PARAMS params = {_T("needle"), 0, c.forward, TRUE, FALSE, FALSE, FALSE, TRUE, 0x10, 0};
+        CQelPGridCellId found;
+        EXPECT_EQ(c.found, grid.Find(&found, c.row, c.column, &params));
+        if (c.found) {
+            EXPECT_EQ(c.at, found);
+        }
+    }
+}
+
+// A row with a preview text under its items.
+class PreviewRow : public CQelPGridRow {
+public:
+    void GetPreviewText(CString& strText) override { strText = _T("a Note on the rule"); }
+};
+
+TEST_F(GridFind, ThePreviewTextsAreSearchedAsTheirOwnTarget) {
+    PreviewRow* pRow = new PreviewRow;
+    grid.SetupRowItems(pRow, 4);
+    grid.AddRow(pRow, FALSE);
+    grid.AdjustLayout();
+    const int nRowId = pRow->GetRowId();
+
+    QelP_GRID_SEARCH_PARAMS params = {_T("Note"), 0, TRUE, TRUE, FALSE, FALSE, FALSE, FALSE, 0x20, 0};
+    int nPos = -7;
+    EXPECT_TRUE(grid.MatchText(pRow, &nPos, 0, &params));
+    EXPECT_EQ(2, nPos);
+    EXPECT_FALSE(grid.MatchText(pRow, &nPos, 3, &params));
+    EXPECT_EQ(-1, nPos);
+    EXPECT_FALSE(grid.MatchText(pRow, &nPos, 40, &params));
+    params.lpszText = _T("note");
+    EXPECT_FALSE(grid.MatchText(pRow, &nPos, 0, &params));
+    params.bMatchCase = FALSE;
+    nPos = -7;
+    EXPECT_TRUE(grid.MatchText(pRow, &nPos, 0, &params));
+    EXPECT_EQ(-7, nPos) << "without match case the position is not written";
+
+    Activate(0, 0);
+    EXPECT_TRUE(grid.Search(_T("rule"), FR_DOWN, 0x20));
+    const auto result = Result();
+    EXPECT_EQ(nRowId, result.find.nRow);
+    EXPECT_EQ(-1, result.find.nColumn);
+}
+
 TEST_F(GridFind, VirtualModeAndAnEmptyTextFindNothing) {
     Activate(0, 0);
     EXPECT_FALSE(grid.Search(_T(""), FR_DOWN, 0x10));

@@ -66,6 +66,34 @@ TEST_F(GridFocus, TheOwnEditorKeepsTheEditAnotherWindowEndsItWithoutItsValue) {
     EXPECT_EQ(0x10004u, ends[0].item.dwReason);
 }
 
+// A row that keeps the focus for its edit, whatever its items say.
+class ClingingRow : public CQelPGridRow {
+public:
+    BOOL OnKillFocus(CWnd* pNewWnd) override {
+        asked.push_back(pNewWnd != NULL ? pNewWnd->GetSafeHwnd() : NULL);
+        return FALSE;
+    }
+    std::vector<HWND> asked;
+};
+
+TEST_F(GridFocus, TheActiveRowDecidesWhetherTheFocusGoes) {
+    ClingingRow* pRow = new ClingingRow;
+    grid.SetupRowItems(pRow, 2);
+    pRow->GetItem(1)->SetValue(COleVariant(_T("b")), FALSE);
+    grid.AddRow(pRow, FALSE);
+    grid.AdjustLayout();
+    grid.SendMessage(WM_SETFOCUS);
+    grid.SetCurSel(CQelPGridCellId(pRow->GetRowId(), 1), 0x0A0);
+    grid.Key(VK_F2);
+    ASSERT_TRUE(pRow->IsInPlaceEditing());
+
+    grid.SendMessage(WM_KILLFOCUS, (WPARAM)owner.Hwnd());
+    EXPECT_EQ(std::vector<HWND>{owner.Hwnd()}, pRow->asked);
+    EXPECT_TRUE(pRow->IsInPlaceEditing());
+    EXPECT_TRUE(grid.IsFocused());
+    grid.EndEditItem(FALSE);
+}
+
 TEST_F(GridFocus, FontAndWorkAreaSettingsLayTheGridOut) {
     const struct {
         UINT setting;

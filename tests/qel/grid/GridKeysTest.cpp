@@ -114,6 +114,74 @@ TEST_F(GridKeys, TabWithAHeldShiftFromGoToNextItemDoesNotExtend) {
     EXPECT_EQ(1, grid.GetSelectionCount());
 }
 
+TEST_F(GridKeys, GoToNextItemWrapsOnlyToTheRowItsUpOrDownBitNames) {
+    struct Case {
+        const char* name;
+        CQelPGridCellId start;
+        DWORD flags;
+        BOOL moved;
+        CQelPGridCellId active;
+    };
+    const Case cases[] = {
+        {"right wrap with down", {1, 2}, 0x022, TRUE, {2, 0}},
+        {"right wrap with up", {2, 2}, 0x021, TRUE, {1, 0}},
+        {"left wrap with up", {2, 0}, 0x011, TRUE, {1, 2}},
+        {"right wrap without a row bit stays", {1, 2}, 0x020, FALSE, {1, 2}},
+        {"left wrap without a row bit stays", {2, 0}, 0x010, FALSE, {2, 0}},
+        {"right wrap inside the row moves right", {1, 0}, 0x020, TRUE, {1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid.SetCurSel(c.start, 0x0A0);
+        EXPECT_EQ(c.moved, grid.GoToNextItem(c.flags));
+        EXPECT_EQ(c.active, grid.GetCurSelItemID());
+    }
+}
+
+// Page Down goes to the last row wholly shown; landing on a row that
+// cannot be selected it steps back up one. Page Up returns to the top.
+TEST_F(GridKeys, PageDownLandsOnTheLastRowWhollyShownAndStepsBackOffAnUnselectableOne) {
+    const int nShown = grid.m_rectList.Height() / grid.m_nRowHeight;
+    ASSERT_GT(nShown, 6);
+    for (int i = 5; i < 40; i++) AddTextRow(i == nShown - 1 ? new UnselectableRow : grid.CreateRow(3));
+    grid.AdjustLayout();
+    ASSERT_EQ(nShown, grid.m_rectList.Height() / grid.m_nRowHeight);
+    ASSERT_GT(grid.m_nVertScrollPage, 0);
+
+    grid.SetCurSel(CQelPGridCellId(nShown - 3, 1), 0x0A0);
+    grid.Key(VK_NEXT);
+    EXPECT_EQ(CQelPGridCellId(nShown - 3 + nShown - 1, 1), grid.GetCurSelItemID());
+
+    grid.SendMessage(WM_VSCROLL, SB_TOP);
+    grid.SetCurSel(CQelPGridCellId(0, 1), 0x0A0);
+    grid.Key(VK_NEXT);
+    EXPECT_EQ(CQelPGridCellId(nShown - 2, 1), grid.GetCurSelItemID());
+    grid.Key(VK_PRIOR);
+    EXPECT_EQ(CQelPGridCellId(0, 1), grid.GetCurSelItemID());
+    EXPECT_EQ(0, grid.m_nVertScrollOffset);
+}
+
+// Up on the first row of a scrolled grid keeps the row and scrolls to the
+// top; Down on the last row keeps both the row and the scroll position.
+TEST_F(GridKeys, UpOnTheFirstRowScrollsToTheTopAndDownOnTheLastDoesNothing) {
+    for (int i = 5; i < 40; i++) AddTextRow(grid.CreateRow(3));
+    grid.AdjustLayout();
+    grid.SetCurSel(CQelPGridCellId(0, 1), 0x0A0);
+    for (int i = 0; i < 3; i++) grid.SendMessage(WM_VSCROLL, SB_LINEDOWN);
+    ASSERT_GT(grid.m_nVertScrollOffset, 0);
+    grid.Key(VK_UP);
+    EXPECT_EQ(CQelPGridCellId(0, 1), grid.GetCurSelItemID());
+    EXPECT_EQ(0, grid.m_nVertScrollOffset);
+
+    grid.Key(VK_END);
+    ASSERT_EQ(CQelPGridCellId(39, 1), grid.GetCurSelItemID());
+    const int nBottom = grid.m_nVertScrollOffset;
+    ASSERT_GT(nBottom, 0);
+    grid.Key(VK_DOWN);
+    EXPECT_EQ(CQelPGridCellId(39, 1), grid.GetCurSelItemID());
+    EXPECT_EQ(nBottom, grid.m_nVertScrollOffset);
+}
+
 TEST_F(GridKeys, LeftOnAScrolledFirstColumnScrollsLeftThenSelectsTheRow) {
     grid.AddColumns(6, 100);
     grid.AdjustLayout();

@@ -5,6 +5,7 @@
 // blocks, a block reached only through another's growth included; the
 // button, the in-place edit and the selection frame of a block, and a row
 // that redraws the blocks reaching into it.
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -24,9 +25,13 @@ public:
     explicit DrawnItem(const COleVariant& value = COleVariant()) : CQelPGridItem(value) {}
     void OnDrawValue(CDC* pDC, CRect rect) override {
         drawn.push_back(rect);
+        CRect rectClip;
+        pDC->GetClipBox(rectClip);
+        clips.push_back(rectClip);
         CQelPGridItem::OnDrawValue(pDC, rect);
     }
     std::vector<CRect> drawn;
+    std::vector<CRect> clips;  // the clip box of each draw
 };
 
 class GridMerged : public ::testing::Test {
@@ -193,6 +198,26 @@ TEST_F(GridMerged, AdjacentItemsOfABlockQueueOnceAndAPaintDrawsTheBlockOnceByIts
     EXPECT_TRUE(static_cast<DrawnItem*>(Item(3, 1))->drawn.empty());
     EXPECT_TRUE(static_cast<DrawnItem*>(Item(3, 2))->drawn.empty());
     EXPECT_TRUE(grid.GetMergedItemsToDraw().IsEmpty());
+}
+
+// A block that starts in a frozen column is drawn from its own left edge:
+// only a block that starts right of the frozen columns is cut at their edge.
+TEST_F(GridMerged, ABlockStartingInAFrozenColumnIsDrawnFromItsOwnLeftEdge) {
+    grid.GetColumnsInfo().SetFrozenColumns(1);
+    const CQelPGridRange range(0, 2, 1, 3);
+    UseDrawnItems(range);
+    ASSERT_TRUE(grid.MergeRange(range));
+    const int xFrozenEdge = grid.GetListArea().left + grid.GetColumnsInfo().GetFrozenWidth();
+    const CRect rectBlock = ItemsUnion(range);
+    ASSERT_LT(rectBlock.left, xFrozenEdge);
+    ASSERT_LT(xFrozenEdge, rectBlock.right);
+
+    DibCanvas canvas(400, 300);
+    ::SendMessage(grid.GetSafeHwnd(), WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
+    const std::vector<CRect>& clips = static_cast<DrawnItem*>(Item(2, 0))->clips;
+    ASSERT_EQ(1u, clips.size());
+    EXPECT_EQ(std::max(rectBlock.left, grid.GetListArea().left), clips[0].left);
+    EXPECT_LE(rectBlock.right, clips[0].right);
 }
 
 TEST_F(GridMerged, APaintedBlockHasNoLineBetweenItsColumns) {

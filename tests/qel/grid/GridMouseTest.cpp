@@ -342,6 +342,135 @@ TEST_F(GridMouse, ADoubleClickOnAnItemEditsItAndTellsTheOwner) {
     EXPECT_EQ(0u, dbl[0].wParam);
 }
 
+// A click on a row's check box toggles it; the row is selected too unless
+// the grid's option says otherwise.
+TEST_F(GridMouse, AClickOnARowCheckBoxTogglesItAndSelectsTheRowWhenAsked) {
+    grid.m_bRowCheckBoxes = TRUE;
+    grid.AdjustLayout();
+    const struct {
+        BOOL selects;
+        std::vector<CQelPGridRange> ranges;
+        CQelPGridCellId active;
+    } cases[] = {
+        {TRUE, {CQelPGridRange(0, 2, 2, 2)}, {2, -1}},
+        {FALSE, {CQelPGridRange(1, 1, 1, 1)}, {1, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.selects);
+        grid.m_bSelectOnCheckBoxClick = c.selects;
+        grid.SetCurSel(CQelPGridCellId(1, 1), 0x0A0);
+        CQelPGridRow* pRow = grid.GetRow(2);
+        pRow->SetCheck(0);
+        CRect rectCheck;
+        pRow->GetCheckBoxRect(rectCheck, 0);
+        ASSERT_FALSE(rectCheck.IsRectEmpty());
+        Click(rectCheck.CenterPoint());
+        EXPECT_EQ(1, pRow->GetCheck());
+        EXPECT_EQ(c.ranges, Ranges());
+        EXPECT_EQ(c.active, grid.GetCurSelItemID());
+        EXPECT_FALSE(pRow->IsInPlaceEditing());
+    }
+}
+
+// A right click edits only the item that was already the last selected one
+// and is no longer selected (taken out by a Ctrl toggle); on another item
+// it only selects.
+TEST_F(GridMouse, ARightClickEditsOnlyTheLastSelectedItemNoLongerSelected) {
+    const struct {
+        const char* name;
+        bool toggledOff;
+        bool edits;
+    } cases[] = {{"the item toggled off", true, true}, {"another item", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid.SetCurSel(CQelPGridCellId(1, 1), 0x0A0);
+        if (c.toggledOff) {
+            ASSERT_TRUE(grid.SetCurSel(CQelPGridCellId(1, 1), 0x620));
+        }
+        const CPoint point = grid.CellCenter(c.toggledOff ? 1 : 2, 1);
+        owner.Clear();
+        grid.SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(point.x, point.y));
+        grid.SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+        EXPECT_EQ(CQelPGridCellId(c.toggledOff ? 1 : 2, 1), grid.GetCurSelItemID());
+        EXPECT_EQ(c.edits, grid.GetCurSel()->IsInPlaceEditing() != FALSE);
+        const auto begins = owner.NoticesOf(QelM_GRID_ITEM_BEGININPLACEEDIT);
+        ASSERT_EQ(c.edits ? 1u : 0u, begins.size());
+        if (c.edits) {
+            EXPECT_EQ(0x8000u, begins[0].item.dwReason);
+        }
+        grid.EndEditItem(FALSE);
+    }
+}
+
+// A grid that records the header hooks a mouse reaches.
+class HeaderHookGrid : public TestGrid {
+public:
+    void OnRowHeaderHit(int nColumn) override { borderHits.push_back(nColumn); }
+    void OnColumnHeaderHit(int nColumn) override { headerHits.push_back(nColumn); }
+    std::vector<int> borderHits;
+    std::vector<int> headerHits;
+};
+
+// A double click on a column border in the header and a right click on a
+// header item reach their hooks; a right click on a border reaches neither.
+TEST_F(GridMouse, HeaderBordersAndItemsReachTheirHooks) {
+    HeaderHookGrid hooks;
+    ASSERT_TRUE(hooks.CreateIn(owner.Wnd()));
+    hooks.AddColumns(3, 100);
+    hooks.AddRows(2);
+    hooks.AdjustLayout();
+    CRect rectFirst, rectSecond;
+    hooks.GetColumnsInfo().GetColumnRect(0, rectFirst);
+    hooks.GetColumnsInfo().GetColumnRect(1, rectSecond);
+    const CPoint border(rectFirst.right, rectFirst.CenterPoint().y);
+    const CPoint item = rectSecond.CenterPoint();
+
+    hooks.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(border.x, border.y));
+    EXPECT_EQ(std::vector<int>{0}, hooks.borderHits);
+    hooks.SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(border.x, border.y));
+    hooks.SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(border.x, border.y));
+    EXPECT_TRUE(hooks.headerHits.empty());
+    hooks.SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(item.x, item.y));
+    hooks.SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(item.x, item.y));
+    EXPECT_EQ(std::vector<int>{1}, hooks.headerHits);
+    EXPECT_EQ(std::vector<int>{0}, hooks.borderHits);
+}
+
+// A grid whose editors put the caret after the text when a double click
+// starts them, and that records the reasons it is asked about.
+class CaretGrid : public TestGrid {
+public:
+    DWORD GetEditSelectionFlags(CQelPGridItem* pItem, DWORD dwReason) const override {
+        reasons.push_back(dwReason);
+        return dwReason == 0x18000 ? 2 : TestGrid::GetEditSelectionFlags(pItem, dwReason);
+    }
+    mutable std::vector<DWORD> reasons;
+};
+
+TEST_F(GridMouse, ADoubleClickPlacesTheCaretAsAskedForItsReason) {
+    CaretGrid caret;
+    ASSERT_TRUE(caret.CreateIn(owner.Wnd()));
+    caret.AddColumns(2, 100);
+    for (int i = 0; i < 2; i++) {
+        CQelPGridRow* pRow = caret.CreateRow(2);
+        for (int c = 0; c < 2; c++) pRow->GetItem(c)->SetValue(COleVariant(_T("text")), FALSE);
+        caret.AddRow(pRow, FALSE);
+    }
+    caret.AdjustLayout();
+    caret.SetCurSel(CQelPGridCellId(1, 1), 0x0A0);
+    const CPoint point = caret.CellCenter(1, 1);
+    caret.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+    ASSERT_TRUE(caret.GetCurSel()->IsInPlaceEditing());
+    EXPECT_EQ(std::vector<DWORD>{0x18000}, caret.reasons);
+    CWnd* pEditor = caret.GetCurSelItem()->GetInPlaceWnd();
+    ASSERT_NE(nullptr, pEditor);
+    DWORD dwStart = 0, dwEnd = 0;
+    pEditor->SendMessage(EM_GETSEL, (WPARAM)&dwStart, (LPARAM)&dwEnd);
+    EXPECT_EQ(4u, dwStart);
+    EXPECT_EQ(4u, dwEnd);
+    caret.EndEditItem(FALSE);
+}
+
 // A row that records the clicks on it outside its items.
 class NameClickRow : public CQelPGridRow {
 public:

@@ -97,6 +97,12 @@ TEST_F(GridSelection, ModeBitsMakeTheRanges) {
          {CQelPGridRange(0, 0, 0, 0)},
          {0, 0},
          {0, 0}},
+        {"Ctrl+click on an earlier listed range leaves both ends",
+         {{0, 0, 0x0A0}, {2, 2, 0x220}, {0, 0, 0x220}},
+         FALSE,
+         {CQelPGridRange(0, 0, 0, 0), CQelPGridRange(2, 2, 2, 2)},
+         {2, 2},
+         {2, 2}},
         {"a key move starts anew", {{0, 0, 0x0A0}, {2, 1, 0x088}}, TRUE, {CQelPGridRange(1, 2, 1, 2)}, {2, 1}, {2, 1}},
         {"Shift+arrow after select-all starts at row 0 and the first column",
          {{-1, -1, 0x001}, {2, 1, 0x108}},
@@ -132,6 +138,11 @@ TEST_F(GridSelection, ModeBitsMakeTheRanges) {
         EXPECT_EQ(c.ranges, Ranges()) << c.name;
         EXPECT_EQ(c.active, grid.GetCurSelItemID()) << c.name;
         EXPECT_EQ(c.last, grid.m_idLastSel) << c.name;
+        // The active row and item are those the active identifier names.
+        if (c.active.m_nRow >= 0 && c.active.m_nColumn >= 0) {
+            EXPECT_EQ(grid.GetRow(c.active.m_nRow), grid.GetCurSel()) << c.name;
+            EXPECT_EQ(grid.GetRow(c.active.m_nRow)->GetItem(c.active.m_nColumn), grid.GetCurSelItem()) << c.name;
+        }
     }
 }
 

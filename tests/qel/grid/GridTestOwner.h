@@ -114,6 +114,7 @@ public:
     using CQelPGridCtrl::m_bRowIndexValid;
     using CQelPGridCtrl::m_bRowMarker;
     using CQelPGridCtrl::m_brSelBackground;
+    using CQelPGridCtrl::m_bSelectOnCheckBoxClick;
     using CQelPGridCtrl::m_bShowSelectionBorder;
     using CQelPGridCtrl::m_bSingleSel;
     using CQelPGridCtrl::m_bTracking;

@@ -441,7 +441,33 @@ TEST_F(GridTransfer, TheQueriesFollowTheActiveItemAndTheReadOnlyOption) {
     EXPECT_TRUE(grid.CanCopy());
     EXPECT_FALSE(grid.CanCut());
     EXPECT_FALSE(grid.CanDelete());
+    // A cut in a read-only grid copies and then fails to empty the items.
+    ASSERT_TRUE(::OpenClipboard(grid.GetSafeHwnd()));
+    ::EmptyClipboard();
+    ::CloseClipboard();
     EXPECT_FALSE(grid.Cut());
+    EXPECT_FALSE(ClipboardBytes(grid.GetSafeHwnd(), grid.GetSerializeManager()->GetClipboardFormat()).empty());
+    EXPECT_EQ(CString(_T("r1c1")), Text(1, 1));
+}
+
+// A virtual grid's rows live in its cache and go with the cache page: a
+// paste into it would report items placed that are then thrown away, so it
+// is refused.
+TEST_F(GridTransfer, AVirtualGridRefusesAPaste) {
+    Select(0, 0, 1, 1);
+    ASSERT_TRUE(grid.Copy());
+    GridOwner virtualOwner;
+    TestGrid virtualGrid;
+    ASSERT_TRUE(virtualGrid.CreateIn(virtualOwner.Wnd()));
+    virtualGrid.AddColumns(4, 80);
+    virtualGrid.EnableVirtualMode(TRUE);
+    virtualGrid.SetVirtualRowCount(6);
+    virtualGrid.SetCurSel(CQelPGridCellId(2, 1), Click, FALSE);
+    EXPECT_FALSE(virtualGrid.CanPaste());
+    EXPECT_FALSE(virtualGrid.Paste());
+    COleDataObject data;
+    ASSERT_TRUE(data.AttachClipboard());
+    EXPECT_FALSE(virtualGrid.PasteFromDataObject(&data, 2, 1, TRUE));
 }
 
 TEST_F(GridTransfer, TheRowsFormatInsertsBeforeTheActiveRowAndRefusesAMoveIntoItsOwnBlock) {
