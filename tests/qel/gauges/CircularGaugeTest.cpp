@@ -290,6 +290,28 @@ TEST(CircularGauge, TicksAndLabelsOfTheDefaultScale) {
     EXPECT_EQ(7, gm2.Count("DrawText"));  // ticks 0, 3, ... 18
 }
 
+// Rotated labels are centred both ways and turned to their tick's angle less
+// 90 degrees: 225, 198, ... -45 for the default scale's labels 0, 10, ... 100.
+TEST(CircularGauge, RotatedLabelsTurnAlongTheirTicks) {
+    CQelPCircularGaugeImpl g;
+    g.SetRect(CQelPRect(0, 0, 300, 300));
+    g.SetRotateLabels(TRUE);
+    RecordingGraphicsManager gm;
+    DrawDirect(g, gm);
+    ASSERT_EQ(11, gm.Count("DrawText"));
+    for (int i = 0; i < 11; i++) {
+        const RecordingGraphicsManager::Call* p = gm.Find("DrawText", i);
+        EXPECT_NEAR(225.0 - 27.0 * i - 90.0, p->angle, 1e-9) << i;
+        EXPECT_EQ(2, p->alignHorz) << i;
+        EXPECT_EQ(2, p->alignVert) << i;
+    }
+    RecordingGraphicsManager upright;
+    g.SetRotateLabels(FALSE);
+    DrawDirect(g, upright);
+    ASSERT_EQ(11, upright.Count("DrawText"));
+    EXPECT_EQ(0.0, upright.Find("DrawText", 3)->angle);
+}
+
 TEST(CircularGauge, RangeOutsideTheScaleHasNoBand) {
     CQelPCircularGaugeImpl g;
     g.SetRect(CQelPRect(0, 0, 200, 200));
@@ -322,6 +344,30 @@ TEST(CircularGauge, EmbeddedGaugeTakesADefaultSizeAndItsPlace) {
     // A new rectangle places it again.
     g.SetRect(CQelPRect(0, 0, 200, 200));
     EXPECT_EQ(-1.0, pSub->GetRect().left);
+}
+
+// Every position puts the box where its side's rule says, then moves it by
+// the embedded gauge's offset point: 0 at the square's corner, 1..4 centred
+// halfway between the inner frame edge (f = 4) and the cap (k = 10 / 2).
+TEST(CircularGauge, EmbeddedGaugesTakeThePlaceOfTheirPositionPlusTheirOffset) {
+    struct Case {
+        int pos;
+        double cx, cy;  // the centre of the box before the offset
+    } cases[] = {{0, 20, 10}, {1, 100, 49.5}, {2, 100, 150.5}, {3, 49.5, 100}, {4, 150.5, 100}};
+    for (const Case& c : cases) {
+        CQelPCircularGaugeImpl g;
+        g.SetRect(CQelPRect(0, 0, 200, 200));
+        g.SetFrameSize(4);
+        g.SetCapSize(10.0);
+        CQelPCircularGaugeImpl* pSub = new CQelPCircularGaugeImpl;
+        g.AddSubGauge(pSub, c.pos, CQelPSize(40, 20), CQelPPoint(3, -4));
+        g.LayoutSubGauges(NULL);
+        const CQelPRect r = pSub->GetRect();
+        EXPECT_NEAR(c.cx - 20 + 3, r.left, 1e-9) << c.pos;
+        EXPECT_NEAR(c.cy - 10 - 4, r.top, 1e-9) << c.pos;
+        EXPECT_NEAR(40.0, r.Width(), 1e-9) << c.pos;
+        EXPECT_NEAR(20.0, r.Height(), 1e-9) << c.pos;
+    }
 }
 
 TEST(CircularGauge, EmptyRectangleDrawsNothing) {

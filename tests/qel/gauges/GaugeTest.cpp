@@ -107,6 +107,11 @@ public:
         CQelPGaugeDataObject* p = new CQelPGaugeDataObject(v);
         AddData(p);
     }
+    void AddLineScale() {
+        CQelPGaugeScaleObject* p = new CQelPGaugeScaleObject;
+        p->owner = this;
+        scales.Add(p);
+    }
 };
 
 // A text indicator whose scroll offset and content size a test sets.
@@ -118,10 +123,16 @@ public:
         scrollHorizontal = bHorizontal;
     }
     void SetFlashPhaseForTest(BOOL b) { flashPhase = b; }
+    BOOL IsRepeatPassForTest() const { return isScrollRepeat; }
     CQelPSize GetContentSize(CQelPGraphicsManager* pGM) override {
         return contentWidth > 0 ? CQelPSize(contentWidth, 10) : CQelPTextGaugeImpl::GetContentSize(pGM);
     }
     double contentWidth = 0;
+};
+
+// Whether an animation waits for its start delay (timer mode).
+struct DelayPeek : CQelPAnimationManager {
+    static BOOL Pending(const CQelPAnimationManager& m) { return m.*(&DelayPeek::m_bDelayPending); }
 };
 
 }  // namespace
@@ -147,6 +158,58 @@ TEST(GaugeBase, SetValueStaysInsideTheScaleAndSetRangePullsPointersIn) {
     EXPECT_EQ(-1.0, h.GetScaleTickMarkSize(TRUE, 4));
     h.SetScaleStepAbs(-3.0);
     EXPECT_EQ(3.0, h.GetScaleStep());
+}
+
+// The accessible name is the object's name, else its tool-tip text; the tip
+// pair answers only when the tip is set.
+TEST(GaugeBase, NameFallsBackToTheToolTipWhichAnswersOnlyWhenSet) {
+    LineGauge g;
+    VARIANT self;
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = NULL;
+    EXPECT_EQ(S_FALSE, g.get_accName(self, &name));
+    CString tip, descr;
+    EXPECT_FALSE(g.OnGetToolTip(CQelPPoint(5, 5), tip, descr));
+
+    g.SetToolTip(L"Speed", L"Metres a second");
+    ASSERT_EQ(S_OK, g.get_accName(self, &name));
+    EXPECT_STREQ(L"Speed", name);
+    ::SysFreeString(name);
+    EXPECT_TRUE(g.OnGetToolTip(CQelPPoint(5, 5), tip, descr));
+    EXPECT_EQ(L"Speed", tip);
+    EXPECT_EQ(L"Metres a second", descr);
+
+    g.SetName(L"Fan");
+    ASSERT_EQ(S_OK, g.get_accName(self, &name));
+    EXPECT_STREQ(L"Fan", name);
+    ::SysFreeString(name);
+    VARIANT other = self;
+    other.lVal = 1;
+    EXPECT_EQ(S_FALSE, g.get_accName(other, &name));
+}
+
+// A bad index removes nothing; a removed scale leaves the pointer's index as
+// it was. A gauge without data objects takes no press.
+TEST(GaugeBase, RemovingAScaleKeepsPointerIndicesAndNoDataTakesNoPress) {
+    NotifyTarget target;
+    LineGauge g;
+    g.SetInteractive(TRUE);
+    g.SetOwner(&target.owner);
+    g.AddLineScale();
+    ((CQelPGaugeDataObject*)g.GetData(0))->scaleIndex = 1;
+    EXPECT_FALSE(g.RemoveScale(2));
+    EXPECT_FALSE(g.RemoveScale(-1));
+    EXPECT_EQ(2, g.GetScalesCount());
+    EXPECT_TRUE(g.RemoveScale(0));
+    EXPECT_EQ(1, g.GetScalesCount());
+    EXPECT_EQ(1, ((CQelPGaugeDataObject*)g.GetData(0))->scaleIndex);
+
+    g.RemoveAllData();
+    EXPECT_FALSE(g.OnMouseDown(0, CQelPPoint(50, 5)));
+    EXPECT_FALSE(g.IsCaptured());
+    EXPECT_EQ(0, target.Count(QelM_ON_GAUGE_START_TRACK));
+    g.SetOwner(NULL);
 }
 
 TEST(GaugeBase, StartAnsweredNonZeroKeepsTheValueAndTrackAnswerRewritesIt) {
@@ -320,6 +383,16 @@ TEST(StaticFrame, RadiusAndWidthFollowTheScaleRatio) {
     EXPECT_EQ(3.0, draw->args[6]);
     EXPECT_EQ(RGB(0, 0, 0), draw->colors[0]);
     EXPECT_FALSE(f.IsDirty());
+    // On GDI (type 1, as the recording manager plays) the outline is drawn
+    // again inside, one scale ratio in; Direct2D (type 2) draws it once.
+    ASSERT_EQ(2, gm.Count("DrawRoundedRectangle"));
+    const RecordingGraphicsManager::Call* inner = gm.Find("DrawRoundedRectangle", 1);
+    EXPECT_EQ(std::vector<double>({1.5, 1.5, 98.5, 48.5, 6, 6, 3}),
+              std::vector<double>(inner->args.begin(), inner->args.begin() + 7));
+    RecordingGraphicsManager d2d;
+    d2d.SetType(2);
+    f.OnDraw(&d2d, CQelPRect(), 1);
+    EXPECT_EQ(1, d2d.Count("DrawRoundedRectangle"));
 
     RecordingGraphicsManager none;
     f.OnDraw(&none, CQelPRect(), 2);  // the frame draws in the static pass only
@@ -583,6 +656,27 @@ TEST(StaticGauge, ARepeatedScrollRunsBackAndAPausedOneGoesOnWhereItStopped) {
     g->OnMouseLeave();
     EXPECT_EQ(CQelPStaticGaugeImpl::StateScrolling, g->GetAnimationState());
     EXPECT_TRUE(PumpUntil([&] { return g->GetScrollOffset() > paused; }, 3000));
+    g->StopScroll(TRUE);
+    ctrl.DestroyWindow();
+}
+
+// With the repeat flag the first pass starts at once and every later pass
+// waits the delay first.
+TEST(StaticGauge, OnlyTheRepeatedPassesWaitTheScrollDelay) {
+    TestWindow parent;
+    CQelPVisualContainerCtrl ctrl;
+    ASSERT_TRUE(ctrl.Create(CRect(0, 0, 200, 50), parent.Wnd(), 100));
+    ctrl.SetGraphicsManager(new CQelPGraphicsManagerGDI(NULL, FALSE));
+    TestText* g = new TestText;
+    g->SetRect(CQelPRect(0, 0, 100, 20));
+    ctrl.GetVisualContainer()->Add(g);
+    g->contentWidth = 140;
+    ASSERT_TRUE(g->StartScroll(0.05, 600.0, TRUE, CQelPStaticGaugeImpl::ScrollRepeat, 0));
+    EXPECT_FALSE(DelayPeek::Pending(*g->GetData(0)));
+    ASSERT_TRUE(PumpUntil([&] { return g->IsRepeatPassForTest(); }, 3000));
+    EXPECT_NEAR(40.0, g->GetScrollOffset(), 1e-9);
+    EXPECT_EQ(CQelPStaticGaugeImpl::StateScrolling, g->GetAnimationState());
+    EXPECT_TRUE(DelayPeek::Pending(*g->GetData(0)));
     g->StopScroll(TRUE);
     ctrl.DestroyWindow();
 }

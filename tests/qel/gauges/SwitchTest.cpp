@@ -39,6 +39,63 @@ TEST(Switch, LayoutOfAnOffSwitch) {
     EXPECT_DOUBLE_EQ(thumb.left - 1.0, label.right);
 }
 
+namespace {
+class ThumbSwitch : public CQelPSwitchImpl {
+public:
+    void HideThumb(BOOL bOn, BOOL bOff) {
+        hideThumbOn = bOn;
+        hideThumbOff = bOff;
+    }
+};
+}  // namespace
+
+// The label sits beside the thumb, 1 inside the label rectangle and 1 more
+// at the right (vertical, text turned 90) or at the bottom (horizontal), in
+// the state's label colour; a hidden thumb of the current state is not drawn.
+TEST(Switch, LabelBesideTheThumbAndHiddenThumbs) {
+    const double t = 2.0 * 19.0 / 3.0, m = t / 6.0;
+    struct Case {
+        CQelPRect rect;
+        BOOL on;
+        CQelPRect label;
+        double angle;
+    } cases[] = {
+        {CQelPRect(0, 0, 20, 60), FALSE, CQelPRect(1.5 + m, 2.5 + t, 17.5 - m, 58.5 - m), 90.0},
+        {CQelPRect(0, 0, 20, 60), TRUE, CQelPRect(1.5 + m, 1.5 + m, 17.5 - m, 57.5 - t), 90.0},
+        {CQelPRect(0, 0, 60, 20), FALSE, CQelPRect(2.5 + t, 1.5 + m, 58.5 - m, 17.5 - m), 0.0},
+        {CQelPRect(0, 0, 60, 20), TRUE, CQelPRect(1.5 + m, 1.5 + m, 57.5 - t, 17.5 - m), 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string((int)c.rect.Width()) + (c.on ? " on" : " off"));
+        ThumbSwitch g;
+        g.SetRect(c.rect);
+        g.SetOn(c.on);
+        g.SetDrawLabel(TRUE);
+        RecordingGraphicsManager gm;
+        g.OnDraw(&gm, g.GetRect(), 2);
+        const RecordingGraphicsManager::Call* p = gm.Find("DrawText");
+        ASSERT_NE(nullptr, p);
+        EXPECT_EQ(c.on ? L"On" : L"Off", p->text);
+        EXPECT_EQ(c.on ? RGB(255, 255, 255) : RGB(105, 105, 105), p->colors[0]);
+        ASSERT_EQ(5u, p->args.size());
+        EXPECT_NEAR(c.label.left, p->args[0], 1e-9);
+        EXPECT_NEAR(c.label.top, p->args[1], 1e-9);
+        EXPECT_NEAR(c.label.right, p->args[2], 1e-9);
+        EXPECT_NEAR(c.label.bottom, p->args[3], 1e-9);
+        EXPECT_EQ(c.angle, g.GetTextFormat().GetDrawingAngle());
+        EXPECT_EQ(3, gm.Count("FillRectangle"));  // background, state fill, thumb
+
+        g.HideThumb(c.on, !c.on);
+        RecordingGraphicsManager hidden;
+        g.OnDraw(&hidden, g.GetRect(), 2);
+        EXPECT_EQ(2, hidden.Count("FillRectangle"));
+        g.HideThumb(!c.on, c.on);
+        RecordingGraphicsManager shown;
+        g.OnDraw(&shown, g.GetRect(), 2);
+        EXPECT_EQ(3, shown.Count("FillRectangle"));
+    }
+}
+
 TEST(Switch, KeysFollowTheDirection) {
     struct Case {
         CQelPRect rect;
@@ -57,6 +114,11 @@ TEST(Switch, KeysFollowTheDirection) {
         {CQelPRect(0, 0, 40, 40), VK_UP, TRUE, TRUE, FALSE},
         {CQelPRect(0, 0, 40, 40), VK_SPACE, TRUE, TRUE, FALSE},
         {CQelPRect(0, 0, 40, 40), VK_LEFT, FALSE, FALSE, FALSE},  // already off
+        {CQelPRect(0, 0, 40, 40), VK_LEFT, TRUE, TRUE, FALSE},
+        {CQelPRect(0, 0, 60, 20), VK_LEFT, TRUE, TRUE, FALSE},
+        {CQelPRect(0, 0, 60, 20), VK_UP, TRUE, FALSE, TRUE},  // not along a horizontal switch
+        {CQelPRect(0, 0, 20, 60), VK_LEFT, TRUE, FALSE, TRUE},
+        {CQelPRect(0, 0, 60, 20), VK_SPACE, FALSE, TRUE, TRUE},
     };
     for (const Case& c : cases) {
         CQelPSwitchImpl g;

@@ -146,6 +146,9 @@ TEST(HostedWindow, SingleLineEditSitsAtItsFontHeightAndShowsItsNameAsPrompt) {
     EXPECT_EQ(CRect(0, 0, 200, tm.tmHeight + 8), PlaceOf(pEdit));
     EXPECT_EQ(60.0, p->GetRect().Height());
     EXPECT_NE(0, pEdit->GetExStyle() & WS_EX_CLIENTEDGE);
+    // Empty and without the focus, the edit shows the object's name.
+    EXPECT_EQ(L"Address", pEdit->m_strPrompt);
+    EXPECT_TRUE(pEdit->IsDrawPrompt());
 
     p->SetText(L"10.0.0.1");
     CString str;
