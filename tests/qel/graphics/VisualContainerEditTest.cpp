@@ -17,6 +17,7 @@
 #include "MessagePump.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
+#include "RecordingGraphicsManager.h"
 #include "TestWindow.h"
 
 namespace {
@@ -372,6 +373,32 @@ TEST_F(EditFixture, TheBandOfAScrolledContainerSelectsWhatItCoversOnScreen) {
     ASSERT_GT(o, 500.0);
     Drag({5, 795 - o}, {60, 845 - o});
     EXPECT_EQ(std::vector<CQelPBaseVisualObject*>{distant}, Selection());
+}
+
+// While a band is dragged the container draws it, normalised, filled with the
+// light band fill (half opaque) and outlined in the band outline, width 1.
+TEST_F(EditFixture, TheBandIsDrawnFilledThenOutlined) {
+    container.OnMouseDown(0, CQelPPoint(250, 260));
+    container.OnMouseMove(CQelPPoint(200, 200));
+    RecordingGraphicsManager gm;
+    gm.BeginDraw();
+    container.OnDraw(&gm, CQelPRect(0, 0, 400, 300));
+    gm.EndDraw();
+    container.OnMouseUp(0, CQelPPoint(200, 200));
+    const std::vector<double> band = {200, 200, 250, 260};
+    int nBand = 0;
+    for (size_t i = 0; i + 1 < gm.calls.size(); i++) {
+        const RecordingGraphicsManager::Call& fill = gm.calls[i];
+        if (fill.name != "FillRectangle" || fill.args != band) continue;
+        nBand++;
+        EXPECT_EQ(RGB(173, 216, 230), fill.colors[0]);
+        EXPECT_EQ(0.5, fill.opacities[0]);
+        const RecordingGraphicsManager::Call& outline = gm.calls[i + 1];
+        EXPECT_EQ("DrawRectangle", outline.name);
+        EXPECT_EQ(std::vector<double>({200, 200, 250, 260, 1}), outline.args);
+        EXPECT_EQ(RGB(70, 130, 180), outline.colors[0]);
+    }
+    EXPECT_EQ(1, nBand);
 }
 
 // An owner set on the owner window through the class library takes the

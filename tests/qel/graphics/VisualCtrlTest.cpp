@@ -234,6 +234,25 @@ TEST_F(CtrlFixture, WindowMessagesReachTheContainer) {
     EXPECT_EQ(DLGC_WANTARROWS | DLGC_WANTCHARS, (UINT)::SendMessage(hwnd, WM_GETDLGCODE, 0, 0));
 }
 
+namespace {
+class FocusCtrl : public CQelPVisualContainerCtrl {
+public:
+    BOOL HasFocus() const { return m_bHasFocus; }
+};
+}  // namespace
+
+TEST(VisualCtrl, TheFocusIsRecordedAsItComesAndGoes) {
+    TestWindow parent;
+    FocusCtrl ctrl;
+    ASSERT_TRUE(ctrl.Create(CRect(0, 0, 100, 50), parent.Wnd(), 100));
+    EXPECT_FALSE(ctrl.HasFocus());
+    ::SendMessage(ctrl.GetSafeHwnd(), WM_SETFOCUS, 0, 0);
+    EXPECT_TRUE(ctrl.HasFocus());
+    ::SendMessage(ctrl.GetSafeHwnd(), WM_KILLFOCUS, 0, 0);
+    EXPECT_FALSE(ctrl.HasFocus());
+    ctrl.DestroyWindow();
+}
+
 TEST(VisualCtrl, DialogItemGainsNotify) {
     TestWindow parent;
     HWND item = ::CreateWindowW(L"STATIC", L"", WS_CHILD, 0, 0, 200, 100, parent.Hwnd(), (HMENU)7, NULL, NULL);
