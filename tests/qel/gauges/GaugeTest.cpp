@@ -13,6 +13,7 @@
 #include "CQelPTextGaugeImpl.h"
 #include "DibCanvas.h"
 #include "MessagePump.h"
+#include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 #include "RecordingGraphicsManager.h"
 #include "TestWindow.h"
@@ -128,6 +129,29 @@ public:
         return contentWidth > 0 ? CQelPSize(contentWidth, 10) : CQelPTextGaugeImpl::GetContentSize(pGM);
     }
     double contentWidth = 0;
+};
+
+// The accessibility events raised through the display record, with support
+// on for the scope (events of the object itself only).
+struct WinEvents {
+    static std::vector<std::pair<DWORD, HWND>>& All() {
+        static std::vector<std::pair<DWORD, HWND>> events;
+        return events;
+    }
+    static void WINAPI Record(DWORD event, HWND hwnd, LONG idObject, LONG idChild) {
+        if (idObject == OBJID_CLIENT && idChild == CHILDID_SELF) All().push_back({event, hwnd});
+    }
+    WinEvents() {
+        All().clear();
+        g_QelGlobalData.pfnNotifyWinEvent = Record;
+        g_QelGlobalData.bAccessibilitySupport = TRUE;
+    }
+    ~WinEvents() {
+        g_QelGlobalData.pfnNotifyWinEvent = saved;
+        g_QelGlobalData.bAccessibilitySupport = savedSupport;
+    }
+    void(WINAPI* saved)(DWORD, HWND, LONG, LONG) = g_QelGlobalData.pfnNotifyWinEvent;
+    BOOL savedSupport = g_QelGlobalData.bAccessibilitySupport;
 };
 
 // Whether an animation waits for its start delay (timer mode).
@@ -363,6 +387,44 @@ TEST(StaticGauge, ClickPostsTwiceAndOnlyForAPressReleasedInside) {
     EXPECT_EQ(1, childRec.Count(QelM_ON_GAUGE_CLICK));
     EXPECT_EQ(1, target.Count(QelM_ON_GAUGE_CLICK));
     g.SetOwner(NULL);
+}
+
+// Every value a user sets by press, drag, release or key raises the value
+// change event for the owner window; a click on an interactive element
+// raises its state change and then its focus.
+TEST(GaugeBase, UserChangesRaiseTheAccessibilityEvents) {
+    NotifyTarget target;
+    LineGauge g;
+    g.SetInteractive(TRUE);
+    g.SetOwner(&target.owner);
+    {
+        WinEvents events;
+        ASSERT_TRUE(g.OnMouseDown(0, CQelPPoint(20, 5)));
+        g.OnMouseMove(CQelPPoint(30, 5));
+        g.OnMouseUp(0, CQelPPoint(40, 5));
+        ASSERT_TRUE(g.OnKeyboardDown(VK_RIGHT, 1, 0));
+        const std::vector<std::pair<DWORD, HWND>> expected(4, {(DWORD)EVENT_OBJECT_VALUECHANGE, target.child});
+        EXPECT_EQ(expected, WinEvents::All());
+    }
+    g.SetOwner(NULL);
+
+    CQelPTextGaugeImpl t(L"x", CQelPColor(RGB(0, 0, 0)));
+    t.SetRect(CQelPRect(0, 0, 100, 20));
+    t.SetOwner(&target.owner);
+    {
+        WinEvents events;
+        t.OnClick(CQelPPoint(5, 5));  // not interactive: no event
+        t.SetInteractive(TRUE);
+        t.OnClick(CQelPPoint(5, 5));
+        const std::vector<std::pair<DWORD, HWND>> expected = {{(DWORD)EVENT_OBJECT_STATECHANGE, target.child},
+                                                              {(DWORD)EVENT_OBJECT_FOCUS, target.child}};
+        EXPECT_EQ(expected, WinEvents::All());
+    }
+    // The hand cursor over an interactive element.
+    EXPECT_TRUE(t.OnSetMouseCursor(CQelPPoint(5, 5)));
+    EXPECT_EQ(g_QelGlobalData.GetHandCursor(), ::GetCursor());
+    t.SetOwner(NULL);
+    FlushEvents();
 }
 
 TEST(StaticFrame, RadiusAndWidthFollowTheScaleRatio) {

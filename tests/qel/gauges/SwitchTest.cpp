@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "CQelPSwitchImpl.h"
+#include "MessagePump.h"
+#include "QelRegisteredMessages.h"
 #include "RecordingGraphicsManager.h"
+#include "TestWindow.h"
 
 TEST(Switch, LayoutOfAnOffSwitch) {
     CQelPSwitchImpl g;
@@ -181,6 +184,53 @@ TEST(Switch, ClicksAndAccessibility) {
     EXPECT_TRUE(g.IsOn());  // not toggled
     g.OnClick(CQelPPoint(1, 1));
     EXPECT_TRUE(g.IsOn());
+}
+
+// A key that toggles posts the click of the point (-1, -1); empty labels give
+// no accessible value; a new scale ratio scales the label font by the mean
+// ratio; a copy takes the state, style and labels.
+TEST(Switch, KeyClickEmptyLabelScaleAndCopy) {
+    TestWindow owner;
+    MessageRecorder rec(owner.Hwnd());
+    CQelPSwitchImpl g;
+    g.SetRect(CQelPRect(0, 0, 60, 20));
+    g.SetID(9);
+    g.SetOwner(owner.Wnd());
+    ASSERT_TRUE(g.OnKeyboardDown(VK_SPACE, 1, 0));
+    FlushEvents();
+    ASSERT_EQ(1, rec.Count(QelM_ON_GAUGE_CLICK));
+    for (const auto& e : rec.entries())
+        if (e.msg == QelM_ON_GAUGE_CLICK) {
+            EXPECT_EQ(9u, e.wParam);
+            EXPECT_EQ((LPARAM)(DWORD)0xFFFFFFFF, e.lParam);
+        }
+    g.SetOwner(NULL);
+
+    VARIANT self;
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    g.SetLabels(L"", L"");
+    BSTR value = NULL;
+    EXPECT_EQ(S_FALSE, g.get_accValue(self, &value));
+
+    CQelPTextFormat tf(L"Arial", 10.0);
+    g.SetTextFormat(tf);
+    g.SetScaleRatio(CQelPSize(2.0, 1.0));
+    g.SetDirty(FALSE);
+    g.OnScaleRatioChanged(CQelPSize(1.0, 1.0));
+    EXPECT_DOUBLE_EQ(15.0, g.GetTextFormat().GetFontSize());
+    EXPECT_TRUE(g.IsDirty());
+
+    CQelPSwitchImpl copy;
+    g.SetStyle(4);
+    g.SetLabels(L"Off!", L"On!");
+    g.SetDrawLabel(TRUE);
+    copy.CopyFrom(g);
+    EXPECT_TRUE(copy.IsOn());
+    EXPECT_EQ(4, copy.GetStyle());
+    EXPECT_EQ(L"On!", copy.GetLabelOn());
+    EXPECT_EQ(L"Off!", copy.GetLabelOff());
+    EXPECT_TRUE(copy.IsDrawLabel());
 }
 
 namespace {
