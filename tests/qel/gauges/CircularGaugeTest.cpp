@@ -11,6 +11,7 @@
 #include "CQelPCircularGaugeImpl.h"
 #include "CQelPGraphicsManagerGDI.h"
 #include "CQelPTextGaugeImpl.h"
+#include "CQelPVisualContainer.h"
 #include "DibCanvas.h"
 #include "RecordingGraphicsManager.h"
 
@@ -524,4 +525,42 @@ TEST(CircularGauge, PointerShapesByStyle) {
             EXPECT_NEAR(c.points[i].y, pts[i].y, 1e-9) << "style " << c.style << " point " << i;
         }
     }
+}
+
+// In a scrolled container an embedded text indicator moves with its dial: it
+// is drawn where it stood less the scroll offset, on the dial's face.
+TEST(CircularGauge, AnEmbeddedTextMovesWithItsScrolledDial) {
+    CQelPVisualContainer container;
+    container.SetRect(CQelPRect(0, 0, 300, 300));
+    container.EnableScrollBars(TRUE);
+    CQelPCircularGaugeImpl* dial = new CQelPCircularGaugeImpl;
+    dial->SetRect(CQelPRect(0, 0, 200, 200));
+    container.Add(dial);
+    CQelPCircularGaugeImpl* below = new CQelPCircularGaugeImpl;  // far below: the content gets its height
+    below->SetRect(CQelPRect(0, 800, 100, 900));
+    container.Add(below);
+    CQelPTextGaugeImpl* text = new CQelPTextGaugeImpl(L"42", CQelPColor(RGB(0, 0, 0)));
+    text->SetFillBrush(CQelPBrush(CQelPColor(RGB(1, 2, 3))));
+    dial->AddSubGauge(text, 2, CQelPSize(40, 20));
+    container.AdjustLayout(FALSE);
+
+    auto textBox = [&]() {
+        RecordingGraphicsManager gm;
+        gm.BeginDraw();
+        container.OnDraw(&gm, CQelPRect(0, 0, 300, 300));
+        gm.EndDraw();
+        for (const RecordingGraphicsManager::Call& c : gm.calls)
+            if (c.name == "FillRectangle" && !c.colors.empty() && c.colors[0] == RGB(1, 2, 3)) return c.args;
+        return std::vector<double>();
+    };
+    const std::vector<double> before = textBox();
+    ASSERT_EQ(4u, before.size());
+    container.GetVertScrollBar().Step(TRUE);
+    const double o = container.GetScrollOffset().y;
+    ASSERT_GT(o, 0.0);
+    const std::vector<double> after = textBox();
+    ASSERT_EQ(4u, after.size());
+    EXPECT_EQ(before[0], after[0]);
+    EXPECT_NEAR(before[1] - o, after[1], 1e-9);
+    EXPECT_NEAR(before[3] - o, after[3], 1e-9);
 }
