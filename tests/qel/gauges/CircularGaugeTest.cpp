@@ -563,4 +563,17 @@ TEST(CircularGauge, AnEmbeddedTextMovesWithItsScrolledDial) {
     EXPECT_EQ(before[0], after[0]);
     EXPECT_NEAR(before[1] - o, after[1], 1e-9);
     EXPECT_NEAR(before[3] - o, after[3], 1e-9);
+
+    // One embedded while the container is scrolled takes the dial's offset.
+    text->SetFillBrush(CQelPBrush(CQelPColor(RGB(9, 9, 9))));
+    CQelPTextGaugeImpl* late = new CQelPTextGaugeImpl(L"7", CQelPColor(RGB(0, 0, 0)));
+    late->SetFillBrush(CQelPBrush(CQelPColor(RGB(1, 2, 3))));
+    dial->AddSubGauge(late, 1, CQelPSize(40, 20));
+    const std::vector<double> scrolled = textBox();
+    container.GetVertScrollBar().Step(FALSE);
+    ASSERT_EQ(0.0, container.GetScrollOffset().y);
+    const std::vector<double> unscrolled = textBox();
+    ASSERT_EQ(4u, scrolled.size());
+    ASSERT_EQ(4u, unscrolled.size());
+    EXPECT_NEAR(unscrolled[1] - o, scrolled[1], 1e-9);
 }
