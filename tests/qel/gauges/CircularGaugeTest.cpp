@@ -10,6 +10,7 @@
 
 #include "CQelPCircularGaugeImpl.h"
 #include "CQelPGraphicsManagerGDI.h"
+#include "CQelPSwitchImpl.h"
 #include "CQelPTextGaugeImpl.h"
 #include "CQelPVisualContainer.h"
 #include "DibCanvas.h"
@@ -576,4 +577,22 @@ TEST(CircularGauge, AnEmbeddedTextMovesWithItsScrolledDial) {
     ASSERT_EQ(4u, scrolled.size());
     ASSERT_EQ(4u, unscrolled.size());
     EXPECT_NEAR(unscrolled[1] - o, scrolled[1], 1e-9);
+}
+
+// An embedded switch is drawn at its place less the scroll offset it shares
+// with its dial.
+TEST(CircularGauge, AnEmbeddedSwitchIsDrawnLessTheScrollOffset) {
+    CQelPCircularGaugeImpl dial;
+    dial.SetRect(CQelPRect(0, 0, 200, 200));
+    CQelPSwitchImpl* sw = new CQelPSwitchImpl;
+    dial.AddSubGauge(sw, 2, CQelPSize(60, 20));
+    dial.SetScrollOffset(CQelPPoint(0, 30));
+    dial.LayoutSubGauges(NULL);
+    const CQelPRect r = sw->GetRect();
+    RecordingGraphicsManager gm;
+    sw->OnDraw(&gm, r, 2);
+    const RecordingGraphicsManager::Call* p = gm.Find("FillRectangle");
+    ASSERT_NE(nullptr, p);
+    // Style 0: the first fill is the track R, the rectangle shrunk by 0.5.
+    EXPECT_EQ(std::vector<double>({r.left + 0.5, r.top - 30 + 0.5, r.right - 0.5, r.bottom - 30 - 0.5}), p->args);
 }
