@@ -28,11 +28,6 @@ CString WriteBrushIfChanged(LPCTSTR lpszTag, const CQelPBrush& br, const CQelPBr
     return CQelPTagManager::WriteBrush(lpszTag, br, !brDefault.IsEmpty());
 }
 
-CString WriteRectIfNotEmpty(LPCTSTR lpszTag, const CRect& rect) {
-    if (rect.IsRectEmpty()) return CString();
-    return CQelPTagManager::WriteRect(lpszTag, rect, CRect(0, 0, 0, 0));
-}
-
 // A missing tag leaves the brush as it is (the reader changes it only after
 // it found the element).
 void ReadBrushTag(CQelPTagManager& tm, LPCTSTR lpszTag, CQelPBrush& br) { tm.ReadBrush(lpszTag, br); }
@@ -245,7 +240,8 @@ BOOL CQelPVisualInfo::XContainer::FromTag(const CString& strTag) {
 void CQelPVisualInfo::XContainer::ToTag(CString& strTag) const {
     XBase::ToTag(strTag);
     Add(strTag, CQelPTagManager::WriteBool(_T("DYNAMIC_OBJECTS_ON_TOP"), m_bDrawDynamicObjectsOnTop, TRUE));
-    Add(strTag, WriteRectIfNotEmpty(_T("RECT"), m_Rect));
+    // Like an element's, only the default 0, 0, 0, 0 is left out.
+    Add(strTag, CQelPTagManager::WriteRect(_T("RECT"), m_Rect, CRect(0, 0, 0, 0)));
     Add(strTag, CQelPTagManager::WriteBrush(_T("FILL_BRUSH"), m_brFill, TRUE));
     Add(strTag, CQelPTagManager::WriteBrush(_T("FILL_OUTLINE"), m_brOutline, TRUE));
     WriteBlock(strTag, _T("SCROLLBARS"), m_ScrollBars);

@@ -170,7 +170,9 @@ TEST(DescriptionReader, HeaderAndRootCases) {
         CQelPVisualInfo info;
         CQelPVisualInfoLoader loader(info);
         EXPECT_EQ(k.result, loader.LoadFromBuffer(k.text)) << k.text;
-        if (k.result) EXPECT_EQ(k.version, info.GetVersion()) << k.text;
+        if (k.result) {
+            EXPECT_EQ(k.version, info.GetVersion()) << k.text;
+        }
     }
     CQelPVisualInfo info;
     CQelPVisualInfoLoader loader(info);
@@ -192,9 +194,10 @@ TEST(DescriptionReader, ADescriptionWithoutAContainerLoadsAsAnEmptyContainer) {
     EXPECT_EQ(0, container.GetCount());
 }
 
-// Only the default rectangle 0, 0, 0, 0 is left out: a rectangle of zero
-// width or height keeps its position through a save and a reload.
-TEST(DescriptionRoundTrip, ElementRectanglesOfZeroWidthOrHeightAreKept) {
+// Only the default rectangle 0, 0, 0, 0 is left out, of an element and of the
+// container alike: a rectangle of zero width or height keeps its position
+// through a save and a reload.
+TEST(DescriptionRoundTrip, RectanglesOfZeroWidthOrHeightAreKept) {
     const CRect rects[] = {CRect(10, 10, 10, 50), CRect(3, 4, 40, 4), CRect(7, 7, 7, 7), CRect(0, 0, 0, 0)};
     for (const CRect& r : rects) {
         CQelPVisualInfo info;
@@ -208,6 +211,14 @@ TEST(DescriptionRoundTrip, ElementRectanglesOfZeroWidthOrHeightAreKept) {
         const CQelPVisualInfo::XElementText* p = FirstText(back);
         ASSERT_NE(nullptr, p);
         EXPECT_EQ(r, p->m_Rect);
+
+        CQelPVisualInfo container;
+        container.GetContainer().m_Rect = r;
+        const CString strContainer = Written(container);
+        EXPECT_EQ(r == CRect(0, 0, 0, 0), strContainer.Find(L"<RECT>") < 0);
+        CQelPVisualInfo containerBack;
+        ASSERT_TRUE(containerBack.FromTag(strContainer));
+        EXPECT_EQ(r, containerBack.GetContainer().m_Rect);
     }
 }
 
