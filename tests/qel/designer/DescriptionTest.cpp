@@ -3,7 +3,10 @@
 // writer's file handling, and loading mutated texts.
 #include <windows.h>
 
+#include <atomic>
 #include <gtest/gtest.h>
+#include <new>
+#include <stdlib.h>
 #include <string>
 
 #include "CQelPInfoLoader.h"
@@ -45,7 +48,32 @@ const CQelPVisualInfo::XElementText* FirstText(const CQelPVisualInfo& info) {
     return dynamic_cast<const CQelPVisualInfo::XElementText*>(info.GetContainer().m_arElements[0]);
 }
 
+// While armed, the global operator new (replaced below) of the arming thread
+// succeeds a given number of times and then throws std::bad_alloc, as it does
+// when memory runs out. It takes its blocks from malloc(), which the standard
+// operator delete frees with free().
+std::atomic<DWORD> g_failingThread(0);
+int g_allocationsLeft = 0;
+
+template <typename F>
+auto WithAllocationsFailingAfter(int nAllowed, F f) -> decltype(f()) {
+    struct Disarm {
+        ~Disarm() { g_failingThread = 0; }
+    } disarm;
+    g_allocationsLeft = nAllowed;
+    g_failingThread = ::GetCurrentThreadId();
+    return f();
+}
+
 }  // namespace
+
+void* operator new(size_t nSize) {
+    if (g_failingThread.load(std::memory_order_relaxed) == ::GetCurrentThreadId() && g_allocationsLeft-- <= 0)
+        throw std::bad_alloc();
+    void* p = malloc(nSize != 0 ? nSize : 1);
+    if (p == NULL) throw std::bad_alloc();
+    return p;
+}
 
 TEST(DescriptionRoundTrip, ContainerSavesResource141AndItsOwnFileByteForByte) {
     const std::string shipped = ResourceBytes(141);
@@ -586,4 +614,95 @@ TEST(DescriptionReader, EveryElementNameMakesItsRecordUnderItsLongName) {
     }
     EXPECT_EQ(nullptr, CreateTreeMapData(L"treemapnode"));
     EXPECT_EQ(nullptr, CreateElement(L"PointerCircular"));  // a data name is no element name
+}
+
+// Running out of memory while a factory makes or reads a record gives null,
+// as an unknown name does; otherwise the record of the name comes back. No
+// exception leaves a factory.
+TEST(DescriptionReader, FactoriesGiveNullWhenMemoryRunsOut) {
+    const wchar_t* elements[] = {
+        L"TagCloud",      L"TreeMap",     L"WinUITiles",       L"Chart",          L"CircularGauge", L"Knob",
+        L"AnalogClock",   L"LinearGauge", L"NumericIndicator", L"ColorIndicator", L"TextIndicator", L"Image",
+        L"Switch",        L"Frame",       L"Connector",        L"DiagramShape",   L"DiagramTable",  L"DiagramImage",
+        L"DiagramCustom", L"ControlHost", L"ControlEdit",      L"ControlGrid"};
+    const int kPlenty = 1 << 20;
+    const int allowed[] = {0, 1, 2, 3, 5, 8, 13, 40, kPlenty};
+    for (const wchar_t* name : elements) {
+        for (int n : allowed) {
+            CQelPVisualInfo::XElement* p = nullptr;
+            EXPECT_NO_THROW(p = WithAllocationsFailingAfter(n, [&] { return CreateElement(name); }))
+                << CStringA(name).GetString() << " " << n;
+            if (n == 0) {
+                EXPECT_EQ(nullptr, p) << CStringA(name).GetString();
+            }
+            if (n == kPlenty) {
+                EXPECT_NE(nullptr, p) << CStringA(name).GetString();
+            }
+            if (p != nullptr) {
+                EXPECT_NE(-1, p->GetElementName().Find(name)) << CStringA(name).GetString();
+            }
+            delete p;
+
+            const CString text = CString(L"<ELEMENT_NAME>") + name + L"</ELEMENT_NAME><RECT>1, 2, 3, 4</RECT>";
+            p = nullptr;
+            EXPECT_NO_THROW(p = WithAllocationsFailingAfter(n, [&] { return CreateElementFromTag(text); }))
+                << CStringA(name).GetString() << " " << n;
+            if (n == 0) {
+                EXPECT_EQ(nullptr, p) << CStringA(name).GetString();
+            }
+            if (n == kPlenty) {
+                EXPECT_NE(nullptr, p) << CStringA(name).GetString();
+            }
+            if (p != nullptr) {
+                EXPECT_EQ(CRect(1, 2, 3, 4), p->m_Rect) << CStringA(name).GetString();
+            }
+            delete p;
+        }
+    }
+    for (const wchar_t* name : {L"PointerCircular", L"PointerKnob", L"PointerLinear", L"DataDiagramText"}) {
+        for (int n : allowed) {
+            CQelPVisualInfo::XData* p = nullptr;
+            const CString text = CString(L"<DATA_NAME>") + name + L"</DATA_NAME><DATA_VALUE>2.5</DATA_VALUE>";
+            EXPECT_NO_THROW(p = WithAllocationsFailingAfter(n, [&] { return CreateDataFromTag(text); }))
+                << CStringA(name).GetString() << " " << n;
+            if (n == 0) {
+                EXPECT_EQ(nullptr, p) << CStringA(name).GetString();
+            }
+            if (n == kPlenty) {
+                EXPECT_NE(nullptr, p) << CStringA(name).GetString();
+            }
+            if (p != nullptr) {
+                EXPECT_EQ(2.5, p->m_dblValue) << CStringA(name).GetString();
+            }
+            delete p;
+        }
+    }
+    for (const wchar_t* name : {L"TreeMapNode", L"TreeMapGroup"}) {
+        for (int n : allowed) {
+            CQelPVisualInfo::XTreeMapData* p = nullptr;
+            EXPECT_NO_THROW(p = WithAllocationsFailingAfter(n, [&] { return CreateTreeMapData(name); }))
+                << CStringA(name).GetString() << " " << n;
+            if (n == 0) {
+                EXPECT_EQ(nullptr, p) << CStringA(name).GetString();
+            }
+            if (n == kPlenty) {
+                EXPECT_NE(nullptr, p) << CStringA(name).GetString();
+            }
+            delete p;
+            const CString text = CString(L"<NAME>") + name + L"</NAME>";
+            p = nullptr;
+            EXPECT_NO_THROW(p = WithAllocationsFailingAfter(n, [&] { return CreateTreeMapDataFromTag(text); }))
+                << CStringA(name).GetString() << " " << n;
+            if (n == 0) {
+                EXPECT_EQ(nullptr, p) << CStringA(name).GetString();
+            }
+            if (n == kPlenty) {
+                EXPECT_NE(nullptr, p) << CStringA(name).GetString();
+            }
+            if (p != nullptr) {
+                EXPECT_EQ(CString(name), p->GetName());
+            }
+            delete p;
+        }
+    }
 }
