@@ -151,7 +151,9 @@ CQelPVisualInfo::XElement* CreateElement(const CString& strName) {
 CQelPVisualInfo::XElement* CreateFromTag(const CString& strTag,
                                          CQelPVisualInfo::XElement* (*pfnFactory)(const CString&)) {
     if (pfnFactory == NULL) return NULL;
-    return ReadRecord(strTag, _T("ELEMENT_NAME"), pfnFactory);
+    // The sub-elements of a gauge come out first: their names are not the
+    // element's, wherever the element's own name stands.
+    return ReadRecord(strTag, _T("ELEMENT_NAME"), pfnFactory, _T("ELEMENTS"));
 }
 
 CQelPVisualInfo::XElement* CreateElementFromTag(const CString& strTag) { return CreateFromTag(strTag, &CreateElement); }

@@ -706,3 +706,33 @@ TEST(DescriptionReader, FactoriesGiveNullWhenMemoryRunsOut) {
         }
     }
 }
+
+// An element's kind is its own "ELEMENT_NAME", wherever it stands among its
+// tags: the names of the sub-elements inside its "ELEMENTS" never choose it.
+TEST(DescriptionReader, AnElementIsMadeByItsOwnNameNotBySubElementNames) {
+    const wchar_t* sub =
+        L"<ELEMENTS><ELEMENT><ELEMENT_NAME>NumericIndicator</ELEMENT_NAME><RECT>1, 1, 9, 9</RECT></ELEMENT>"
+        L"</ELEMENTS>";
+    struct Case {
+        CString text;
+        const wchar_t* made;  // null: nothing made
+    } cases[] = {
+        {CString(sub) + L"<ELEMENT_NAME>AnalogClock</ELEMENT_NAME><RECT>0, 0, 50, 50</RECT>", L"AnalogClock"},
+        {CString(L"<ELEMENT_NAME>AnalogClock</ELEMENT_NAME>") + sub + L"<RECT>0, 0, 50, 50</RECT>", L"AnalogClock"},
+        {CString(sub) + L"<RECT>0, 0, 50, 50</RECT>", nullptr},
+    };
+    for (const Case& k : cases) {
+        CQelPVisualInfo::XElement* p = CreateElementFromTag(k.text);
+        if (k.made == nullptr) {
+            EXPECT_EQ(nullptr, p) << CStringA(k.text).GetString();
+        } else {
+            ASSERT_NE(nullptr, p) << CStringA(k.text).GetString();
+            EXPECT_EQ(CString(k.made), p->GetElementName()) << CStringA(k.text).GetString();
+            EXPECT_EQ(CRect(0, 0, 50, 50), p->m_Rect) << CStringA(k.text).GetString();
+            const CQelPVisualInfo::XElementCircular* clock = dynamic_cast<CQelPVisualInfo::XElementCircular*>(p);
+            ASSERT_NE(nullptr, clock);
+            EXPECT_EQ(1, (int)clock->m_arSubElements.GetSize()) << CStringA(k.text).GetString();
+        }
+        delete p;
+    }
+}
