@@ -449,6 +449,24 @@ TEST(DescriptionWriter, FileWritersAndFileNames) {
     EXPECT_EQ(L"", strExt);
 }
 
+// A file error while the content is written aborts the file and fails the
+// save; the writer is left usable.
+TEST(DescriptionWriter, AnExceptionWhileWritingFailsTheSave) {
+    class ThrowingWriter : public CFileWriter {
+    public:
+        BOOL WriteContent(CStdioFile& file) const override {
+            file.Write("abc", 3);
+            AfxThrowFileException(CFileException::diskFull);
+        }
+    };
+    TempFile file(L"throw");
+    ThrowingWriter writer;
+    EXPECT_FALSE(writer.Save(file.path().c_str()));
+    BYTE bytes[] = {'o', 'k'};
+    EXPECT_TRUE(CFileWriterBinary(bytes, 2).Save(file.path().c_str()));
+    EXPECT_EQ("ok", file.Read());
+}
+
 TEST(DescriptionLoader, EmptyOneByteAndMissingResourcesFail) {
     CQelPVisualInfo info;
     CQelPVisualInfoLoader loader(info);
@@ -459,6 +477,22 @@ TEST(DescriptionLoader, EmptyOneByteAndMissingResourcesFail) {
     EXPECT_FALSE(loader.LoadFromFile(NULL));
     EXPECT_TRUE(loader.LoadFromResource(141, L"QelP_VISUAL_XML", ::GetModuleHandleW(NULL)));
     EXPECT_EQ(::GetModuleHandleW(NULL), loader.GetInstance());
+
+    // Without a type of its own a loader needs one from the caller.
+    CQelPVisualInfo other;
+    CQelPBaseInfoLoader untyped(other, NULL);
+    EXPECT_FALSE(untyped.LoadFromResource(141));
+    EXPECT_TRUE(untyped.LoadFromResource(141, L"QelP_VISUAL_XML"));
+    EXPECT_EQ(1, (int)other.GetContainer().m_arElements.GetSize());
+
+    // An empty file is a failure like a missing one.
+    TempFile empty(L"empty");
+    {
+        HANDLE h = ::CreateFileW(empty.path().c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, 0, NULL);
+        ASSERT_NE(INVALID_HANDLE_VALUE, h);
+        ::CloseHandle(h);
+    }
+    EXPECT_FALSE(loader.LoadFromFile(empty.path().c_str()));
 }
 
 // Flips, truncations, unbalanced tags and huge numbers: every text loads or
