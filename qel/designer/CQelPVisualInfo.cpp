@@ -641,14 +641,17 @@ BOOL CQelPVisualInfo::FromTag(const CString& strTag) {
     CString strRoot;
     if (!tm.ExtractTag(_T("QelP_CONTAINER"), strRoot)) return FALSE;
     CQelPTagManager tmRoot(strRoot);
+    // The container comes out before the header is looked for: a grid
+    // element's HEADER inside it is never the root's.
+    CString strContainer;
+    const BOOL bContainer = tmRoot.ExtractTag(_T("CONTAINER"), strContainer);
     CString strHeader;
     if (!tmRoot.ExtractTag(_T("HEADER"), strHeader)) return FALSE;
     CQelPTagManager tmHeader(strHeader);
     UINT uiVersion = 0;
     if (tmHeader.ReadUInt(_T("VERSION"), uiVersion)) m_dwVersion = uiVersion;
     // A description without a container block loads as an empty container.
-    CString strContainer;
-    if (tmRoot.ExtractTag(_T("CONTAINER"), strContainer)) m_Container.FromTag(strContainer);
+    if (bContainer) m_Container.FromTag(strContainer);
     return TRUE;
 }
 

@@ -770,3 +770,32 @@ TEST(DescriptionReader, AnElementIsMadeByItsOwnNameNotBySubElementNames) {
         delete p;
     }
 }
+
+// The root's header is its own "HEADER", wherever it stands: a grid's
+// "HEADER" inside the container is never taken for it, and the grid keeps it.
+TEST(DescriptionReader, TheRootHeaderIsNeverAGridsHeader) {
+    const CString grid =
+        L"<CONTAINER><ELEMENTS><ELEMENT><ELEMENT_NAME>ControlGrid</ELEMENT_NAME>"
+        L"<HEADER><FLAGS>0</FLAGS><VERSION>5</VERSION></HEADER></ELEMENT></ELEMENTS></CONTAINER>";
+    struct Case {
+        CString text;
+        BOOL result;
+        DWORD version;
+    } cases[] = {
+        {L"<QelP_CONTAINER>" + grid + L"<HEADER><VERSION>7</VERSION></HEADER></QelP_CONTAINER>", TRUE, 7},
+        {L"<QelP_CONTAINER><HEADER><VERSION>7</VERSION></HEADER>" + grid + L"</QelP_CONTAINER>", TRUE, 7},
+        {L"<QelP_CONTAINER>" + grid + L"</QelP_CONTAINER>", FALSE, 1},
+    };
+    for (const Case& k : cases) {
+        CQelPVisualInfo info;
+        EXPECT_EQ(k.result, info.FromTag(k.text)) << CStringA(k.text).GetString();
+        EXPECT_EQ(k.version, info.GetVersion()) << CStringA(k.text).GetString();
+        if (!k.result) continue;
+        const CQelPVisualInfo::XContainer& c = info.GetContainer();
+        ASSERT_EQ(1, (int)c.m_arElements.GetSize()) << CStringA(k.text).GetString();
+        const CQelPVisualInfo::XElementControlGrid* g =
+            dynamic_cast<const CQelPVisualInfo::XElementControlGrid*>(c.m_arElements[0]);
+        ASSERT_NE(nullptr, g);
+        EXPECT_EQ(0u, g->m_Header.m_dwFlags) << CStringA(k.text).GetString();
+    }
+}
