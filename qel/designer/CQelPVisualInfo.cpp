@@ -28,11 +28,6 @@ CString WriteBrushIfChanged(LPCTSTR lpszTag, const CQelPBrush& br, const CQelPBr
     return CQelPTagManager::WriteBrush(lpszTag, br, !brDefault.IsEmpty());
 }
 
-CString WriteRectIfNotEmpty(LPCTSTR lpszTag, const CRect& rect) {
-    if (rect.IsRectEmpty()) return CString();
-    return CQelPTagManager::WriteRect(lpszTag, rect, CRect(0, 0, 0, 0));
-}
-
 // A missing tag leaves the brush as it is (the reader changes it only after
 // it found the element).
 void ReadBrushTag(CQelPTagManager& tm, LPCTSTR lpszTag, CQelPBrush& br) { tm.ReadBrush(lpszTag, br); }
@@ -245,7 +240,8 @@ BOOL CQelPVisualInfo::XContainer::FromTag(const CString& strTag) {
 void CQelPVisualInfo::XContainer::ToTag(CString& strTag) const {
     XBase::ToTag(strTag);
     Add(strTag, CQelPTagManager::WriteBool(_T("DYNAMIC_OBJECTS_ON_TOP"), m_bDrawDynamicObjectsOnTop, TRUE));
-    Add(strTag, WriteRectIfNotEmpty(_T("RECT"), m_Rect));
+    // Like an element's, only the default 0, 0, 0, 0 is left out.
+    Add(strTag, CQelPTagManager::WriteRect(_T("RECT"), m_Rect, CRect(0, 0, 0, 0)));
     Add(strTag, CQelPTagManager::WriteBrush(_T("FILL_BRUSH"), m_brFill, TRUE));
     Add(strTag, CQelPTagManager::WriteBrush(_T("FILL_OUTLINE"), m_brOutline, TRUE));
     WriteBlock(strTag, _T("SCROLLBARS"), m_ScrollBars);
@@ -645,14 +641,17 @@ BOOL CQelPVisualInfo::FromTag(const CString& strTag) {
     CString strRoot;
     if (!tm.ExtractTag(_T("QelP_CONTAINER"), strRoot)) return FALSE;
     CQelPTagManager tmRoot(strRoot);
+    // The container comes out before the header is looked for: a grid
+    // element's HEADER inside it is never the root's.
+    CString strContainer;
+    const BOOL bContainer = tmRoot.ExtractTag(_T("CONTAINER"), strContainer);
     CString strHeader;
     if (!tmRoot.ExtractTag(_T("HEADER"), strHeader)) return FALSE;
     CQelPTagManager tmHeader(strHeader);
     UINT uiVersion = 0;
     if (tmHeader.ReadUInt(_T("VERSION"), uiVersion)) m_dwVersion = uiVersion;
     // A description without a container block loads as an empty container.
-    CString strContainer;
-    if (tmRoot.ExtractTag(_T("CONTAINER"), strContainer)) m_Container.FromTag(strContainer);
+    if (bContainer) m_Container.FromTag(strContainer);
     return TRUE;
 }
 

@@ -1,7 +1,10 @@
 // The element factories: one name table per group. A row enters together with
 // its record; a name without a row gives null, and the container reader skips
-// the element.
+// the element. Running out of memory gives null in the same way, so that one
+// element that cannot be made costs that element and not the description.
 #include <windows.h>
+
+#include <new>
 
 #include "CQelPTagManager.h"
 #include "CQelPVisualInfo.h"
@@ -21,14 +24,52 @@ struct DataRow {
     DataMaker pfnMake;
 };
 
+// A new T as a Base, or null when memory runs out: plain new throws
+// std::bad_alloc, the class library's allocations CMemoryException.
+template <typename T, typename Base>
+Base* MakeOrNull() {
+    try {
+        return new T;
+    } catch (const std::bad_alloc&) {
+        return NULL;
+    } catch (CMemoryException* e) {
+        e->Delete();
+        return NULL;
+    }
+}
+
 template <typename T>
 CQelPVisualInfo::XElement* Make() {
-    return new T;
+    return MakeOrNull<T, CQelPVisualInfo::XElement>();
 }
 
 template <typename T>
 CQelPVisualInfo::XData* MakeData() {
-    return new T;
+    return MakeOrNull<T, CQelPVisualInfo::XData>();
+}
+
+// The record chosen by the name in the text, having read the text; null when
+// the name is missing or empty or names nothing, and when memory runs out
+// while the record is made or reads (a half-read record is not kept).
+template <typename Record>
+Record* ReadRecord(const CString& strTag, LPCTSTR lpszNameTag, Record* (*pfnFactory)(const CString&),
+                   LPCTSTR lpszSkipBlock = NULL) {
+    Record* p = NULL;
+    try {
+        CQelPTagManager tm(strTag);
+        CString strSkipped;
+        if (lpszSkipBlock != NULL) tm.ExtractTag(lpszSkipBlock, strSkipped);
+        CString strName;
+        if (!tm.ReadString(lpszNameTag, strName) || strName.IsEmpty()) return NULL;
+        p = pfnFactory(strName);
+        if (p != NULL) p->FromTag(strTag);
+        return p;
+    } catch (const std::bad_alloc&) {
+    } catch (CMemoryException* e) {
+        e->Delete();
+    }
+    delete p;
+    return NULL;
 }
 
 // "TagCloud", "TreeMap", "WinUITiles" and "Chart", tested before the groups.
@@ -110,12 +151,9 @@ CQelPVisualInfo::XElement* CreateElement(const CString& strName) {
 CQelPVisualInfo::XElement* CreateFromTag(const CString& strTag,
                                          CQelPVisualInfo::XElement* (*pfnFactory)(const CString&)) {
     if (pfnFactory == NULL) return NULL;
-    CQelPTagManager tm(strTag);
-    CString strName;
-    if (!tm.ReadString(_T("ELEMENT_NAME"), strName) || strName.IsEmpty()) return NULL;
-    CQelPVisualInfo::XElement* p = pfnFactory(strName);
-    if (p != NULL) p->FromTag(strTag);
-    return p;
+    // The sub-elements of a gauge come out first: their names are not the
+    // element's, wherever the element's own name stands.
+    return ReadRecord(strTag, _T("ELEMENT_NAME"), pfnFactory, _T("ELEMENTS"));
 }
 
 CQelPVisualInfo::XElement* CreateElementFromTag(const CString& strTag) { return CreateFromTag(strTag, &CreateElement); }
@@ -127,28 +165,17 @@ CQelPVisualInfo::XData* CreateData(const CString& strName) {
 }
 
 CQelPVisualInfo::XData* CreateDataFromTag(const CString& strTag) {
-    CQelPTagManager tm(strTag);
-    CString strName;
-    if (!tm.ReadString(_T("DATA_NAME"), strName) || strName.IsEmpty()) return NULL;
-    CQelPVisualInfo::XData* p = CreateData(strName);
-    if (p != NULL) p->FromTag(strTag);
-    return p;
+    return ReadRecord(strTag, _T("DATA_NAME"), &CreateData);
 }
 
 CQelPVisualInfo::XTreeMapData* CreateTreeMapData(const CString& strName) {
-    if (strName == _T("TreeMapNode")) return new CQelPVisualInfo::XTreeMapNode;
-    if (strName == _T("TreeMapGroup")) return new CQelPVisualInfo::XTreeMapGroup;
+    typedef CQelPVisualInfo::XTreeMapData Data;
+    if (strName == _T("TreeMapNode")) return MakeOrNull<CQelPVisualInfo::XTreeMapNode, Data>();
+    if (strName == _T("TreeMapGroup")) return MakeOrNull<CQelPVisualInfo::XTreeMapGroup, Data>();
     return NULL;
 }
 
 CQelPVisualInfo::XTreeMapData* CreateTreeMapDataFromTag(const CString& strTag) {
     // The children come out first: a name inside them is not the node's.
-    CQelPTagManager tm(strTag);
-    CString strChildren;
-    tm.ExtractTag(_T("NODES"), strChildren);
-    CString strName;
-    if (!tm.ReadString(_T("NAME"), strName) || strName.IsEmpty()) return NULL;
-    CQelPVisualInfo::XTreeMapData* p = CreateTreeMapData(strName);
-    if (p != NULL) p->FromTag(strTag);
-    return p;
+    return ReadRecord(strTag, _T("NAME"), &CreateTreeMapData, _T("NODES"));
 }

@@ -220,6 +220,9 @@ BOOL CQelPCircularGaugeImpl::AddSubGauge(CQelPGaugeImpl* pGauge, int nPos, const
     pGauge->SetDrawOption(0);
     pGauge->SetOwner(m_pWndOwner, FALSE);
     pGauge->m_pContainer = m_pContainer;
+    // Embedded elements share the dial's scroll offset (it is placed and
+    // drawn with it), also when the container is already scrolled.
+    pGauge->SetScrollOffset(m_ptScrollOffset);
     subGauges.Add(pGauge);
     pGauge->SetRect(CQelPRect(-1.0, -1.0, size.width - 1.0, size.height - 1.0), FALSE);
     const CQelPSize sizeOld = pGauge->GetScaleRatio();

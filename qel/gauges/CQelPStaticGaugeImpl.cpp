@@ -166,12 +166,15 @@ void CQelPStaticGaugeImpl::OnClick(const CQelPPoint& pt) {
 }
 
 CQelPRect CQelPStaticGaugeImpl::GetDrawRect() const {
+    // A dial places its embedded elements in content coordinates (its own
+    // square plus the scroll offset it shares with them); the container shifts
+    // only the dial itself, so an embedded element takes the scroll offset off.
     CQelPRect r = m_rect;
     if (isSubGauge) {
-        r.left -= m_ptDrawOffset.x;
-        r.right -= m_ptDrawOffset.x;
-        r.top -= m_ptDrawOffset.y;
-        r.bottom -= m_ptDrawOffset.y;
+        r.left -= m_ptScrollOffset.x;
+        r.right -= m_ptScrollOffset.x;
+        r.top -= m_ptScrollOffset.y;
+        r.bottom -= m_ptScrollOffset.y;
     }
     return r;
 }

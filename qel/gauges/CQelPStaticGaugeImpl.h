@@ -62,8 +62,8 @@ public:
     void StopScroll(BOOL bResetOffset);
 
 protected:
-    // The object rectangle, moved back by the draw offset when the element is
-    // drawn as a sub-gauge.
+    // The object rectangle, moved back by the scroll offset when the element
+    // is drawn as a sub-gauge.
     CQelPRect GetDrawRect() const;
 
     int animationState;

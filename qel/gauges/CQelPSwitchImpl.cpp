@@ -97,7 +97,8 @@ void CQelPSwitchImpl::DrawImageIn(CQelPGraphicsManager* pGM, const CQelPImage& i
 
 void CQelPSwitchImpl::OnDraw(CQelPGraphicsManager* pGM, const CQelPRect&, DWORD dwFlags) {
     if (pGM == NULL || m_rect.IsRectEmpty() || !m_bIsVisible || (dwFlags & drawFlags) == 0) return;
-    CQelPRect R = QelDeflatedRect(m_rect, drawFocus ? 2.0 : 0.5), rectLabel, rectThumb;
+    const CQelPRect rectDraw = GetDrawRect();
+    CQelPRect R = QelDeflatedRect(rectDraw, drawFocus ? 2.0 : 0.5), rectLabel, rectThumb;
     double m = 0.0, t = 0.0;
     const CQelPImage& imageTrack = isOn ? imageOn : imageOff;
     if (!stretchImages && !imageTrack.IsEmpty()) {
@@ -131,7 +132,7 @@ void CQelPSwitchImpl::OnDraw(CQelPGraphicsManager* pGM, const CQelPRect&, DWORD 
     }
     if (!(isOn ? hideThumbOn : hideThumbOff)) OnDrawThumb(pGM, rectThumb, 1.5 * m);
     if (drawFocus && IsOwnerFocused())
-        pGM->DrawRectangle(QelDeflatedRect(m_rect, 0.1), colors.brFocus, 1.0, &focusStrokeStyle);
+        pGM->DrawRectangle(QelDeflatedRect(rectDraw, 0.1), colors.brFocus, 1.0, &focusStrokeStyle);
 }
 
 BOOL CQelPSwitchImpl::IsOwnerFocused() const {

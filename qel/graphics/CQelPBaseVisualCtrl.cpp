@@ -11,6 +11,7 @@
 #include "CQelPBaseVisualCtrl.h"
 #include "CQelPDrawManager.h"
 #include "CQelPGestureManager.h"
+#include "CQelPGlobalUtils.h"
 #include "CQelPGraphicsManagerGDI.h"
 #include "CQelPMemDC.h"
 #include "CQelPPopupMenu.h"
@@ -714,8 +715,10 @@ BOOL CQelPBaseVisualCtrl::PreTranslateMessage(MSG* pMsg) {
         if (!bThis) ::MapWindowPoints(pMsg->hwnd, m_hWnd, &pt, 1);
         OnMouseMove(CQelPPoint(pt.x, pt.y));
         if (!m_bTrackingLeave) {
+            // The library's own leave tracking: a 100 ms window timer that
+            // posts WM_MOUSELEAVE once the cursor is off the window.
             TRACKMOUSEEVENT tme = {sizeof(tme), TME_LEAVE, m_hWnd, HOVER_DEFAULT};
-            m_bTrackingLeave = ::TrackMouseEvent(&tme);
+            m_bTrackingLeave = TrackMouseLeaveTimer(&tme);
         }
         if (m_bPopupTips) {
             CString strTip, strDescr;

@@ -208,6 +208,9 @@ void RecordingGraphicsManager::DrawText(const CString& strText, const CQelPRect&
     c.text = strText;
     c.fontSize = tf.GetFontSize();
     c.underline = tf.IsUnderline();
+    c.angle = tf.GetDrawingAngle();
+    c.alignHorz = tf.GetTextAlignment();
+    c.alignVert = tf.GetTextVerticalAlignment();
     CreateTextFormat(const_cast<CQelPTextFormat&>(tf));
     AddBrush(c, brush);
 }

@@ -27,8 +27,11 @@ public:
         CString text;                   // the text of DrawText
         double fontSize = 0.0;          // the format's size in DrawText
         BOOL underline = FALSE;         // the format's underline in DrawText
-        int dashStyle = -1;             // dash style of the stroke style given to an outline, -1 none
-        UINT imageId = 0;               // resource id of the image of DrawImage
+        double angle = 0.0;             // the format's drawing angle in DrawText
+        int alignHorz = -1;             // the format's alignments in DrawText
+        int alignVert = -1;
+        int dashStyle = -1;  // dash style of the stroke style given to an outline, -1 none
+        UINT imageId = 0;    // resource id of the image of DrawImage
     };
     // Kinds of resources, for the counters.
     enum Kind { kBrush, kTextFormat, kStrokeStyle, kImage, kGeometry, kKinds };

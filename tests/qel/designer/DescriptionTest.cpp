@@ -3,7 +3,10 @@
 // writer's file handling, and loading mutated texts.
 #include <windows.h>
 
+#include <atomic>
 #include <gtest/gtest.h>
+#include <new>
+#include <stdlib.h>
 #include <string>
 
 #include "CQelPInfoLoader.h"
@@ -45,7 +48,32 @@ const CQelPVisualInfo::XElementText* FirstText(const CQelPVisualInfo& info) {
     return dynamic_cast<const CQelPVisualInfo::XElementText*>(info.GetContainer().m_arElements[0]);
 }
 
+// While armed, the global operator new (replaced below) of the arming thread
+// succeeds a given number of times and then throws std::bad_alloc, as it does
+// when memory runs out. It takes its blocks from malloc(), which the standard
+// operator delete frees with free().
+std::atomic<DWORD> g_failingThread(0);
+int g_allocationsLeft = 0;
+
+template <typename F>
+auto WithAllocationsFailingAfter(int nAllowed, F f) -> decltype(f()) {
+    struct Disarm {
+        ~Disarm() { g_failingThread = 0; }
+    } disarm;
+    g_allocationsLeft = nAllowed;
+    g_failingThread = ::GetCurrentThreadId();
+    return f();
+}
+
 }  // namespace
+
+void* operator new(size_t nSize) {
+    if (g_failingThread.load(std::memory_order_relaxed) == ::GetCurrentThreadId() && g_allocationsLeft-- <= 0)
+        throw std::bad_alloc();
+    void* p = malloc(nSize != 0 ? nSize : 1);
+    if (p == NULL) throw std::bad_alloc();
+    return p;
+}
 
 TEST(DescriptionRoundTrip, ContainerSavesResource141AndItsOwnFileByteForByte) {
     const std::string shipped = ResourceBytes(141);
@@ -170,7 +198,9 @@ TEST(DescriptionReader, HeaderAndRootCases) {
         CQelPVisualInfo info;
         CQelPVisualInfoLoader loader(info);
         EXPECT_EQ(k.result, loader.LoadFromBuffer(k.text)) << k.text;
-        if (k.result) EXPECT_EQ(k.version, info.GetVersion()) << k.text;
+        if (k.result) {
+            EXPECT_EQ(k.version, info.GetVersion()) << k.text;
+        }
     }
     CQelPVisualInfo info;
     CQelPVisualInfoLoader loader(info);
@@ -192,9 +222,10 @@ TEST(DescriptionReader, ADescriptionWithoutAContainerLoadsAsAnEmptyContainer) {
     EXPECT_EQ(0, container.GetCount());
 }
 
-// Only the default rectangle 0, 0, 0, 0 is left out: a rectangle of zero
-// width or height keeps its position through a save and a reload.
-TEST(DescriptionRoundTrip, ElementRectanglesOfZeroWidthOrHeightAreKept) {
+// Only the default rectangle 0, 0, 0, 0 is left out, of an element and of the
+// container alike: a rectangle of zero width or height keeps its position
+// through a save and a reload.
+TEST(DescriptionRoundTrip, RectanglesOfZeroWidthOrHeightAreKept) {
     const CRect rects[] = {CRect(10, 10, 10, 50), CRect(3, 4, 40, 4), CRect(7, 7, 7, 7), CRect(0, 0, 0, 0)};
     for (const CRect& r : rects) {
         CQelPVisualInfo info;
@@ -208,6 +239,14 @@ TEST(DescriptionRoundTrip, ElementRectanglesOfZeroWidthOrHeightAreKept) {
         const CQelPVisualInfo::XElementText* p = FirstText(back);
         ASSERT_NE(nullptr, p);
         EXPECT_EQ(r, p->m_Rect);
+
+        CQelPVisualInfo container;
+        container.GetContainer().m_Rect = r;
+        const CString strContainer = Written(container);
+        EXPECT_EQ(r == CRect(0, 0, 0, 0), strContainer.Find(L"<RECT>") < 0);
+        CQelPVisualInfo containerBack;
+        ASSERT_TRUE(containerBack.FromTag(strContainer));
+        EXPECT_EQ(r, containerBack.GetContainer().m_Rect);
     }
 }
 
@@ -410,6 +449,24 @@ TEST(DescriptionWriter, FileWritersAndFileNames) {
     EXPECT_EQ(L"", strExt);
 }
 
+// A file error while the content is written aborts the file and fails the
+// save; the writer is left usable.
+TEST(DescriptionWriter, AnExceptionWhileWritingFailsTheSave) {
+    class ThrowingWriter : public CFileWriter {
+    public:
+        BOOL WriteContent(CStdioFile& file) const override {
+            file.Write("abc", 3);
+            AfxThrowFileException(CFileException::diskFull);
+        }
+    };
+    TempFile file(L"throw");
+    ThrowingWriter writer;
+    EXPECT_FALSE(writer.Save(file.path().c_str()));
+    BYTE bytes[] = {'o', 'k'};
+    EXPECT_TRUE(CFileWriterBinary(bytes, 2).Save(file.path().c_str()));
+    EXPECT_EQ("ok", file.Read());
+}
+
 TEST(DescriptionLoader, EmptyOneByteAndMissingResourcesFail) {
     CQelPVisualInfo info;
     CQelPVisualInfoLoader loader(info);
@@ -420,6 +477,22 @@ TEST(DescriptionLoader, EmptyOneByteAndMissingResourcesFail) {
     EXPECT_FALSE(loader.LoadFromFile(NULL));
     EXPECT_TRUE(loader.LoadFromResource(141, L"QelP_VISUAL_XML", ::GetModuleHandleW(NULL)));
     EXPECT_EQ(::GetModuleHandleW(NULL), loader.GetInstance());
+
+    // Without a type of its own a loader needs one from the caller.
+    CQelPVisualInfo other;
+    CQelPBaseInfoLoader untyped(other, NULL);
+    EXPECT_FALSE(untyped.LoadFromResource(141));
+    EXPECT_TRUE(untyped.LoadFromResource(141, L"QelP_VISUAL_XML"));
+    EXPECT_EQ(1, (int)other.GetContainer().m_arElements.GetSize());
+
+    // An empty file is a failure like a missing one.
+    TempFile empty(L"empty");
+    {
+        HANDLE h = ::CreateFileW(empty.path().c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, 0, NULL);
+        ASSERT_NE(INVALID_HANDLE_VALUE, h);
+        ::CloseHandle(h);
+    }
+    EXPECT_FALSE(loader.LoadFromFile(empty.path().c_str()));
 }
 
 // Flips, truncations, unbalanced tags and huge numbers: every text loads or
@@ -575,4 +648,154 @@ TEST(DescriptionReader, EveryElementNameMakesItsRecordUnderItsLongName) {
     }
     EXPECT_EQ(nullptr, CreateTreeMapData(L"treemapnode"));
     EXPECT_EQ(nullptr, CreateElement(L"PointerCircular"));  // a data name is no element name
+}
+
+// Running out of memory while a factory makes or reads a record gives null,
+// as an unknown name does; otherwise the record of the name comes back. No
+// exception leaves a factory.
+TEST(DescriptionReader, FactoriesGiveNullWhenMemoryRunsOut) {
+    const wchar_t* elements[] = {
+        L"TagCloud",      L"TreeMap",     L"WinUITiles",       L"Chart",          L"CircularGauge", L"Knob",
+        L"AnalogClock",   L"LinearGauge", L"NumericIndicator", L"ColorIndicator", L"TextIndicator", L"Image",
+        L"Switch",        L"Frame",       L"Connector",        L"DiagramShape",   L"DiagramTable",  L"DiagramImage",
+        L"DiagramCustom", L"ControlHost", L"ControlEdit",      L"ControlGrid"};
+    const int kPlenty = 1 << 20;
+    const int allowed[] = {0, 1, 2, 3, 5, 8, 13, 40, kPlenty};
+    for (const wchar_t* name : elements) {
+        for (int n : allowed) {
+            CQelPVisualInfo::XElement* p = nullptr;
+            EXPECT_NO_THROW(p = WithAllocationsFailingAfter(n, [&] { return CreateElement(name); }))
+                << CStringA(name).GetString() << " " << n;
+            if (n == 0) {
+                EXPECT_EQ(nullptr, p) << CStringA(name).GetString();
+            }
+            if (n == kPlenty) {
+                EXPECT_NE(nullptr, p) << CStringA(name).GetString();
+            }
+            if (p != nullptr) {
+                EXPECT_NE(-1, p->GetElementName().Find(name)) << CStringA(name).GetString();
+            }
+            delete p;
+
+            const CString text = CString(L"<ELEMENT_NAME>") + name + L"</ELEMENT_NAME><RECT>1, 2, 3, 4</RECT>";
+            p = nullptr;
+            EXPECT_NO_THROW(p = WithAllocationsFailingAfter(n, [&] { return CreateElementFromTag(text); }))
+                << CStringA(name).GetString() << " " << n;
+            if (n == 0) {
+                EXPECT_EQ(nullptr, p) << CStringA(name).GetString();
+            }
+            if (n == kPlenty) {
+                EXPECT_NE(nullptr, p) << CStringA(name).GetString();
+            }
+            if (p != nullptr) {
+                EXPECT_EQ(CRect(1, 2, 3, 4), p->m_Rect) << CStringA(name).GetString();
+            }
+            delete p;
+        }
+    }
+    for (const wchar_t* name : {L"PointerCircular", L"PointerKnob", L"PointerLinear", L"DataDiagramText"}) {
+        for (int n : allowed) {
+            CQelPVisualInfo::XData* p = nullptr;
+            const CString text = CString(L"<DATA_NAME>") + name + L"</DATA_NAME><DATA_VALUE>2.5</DATA_VALUE>";
+            EXPECT_NO_THROW(p = WithAllocationsFailingAfter(n, [&] { return CreateDataFromTag(text); }))
+                << CStringA(name).GetString() << " " << n;
+            if (n == 0) {
+                EXPECT_EQ(nullptr, p) << CStringA(name).GetString();
+            }
+            if (n == kPlenty) {
+                EXPECT_NE(nullptr, p) << CStringA(name).GetString();
+            }
+            if (p != nullptr) {
+                EXPECT_EQ(2.5, p->m_dblValue) << CStringA(name).GetString();
+            }
+            delete p;
+        }
+    }
+    for (const wchar_t* name : {L"TreeMapNode", L"TreeMapGroup"}) {
+        for (int n : allowed) {
+            CQelPVisualInfo::XTreeMapData* p = nullptr;
+            EXPECT_NO_THROW(p = WithAllocationsFailingAfter(n, [&] { return CreateTreeMapData(name); }))
+                << CStringA(name).GetString() << " " << n;
+            if (n == 0) {
+                EXPECT_EQ(nullptr, p) << CStringA(name).GetString();
+            }
+            if (n == kPlenty) {
+                EXPECT_NE(nullptr, p) << CStringA(name).GetString();
+            }
+            delete p;
+            const CString text = CString(L"<NAME>") + name + L"</NAME>";
+            p = nullptr;
+            EXPECT_NO_THROW(p = WithAllocationsFailingAfter(n, [&] { return CreateTreeMapDataFromTag(text); }))
+                << CStringA(name).GetString() << " " << n;
+            if (n == 0) {
+                EXPECT_EQ(nullptr, p) << CStringA(name).GetString();
+            }
+            if (n == kPlenty) {
+                EXPECT_NE(nullptr, p) << CStringA(name).GetString();
+            }
+            if (p != nullptr) {
+                EXPECT_EQ(CString(name), p->GetName());
+            }
+            delete p;
+        }
+    }
+}
+
+// An element's kind is its own "ELEMENT_NAME", wherever it stands among its
+// tags: the names of the sub-elements inside its "ELEMENTS" never choose it.
+TEST(DescriptionReader, AnElementIsMadeByItsOwnNameNotBySubElementNames) {
+    const wchar_t* sub =
+        L"<ELEMENTS><ELEMENT><ELEMENT_NAME>NumericIndicator</ELEMENT_NAME><RECT>1, 1, 9, 9</RECT></ELEMENT>"
+        L"</ELEMENTS>";
+    struct Case {
+        CString text;
+        const wchar_t* made;  // null: nothing made
+    } cases[] = {
+        {CString(sub) + L"<ELEMENT_NAME>AnalogClock</ELEMENT_NAME><RECT>0, 0, 50, 50</RECT>", L"AnalogClock"},
+        {CString(L"<ELEMENT_NAME>AnalogClock</ELEMENT_NAME>") + sub + L"<RECT>0, 0, 50, 50</RECT>", L"AnalogClock"},
+        {CString(sub) + L"<RECT>0, 0, 50, 50</RECT>", nullptr},
+    };
+    for (const Case& k : cases) {
+        CQelPVisualInfo::XElement* p = CreateElementFromTag(k.text);
+        if (k.made == nullptr) {
+            EXPECT_EQ(nullptr, p) << CStringA(k.text).GetString();
+        } else {
+            ASSERT_NE(nullptr, p) << CStringA(k.text).GetString();
+            EXPECT_EQ(CString(k.made), p->GetElementName()) << CStringA(k.text).GetString();
+            EXPECT_EQ(CRect(0, 0, 50, 50), p->m_Rect) << CStringA(k.text).GetString();
+            const CQelPVisualInfo::XElementCircular* clock = dynamic_cast<CQelPVisualInfo::XElementCircular*>(p);
+            ASSERT_NE(nullptr, clock);
+            EXPECT_EQ(1, (int)clock->m_arSubElements.GetSize()) << CStringA(k.text).GetString();
+        }
+        delete p;
+    }
+}
+
+// The root's header is its own "HEADER", wherever it stands: a grid's
+// "HEADER" inside the container is never taken for it, and the grid keeps it.
+TEST(DescriptionReader, TheRootHeaderIsNeverAGridsHeader) {
+    const CString grid =
+        L"<CONTAINER><ELEMENTS><ELEMENT><ELEMENT_NAME>ControlGrid</ELEMENT_NAME>"
+        L"<HEADER><FLAGS>0</FLAGS><VERSION>5</VERSION></HEADER></ELEMENT></ELEMENTS></CONTAINER>";
+    struct Case {
+        CString text;
+        BOOL result;
+        DWORD version;
+    } cases[] = {
+        {L"<QelP_CONTAINER>" + grid + L"<HEADER><VERSION>7</VERSION></HEADER></QelP_CONTAINER>", TRUE, 7},
+        {L"<QelP_CONTAINER><HEADER><VERSION>7</VERSION></HEADER>" + grid + L"</QelP_CONTAINER>", TRUE, 7},
+        {L"<QelP_CONTAINER>" + grid + L"</QelP_CONTAINER>", FALSE, 1},
+    };
+    for (const Case& k : cases) {
+        CQelPVisualInfo info;
+        EXPECT_EQ(k.result, info.FromTag(k.text)) << CStringA(k.text).GetString();
+        EXPECT_EQ(k.version, info.GetVersion()) << CStringA(k.text).GetString();
+        if (!k.result) continue;
+        const CQelPVisualInfo::XContainer& c = info.GetContainer();
+        ASSERT_EQ(1, (int)c.m_arElements.GetSize()) << CStringA(k.text).GetString();
+        const CQelPVisualInfo::XElementControlGrid* g =
+            dynamic_cast<const CQelPVisualInfo::XElementControlGrid*>(c.m_arElements[0]);
+        ASSERT_NE(nullptr, g);
+        EXPECT_EQ(0u, g->m_Header.m_dwFlags) << CStringA(k.text).GetString();
+    }
 }

@@ -194,7 +194,9 @@ inline void ExpectKeptTags(const std::vector<TagNode>& given, const std::vector<
         for (const CString& tail : laidOut)
             if (where.Right(tail.GetLength()) == tail) bLaidOut = TRUE;
         if (g.children.empty()) {
-            if (!bLaidOut) EXPECT_EQ(g.text, match->text) << CStringA(where).GetString();
+            if (!bLaidOut) {
+                EXPECT_EQ(g.text, match->text) << CStringA(where).GetString();
+            }
         } else {
             ExpectKeptTags(g.children, match->children, where, laidOut);
         }

@@ -10,7 +10,9 @@
 
 #include "CQelPCircularGaugeImpl.h"
 #include "CQelPGraphicsManagerGDI.h"
+#include "CQelPSwitchImpl.h"
 #include "CQelPTextGaugeImpl.h"
+#include "CQelPVisualContainer.h"
 #include "DibCanvas.h"
 #include "RecordingGraphicsManager.h"
 
@@ -290,6 +292,28 @@ TEST(CircularGauge, TicksAndLabelsOfTheDefaultScale) {
     EXPECT_EQ(7, gm2.Count("DrawText"));  // ticks 0, 3, ... 18
 }
 
+// Rotated labels are centred both ways and turned to their tick's angle less
+// 90 degrees: 225, 198, ... -45 for the default scale's labels 0, 10, ... 100.
+TEST(CircularGauge, RotatedLabelsTurnAlongTheirTicks) {
+    CQelPCircularGaugeImpl g;
+    g.SetRect(CQelPRect(0, 0, 300, 300));
+    g.SetRotateLabels(TRUE);
+    RecordingGraphicsManager gm;
+    DrawDirect(g, gm);
+    ASSERT_EQ(11, gm.Count("DrawText"));
+    for (int i = 0; i < 11; i++) {
+        const RecordingGraphicsManager::Call* p = gm.Find("DrawText", i);
+        EXPECT_NEAR(225.0 - 27.0 * i - 90.0, p->angle, 1e-9) << i;
+        EXPECT_EQ(2, p->alignHorz) << i;
+        EXPECT_EQ(2, p->alignVert) << i;
+    }
+    RecordingGraphicsManager upright;
+    g.SetRotateLabels(FALSE);
+    DrawDirect(g, upright);
+    ASSERT_EQ(11, upright.Count("DrawText"));
+    EXPECT_EQ(0.0, upright.Find("DrawText", 3)->angle);
+}
+
 TEST(CircularGauge, RangeOutsideTheScaleHasNoBand) {
     CQelPCircularGaugeImpl g;
     g.SetRect(CQelPRect(0, 0, 200, 200));
@@ -322,6 +346,30 @@ TEST(CircularGauge, EmbeddedGaugeTakesADefaultSizeAndItsPlace) {
     // A new rectangle places it again.
     g.SetRect(CQelPRect(0, 0, 200, 200));
     EXPECT_EQ(-1.0, pSub->GetRect().left);
+}
+
+// Every position puts the box where its side's rule says, then moves it by
+// the embedded gauge's offset point: 0 at the square's corner, 1..4 centred
+// halfway between the inner frame edge (f = 4) and the cap (k = 10 / 2).
+TEST(CircularGauge, EmbeddedGaugesTakeThePlaceOfTheirPositionPlusTheirOffset) {
+    struct Case {
+        int pos;
+        double cx, cy;  // the centre of the box before the offset
+    } cases[] = {{0, 20, 10}, {1, 100, 49.5}, {2, 100, 150.5}, {3, 49.5, 100}, {4, 150.5, 100}};
+    for (const Case& c : cases) {
+        CQelPCircularGaugeImpl g;
+        g.SetRect(CQelPRect(0, 0, 200, 200));
+        g.SetFrameSize(4);
+        g.SetCapSize(10.0);
+        CQelPCircularGaugeImpl* pSub = new CQelPCircularGaugeImpl;
+        g.AddSubGauge(pSub, c.pos, CQelPSize(40, 20), CQelPPoint(3, -4));
+        g.LayoutSubGauges(NULL);
+        const CQelPRect r = pSub->GetRect();
+        EXPECT_NEAR(c.cx - 20 + 3, r.left, 1e-9) << c.pos;
+        EXPECT_NEAR(c.cy - 10 - 4, r.top, 1e-9) << c.pos;
+        EXPECT_NEAR(40.0, r.Width(), 1e-9) << c.pos;
+        EXPECT_NEAR(20.0, r.Height(), 1e-9) << c.pos;
+    }
 }
 
 TEST(CircularGauge, EmptyRectangleDrawsNothing) {
@@ -478,4 +526,73 @@ TEST(CircularGauge, PointerShapesByStyle) {
             EXPECT_NEAR(c.points[i].y, pts[i].y, 1e-9) << "style " << c.style << " point " << i;
         }
     }
+}
+
+// In a scrolled container an embedded text indicator moves with its dial: it
+// is drawn where it stood less the scroll offset, on the dial's face.
+TEST(CircularGauge, AnEmbeddedTextMovesWithItsScrolledDial) {
+    CQelPVisualContainer container;
+    container.SetRect(CQelPRect(0, 0, 300, 300));
+    container.EnableScrollBars(TRUE);
+    CQelPCircularGaugeImpl* dial = new CQelPCircularGaugeImpl;
+    dial->SetRect(CQelPRect(0, 0, 200, 200));
+    container.Add(dial);
+    CQelPCircularGaugeImpl* below = new CQelPCircularGaugeImpl;  // far below: the content gets its height
+    below->SetRect(CQelPRect(0, 800, 100, 900));
+    container.Add(below);
+    CQelPTextGaugeImpl* text = new CQelPTextGaugeImpl(L"42", CQelPColor(RGB(0, 0, 0)));
+    text->SetFillBrush(CQelPBrush(CQelPColor(RGB(1, 2, 3))));
+    dial->AddSubGauge(text, 2, CQelPSize(40, 20));
+    container.AdjustLayout(FALSE);
+
+    auto textBox = [&]() {
+        RecordingGraphicsManager gm;
+        gm.BeginDraw();
+        container.OnDraw(&gm, CQelPRect(0, 0, 300, 300));
+        gm.EndDraw();
+        for (const RecordingGraphicsManager::Call& c : gm.calls)
+            if (c.name == "FillRectangle" && !c.colors.empty() && c.colors[0] == RGB(1, 2, 3)) return c.args;
+        return std::vector<double>();
+    };
+    const std::vector<double> before = textBox();
+    ASSERT_EQ(4u, before.size());
+    container.GetVertScrollBar().Step(TRUE);
+    const double o = container.GetScrollOffset().y;
+    ASSERT_GT(o, 0.0);
+    const std::vector<double> after = textBox();
+    ASSERT_EQ(4u, after.size());
+    EXPECT_EQ(before[0], after[0]);
+    EXPECT_NEAR(before[1] - o, after[1], 1e-9);
+    EXPECT_NEAR(before[3] - o, after[3], 1e-9);
+
+    // One embedded while the container is scrolled takes the dial's offset.
+    text->SetFillBrush(CQelPBrush(CQelPColor(RGB(9, 9, 9))));
+    CQelPTextGaugeImpl* late = new CQelPTextGaugeImpl(L"7", CQelPColor(RGB(0, 0, 0)));
+    late->SetFillBrush(CQelPBrush(CQelPColor(RGB(1, 2, 3))));
+    dial->AddSubGauge(late, 1, CQelPSize(40, 20));
+    const std::vector<double> scrolled = textBox();
+    container.GetVertScrollBar().Step(FALSE);
+    ASSERT_EQ(0.0, container.GetScrollOffset().y);
+    const std::vector<double> unscrolled = textBox();
+    ASSERT_EQ(4u, scrolled.size());
+    ASSERT_EQ(4u, unscrolled.size());
+    EXPECT_NEAR(unscrolled[1] - o, scrolled[1], 1e-9);
+}
+
+// An embedded switch is drawn at its place less the scroll offset it shares
+// with its dial.
+TEST(CircularGauge, AnEmbeddedSwitchIsDrawnLessTheScrollOffset) {
+    CQelPCircularGaugeImpl dial;
+    dial.SetRect(CQelPRect(0, 0, 200, 200));
+    CQelPSwitchImpl* sw = new CQelPSwitchImpl;
+    dial.AddSubGauge(sw, 2, CQelPSize(60, 20));
+    dial.SetScrollOffset(CQelPPoint(0, 30));
+    dial.LayoutSubGauges(NULL);
+    const CQelPRect r = sw->GetRect();
+    RecordingGraphicsManager gm;
+    sw->OnDraw(&gm, r, 2);
+    const RecordingGraphicsManager::Call* p = gm.Find("FillRectangle");
+    ASSERT_NE(nullptr, p);
+    // Style 0: the first fill is the track R, the rectangle shrunk by 0.5.
+    EXPECT_EQ(std::vector<double>({r.left + 0.5, r.top - 30 + 0.5, r.right - 0.5, r.bottom - 30 - 0.5}), p->args);
 }

@@ -13,6 +13,7 @@
 #include "CQelPTextGaugeImpl.h"
 #include "DibCanvas.h"
 #include "MessagePump.h"
+#include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 #include "RecordingGraphicsManager.h"
 #include "TestWindow.h"
@@ -107,6 +108,11 @@ public:
         CQelPGaugeDataObject* p = new CQelPGaugeDataObject(v);
         AddData(p);
     }
+    void AddLineScale() {
+        CQelPGaugeScaleObject* p = new CQelPGaugeScaleObject;
+        p->owner = this;
+        scales.Add(p);
+    }
 };
 
 // A text indicator whose scroll offset and content size a test sets.
@@ -118,10 +124,39 @@ public:
         scrollHorizontal = bHorizontal;
     }
     void SetFlashPhaseForTest(BOOL b) { flashPhase = b; }
+    BOOL IsRepeatPassForTest() const { return isScrollRepeat; }
     CQelPSize GetContentSize(CQelPGraphicsManager* pGM) override {
         return contentWidth > 0 ? CQelPSize(contentWidth, 10) : CQelPTextGaugeImpl::GetContentSize(pGM);
     }
     double contentWidth = 0;
+};
+
+// The accessibility events raised through the display record, with support
+// on for the scope (events of the object itself only).
+struct WinEvents {
+    static std::vector<std::pair<DWORD, HWND>>& All() {
+        static std::vector<std::pair<DWORD, HWND>> events;
+        return events;
+    }
+    static void WINAPI Record(DWORD event, HWND hwnd, LONG idObject, LONG idChild) {
+        if (idObject == OBJID_CLIENT && idChild == CHILDID_SELF) All().push_back({event, hwnd});
+    }
+    WinEvents() {
+        All().clear();
+        g_QelGlobalData.pfnNotifyWinEvent = Record;
+        g_QelGlobalData.bAccessibilitySupport = TRUE;
+    }
+    ~WinEvents() {
+        g_QelGlobalData.pfnNotifyWinEvent = saved;
+        g_QelGlobalData.bAccessibilitySupport = savedSupport;
+    }
+    void(WINAPI* saved)(DWORD, HWND, LONG, LONG) = g_QelGlobalData.pfnNotifyWinEvent;
+    BOOL savedSupport = g_QelGlobalData.bAccessibilitySupport;
+};
+
+// Whether an animation waits for its start delay (timer mode).
+struct DelayPeek : CQelPAnimationManager {
+    static BOOL Pending(const CQelPAnimationManager& m) { return m.*(&DelayPeek::m_bDelayPending); }
 };
 
 }  // namespace
@@ -147,6 +182,58 @@ TEST(GaugeBase, SetValueStaysInsideTheScaleAndSetRangePullsPointersIn) {
     EXPECT_EQ(-1.0, h.GetScaleTickMarkSize(TRUE, 4));
     h.SetScaleStepAbs(-3.0);
     EXPECT_EQ(3.0, h.GetScaleStep());
+}
+
+// The accessible name is the object's name, else its tool-tip text; the tip
+// pair answers only when the tip is set.
+TEST(GaugeBase, NameFallsBackToTheToolTipWhichAnswersOnlyWhenSet) {
+    LineGauge g;
+    VARIANT self;
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = NULL;
+    EXPECT_EQ(S_FALSE, g.get_accName(self, &name));
+    CString tip, descr;
+    EXPECT_FALSE(g.OnGetToolTip(CQelPPoint(5, 5), tip, descr));
+
+    g.SetToolTip(L"Speed", L"Metres a second");
+    ASSERT_EQ(S_OK, g.get_accName(self, &name));
+    EXPECT_STREQ(L"Speed", name);
+    ::SysFreeString(name);
+    EXPECT_TRUE(g.OnGetToolTip(CQelPPoint(5, 5), tip, descr));
+    EXPECT_EQ(L"Speed", tip);
+    EXPECT_EQ(L"Metres a second", descr);
+
+    g.SetName(L"Fan");
+    ASSERT_EQ(S_OK, g.get_accName(self, &name));
+    EXPECT_STREQ(L"Fan", name);
+    ::SysFreeString(name);
+    VARIANT other = self;
+    other.lVal = 1;
+    EXPECT_EQ(S_FALSE, g.get_accName(other, &name));
+}
+
+// A bad index removes nothing; a removed scale leaves the pointer's index as
+// it was. A gauge without data objects takes no press.
+TEST(GaugeBase, RemovingAScaleKeepsPointerIndicesAndNoDataTakesNoPress) {
+    NotifyTarget target;
+    LineGauge g;
+    g.SetInteractive(TRUE);
+    g.SetOwner(&target.owner);
+    g.AddLineScale();
+    ((CQelPGaugeDataObject*)g.GetData(0))->scaleIndex = 1;
+    EXPECT_FALSE(g.RemoveScale(2));
+    EXPECT_FALSE(g.RemoveScale(-1));
+    EXPECT_EQ(2, g.GetScalesCount());
+    EXPECT_TRUE(g.RemoveScale(0));
+    EXPECT_EQ(1, g.GetScalesCount());
+    EXPECT_EQ(1, ((CQelPGaugeDataObject*)g.GetData(0))->scaleIndex);
+
+    g.RemoveAllData();
+    EXPECT_FALSE(g.OnMouseDown(0, CQelPPoint(50, 5)));
+    EXPECT_FALSE(g.IsCaptured());
+    EXPECT_EQ(0, target.Count(QelM_ON_GAUGE_START_TRACK));
+    g.SetOwner(NULL);
 }
 
 TEST(GaugeBase, StartAnsweredNonZeroKeepsTheValueAndTrackAnswerRewritesIt) {
@@ -302,6 +389,44 @@ TEST(StaticGauge, ClickPostsTwiceAndOnlyForAPressReleasedInside) {
     g.SetOwner(NULL);
 }
 
+// Every value a user sets by press, drag, release or key raises the value
+// change event for the owner window; a click on an interactive element
+// raises its state change and then its focus.
+TEST(GaugeBase, UserChangesRaiseTheAccessibilityEvents) {
+    NotifyTarget target;
+    LineGauge g;
+    g.SetInteractive(TRUE);
+    g.SetOwner(&target.owner);
+    {
+        WinEvents events;
+        ASSERT_TRUE(g.OnMouseDown(0, CQelPPoint(20, 5)));
+        g.OnMouseMove(CQelPPoint(30, 5));
+        g.OnMouseUp(0, CQelPPoint(40, 5));
+        ASSERT_TRUE(g.OnKeyboardDown(VK_RIGHT, 1, 0));
+        const std::vector<std::pair<DWORD, HWND>> expected(4, {(DWORD)EVENT_OBJECT_VALUECHANGE, target.child});
+        EXPECT_EQ(expected, WinEvents::All());
+    }
+    g.SetOwner(NULL);
+
+    CQelPTextGaugeImpl t(L"x", CQelPColor(RGB(0, 0, 0)));
+    t.SetRect(CQelPRect(0, 0, 100, 20));
+    t.SetOwner(&target.owner);
+    {
+        WinEvents events;
+        t.OnClick(CQelPPoint(5, 5));  // not interactive: no event
+        t.SetInteractive(TRUE);
+        t.OnClick(CQelPPoint(5, 5));
+        const std::vector<std::pair<DWORD, HWND>> expected = {{(DWORD)EVENT_OBJECT_STATECHANGE, target.child},
+                                                              {(DWORD)EVENT_OBJECT_FOCUS, target.child}};
+        EXPECT_EQ(expected, WinEvents::All());
+    }
+    // The hand cursor over an interactive element.
+    EXPECT_TRUE(t.OnSetMouseCursor(CQelPPoint(5, 5)));
+    EXPECT_EQ(g_QelGlobalData.GetHandCursor(), ::GetCursor());
+    t.SetOwner(NULL);
+    FlushEvents();
+}
+
 TEST(StaticFrame, RadiusAndWidthFollowTheScaleRatio) {
     CQelPStaticFrameImpl f;
     f.SetRect(CQelPRect(0, 0, 100, 50));
@@ -320,6 +445,16 @@ TEST(StaticFrame, RadiusAndWidthFollowTheScaleRatio) {
     EXPECT_EQ(3.0, draw->args[6]);
     EXPECT_EQ(RGB(0, 0, 0), draw->colors[0]);
     EXPECT_FALSE(f.IsDirty());
+    // On GDI (type 1, as the recording manager plays) the outline is drawn
+    // again inside, one scale ratio in; Direct2D (type 2) draws it once.
+    ASSERT_EQ(2, gm.Count("DrawRoundedRectangle"));
+    const RecordingGraphicsManager::Call* inner = gm.Find("DrawRoundedRectangle", 1);
+    EXPECT_EQ(std::vector<double>({1.5, 1.5, 98.5, 48.5, 6, 6, 3}),
+              std::vector<double>(inner->args.begin(), inner->args.begin() + 7));
+    RecordingGraphicsManager d2d;
+    d2d.SetType(2);
+    f.OnDraw(&d2d, CQelPRect(), 1);
+    EXPECT_EQ(1, d2d.Count("DrawRoundedRectangle"));
 
     RecordingGraphicsManager none;
     f.OnDraw(&none, CQelPRect(), 2);  // the frame draws in the static pass only
@@ -583,6 +718,27 @@ TEST(StaticGauge, ARepeatedScrollRunsBackAndAPausedOneGoesOnWhereItStopped) {
     g->OnMouseLeave();
     EXPECT_EQ(CQelPStaticGaugeImpl::StateScrolling, g->GetAnimationState());
     EXPECT_TRUE(PumpUntil([&] { return g->GetScrollOffset() > paused; }, 3000));
+    g->StopScroll(TRUE);
+    ctrl.DestroyWindow();
+}
+
+// With the repeat flag the first pass starts at once and every later pass
+// waits the delay first.
+TEST(StaticGauge, OnlyTheRepeatedPassesWaitTheScrollDelay) {
+    TestWindow parent;
+    CQelPVisualContainerCtrl ctrl;
+    ASSERT_TRUE(ctrl.Create(CRect(0, 0, 200, 50), parent.Wnd(), 100));
+    ctrl.SetGraphicsManager(new CQelPGraphicsManagerGDI(NULL, FALSE));
+    TestText* g = new TestText;
+    g->SetRect(CQelPRect(0, 0, 100, 20));
+    ctrl.GetVisualContainer()->Add(g);
+    g->contentWidth = 140;
+    ASSERT_TRUE(g->StartScroll(0.05, 600.0, TRUE, CQelPStaticGaugeImpl::ScrollRepeat, 0));
+    EXPECT_FALSE(DelayPeek::Pending(*g->GetData(0)));
+    ASSERT_TRUE(PumpUntil([&] { return g->IsRepeatPassForTest(); }, 3000));
+    EXPECT_NEAR(40.0, g->GetScrollOffset(), 1e-9);
+    EXPECT_EQ(CQelPStaticGaugeImpl::StateScrolling, g->GetAnimationState());
+    EXPECT_TRUE(DelayPeek::Pending(*g->GetData(0)));
     g->StopScroll(TRUE);
     ctrl.DestroyWindow();
 }

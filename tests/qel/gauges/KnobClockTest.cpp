@@ -135,6 +135,37 @@ TEST(Knob, DrawsOnGdiWithItsBody) {
     EXPECT_NE(RGB(255, 255, 255), canvas.Pixel(100, 100));
 }
 
+// With a strip of label pictures, label n of the scale is frame n of the
+// strip, one frame wide and the strip's height, in place of its text; a
+// label's measure is the frame plus its margins on both sides.
+TEST(Knob, LabelsFromAStripShowOneFrameEach) {
+    CQelPKnob k;
+    k.SetRect(CQelPRect(0, 0, 200, 200));
+    RecordingGraphicsManager text;
+    text.BeginDraw();
+    k.OnDraw(&text, k.GetRect(), 3);
+    text.EndDraw();
+    const int nLabels = text.Count("DrawText");
+    ASSERT_GT(nLabels, 2);
+
+    k.SetLabelImage(CQelPImage(1), 10.0, 0.0, CQelPSize(1, 2));
+    RecordingGraphicsManager gm;
+    gm.imageSize = CQelPSize(10.0 * nLabels, 8);
+    EXPECT_EQ(CQelPSize(12, 12), k.GetTextLabelSize(&gm, L"0", CQelPTextFormat()));
+    gm.BeginDraw();
+    k.OnDraw(&gm, k.GetRect(), 3);
+    gm.EndDraw();
+    EXPECT_EQ(0, gm.Count("DrawText"));
+    ASSERT_EQ(nLabels, gm.Count("DrawImage"));
+    for (int n = 0; n < nLabels; n++) {
+        const RecordingGraphicsManager::Call* p = gm.Find("DrawImage", n);
+        // size, then the source rectangle
+        EXPECT_EQ(std::vector<double>({10, 8, 1, 10.0 * n, 0, 10.0 * (n + 1), 8}),
+                  std::vector<double>(p->args.begin() + 2, p->args.end()))
+            << n;
+    }
+}
+
 TEST(AnalogClock, HandsFollowTheTime) {
     CQelPAnalogClock clock;
     ASSERT_EQ(3, clock.GetDataCount());

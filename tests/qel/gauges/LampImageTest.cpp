@@ -194,3 +194,29 @@ TEST(ImageGauge, AScaledImageKeepsItsSourceInImagePixels) {
         EXPECT_EQ(c.src, s) << c.horz;
     }
 }
+
+// The image is drawn at the top-left of its place, at that place's size, with
+// its source rectangle and the element's opacity.
+TEST(ImageGauge, DrawsItsSourceIntoItsPlace) {
+    struct Case {
+        CQelPSize image, element;
+        int horz, vert;
+        std::vector<double> args;  // point, size, opacity, source
+    } cases[] = {
+        {CQelPSize(100, 50), CQelPSize(200, 200), 3, 1, {0, 50, 200, 100, 0.5, 0, 0, 100, 50}},
+        {CQelPSize(300, 50), CQelPSize(200, 200), 2, 0, {0, 0, 200, 50, 0.5, 100, 0, 300, 50}},
+        {CQelPSize(100, 50), CQelPSize(200, 200), 0, 2, {0, 150, 100, 50, 0.5, 0, 0, 100, 50}},
+    };
+    for (const Case& c : cases) {
+        FlashingImage g;
+        g.SetRect(CQelPRect(0, 0, c.element.width, c.element.height));
+        g.SetImageAlign(c.horz, c.vert, TRUE);
+        g.SetOpacity(0.5);
+        RecordingGraphicsManager gm;
+        gm.imageSize = c.image;
+        g.OnDraw(&gm, g.GetRect(), 2);
+        const RecordingGraphicsManager::Call* p = gm.Find("DrawImage");
+        ASSERT_NE(nullptr, p) << c.horz << " " << c.vert;
+        EXPECT_EQ(c.args, p->args) << c.horz << " " << c.vert;
+    }
+}

@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "CQelPSwitchImpl.h"
+#include "MessagePump.h"
+#include "QelRegisteredMessages.h"
 #include "RecordingGraphicsManager.h"
+#include "TestWindow.h"
 
 TEST(Switch, LayoutOfAnOffSwitch) {
     CQelPSwitchImpl g;
@@ -39,6 +42,63 @@ TEST(Switch, LayoutOfAnOffSwitch) {
     EXPECT_DOUBLE_EQ(thumb.left - 1.0, label.right);
 }
 
+namespace {
+class ThumbSwitch : public CQelPSwitchImpl {
+public:
+    void HideThumb(BOOL bOn, BOOL bOff) {
+        hideThumbOn = bOn;
+        hideThumbOff = bOff;
+    }
+};
+}  // namespace
+
+// The label sits beside the thumb, 1 inside the label rectangle and 1 more
+// at the right (vertical, text turned 90) or at the bottom (horizontal), in
+// the state's label colour; a hidden thumb of the current state is not drawn.
+TEST(Switch, LabelBesideTheThumbAndHiddenThumbs) {
+    const double t = 2.0 * 19.0 / 3.0, m = t / 6.0;
+    struct Case {
+        CQelPRect rect;
+        BOOL on;
+        CQelPRect label;
+        double angle;
+    } cases[] = {
+        {CQelPRect(0, 0, 20, 60), FALSE, CQelPRect(1.5 + m, 2.5 + t, 17.5 - m, 58.5 - m), 90.0},
+        {CQelPRect(0, 0, 20, 60), TRUE, CQelPRect(1.5 + m, 1.5 + m, 17.5 - m, 57.5 - t), 90.0},
+        {CQelPRect(0, 0, 60, 20), FALSE, CQelPRect(2.5 + t, 1.5 + m, 58.5 - m, 17.5 - m), 0.0},
+        {CQelPRect(0, 0, 60, 20), TRUE, CQelPRect(1.5 + m, 1.5 + m, 57.5 - t, 17.5 - m), 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string((int)c.rect.Width()) + (c.on ? " on" : " off"));
+        ThumbSwitch g;
+        g.SetRect(c.rect);
+        g.SetOn(c.on);
+        g.SetDrawLabel(TRUE);
+        RecordingGraphicsManager gm;
+        g.OnDraw(&gm, g.GetRect(), 2);
+        const RecordingGraphicsManager::Call* p = gm.Find("DrawText");
+        ASSERT_NE(nullptr, p);
+        EXPECT_EQ(c.on ? L"On" : L"Off", p->text);
+        EXPECT_EQ(c.on ? RGB(255, 255, 255) : RGB(105, 105, 105), p->colors[0]);
+        ASSERT_EQ(5u, p->args.size());
+        EXPECT_NEAR(c.label.left, p->args[0], 1e-9);
+        EXPECT_NEAR(c.label.top, p->args[1], 1e-9);
+        EXPECT_NEAR(c.label.right, p->args[2], 1e-9);
+        EXPECT_NEAR(c.label.bottom, p->args[3], 1e-9);
+        EXPECT_EQ(c.angle, g.GetTextFormat().GetDrawingAngle());
+        EXPECT_EQ(3, gm.Count("FillRectangle"));  // background, state fill, thumb
+
+        g.HideThumb(c.on, !c.on);
+        RecordingGraphicsManager hidden;
+        g.OnDraw(&hidden, g.GetRect(), 2);
+        EXPECT_EQ(2, hidden.Count("FillRectangle"));
+        g.HideThumb(!c.on, c.on);
+        RecordingGraphicsManager shown;
+        g.OnDraw(&shown, g.GetRect(), 2);
+        EXPECT_EQ(3, shown.Count("FillRectangle"));
+    }
+}
+
 TEST(Switch, KeysFollowTheDirection) {
     struct Case {
         CQelPRect rect;
@@ -57,6 +117,11 @@ TEST(Switch, KeysFollowTheDirection) {
         {CQelPRect(0, 0, 40, 40), VK_UP, TRUE, TRUE, FALSE},
         {CQelPRect(0, 0, 40, 40), VK_SPACE, TRUE, TRUE, FALSE},
         {CQelPRect(0, 0, 40, 40), VK_LEFT, FALSE, FALSE, FALSE},  // already off
+        {CQelPRect(0, 0, 40, 40), VK_LEFT, TRUE, TRUE, FALSE},
+        {CQelPRect(0, 0, 60, 20), VK_LEFT, TRUE, TRUE, FALSE},
+        {CQelPRect(0, 0, 60, 20), VK_UP, TRUE, FALSE, TRUE},  // not along a horizontal switch
+        {CQelPRect(0, 0, 20, 60), VK_LEFT, TRUE, FALSE, TRUE},
+        {CQelPRect(0, 0, 60, 20), VK_SPACE, FALSE, TRUE, TRUE},
     };
     for (const Case& c : cases) {
         CQelPSwitchImpl g;
@@ -119,6 +184,53 @@ TEST(Switch, ClicksAndAccessibility) {
     EXPECT_TRUE(g.IsOn());  // not toggled
     g.OnClick(CQelPPoint(1, 1));
     EXPECT_TRUE(g.IsOn());
+}
+
+// A key that toggles posts the click of the point (-1, -1); empty labels give
+// no accessible value; a new scale ratio scales the label font by the mean
+// ratio; a copy takes the state, style and labels.
+TEST(Switch, KeyClickEmptyLabelScaleAndCopy) {
+    TestWindow owner;
+    MessageRecorder rec(owner.Hwnd());
+    CQelPSwitchImpl g;
+    g.SetRect(CQelPRect(0, 0, 60, 20));
+    g.SetID(9);
+    g.SetOwner(owner.Wnd());
+    ASSERT_TRUE(g.OnKeyboardDown(VK_SPACE, 1, 0));
+    FlushEvents();
+    ASSERT_EQ(1, rec.Count(QelM_ON_GAUGE_CLICK));
+    for (const auto& e : rec.entries())
+        if (e.msg == QelM_ON_GAUGE_CLICK) {
+            EXPECT_EQ(9u, e.wParam);
+            EXPECT_EQ((LPARAM)(DWORD)0xFFFFFFFF, e.lParam);
+        }
+    g.SetOwner(NULL);
+
+    VARIANT self;
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    g.SetLabels(L"", L"");
+    BSTR value = NULL;
+    EXPECT_EQ(S_FALSE, g.get_accValue(self, &value));
+
+    CQelPTextFormat tf(L"Arial", 10.0);
+    g.SetTextFormat(tf);
+    g.SetScaleRatio(CQelPSize(2.0, 1.0));
+    g.SetDirty(FALSE);
+    g.OnScaleRatioChanged(CQelPSize(1.0, 1.0));
+    EXPECT_DOUBLE_EQ(15.0, g.GetTextFormat().GetFontSize());
+    EXPECT_TRUE(g.IsDirty());
+
+    CQelPSwitchImpl copy;
+    g.SetStyle(4);
+    g.SetLabels(L"Off!", L"On!");
+    g.SetDrawLabel(TRUE);
+    copy.CopyFrom(g);
+    EXPECT_TRUE(copy.IsOn());
+    EXPECT_EQ(4, copy.GetStyle());
+    EXPECT_EQ(L"On!", copy.GetLabelOn());
+    EXPECT_EQ(L"Off!", copy.GetLabelOff());
+    EXPECT_TRUE(copy.IsDrawLabel());
 }
 
 namespace {

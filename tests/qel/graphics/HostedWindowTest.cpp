@@ -105,6 +105,11 @@ TEST(HostedWindow, EditModeHidesTheWindowAndDrawsItsSnapshot) {
     p->OnDraw(&gm, CQelPRect(0, 0, 300, 200), 1);
     EXPECT_FALSE(p->GetWnd()->IsWindowVisible());
     ASSERT_NE(nullptr, p->GetSnapshot().GetBitmap());
+    // The snapshot is the window's own picture, not the background under it.
+    DibCanvas own(50, 30);
+    ::SendMessage(p->GetWnd()->GetSafeHwnd(), WM_PRINT, (WPARAM)own.dc(), PRF_CLIENT | PRF_ERASEBKGND);
+    ASSERT_NE(::GetSysColor(COLOR_WINDOW), own.Pixel(25, 15));
+    EXPECT_EQ(own.Pixel(25, 15), BitmapPixel(p->GetSnapshot().GetBitmap(), 25, 15));
     const RecordingGraphicsManager::Call* pImage = gm.Find("DrawImage");
     ASSERT_NE(nullptr, pImage);
     EXPECT_EQ(10.0, pImage->args[0]);
@@ -112,6 +117,10 @@ TEST(HostedWindow, EditModeHidesTheWindowAndDrawsItsSnapshot) {
     // The dynamic pass draws no snapshot.
     p->OnDraw(&gm, CQelPRect(0, 0, 300, 200), 2);
     EXPECT_EQ(1, gm.Count("DrawImage"));
+    // A dirty mark drops the snapshot; the repositioning leaves the object clean.
+    p->SetDirty(TRUE, FALSE);
+    EXPECT_EQ(nullptr, p->GetSnapshot().GetBitmap());
+    EXPECT_FALSE(p->IsDirty());
 
     c.SetEditMode(FALSE);
     p->OnDraw(&gm, CQelPRect(0, 0, 300, 200), 1);
@@ -146,6 +155,9 @@ TEST(HostedWindow, SingleLineEditSitsAtItsFontHeightAndShowsItsNameAsPrompt) {
     EXPECT_EQ(CRect(0, 0, 200, tm.tmHeight + 8), PlaceOf(pEdit));
     EXPECT_EQ(60.0, p->GetRect().Height());
     EXPECT_NE(0, pEdit->GetExStyle() & WS_EX_CLIENTEDGE);
+    // Empty and without the focus, the edit shows the object's name.
+    EXPECT_EQ(L"Address", pEdit->m_strPrompt);
+    EXPECT_TRUE(pEdit->IsDrawPrompt());
 
     p->SetText(L"10.0.0.1");
     CString str;

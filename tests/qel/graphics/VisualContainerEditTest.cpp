@@ -15,7 +15,9 @@
 #include "CQelPBaseVisualObject.h"
 #include "CQelPVisualContainer.h"
 #include "MessagePump.h"
+#include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
+#include "RecordingGraphicsManager.h"
 #include "TestWindow.h"
 
 namespace {
@@ -284,6 +286,119 @@ TEST_F(EditFixture, GesturesByOptions) {
         EXPECT_FALSE(container.IsDragging());
         EXPECT_EQ(2, container.GetCount());
     }
+}
+
+namespace {
+// The accessibility events raised through the display record, with support
+// on or off for the scope.
+struct WinEvents {
+    struct Event {
+        DWORD event;
+        HWND hwnd;
+        LONG idObject, idChild;
+    };
+    static std::vector<Event>& All() {
+        static std::vector<Event> events;
+        return events;
+    }
+    static void WINAPI Record(DWORD event, HWND hwnd, LONG idObject, LONG idChild) {
+        All().push_back({event, hwnd, idObject, idChild});
+    }
+    explicit WinEvents(BOOL bSupport) {
+        All().clear();
+        g_QelGlobalData.pfnNotifyWinEvent = Record;
+        g_QelGlobalData.bAccessibilitySupport = bSupport;
+    }
+    ~WinEvents() {
+        g_QelGlobalData.pfnNotifyWinEvent = saved;
+        g_QelGlobalData.bAccessibilitySupport = savedSupport;
+    }
+    void(WINAPI* saved)(DWORD, HWND, LONG, LONG) = g_QelGlobalData.pfnNotifyWinEvent;
+    BOOL savedSupport = g_QelGlobalData.bAccessibilitySupport;
+};
+}  // namespace
+
+// With accessibility support a new selection moves the focus event to the
+// first selected object, its child id one above its index; an empty
+// selection or no support raises none, the selection message goes anyway.
+TEST_F(EditFixture, SelectionMovesTheAccessibleFocusToTheFirstSelectedObject) {
+    {
+        WinEvents events(TRUE);
+        Click({120, 20});
+        ASSERT_EQ(1u, WinEvents::All().size());
+        const WinEvents::Event& e = WinEvents::All()[0];
+        EXPECT_EQ((DWORD)EVENT_OBJECT_FOCUS, e.event);
+        EXPECT_EQ(owner.GetSafeHwnd(), e.hwnd);
+        EXPECT_EQ(OBJID_CLIENT, e.idObject);
+        EXPECT_EQ(2, e.idChild);
+        Click({300, 200});
+        EXPECT_EQ(1u, WinEvents::All().size());
+    }
+    {
+        WinEvents events(FALSE);
+        Click({20, 20});
+        EXPECT_TRUE(WinEvents::All().empty());
+    }
+    EXPECT_EQ((std::vector<std::string>{"sel", "sel", "sel"}), Notes());
+}
+
+// A move dragged past the bottom of a container with bars steps the vertical
+// bar forward and past the top steps it back; the horizontal bar, which has
+// no rectangle, does not move although the drag also leaves the right edge.
+TEST_F(EditFixture, AMoveDraggedPastAnEdgeStepsThatEdgesBar) {
+    container.Add(new Box(CQelPRect(10, 800, 50, 840)));
+    container.EnableScrollBars(TRUE);
+    ASSERT_FALSE(container.GetVertScrollBar().GetRect().IsRectEmpty());
+    ASSERT_TRUE(container.GetHorzScrollBar().GetRect().IsRectEmpty());
+    container.OnMouseDown(0, CQelPPoint(120, 20));
+    container.OnMouseMove(CQelPPoint(120, 150));
+    EXPECT_EQ(CQelPPoint(0, 0), container.GetScrollOffset());
+    container.OnMouseMove(CQelPPoint(450, 320));
+    const double y = container.GetScrollOffset().y;
+    EXPECT_GT(y, 0.0);
+    EXPECT_EQ(0.0, container.GetScrollOffset().x);
+    container.OnMouseMove(CQelPPoint(120, -10));
+    EXPECT_LT(container.GetScrollOffset().y, y);
+    container.OnMouseUp(0, CQelPPoint(120, -10));
+}
+
+// The rubber band of a scrolled container selects by content coordinates.
+TEST_F(EditFixture, TheBandOfAScrolledContainerSelectsWhatItCoversOnScreen) {
+    Box* distant = new Box(CQelPRect(10, 800, 50, 840));
+    container.Add(distant);
+    container.EnableScrollBars(TRUE);
+    CQelPVisualScrollBar& bar = container.GetVertScrollBar();
+    for (int i = 0; i < 1000; i++) bar.Step(TRUE);
+    const double o = container.GetScrollOffset().y;
+    ASSERT_GT(o, 500.0);
+    Drag({5, 795 - o}, {60, 845 - o});
+    EXPECT_EQ(std::vector<CQelPBaseVisualObject*>{distant}, Selection());
+}
+
+// While a band is dragged the container draws it, normalised, filled with the
+// light band fill (half opaque) and outlined in the band outline, width 1.
+TEST_F(EditFixture, TheBandIsDrawnFilledThenOutlined) {
+    container.OnMouseDown(0, CQelPPoint(250, 260));
+    container.OnMouseMove(CQelPPoint(200, 200));
+    RecordingGraphicsManager gm;
+    gm.BeginDraw();
+    container.OnDraw(&gm, CQelPRect(0, 0, 400, 300));
+    gm.EndDraw();
+    container.OnMouseUp(0, CQelPPoint(200, 200));
+    const std::vector<double> band = {200, 200, 250, 260};
+    int nBand = 0;
+    for (size_t i = 0; i + 1 < gm.calls.size(); i++) {
+        const RecordingGraphicsManager::Call& fill = gm.calls[i];
+        if (fill.name != "FillRectangle" || fill.args != band) continue;
+        nBand++;
+        EXPECT_EQ(RGB(173, 216, 230), fill.colors[0]);
+        EXPECT_EQ(0.5, fill.opacities[0]);
+        const RecordingGraphicsManager::Call& outline = gm.calls[i + 1];
+        EXPECT_EQ("DrawRectangle", outline.name);
+        EXPECT_EQ(std::vector<double>({200, 200, 250, 260, 1}), outline.args);
+        EXPECT_EQ(RGB(70, 130, 180), outline.colors[0]);
+    }
+    EXPECT_EQ(1, nBand);
 }
 
 // An owner set on the owner window through the class library takes the

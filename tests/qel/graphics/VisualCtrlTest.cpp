@@ -161,6 +161,23 @@ TEST_F(CtrlFixture, ChildWindowMovesArriveInClientCoordinates) {
     ::DestroyWindow(child);
 }
 
+// Leave tracking goes through the library's timer (a window timer named by
+// the flags, TME_LEAVE): the first move starts it, later moves leave it
+// alone, and WM_MOUSELEAVE ends it so that the next move starts it again.
+TEST_F(CtrlFixture, TheFirstMoveStartsTheLibrarysLeaveTimerOnce) {
+    InkObject* p = new InkObject(CQelPRect(0, 0, 634, 406));
+    ctrl.GetVisualContainer()->Add(p);
+    const HWND hwnd = ctrl.GetSafeHwnd();
+    Translate(WM_MOUSEMOVE, 0, 10, 10);
+    EXPECT_TRUE(::KillTimer(hwnd, TME_LEAVE));
+    Translate(WM_MOUSEMOVE, 0, 12, 10);
+    EXPECT_FALSE(::KillTimer(hwnd, TME_LEAVE));
+    ::SendMessage(hwnd, WM_MOUSELEAVE, 0, 0);
+    Translate(WM_MOUSEMOVE, 0, 14, 10);
+    EXPECT_TRUE(::KillTimer(hwnd, TME_LEAVE));
+    EXPECT_EQ(3, p->moves);
+}
+
 TEST_F(CtrlFixture, EscapeIsEatenOnlyWhenHandled) {
     InkObject* p = new InkObject(CQelPRect(0, 0, 100, 100));
     ctrl.GetVisualContainer()->Add(p);
@@ -215,6 +232,25 @@ TEST_F(CtrlFixture, WindowMessagesReachTheContainer) {
 
     ctrl.m_nDlgCode = DLGC_WANTARROWS | DLGC_WANTCHARS;
     EXPECT_EQ(DLGC_WANTARROWS | DLGC_WANTCHARS, (UINT)::SendMessage(hwnd, WM_GETDLGCODE, 0, 0));
+}
+
+namespace {
+class FocusCtrl : public CQelPVisualContainerCtrl {
+public:
+    BOOL HasFocus() const { return m_bHasFocus; }
+};
+}  // namespace
+
+TEST(VisualCtrl, TheFocusIsRecordedAsItComesAndGoes) {
+    TestWindow parent;
+    FocusCtrl ctrl;
+    ASSERT_TRUE(ctrl.Create(CRect(0, 0, 100, 50), parent.Wnd(), 100));
+    EXPECT_FALSE(ctrl.HasFocus());
+    ::SendMessage(ctrl.GetSafeHwnd(), WM_SETFOCUS, 0, 0);
+    EXPECT_TRUE(ctrl.HasFocus());
+    ::SendMessage(ctrl.GetSafeHwnd(), WM_KILLFOCUS, 0, 0);
+    EXPECT_FALSE(ctrl.HasFocus());
+    ctrl.DestroyWindow();
 }
 
 TEST(VisualCtrl, DialogItemGainsNotify) {
@@ -313,8 +349,31 @@ TEST(VisualCtrl, DirtyPaintDrawsAllAndCleanPaintClipsToTheUpdateBox) {
     const RecordingGraphicsManager::Call* pClip = pGM->Find("SetClipArea");
     ASSERT_NE(nullptr, pClip);
     EXPECT_EQ(RGN_COPY, pClip->mode);
+    EXPECT_EQ("CQelPRectangleGeometry", pClip->geometry);
+    EXPECT_EQ(std::vector<double>({10, 20, 60, 50}), pClip->args);
     EXPECT_EQ(1, pGM->Count("ReleaseClipArea"));
     ctrl.DestroyWindow();
+}
+
+// The control's scale reaches a manager only when the manager scales by
+// itself (feature 0x20) and the scale is positive.
+TEST_F(CtrlFixture, APositiveScaleGoesToAManagerThatScalesByItself) {
+    struct Case {
+        double scale;
+        int features;
+        double drawScale;
+    } cases[] = {{2.0, 0x20, 2.0}, {2.0, 0x8, 0.0}, {-1.0, 0x20, 0.0}, {0.0, 0x20, 0.0}};
+    for (const Case& c : cases) {
+        RecordingGraphicsManager* pGM = new RecordingGraphicsManager;
+        pGM->SetFeatures(c.features);
+        pGM->SetDrawScale(0.0);
+        ctrl.SetGraphicsManager(pGM);
+        ctrl.m_dblScale = c.scale;
+        DibCanvas canvas(634, 406);
+        ::SendMessage(ctrl.GetSafeHwnd(), WM_PRINTCLIENT, (WPARAM)canvas.dc(), PRF_CLIENT);
+        EXPECT_EQ(1, pGM->Count("BeginDraw")) << c.scale << " " << c.features;
+        EXPECT_EQ(c.drawScale, pGM->GetDrawScale()) << c.scale << " " << c.features;
+    }
 }
 
 // A container without a rectangle is sized to the client area by the first
@@ -685,6 +744,69 @@ TEST(VisualCtrl, GestureWishesOfTheContainerAndOfAnObjectGoToTheOwnerWindow) {
     ctrl.DestroyWindow();
 }
 
+// A container that records what the control hands on to it.
+class RecordingContainer : public CQelPVisualContainer {
+    DECLARE_DYNCREATE(RecordingContainer)
+public:
+    void OnHostedControlNotify(UINT nID) override { hosted.push_back(nID); }
+    void OnChangeVisualManager() override { lookChanges++; }
+    BOOL OnKeyboardDown(UINT nChar, UINT, UINT) override {
+        keys.push_back("down " + std::to_string(nChar));
+        return nChar == VK_RIGHT;
+    }
+    BOOL OnKeyboardUp(UINT nChar, UINT, UINT) override {
+        keys.push_back("up " + std::to_string(nChar));
+        return TRUE;
+    }
+    BOOL OnMouseDblClk(int nButton, const CQelPPoint& pt) override {
+        doubles.push_back(nButton);
+        lastDouble = pt;
+        return TRUE;
+    }
+    std::vector<UINT> hosted;
+    int lookChanges = 0;
+    std::vector<std::string> keys;
+    std::vector<int> doubles;
+    CQelPPoint lastDouble;
+};
+IMPLEMENT_DYNCREATE(RecordingContainer, CQelPVisualContainer)
+
+// Keys through the window procedure, double clicks inside the container, a
+// hosted control's notification -101 and a change of look all reach the
+// container; a key it takes gets no default processing.
+TEST(VisualCtrl, KeysDoubleClicksHostedNotesAndLookChangesReachTheContainer) {
+    TestWindow parent;
+    CQelPVisualContainerCtrl ctrl;
+    ctrl.m_pContainerRTC = RUNTIME_CLASS(RecordingContainer);
+    ASSERT_TRUE(ctrl.Create(CRect(0, 0, 200, 100), parent.Wnd(), 100));
+    RecordingContainer* c = DYNAMIC_DOWNCAST(RecordingContainer, ctrl.GetVisualContainer());
+    ASSERT_NE(nullptr, c);
+    c->SetRect(CQelPRect(0, 0, 150, 100), FALSE);
+    const HWND hwnd = ctrl.GetSafeHwnd();
+
+    EXPECT_EQ(0, ::SendMessage(hwnd, WM_KEYDOWN, VK_RIGHT, 1));
+    ::SendMessage(hwnd, WM_KEYDOWN, 'A', 1);
+    ::SendMessage(hwnd, WM_KEYUP, VK_RIGHT, 1);
+    EXPECT_EQ((std::vector<std::string>{"down 39", "down 65", "up 39"}), c->keys);
+
+    MSG m = {hwnd, WM_RBUTTONDBLCLK, MK_RBUTTON, MAKELPARAM(40, 30)};
+    ctrl.PreTranslateMessage(&m);
+    m.lParam = MAKELPARAM(180, 30);  // right of the container
+    ctrl.PreTranslateMessage(&m);
+    EXPECT_EQ(std::vector<int>{1}, c->doubles);
+    EXPECT_EQ(CQelPPoint(40, 30), c->lastDouble);
+
+    HWND child = ::CreateWindowW(L"STATIC", L"", WS_CHILD, 0, 0, 10, 10, hwnd, (HMENU)77, NULL, NULL);
+    NMHDR nm = {child, 77, (UINT)-101};
+    EXPECT_EQ(0, ::SendMessage(hwnd, WM_NOTIFY, 77, (LPARAM)&nm));
+    EXPECT_EQ(std::vector<UINT>{77}, c->hosted);
+    ::DestroyWindow(child);
+
+    EXPECT_EQ(0, ::SendMessage(hwnd, QelM_CHANGEVISUALMANAGER, 0, 0));
+    EXPECT_EQ(1, c->lookChanges);
+    ctrl.DestroyWindow();
+}
+
 TEST_F(CtrlFixture, AccessibleObjectIsTheContainerWhenSupportIsOn) {
     // LresultFromObject marshals through COM, which the program has set up.
     ASSERT_TRUE(SUCCEEDED(::CoInitialize(NULL)));
@@ -857,6 +979,24 @@ TEST_F(PrintFixture, FailedBindingWritesOutOfMemoryOnThePage) {
     EXPECT_GT(ink, 20);
     // White around the text, not the object's fill.
     EXPECT_EQ(RGB(255, 255, 255), page.Pixel(300, 150));
+}
+
+// An empty container or an empty page gives no scale for the page: the
+// document is abandoned and nothing is reported printed.
+TEST_F(PrintFixture, AnEmptyObjectOrPageAbandonsTheDocument) {
+    struct Case {
+        CQelPRect container;
+        int page;
+    } cases[] = {{CQelPRect(0, 0, 0, 100), 400}, {CQelPRect(0, 0, 200, 0), 400}, {CQelPRect(0, 0, 200, 100), 0}};
+    for (const Case& c : cases) {
+        ctrl.GetVisualContainer()->SetRect(c.container, FALSE);
+        RecordingPrinter printer(c.page);
+        ctrl.m_pPrintTarget = &printer;
+        EXPECT_FALSE(ctrl.DoPrint()) << c.page;
+        EXPECT_EQ("ChoosePrinter StartDoc StartPage AbortDoc ReleasePrinter", printer.Joined()) << c.page;
+        EXPECT_EQ(c.container, ctrl.GetVisualContainer()->GetRect());
+        EXPECT_EQ(CQelPSize(1, 1), ctrl.GetVisualContainer()->GetScale());
+    }
 }
 
 TEST_F(PrintFixture, CancelledDialogAndRefusedDocumentPrintNothing) {
