@@ -174,6 +174,24 @@ TEST(RibbonElementHost, WithoutAHostEveryQueryAnswersNothing) {
     EXPECT_EQ(nullptr, pParent);
 }
 
+TEST(RibbonElementHost, InACategoryPopupTheParentPanelIsThePanelOfTheShownCategory) {
+    CQelPRibbonCategory category;
+    CQelPRibbonPanel* pPanel = category.AddPanel(L"Clipboard");
+    pPanel->Add(new CQelPRibbonButton(300, L"Paste"));
+    pPanel->SetListMode(TRUE);
+    // A minimized ribbon shows the category in a popup whose bar has no
+    // panel of its own.
+    CQelPRibbonPanelMenuBar bar(&category, CSize(400, 100));
+    CQelPRibbonCategory* pShown = bar.GetCategory();
+    ASSERT_NE(nullptr, pShown);
+    ASSERT_EQ(1, pShown->GetPanelCount());
+    ASSERT_EQ(1, pShown->GetPanel(0)->GetCount());
+    CQelPBaseRibbonElement* pCopy = pShown->GetPanel(0)->GetElement(0);
+    ASSERT_EQ(&bar, pCopy->GetParentMenuBar());
+    EXPECT_EQ(pShown->GetPanel(0), pCopy->GetParentPanel());
+    EXPECT_TRUE(pCopy->IsParentPanelListMode());
+}
+
 TEST(RibbonElementHost, NullOutputsAreInvalidArguments) {
     CQelPRibbonButton b(100, L"Open");
     VARIANT self;
