@@ -2,11 +2,14 @@
 // menu link, key tips, accessibility, copies, lists and search.
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 #include <vector>
 
+#include "CQelPGlobalUtils.h"
 #include "CQelPGridCtrl.h"
 #include "CQelPGridItem.h"
 #include "CQelPGridRow.h"
+#include "CQelPKeyboardManager.h"
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPRibbonButton.h"
@@ -135,6 +138,36 @@ TEST(RibbonElementText, ALineBreakSplitsTextAndKeysAndTheTextIsTrimmed) {
     e.SetText(L"  Open file \nOF");
     EXPECT_EQ(L"Open file", e.GetText());
     EXPECT_EQ(L"OF", e.GetKeys());
+}
+
+TEST(RibbonElementText, TheTooltipsShortcutComesFromTheRememberedDetachedFrameFirst) {
+    RibbonFrame host;
+    ASSERT_TRUE(host.IsMade());
+    MDIFrameHolder<DocumentFrame<>> detached(CRect(0, 0, 400, 300), FALSE, L"detached");
+    ASSERT_TRUE(detached.IsMade());
+    ACCEL own = {FVIRTKEY | FCONTROL, 'S', 0x8001};
+    ACCEL other = {FVIRTKEY | FCONTROL, 'Q', 0x8001};
+    HACCEL hOwn = ::CreateAcceleratorTable(&own, 1);
+    HACCEL hOther = ::CreateAcceleratorTable(&other, 1);
+    host.frame()->m_hAccelTable = hOwn;
+    detached->m_hAccelTable = hOther;
+    CString strOwn, strOther;
+    ASSERT_TRUE(CQelPKeyboardManager::LookupCommandAccelerators(0x8001, strOwn, host.frame(), FALSE));
+    ASSERT_TRUE(CQelPKeyboardManager::LookupCommandAccelerators(0x8001, strOther, detached.get(), FALSE));
+    ASSERT_NE(strOwn, strOther);
+
+    CQelPRibbonButton b(0x8001, L"Save");
+    b.SetToolTipText(L"Save");
+    b.SetParentRibbonBar(&host.bar());
+    EXPECT_EQ(L"Save (" + strOwn + L")", b.GetToolTipText());
+    CQelPMDIFrameWnd::s_hwndRememberedDetached = detached->GetSafeHwnd();
+    EXPECT_EQ(L"Save (" + strOther + L")", b.GetToolTipText());
+    CQelPMDIFrameWnd::s_hwndRememberedDetached = NULL;
+
+    host.frame()->m_hAccelTable = NULL;
+    detached->m_hAccelTable = NULL;
+    ::DestroyAcceleratorTable(hOwn);
+    ::DestroyAcceleratorTable(hOther);
 }
 
 TEST(RibbonElementText, MnemonicsAreRemovedWithADoubledAmpersandKept) {
@@ -550,6 +583,18 @@ TEST(RibbonElementCopy, TheCheckStateTravelsOnlyAboveTheStandardIds) {
         copy.CopyFrom(src);
         EXPECT_EQ(c.copied, copy.IsChecked()) << std::hex << c.id;
     }
+}
+
+TEST(RibbonElementCopy, ACustomCopyOfAButtonShowsItsIconSmallOnly) {
+    HICON hIcon = ::LoadIcon(NULL, IDI_APPLICATION);
+    CQelPRibbonButton source(100, L"Paste");
+    source.SetIcons(hIcon, hIcon, FALSE);
+    ASSERT_EQ(g_QelGlobalUtils.ScaleSizeByDPI(32, 32), source.GetImageSize(FALSE));
+    std::unique_ptr<CQelPBaseRibbonElement> pCopy(source.CreateCustomCopy());
+    ASSERT_NE(nullptr, pCopy);
+    EXPECT_EQ(CSize(0, 0), pCopy->GetImageSize(FALSE));
+    EXPECT_EQ(g_QelGlobalUtils.ScaleSizeByDPI(16, 16), pCopy->GetImageSize(TRUE));
+    EXPECT_FALSE(pCopy->HasLargeMode());
 }
 
 TEST(RibbonElementCopy, ACopyOfACopyHasTheRootAsSource) {
