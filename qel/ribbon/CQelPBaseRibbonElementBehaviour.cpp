@@ -172,11 +172,23 @@ BOOL CQelPBaseRibbonElement::ActivateWindowListChild(BOOL bWithDelay) {
     if (pMDIFrame == NULL && pTarget != NULL && pTarget->GetSafeHwnd() != NULL)
         pMDIFrame = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pTarget->GetTopLevelFrame());
     if (pMDIFrame == NULL || pMDIFrame->m_hWndMDIClient == NULL) return FALSE;
+    HWND hwndClient = pMDIFrame->m_hWndMDIClient;
+    if (pMDIFrame->IsDetachingAllowed()) {
+        // Documents torn off into frames of their own: the frame that holds
+        // the child comes to the front and its client activates it.
+        HWND hwndOwnClient = ::GetParent(hwndChild);
+        CQelPMDIFrameWnd* pOwner =
+            DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, CWnd::FromHandlePermanent(::GetParent(hwndOwnClient)));
+        if (pOwner != NULL && pOwner->m_hWndMDIClient == hwndOwnClient) {
+            if (pOwner != pMDIFrame) pOwner->SetActiveWindow();
+            hwndClient = hwndOwnClient;
+        }
+    }
     if (::IsIconic(hwndChild)) ::ShowWindow(hwndChild, SW_RESTORE);
     if (bWithDelay)
-        ::PostMessage(pMDIFrame->m_hWndMDIClient, WM_MDIACTIVATE, (WPARAM)hwndChild, 0);
+        ::PostMessage(hwndClient, WM_MDIACTIVATE, (WPARAM)hwndChild, 0);
     else
-        ::SendMessage(pMDIFrame->m_hWndMDIClient, WM_MDIACTIVATE, (WPARAM)hwndChild, 0);
+        ::SendMessage(hwndClient, WM_MDIACTIVATE, (WPARAM)hwndChild, 0);
     return TRUE;
 }
 

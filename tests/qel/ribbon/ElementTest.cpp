@@ -340,6 +340,38 @@ TEST(RibbonElementCommand, AWindowListItemRestoresAMinimizedChildThenActivatesIt
     bar.DestroyWindow();
 }
 
+TEST(RibbonElementCommand, AWindowListItemOfAnotherFrameIsActivatedInThatFrame) {
+    MDIFrameHolder<DocumentFrame<>> mdi;
+    MDIFrameHolder<DocumentFrame<>> other(CRect(100, 100, 600, 500), TRUE, L"other");
+    ASSERT_TRUE(mdi.IsMade());
+    ASSERT_TRUE(other.IsMade());
+    mdi.client().TearOffEnabled = TRUE;
+    CQelPMDIChildWnd* pFirst = other->Make(L"first");
+    CQelPMDIChildWnd* pSecond = other->Make(L"second");
+    ASSERT_NE(nullptr, pFirst);
+    ASSERT_NE(nullptr, pSecond);
+    ASSERT_EQ(pSecond->GetSafeHwnd(), (HWND)::SendMessage(other->m_hWndMDIClient, WM_MDIGETACTIVE, 0, 0));
+    TestRibbonBar bar;
+    ASSERT_TRUE(bar.CreateIn(mdi.get()));
+
+    mdi->SetActiveWindow();
+    ASSERT_EQ(mdi->GetSafeHwnd(), ::GetActiveWindow());
+
+    MessageRecorder mainClient(mdi->m_hWndMDIClient);
+    MessageRecorder otherClient(other->m_hWndMDIClient);
+    CQelPRibbonButton item(0xFF00, L"&1 first");
+    item.SetData((DWORD_PTR)pFirst->GetSafeHwnd());
+    item.SetParentRibbonBar(&bar);
+    EXPECT_TRUE(item.NotifyCommand(FALSE));
+    EXPECT_EQ(pFirst->GetSafeHwnd(), (HWND)::SendMessage(other->m_hWndMDIClient, WM_MDIGETACTIVE, 0, 0));
+    EXPECT_EQ(other->GetSafeHwnd(), ::GetActiveWindow()) << "the frame that holds the child comes first";
+    EXPECT_EQ(0, mainClient.Count(WM_MDIACTIVATE)) << "the main frame's client never gets another frame's child";
+    ASSERT_EQ(1, otherClient.Count(WM_MDIACTIVATE));
+    EXPECT_EQ((WPARAM)pFirst->GetSafeHwnd(), otherClient.WParamsOf(WM_MDIACTIVATE)[0]);
+    mdi.client().TearOffEnabled = FALSE;
+    bar.DestroyWindow();
+}
+
 TEST(RibbonElementCommand, QuickAccessCopiesAreRefusedForStandardAndEmptyIds) {
     struct IdCase {
         UINT id;
