@@ -164,15 +164,20 @@ void CQelPBaseRibbonElement::SetParentRibbonBar(CWnd* pRibbonBar) {
 }
 
 CQelPRibbonPanel* CQelPBaseRibbonElement::GetParentPanel() const {
-    if (m_pParentMenu != NULL) return m_pParentMenu->GetPanel();
+    if (m_pParentMenu != NULL) {
+        // A minimized ribbon's category popup shows a whole category and no
+        // panel of its own: the element's panel is found there.
+        CQelPRibbonCategory* pCategory = m_pParentMenu->GetCategory();
+        CQelPRibbonPanel* pPanel = pCategory != NULL ? pCategory->FindPanelWithElem(this) : NULL;
+        if (pPanel != NULL) return pPanel;
+        if (m_pParentMenu->GetPanel() != NULL) return m_pParentMenu->GetPanel();
+    }
     if (m_pParent != NULL) return m_pParent->FindPanelWithElem(this);
     return NULL;
 }
 
 BOOL CQelPBaseRibbonElement::IsScrolledOut() const {
     if (m_pParentMenu == NULL || m_pParentMenu->GetSafeHwnd() == NULL) return FALSE;
-    CWnd* pMenuWnd = m_pParentMenu->GetParent();
-    if (pMenuWnd == NULL) pMenuWnd = m_pParentMenu;
     CRect rectClient;
     m_pParentMenu->GetClientRect(rectClient);
     return m_rect.top < rectClient.top || m_rect.bottom > rectClient.bottom;

@@ -94,7 +94,12 @@ CString CQelPBaseRibbonElement::GetToolTipText() const {
     if (!m_bShowShortcutKeys || QelRibbonIds::IsNoCommand(m_nID)) return strTip;
     CQelPBaseRibbonElement* pThis = const_cast<CQelPBaseRibbonElement*>(this);
     CWnd* pHost = pThis->GetParentWnd();
-    CFrameWnd* pFrame = pHost != NULL && pHost->GetSafeHwnd() != NULL ? pHost->GetTopLevelFrame() : NULL;
+    if (pHost == NULL || pHost->GetSafeHwnd() == NULL) return strTip;
+    // The main frame's commands serve the remembered detached frame: its keys are the ones that work.
+    CFrameWnd* pFrame = NULL;
+    if (::IsWindow(CQelPMDIFrameWnd::s_hwndRememberedDetached))
+        pFrame = DYNAMIC_DOWNCAST(CFrameWnd, CWnd::FromHandlePermanent(CQelPMDIFrameWnd::s_hwndRememberedDetached));
+    if (pFrame == NULL) pFrame = pHost->GetTopLevelFrame();
     if (pFrame == NULL) return strTip;
     CString strAccel;
     if (CQelPKeyboardManager::LookupCommandAccelerators(m_nID, strAccel, pFrame, TRUE) ||
@@ -167,11 +172,23 @@ BOOL CQelPBaseRibbonElement::ActivateWindowListChild(BOOL bWithDelay) {
     if (pMDIFrame == NULL && pTarget != NULL && pTarget->GetSafeHwnd() != NULL)
         pMDIFrame = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pTarget->GetTopLevelFrame());
     if (pMDIFrame == NULL || pMDIFrame->m_hWndMDIClient == NULL) return FALSE;
+    HWND hwndClient = pMDIFrame->m_hWndMDIClient;
+    if (pMDIFrame->IsDetachingAllowed()) {
+        // Documents torn off into frames of their own: the frame that holds
+        // the child comes to the front and its client activates it.
+        HWND hwndOwnClient = ::GetParent(hwndChild);
+        CQelPMDIFrameWnd* pOwner =
+            DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, CWnd::FromHandlePermanent(::GetParent(hwndOwnClient)));
+        if (pOwner != NULL && pOwner->m_hWndMDIClient == hwndOwnClient) {
+            if (pOwner != pMDIFrame) pOwner->SetActiveWindow();
+            hwndClient = hwndOwnClient;
+        }
+    }
     if (::IsIconic(hwndChild)) ::ShowWindow(hwndChild, SW_RESTORE);
     if (bWithDelay)
-        ::PostMessage(pMDIFrame->m_hWndMDIClient, WM_MDIACTIVATE, (WPARAM)hwndChild, 0);
+        ::PostMessage(hwndClient, WM_MDIACTIVATE, (WPARAM)hwndChild, 0);
     else
-        ::SendMessage(pMDIFrame->m_hWndMDIClient, WM_MDIACTIVATE, (WPARAM)hwndChild, 0);
+        ::SendMessage(hwndClient, WM_MDIACTIVATE, (WPARAM)hwndChild, 0);
     return TRUE;
 }
 
@@ -557,6 +574,9 @@ BOOL CQelPBaseRibbonElement::AddToQuickAccessToolbar(CQelPRibbonButtonsGroup* pT
     CQelPBaseRibbonElement* pCopy = CreateQATCopy();
     if (pCopy == NULL) return FALSE;
     pToolbar->InsertButton(pCopy, std::max<int>(0, pToolbar->GetCount() - 1));
+    // The copy is placed (and the toolbar's overflow decided) at once.
+    CQelPRibbonBar* pBar = DYNAMIC_DOWNCAST(CQelPRibbonBar, pToolbar->GetParentRibbonBar());
+    if (pBar != NULL && pBar->GetSafeHwnd() != NULL) pBar->RecalcLayout();
     return TRUE;
 }
 

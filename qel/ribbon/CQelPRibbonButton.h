@@ -78,6 +78,7 @@ public:
     CQelPBaseRibbonElement* FindByData(DWORD_PTR dwData) override;
     CQelPBaseRibbonElement* FindBySourceElement(CQelPBaseRibbonElement* pSource) override;
     CQelPBaseRibbonElement* CreateQATCopy() override;
+    CQelPBaseRibbonElement* CreateCustomCopy() override;
     CRect GetKeyTipRect(CDC* pDC, BOOL bIsMenu) override;
     BOOL OnKey(BOOL bIsMenuKey) override;
     void GetElementsByID(UINT uiCmdID, CQelPRibbonElementArray& arElements) override;

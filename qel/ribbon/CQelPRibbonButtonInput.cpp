@@ -454,6 +454,14 @@ void CQelPRibbonButton::CopyMissingFrom(const CQelPBaseRibbonElement& s) {
     m_nLargeImageIndex = pSrc->m_nLargeImageIndex;
 }
 
+CQelPBaseRibbonElement* CQelPRibbonButton::CreateCustomCopy() {
+    CQelPBaseRibbonElement* pCopy = CQelPBaseRibbonElement::CreateCustomCopy();
+    // A customized command shows its icon in the small size only.
+    CQelPRibbonButton* pButton = DYNAMIC_DOWNCAST(CQelPRibbonButton, pCopy);
+    if (pButton != NULL) pButton->m_bSmallIconMode = TRUE;
+    return pCopy;
+}
+
 CQelPBaseRibbonElement* CQelPRibbonButton::CreateQATCopy() {
     // A generated root is never linked (SetSourceElement).
     if (m_nCheckKind != 1 && m_nCheckKind != 2) return CQelPBaseRibbonElement::CreateQATCopy();

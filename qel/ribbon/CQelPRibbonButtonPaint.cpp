@@ -307,6 +307,16 @@ void CQelPRibbonButton::OnDraw(CDC* pDC) {
         }
     }
     const BOOL bDrawText = !IsApplicationButton() && !m_bQuickAccessMode && !m_bIsOneRow && !m_bCompactMode;
+    if (bDrawText && m_bIsLargeImage && !m_bMenuOnBottom && GetImageSize(FALSE) != CSize(0, 0)) {
+        // Beside a large image the menu part is one arrow wider, with the
+        // arrow in its middle.
+        const int cxArrow = GetMenuArrowWidth();
+        if (!m_rectMenu.IsRectEmpty()) {
+            m_rectMenu.left -= cxArrow;
+            m_rectCommand.right = m_rectMenu.left;
+        }
+        rectMenuArrow.OffsetRect(-cxArrow / 2, 0);
+    }
     if (bDrawText && m_bIsLargeImage && !m_bTextOnRight) rectMenuArrow.SetRectEmpty();  // under the text
 
     // The image.

@@ -98,6 +98,9 @@ void CQelPRibbonPanel::Reposition(CDC* pDC, const CRect& rectIn) {
             pElement->SetInitialMode(FALSE);
         pElement->SetRow(-1);
         pElement->SetSameWidth(FALSE);
+        // A toolbar panel's elements size, draw and place their key tips as
+        // the quick access toolbar's copies do.
+        pElement->SetOneRow(m_bToolbarMode);
     }
 
     const BOOL bColumns = m_bAlignByColumn && !m_bToolbarMode;

@@ -1,5 +1,6 @@
 // The ribbon separator.
 #include "CQelPGlobalUtils.h"
+#include "CQelPRibbonBackstageView.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonPanelMenuBar.h"
 #include "CQelPRibbonSeparator.h"
@@ -50,6 +51,10 @@ void CQelPRibbonSeparator::OnDraw(CDC* pDC) {
         return;
     }
     CRect rectLine = m_rect;
+    // The backstage view keeps its separators in its left command pane:
+    // they end as far from the pane's right edge as they start from its left.
+    if (m_pParentMenu != NULL && m_pParentMenu->IsKindOf(RUNTIME_CLASS(CQelPRibbonBackstageView)))
+        rectLine.right -= rectLine.left;
     if (m_bIsHoriz) {
         rectLine.top = m_rect.CenterPoint().y;
         rectLine.bottom = rectLine.top + 1;

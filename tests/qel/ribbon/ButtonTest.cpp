@@ -355,6 +355,29 @@ TEST(RibbonButtonDraw, AFocusedButtonDrawsHotInBothParts) {
     ::DestroyMenu(b.GetMenu());
 }
 
+TEST(RibbonButtonDraw, BesideALargeImageTheMenuPartIsOneArrowWider) {
+    RibbonLookScope look;
+    FontDC dc;
+    DibCanvas canvas(240, 100);
+    ImageCategory category;
+    CQelPRibbonButton b(0x5000, L"Save as", 0, 0);
+    b.SetParentCategory(&category);
+    b.SetMenu(::CreatePopupMenu(), TRUE);
+    b.SetTextOnRight(TRUE);
+    b.OnCalcTextSize(dc.get());
+    b.SetRect(CRect(0, 0, 200, 44));
+    b.OnAfterChangeRect(dc.get());
+    ASSERT_TRUE(b.IsLargeImage());
+    b.OnDraw(&canvas.cdc());
+    const int cxArrow = CQelPMenuImages::Size().cx;
+    // The arrow strip starts at right - menu area margin (2) - arrow width;
+    // the split runs one pixel left of it, and one arrow width further.
+    const int xSplit = 200 - 2 - cxArrow - 1 - cxArrow;
+    EXPECT_EQ(CRect(xSplit, 0, 200, 44), b.GetMenuRect());
+    EXPECT_EQ(CRect(0, 0, xSplit, 44), b.GetCommandRect());
+    ::DestroyMenu(b.GetMenu());
+}
+
 // --- split input ----------------------------------------------------------------
 
 TEST(RibbonButtonInput, TheMenuPartOpensTheMenuAndTheCommandPartSends) {

@@ -2,11 +2,14 @@
 // menu link, key tips, accessibility, copies, lists and search.
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 #include <vector>
 
+#include "CQelPGlobalUtils.h"
 #include "CQelPGridCtrl.h"
 #include "CQelPGridItem.h"
 #include "CQelPGridRow.h"
+#include "CQelPKeyboardManager.h"
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPRibbonButton.h"
@@ -137,6 +140,36 @@ TEST(RibbonElementText, ALineBreakSplitsTextAndKeysAndTheTextIsTrimmed) {
     EXPECT_EQ(L"OF", e.GetKeys());
 }
 
+TEST(RibbonElementText, TheTooltipsShortcutComesFromTheRememberedDetachedFrameFirst) {
+    RibbonFrame host;
+    ASSERT_TRUE(host.IsMade());
+    MDIFrameHolder<DocumentFrame<>> detached(CRect(0, 0, 400, 300), FALSE, L"detached");
+    ASSERT_TRUE(detached.IsMade());
+    ACCEL own = {FVIRTKEY | FCONTROL, 'S', 0x8001};
+    ACCEL other = {FVIRTKEY | FCONTROL, 'Q', 0x8001};
+    HACCEL hOwn = ::CreateAcceleratorTable(&own, 1);
+    HACCEL hOther = ::CreateAcceleratorTable(&other, 1);
+    host.frame()->m_hAccelTable = hOwn;
+    detached->m_hAccelTable = hOther;
+    CString strOwn, strOther;
+    ASSERT_TRUE(CQelPKeyboardManager::LookupCommandAccelerators(0x8001, strOwn, host.frame(), FALSE));
+    ASSERT_TRUE(CQelPKeyboardManager::LookupCommandAccelerators(0x8001, strOther, detached.get(), FALSE));
+    ASSERT_NE(strOwn, strOther);
+
+    CQelPRibbonButton b(0x8001, L"Save");
+    b.SetToolTipText(L"Save");
+    b.SetParentRibbonBar(&host.bar());
+    EXPECT_EQ(L"Save (" + strOwn + L")", b.GetToolTipText());
+    CQelPMDIFrameWnd::s_hwndRememberedDetached = detached->GetSafeHwnd();
+    EXPECT_EQ(L"Save (" + strOther + L")", b.GetToolTipText());
+    CQelPMDIFrameWnd::s_hwndRememberedDetached = NULL;
+
+    host.frame()->m_hAccelTable = NULL;
+    detached->m_hAccelTable = NULL;
+    ::DestroyAcceleratorTable(hOwn);
+    ::DestroyAcceleratorTable(hOther);
+}
+
 TEST(RibbonElementText, MnemonicsAreRemovedWithADoubledAmpersandKept) {
     EXPECT_EQ(L"Open", CQelPBaseRibbonElement::RemoveMnemonics(L"&Open"));
     EXPECT_EQ(L"Save & Close", CQelPBaseRibbonElement::RemoveMnemonics(L"Save && Close"));
@@ -172,6 +205,24 @@ TEST(RibbonElementHost, WithoutAHostEveryQueryAnswersNothing) {
     IDispatch* pParent = reinterpret_cast<IDispatch*>(1);
     EXPECT_EQ(S_FALSE, b.get_accParent(&pParent));
     EXPECT_EQ(nullptr, pParent);
+}
+
+TEST(RibbonElementHost, InACategoryPopupTheParentPanelIsThePanelOfTheShownCategory) {
+    CQelPRibbonCategory category;
+    CQelPRibbonPanel* pPanel = category.AddPanel(L"Clipboard");
+    pPanel->Add(new CQelPRibbonButton(300, L"Paste"));
+    pPanel->SetListMode(TRUE);
+    // A minimized ribbon shows the category in a popup whose bar has no
+    // panel of its own.
+    CQelPRibbonPanelMenuBar bar(&category, CSize(400, 100));
+    CQelPRibbonCategory* pShown = bar.GetCategory();
+    ASSERT_NE(nullptr, pShown);
+    ASSERT_EQ(1, pShown->GetPanelCount());
+    ASSERT_EQ(1, pShown->GetPanel(0)->GetCount());
+    CQelPBaseRibbonElement* pCopy = pShown->GetPanel(0)->GetElement(0);
+    ASSERT_EQ(&bar, pCopy->GetParentMenuBar());
+    EXPECT_EQ(pShown->GetPanel(0), pCopy->GetParentPanel());
+    EXPECT_TRUE(pCopy->IsParentPanelListMode());
 }
 
 TEST(RibbonElementHost, NullOutputsAreInvalidArguments) {
@@ -286,6 +337,38 @@ TEST(RibbonElementCommand, AWindowListItemRestoresAMinimizedChildThenActivatesIt
     EXPECT_TRUE(item.NotifyCommand(FALSE));
     EXPECT_FALSE(pFirst->IsIconic());
     EXPECT_EQ(pFirst->GetSafeHwnd(), (HWND)::SendMessage(mdi->m_hWndMDIClient, WM_MDIGETACTIVE, 0, 0));
+    bar.DestroyWindow();
+}
+
+TEST(RibbonElementCommand, AWindowListItemOfAnotherFrameIsActivatedInThatFrame) {
+    MDIFrameHolder<DocumentFrame<>> mdi;
+    MDIFrameHolder<DocumentFrame<>> other(CRect(100, 100, 600, 500), TRUE, L"other");
+    ASSERT_TRUE(mdi.IsMade());
+    ASSERT_TRUE(other.IsMade());
+    mdi.client().TearOffEnabled = TRUE;
+    CQelPMDIChildWnd* pFirst = other->Make(L"first");
+    CQelPMDIChildWnd* pSecond = other->Make(L"second");
+    ASSERT_NE(nullptr, pFirst);
+    ASSERT_NE(nullptr, pSecond);
+    ASSERT_EQ(pSecond->GetSafeHwnd(), (HWND)::SendMessage(other->m_hWndMDIClient, WM_MDIGETACTIVE, 0, 0));
+    TestRibbonBar bar;
+    ASSERT_TRUE(bar.CreateIn(mdi.get()));
+
+    mdi->SetActiveWindow();
+    ASSERT_EQ(mdi->GetSafeHwnd(), ::GetActiveWindow());
+
+    MessageRecorder mainClient(mdi->m_hWndMDIClient);
+    MessageRecorder otherClient(other->m_hWndMDIClient);
+    CQelPRibbonButton item(0xFF00, L"&1 first");
+    item.SetData((DWORD_PTR)pFirst->GetSafeHwnd());
+    item.SetParentRibbonBar(&bar);
+    EXPECT_TRUE(item.NotifyCommand(FALSE));
+    EXPECT_EQ(pFirst->GetSafeHwnd(), (HWND)::SendMessage(other->m_hWndMDIClient, WM_MDIGETACTIVE, 0, 0));
+    EXPECT_EQ(other->GetSafeHwnd(), ::GetActiveWindow()) << "the frame that holds the child comes first";
+    EXPECT_EQ(0, mainClient.Count(WM_MDIACTIVATE)) << "the main frame's client never gets another frame's child";
+    ASSERT_EQ(1, otherClient.Count(WM_MDIACTIVATE));
+    EXPECT_EQ((WPARAM)pFirst->GetSafeHwnd(), otherClient.WParamsOf(WM_MDIACTIVATE)[0]);
+    mdi.client().TearOffEnabled = FALSE;
     bar.DestroyWindow();
 }
 
@@ -532,6 +615,18 @@ TEST(RibbonElementCopy, TheCheckStateTravelsOnlyAboveTheStandardIds) {
         copy.CopyFrom(src);
         EXPECT_EQ(c.copied, copy.IsChecked()) << std::hex << c.id;
     }
+}
+
+TEST(RibbonElementCopy, ACustomCopyOfAButtonShowsItsIconSmallOnly) {
+    HICON hIcon = ::LoadIcon(NULL, IDI_APPLICATION);
+    CQelPRibbonButton source(100, L"Paste");
+    source.SetIcons(hIcon, hIcon, FALSE);
+    ASSERT_EQ(g_QelGlobalUtils.ScaleSizeByDPI(32, 32), source.GetImageSize(FALSE));
+    std::unique_ptr<CQelPBaseRibbonElement> pCopy(source.CreateCustomCopy());
+    ASSERT_NE(nullptr, pCopy);
+    EXPECT_EQ(CSize(0, 0), pCopy->GetImageSize(FALSE));
+    EXPECT_EQ(g_QelGlobalUtils.ScaleSizeByDPI(16, 16), pCopy->GetImageSize(TRUE));
+    EXPECT_FALSE(pCopy->HasLargeMode());
 }
 
 TEST(RibbonElementCopy, ACopyOfACopyHasTheRootAsSource) {

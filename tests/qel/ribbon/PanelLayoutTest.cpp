@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "CQelPRibbonButton.h"
 #include "CQelPRibbonButtonsGroup.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonPanel.h"
@@ -77,6 +78,32 @@ TEST(RibbonPanelLayout, TheCaptionMakesRoomForALaunchButton) {
     EXPECT_EQ(CSize(text.cx + text.cy + 3 + 1, text.cy + 3), panel.GetCaptionSize(dc.get()));
     panel.SetToolbarMode(TRUE);
     EXPECT_EQ(CSize(0, 0), panel.GetCaptionSize(dc.get()));
+}
+
+TEST(RibbonPanelLayout, AToolbarPanelsButtonsAreImagesOnlyLikeQuickAccessCopies) {
+    FontDC dc;
+    ImageCategory category;
+    CQelPRibbonPanel* pPanel = category.AddPanel(L"Tools");
+    CQelPRibbonButton* pButton = new CQelPRibbonButton(300, L"Paste special", 0, 0);
+    pPanel->Add(pButton);
+    // The small image with 3-pixel margins all round, no text, no large image.
+    const CSize small = pButton->GetImageSize(TRUE);
+    ASSERT_EQ(CSize(16, 16), small);
+    pPanel->SetToolbarMode(TRUE);
+    pPanel->Reposition(dc.get(), CRect(0, 0, 300, 90));
+    pPanel->OnAfterChangeRect(dc.get());
+    EXPECT_TRUE(pButton->IsOneRow());
+    EXPECT_EQ(small + CSize(6, 6), pButton->GetRect().Size());
+    EXPECT_FALSE(pButton->IsLargeImage());
+
+    // Out of toolbar mode the button is large again with its text below.
+    pPanel->SetToolbarMode(FALSE);
+    pPanel->Reposition(dc.get(), CRect(0, 0, 300, 200));
+    ASSERT_FALSE(pPanel->IsCollapsed());
+    pPanel->OnAfterChangeRect(dc.get());
+    EXPECT_FALSE(pButton->IsOneRow());
+    EXPECT_TRUE(pButton->IsLargeImage());
+    EXPECT_GT(pButton->GetRect().Height(), 32);
 }
 
 TEST(RibbonPanelLayout, TheLaunchButtonIsASquareInTheCaptionCorner) {

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "CQelPRibbonBackstageView.h"
+#include "CQelPRibbonBackstageViewPanel.h"
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonButtonsGroup.h"
 #include "CQelPRibbonEdit.h"
 #include "CQelPRibbonPanel.h"
+#include "CQelPRibbonSeparator.h"
 #include "CQelPVisualManager.h"
 #include "DibCanvas.h"
 
@@ -37,6 +40,20 @@ public:
     BOOL HasRibbonPanelSeparator() override { return TRUE; }
 };
 IMPLEMENT_DYNCREATE(PartingLook, SeparatorRecordingLook)
+
+// A look that keeps the rectangles of the bar separators it draws.
+class BarSeparatorLook : public CQelPVisualManager {
+    DECLARE_DYNCREATE(BarSeparatorLook)
+public:
+    static std::vector<CRect>& Lines() {
+        static std::vector<CRect> lines;
+        return lines;
+    }
+    void OnDrawSeparator(CDC* /*pDC*/, CQelPBaseControlBar* /*pBar*/, CRect rect, BOOL /*bHorizontal*/) override {
+        Lines().push_back(rect);
+    }
+};
+IMPLEMENT_DYNCREATE(BarSeparatorLook, CQelPVisualManager)
 
 namespace {
 
@@ -120,6 +137,27 @@ TEST_F(RibbonPanelSeparators, OnlyAShownGroupThatCanEndARowLeavesOne) {
         AddGroup(CRect(66, 4, 130, 26), 0);
         EXPECT_TRUE(Draw(RUNTIME_CLASS(PartingLook)).empty()) << c.name;
     }
+}
+
+TEST(RibbonSeparatorDraw, InTheBackstageViewTheLineEndsAsFarFromTheRightAsItStartsFromTheLeft) {
+    CRuntimeClass* pBefore = CQelPVisualManager::GetInstance()->GetRuntimeClass();
+    CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(BarSeparatorLook));
+    BarSeparatorLook::Lines().clear();
+    DibCanvas canvas(300, 200);
+    CQelPRibbonBackstageViewPanel panel;
+    CQelPRibbonBackstageView view(NULL, &panel);
+    CQelPRibbonPanelMenuBar bar((CQelPRibbonButton*)NULL);
+    for (CQelPRibbonPanelMenuBar* pHost : {(CQelPRibbonPanelMenuBar*)&view, &bar}) {
+        CQelPRibbonSeparator separator(TRUE);
+        separator.SetParentMenu(pHost);
+        separator.SetRect(CRect(20, 100, 220, 104));
+        separator.OnDraw(&canvas.cdc());
+        separator.SetParentMenu(NULL);
+    }
+    ASSERT_EQ(2u, BarSeparatorLook::Lines().size());
+    EXPECT_EQ(CRect(20, 102, 200, 103), BarSeparatorLook::Lines()[0]) << "in the backstage view";
+    EXPECT_EQ(CRect(20, 102, 220, 103), BarSeparatorLook::Lines()[1]) << "in a menu";
+    CQelPVisualManager::SetDefaultManager(pBefore);
 }
 
 }  // namespace

@@ -44,6 +44,23 @@ TEST(QuickAccessToolbarKeys, TwelveCommandsEndWithZeroSevenAndTheFortyFifthHasNo
     toolbar.RemoveCommands();
 }
 
+TEST(QuickAccessToolbarKeys, AnElementAddedToTheToolbarIsPlacedAtOnce) {
+    RibbonFrame host;
+    ASSERT_TRUE(host.IsMade());
+    CQelPRibbonPanel* pPanel = host.bar().AddCategory(L"Home")->AddPanel(L"File");
+    CQelPRibbonButton* pSave = new CQelPRibbonButton(0x8001, L"Save");
+    pPanel->Add(pSave);
+    host.bar().RecalcLayout();
+    CQelPRibbonQuickAccessToolbar& toolbar = host.bar().GetQuickAccessToolbar();
+    ASSERT_TRUE(pSave->AddToQuickAccessToolbar(&toolbar));
+    ASSERT_EQ(2, toolbar.GetCount());
+    CQelPBaseRibbonElement* pCopy = toolbar.GetButton(0);
+    EXPECT_EQ(pSave, pCopy->GetSourceElement());
+    EXPECT_FALSE(pCopy->GetRect().IsRectEmpty());
+    EXPECT_EQ(toolbar.GetCustomizeButton(), toolbar.GetButton(1));
+    toolbar.RemoveCommands();
+}
+
 TEST(QuickAccessToolbarOverflow, TwoCommandsWithoutRoomAreListedThenTheCustomizeButton) {
     RibbonFrame host;
     ASSERT_TRUE(host.IsMade());
