@@ -617,8 +617,8 @@ CQelPDockingControlBar* CQelPBarContainer::AddRecentControlBar(CQelPDockingContr
     CWnd* pSite = DockSite();
     const BOOL bDocked = pSite == NULL || !pSite->IsKindOf(RUNTIME_CLASS(CQelPMiniFrameWnd));
     CQelPRecentDockInfo& info = pBar->m_recentDockInfo;
-    const CRect rectRecent = info.GetRecentDockedRect(bDocked);
-    int nShare = info.GetRecentDockedPercent(bDocked);
+    const CRect rectRecent = info.GetRecentRect(bDocked);
+    int nShare = info.GetRecentPercent(bDocked);
     if (nShare == 0 || nShare == 100) nShare = 50;
     const BOOL bLeftBar = info.IsRecentLeftBar(bDocked);
     const BOOL bWasEmpty = IsEmpty();

@@ -383,7 +383,7 @@ CQelPDockingControlBar* CQelPBarContainerManager::AddControlBarToRecentContainer
     }
     const BOOL bDocked = !DockSiteIsMiniFrame();
     CList<HWND, HWND> lstRecent;
-    lstRecent.AddTail(pBar->m_recentDockInfo.GetRecentListOfBars(bDocked));
+    lstRecent.AddTail(pBar->m_recentDockInfo.GetRecentNeighbours(bDocked));
 
     CQelPDockingControlBar* pResult = pRecent->AddRecentControlBar(pBar);
     if (pResult == pBar) {
@@ -429,7 +429,7 @@ BOOL CQelPBarContainerManager::RemoveControlBarFromContainer(CQelPDockingControl
         CList<HWND, HWND> lstHandles;
         for (POSITION p = ControlBars.GetHeadPosition(); p != NULL;)
             lstHandles.AddTail(((CWnd*)ControlBars.GetNext(p))->GetSafeHwnd());
-        pBar->m_recentDockInfo.SaveListOfRecentBars(lstHandles, !DockSiteIsMiniFrame());
+        pBar->m_recentDockInfo.SetNeighbours(lstHandles, !DockSiteIsMiniFrame());
         ControlBars.RemoveAt(pos);
     }
     return TRUE;

@@ -319,7 +319,7 @@ BOOL CQelPBaseTabbedBar::DockToTarget(CQelPBaseControlBar* pTarget, LPCRECT lpRe
             CQelPDockingControlBar* pPane = DYNAMIC_DOWNCAST(CQelPDockingControlBar, m_pTabWnd->GetTabWnd(i));
             if (pPane == NULL) continue;
             if (pPane->m_recentDockInfo.GetRecentContainer(TRUE) == NULL &&
-                pPane->m_recentDockInfo.GetRecentTabContainer(TRUE) == NULL)
+                pPane->m_recentDockInfo.GetRecentTabbedBar(TRUE) == NULL)
                 bReturnable = FALSE;
         }
     }

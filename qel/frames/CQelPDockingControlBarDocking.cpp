@@ -234,7 +234,7 @@ BOOL CQelPDockingControlBar::DockToTarget(CQelPBaseControlBar* pTarget, LPCRECT 
     m_bPrepareToFloat = FALSE;
 
     if (nDockMethod == 2 || nDockMethod == 3) {
-        CQelPSlider* pSlider = m_recentDockInfo.GetRecentDefaultSlider();
+        CQelPSlider* pSlider = m_recentDockInfo.GetRecentSlider();
         // The tabbed pane this pane was last a tab of: the docked one, or the
         // floating one when the pane was floating when last stored and does
         // not float now (a floating pane going back always docks).
@@ -490,7 +490,7 @@ void CQelPDockingControlBar::GoBackOnDoubleClick(UINT nFlags, CPoint point) {
     CQelPMultiMiniFrameWnd* pRecent =
         DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, CWnd::FromHandlePermanent(m_recentDockInfo.m_hRecentMiniFrame));
     if (pRecent != NULL && ::IsWindow(m_recentDockInfo.m_hRecentMiniFrame) &&
-        (m_recentDockInfo.GetRecentContainer(FALSE) != NULL || m_recentDockInfo.GetRecentTabContainer(FALSE) != NULL)) {
+        (m_recentDockInfo.GetRecentContainer(FALSE) != NULL || m_recentDockInfo.GetRecentTabbedBar(FALSE) != NULL)) {
         CRect rectFloat = m_recentDockInfo.m_rectRecentFloatingRect;
         if (!OnBeforeFloat(rectFloat, 2)) return;
         EndDrag();

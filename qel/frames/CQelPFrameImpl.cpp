@@ -798,10 +798,12 @@ BOOL CQelPFrameImpl::ProcessMouseClick(UINT uiMsg, CPoint pt, HWND hwnd) {
     if (ProcessToolbarControlClick(uiMsg, pt, hwnd)) return TRUE;
 
     // A menu bar that holds the focus without an open menu gives it back when
-    // the click goes elsewhere.
+    // the click goes elsewhere, and on any press on a non-client area.
     if (m_pMenuBar != NULL && m_pMenuBar->GetSafeHwnd() != NULL && CQelPPopupMenu::GetActiveMenu() == NULL &&
-        ::GetFocus() == m_pMenuBar->GetSafeHwnd() && hwnd != m_pMenuBar->GetSafeHwnd() &&
-        (uiMsg == WM_NCLBUTTONDOWN || uiMsg == WM_LBUTTONDOWN || uiMsg == WM_RBUTTONDOWN || uiMsg == WM_MBUTTONDOWN))
+        ::GetFocus() == m_pMenuBar->GetSafeHwnd() &&
+        (uiMsg == WM_NCLBUTTONDOWN ||
+         (hwnd != m_pMenuBar->GetSafeHwnd() &&
+          (uiMsg == WM_LBUTTONDOWN || uiMsg == WM_RBUTTONDOWN || uiMsg == WM_MBUTTONDOWN))))
         m_pFrame->SetFocus();
 
     CQelPPopupMenu* pMenu = CQelPPopupMenu::GetActiveMenu();
@@ -842,6 +844,7 @@ BOOL CQelPFrameImpl::ProcessMouseClick(UINT uiMsg, CPoint pt, HWND hwnd) {
             // taken unless a button opened the menu (the button sees it).
             const BOOL bNoParentButton = !pMenu->HasOwnerButton();
             pTop->SendMessage(WM_CLOSE);
+            TakeFocusFromToolbar();
             return bNoParentButton && uiMsg != WM_NCLBUTTONDOWN && uiMsg != WM_NCRBUTTONDOWN;
         }
         default: break;

@@ -433,7 +433,8 @@ public:
     // the keys of an open menu to it.
     //
     // An accepted menu: the hook is held and, with the popup menus'
-    // focus-owner-bar option, the toolbar that opened the chain takes the focus.
+    // focus-owner-bar option, the docked toolbar (not the menu bar) that
+    // opened the chain takes the focus.
     void OnMenuShown(CQelPPopupMenu* pMenuPopup);
     // A menu is being destroyed: the accessibility menu-end events, the focus
     // event of a focused menu bar, and the hook goes with the last menu.
@@ -444,6 +445,10 @@ public:
     BOOL OnMenuMouseDown(CPoint ptScreen);
     // A mouse move at a screen point while a menu is open; TRUE when eaten.
     BOOL OnMenuMouseMove(CPoint ptScreen);
+    // After a press outside the open menus closed them: a toolbar of the
+    // frame that holds the focus (it took it for the menus' keys) hands it
+    // back to the frame.
+    void TakeFocusFromToolbar();
     // The frame's messages while a menu is open (its PreTranslateMessage):
     // keys go to the active menu; TRUE when taken.
     BOOL ProcessMenuMessage(MSG* pMsg);
@@ -521,9 +526,10 @@ public:
     // The focus goes to the next (previous) of the view and the visible,
     // enabled docking panes of the dock manager, wrapping around; nothing
     // with fewer than two of them, without a dock manager or while a backstage
-    // view is open. The view is the
-    // frame's pane 0xE900, or pDocument when given (an MDI frame's active
-    // child).
+    // view is open. A focused view that hosts a tabbed pane first activates
+    // the pane's next (previous) tab, and the focus stays while there is one.
+    // The view is the frame's pane 0xE900, or pDocument when given (an MDI
+    // frame's active child).
     void NavigatePanes(BOOL bPrevious, CWnd* pDocument = NULL);
 
     // ---- Full-screen mode (CQelPFrameImplFullScreen.cpp) ----

@@ -61,10 +61,13 @@ void CQelPFrameImpl::OnMenuShown(CQelPPopupMenu* pMenuPopup) {
     if (pMenuPopup == NULL) return;
     HoldHook();
     if (!CQelPPopupMenu::m_bFocusOwnerBar || QelCustomizeMode != NULL) return;
-    // The toolbar that opened the chain takes the keys' focus (the keys
-    // themselves reach the menu through the frame).
+    // The docked toolbar that opened the chain takes the keys' focus back
+    // (the keys themselves reach the menu through the frame); a menu bar and
+    // a floating toolbar keep the focus where it is.
     CQelPToolBar* pBar = pMenuPopup->GetOwnerToolBar();
-    if (pBar == NULL || pBar->GetSafeHwnd() == NULL || pBar->IsKindOf(RUNTIME_CLASS(CQelPPopupMenuBar))) return;
+    if (pBar == NULL || pBar->GetSafeHwnd() == NULL || pBar->IsKindOf(RUNTIME_CLASS(CQelPPopupMenuBar)) ||
+        pBar->IsKindOf(RUNTIME_CLASS(CQelPMenuBar)) || !pBar->IsDocked())
+        return;
     if (CWnd::GetFocus() != pBar && pBar->IsWindowVisible()) pBar->SetFocus();
 }
 
@@ -122,7 +125,15 @@ BOOL CQelPFrameImpl::OnMenuMouseDown(CPoint ptScreen) {
     if (pMenu->IsMenuLocked()) return FALSE;
     const BOOL bPassOn = pMenu->PassesClosingClick();
     pMenu->SendMessage(WM_CLOSE);
+    TakeFocusFromToolbar();
     return !bPassOn;
+}
+
+void CQelPFrameImpl::TakeFocusFromToolbar() {
+    CQelPToolBar* pBar = DYNAMIC_DOWNCAST(CQelPToolBar, CWnd::FromHandlePermanent(::GetFocus()));
+    if (pBar == NULL || pBar->IsKindOf(RUNTIME_CLASS(CQelPPopupMenuBar)) || m_pFrame->GetSafeHwnd() == NULL) return;
+    if (pBar->GetTopLevelFrame() == m_pFrame || ::IsChild(m_pFrame->GetSafeHwnd(), pBar->GetSafeHwnd()))
+        m_pFrame->SetFocus();
 }
 
 BOOL CQelPFrameImpl::IsOnMenuOpener(CQelPPopupMenu* pMenu, CPoint ptScreen, CWnd*& pOpener) {

@@ -1,7 +1,34 @@
 // CQelPFrameImpl: pane navigation between the view and the docking panes.
+#include "CQelPBaseTabWnd.h"
+#include "CQelPBaseTabbedBar.h"
 #include "CQelPDockManager.h"
 #include "CQelPDockingControlBar.h"
 #include "CQelPFrameImpl.h"
+
+namespace {
+// The tabbed pane a view hosts: the view itself when it is one, else the
+// first tabbed pane among its descendants; NULL when none.
+CQelPBaseTabbedBar* HostedTabbedPane(HWND hwndView) {
+    if (CQelPBaseTabbedBar* pPane = DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, CWnd::FromHandlePermanent(hwndView)))
+        return pPane;
+    for (HWND hwnd = ::GetWindow(hwndView, GW_CHILD); hwnd != NULL; hwnd = ::GetWindow(hwnd, GW_HWNDNEXT)) {
+        if (CQelPBaseTabbedBar* pPane = HostedTabbedPane(hwnd)) return pPane;
+    }
+    return NULL;
+}
+
+// The tabbed pane's next (previous) visible tab after the active one becomes
+// active; FALSE when the active tab is its last (first) visible tab.
+BOOL ActivateNeighbourTab(CQelPBaseTabbedBar* pPane, BOOL bPrevious) {
+    CQelPBaseTabWnd* pTabs = pPane->GetTabWindow();
+    if (pTabs == NULL || pTabs->GetSafeHwnd() == NULL) return FALSE;
+    const int nStep = bPrevious ? -1 : 1;
+    for (int iTab = pTabs->GetActiveTab() + nStep; iTab >= 0 && iTab < pTabs->GetTabsNum(); iTab += nStep) {
+        if (pTabs->IsTabVisible(iTab)) return pTabs->SetActiveTab(iTab);
+    }
+    return FALSE;
+}
+}  // namespace
 
 void CQelPFrameImpl::NavigatePanes(BOOL bPrevious, CWnd* pDocument) {
     if (m_pDockManager == NULL || m_pFrame == NULL || m_pFrame->GetSafeHwnd() == NULL) return;
@@ -12,7 +39,8 @@ void CQelPFrameImpl::NavigatePanes(BOOL bPrevious, CWnd* pDocument) {
     if (pView != NULL && pView->GetSafeHwnd() != NULL && pView->IsWindowVisible()) candidates.Add(pView);
     for (POSITION pos = m_pDockManager->Bars.GetHeadPosition(); pos != NULL;) {
         CQelPDockingControlBar* pPane = DYNAMIC_DOWNCAST(CQelPDockingControlBar, m_pDockManager->Bars.GetNext(pos));
-        // Only panes that take the keyboard's focus are visited.
+        // Only panes that take the keyboard's focus are visited (a tabbed
+        // pane passes it on to its active tab).
         if (pPane != NULL && pPane->GetSafeHwnd() != NULL && pPane->IsWindowVisible() && pPane->IsWindowEnabled() &&
             pPane->CanFocus())
             candidates.Add(pPane);
@@ -24,6 +52,12 @@ void CQelPFrameImpl::NavigatePanes(BOOL bPrevious, CWnd* pDocument) {
     for (int i = 0; i < nCount && nFocused < 0; i++) {
         const HWND hwnd = candidates[i]->GetSafeHwnd();
         if (hFocus != NULL && (hFocus == hwnd || ::IsChild(hwnd, hFocus))) nFocused = i;
+    }
+    // A view that hosts a tabbed pane goes through its tabs before the focus
+    // leaves it.
+    if (nFocused >= 0 && candidates[nFocused] == pView) {
+        CQelPBaseTabbedBar* pTabbed = HostedTabbedPane(pView->GetSafeHwnd());
+        if (pTabbed != NULL && ActivateNeighbourTab(pTabbed, bPrevious)) return;
     }
     int nNext;
     if (nFocused < 0)

@@ -445,7 +445,8 @@ BOOL CQelPFrameWnd::NegotiateBorderSpace(UINT nBorderCmd, LPRECT lpRectBorder) {
 }
 
 void CQelPFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
-    if (!m_Impl.IsOwnerDrawCaption() || !IsWindowVisible()) {
+    // A caption the ribbon draws is repainted by the ribbon (WM_SETTEXT).
+    if (!m_Impl.IsOwnerDrawCaption() || !IsWindowVisible() || m_Impl.IsCaptionOnRibbon()) {
         CFrameWnd::OnUpdateFrameTitle(bAddToTitle);
         return;
     }

@@ -495,7 +495,7 @@ BOOL CQelPMultiMiniFrameWnd::AddRecentControlBar(CQelPDockingControlBar* pBar) {
     }
 
     // The node of the tabbed pane the pane was a tab of in this frame.
-    CQelPBarContainer* pTabNode = pBar->m_recentDockInfo.GetRecentTabContainer(FALSE);
+    CQelPBarContainer* pTabNode = pBar->m_recentDockInfo.GetRecentTabbedBar(FALSE);
     if (pTabNode == NULL || m_barContainerManager.RootContainer == NULL ||
         m_barContainerManager.RootContainer->FindContainer(pTabNode, 3) == NULL)
         return FALSE;

@@ -212,17 +212,17 @@ CQelPBarContainer* CQelPRecentDockInfo::GetRecentContainer(BOOL bDocked) const {
     return CQelPBarContainer::IsLive(p) ? p : NULL;
 }
 
-CQelPBarContainer* CQelPRecentDockInfo::GetRecentTabContainer(BOOL bDocked) const {
+CQelPBarContainer* CQelPRecentDockInfo::GetRecentTabbedBar(BOOL bDocked) const {
     CQelPBarContainer* p =
         bDocked ? m_recentSliderInfo.m_pRecentContainerOfTabWnd : m_recentMiniFrameInfo.m_pRecentContainerOfTabWnd;
     return CQelPBarContainer::IsLive(p) ? p : NULL;
 }
 
-CRect& CQelPRecentDockInfo::GetRecentDockedRect(BOOL bDocked) {
+CRect& CQelPRecentDockInfo::GetRecentRect(BOOL bDocked) {
     return bDocked ? m_recentSliderInfo.m_rectDockedRect : m_recentMiniFrameInfo.m_rectDockedRect;
 }
 
-int CQelPRecentDockInfo::GetRecentDockedPercent(BOOL bDocked) const {
+int CQelPRecentDockInfo::GetRecentPercent(BOOL bDocked) const {
     return bDocked ? m_recentSliderInfo.m_nRecentPercent : m_recentMiniFrameInfo.m_nRecentPercent;
 }
 
@@ -230,23 +230,23 @@ BOOL CQelPRecentDockInfo::IsRecentLeftBar(BOOL bDocked) const {
     return bDocked ? m_recentSliderInfo.m_bIsRecentLeftBar : m_recentMiniFrameInfo.m_bIsRecentLeftBar;
 }
 
-CList<HWND, HWND>* CQelPRecentDockInfo::GetRecentListOfBars(BOOL bDocked) {
+CList<HWND, HWND>* CQelPRecentDockInfo::GetRecentNeighbours(BOOL bDocked) {
     return bDocked ? &m_recentSliderInfo.m_lstRecentListOfBars : &m_recentMiniFrameInfo.m_lstRecentListOfBars;
 }
 
-void CQelPRecentDockInfo::SaveListOfRecentBars(const CList<HWND, HWND>& lst, BOOL bDocked) {
-    CList<HWND, HWND>* pList = GetRecentListOfBars(bDocked);
+void CQelPRecentDockInfo::SetNeighbours(const CList<HWND, HWND>& lst, BOOL bDocked) {
+    CList<HWND, HWND>* pList = GetRecentNeighbours(bDocked);
     pList->RemoveAll();
     pList->AddTail(const_cast<CList<HWND, HWND>*>(&lst));
 }
 
-CQelPSlider* CQelPRecentDockInfo::GetRecentDefaultSlider() const {
+CQelPSlider* CQelPRecentDockInfo::GetRecentSlider() const {
     if (m_hRecentDefaultSlider == NULL || !::IsWindow(m_hRecentDefaultSlider)) return NULL;
     return DYNAMIC_DOWNCAST(CQelPSlider, CWnd::FromHandlePermanent(m_hRecentDefaultSlider));
 }
 
 CQelPDockingControlBar* CQelPRecentDockInfo::GetRecentTabbedPane(BOOL bDocked) const {
-    CQelPBarContainer* pNode = GetRecentTabContainer(bDocked);
+    CQelPBarContainer* pNode = GetRecentTabbedBar(bDocked);
     if (pNode == NULL) return NULL;
     // A node taken out of its tree keeps sides that nobody maintains any more.
     CQelPBarContainerManager* pManager = pNode->m_pContainerManager;

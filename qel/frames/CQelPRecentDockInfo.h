@@ -78,14 +78,14 @@ public:
 
     // ---- Accessors (bDocked: the docked record, else the floating one) ----
     CQelPBarContainer* GetRecentContainer(BOOL bDocked) const;
-    CQelPBarContainer* GetRecentTabContainer(BOOL bDocked) const;
-    CRect& GetRecentDockedRect(BOOL bDocked);
-    int GetRecentDockedPercent(BOOL bDocked) const;
+    CQelPBarContainer* GetRecentTabbedBar(BOOL bDocked) const;
+    CRect& GetRecentRect(BOOL bDocked);
+    int GetRecentPercent(BOOL bDocked) const;
     BOOL IsRecentLeftBar(BOOL bDocked) const;
-    CList<HWND, HWND>* GetRecentListOfBars(BOOL bDocked);
-    void SaveListOfRecentBars(const CList<HWND, HWND>& lst, BOOL bDocked);
+    CList<HWND, HWND>* GetRecentNeighbours(BOOL bDocked);
+    void SetNeighbours(const CList<HWND, HWND>& lst, BOOL bDocked);
     // The slider of the saved window, NULL when it is gone or no slider.
-    CQelPSlider* GetRecentDefaultSlider() const;
+    CQelPSlider* GetRecentSlider() const;
     // The pane on the recorded side of the recent tab node (the tabbed pane
     // the bar was a tab of, or the pane that took its place), while the node
     // still stands in its manager's tree and the manager lists that pane;

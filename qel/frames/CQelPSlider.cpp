@@ -318,7 +318,7 @@ void CQelPSlider::AddControlBar(CQelPDockingControlBar* pBar) {
 CQelPDockingControlBar* CQelPSlider::AddRecentControlBar(CQelPDockingControlBar* pBar) {
     if (ContainerManager == NULL || pBar == NULL) return NULL;
     CQelPBarContainer* pRecent = pBar->m_recentDockInfo.GetRecentContainer(TRUE);
-    if (pRecent == NULL) pRecent = pBar->m_recentDockInfo.GetRecentTabContainer(TRUE);
+    if (pRecent == NULL) pRecent = pBar->m_recentDockInfo.GetRecentTabbedBar(TRUE);
     if (pRecent == NULL) return NULL;
     CQelPDockingControlBar* pResult = ContainerManager->AddControlBarToRecentContainer(pBar, pRecent);
     CheckVisibility();

@@ -15,6 +15,7 @@
 #include "AfxBoxRecorder.h"
 #include "AppRegistryScope.h"
 #include "CCustomizeButton.h"
+#include "CQelPBaseTabWnd.h"
 #include "CQelPCustomizeMenuButton.h"
 #include "CQelPDockManager.h"
 #include "CQelPFrameImpl.h"
@@ -30,6 +31,7 @@
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonTab.h"
+#include "CQelPTabbedControlBar.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarButton.h"
 #include "CQelPToolbarEditBoxButton.h"
@@ -1322,12 +1324,64 @@ TEST(FramePanes, NextPaneSkipsAPaneThatTakesNoFocus) {
     frame->SetForegroundWindow();
     view.SetFocus();
     auto command = [&](UINT nID) { frame->SendMessage(WM_COMMAND, MAKEWPARAM(nID, 1), 0); };
+    const int nNextUsed = CQelPToolBar::GetCommandUseCount(ID_NEXT_PANE);
+    const int nPrevUsed = CQelPToolBar::GetCommandUseCount(ID_PREV_PANE);
     command(ID_NEXT_PANE);
     EXPECT_EQ(a.GetSafeHwnd(), ::GetFocus());
     command(ID_NEXT_PANE);
     EXPECT_EQ(c.GetSafeHwnd(), ::GetFocus()) << "the pane without keyboard focus is passed over";
     command(ID_PREV_PANE);
     EXPECT_EQ(a.GetSafeHwnd(), ::GetFocus());
+    // The commands count as used, as every accelerator command does.
+    EXPECT_EQ(nNextUsed + 2, CQelPToolBar::GetCommandUseCount(ID_NEXT_PANE));
+    EXPECT_EQ(nPrevUsed + 1, CQelPToolBar::GetCommandUseCount(ID_PREV_PANE));
+    frame->ShowWindow(SW_HIDE);
+    view.DestroyWindow();
+}
+
+// A view that hosts a tabbed pane goes through the pane's tabs before
+// ID_NEXT_PANE and ID_PREV_PANE move the focus on to the docked panes.
+TEST(FramePanes, AViewHostingATabbedPaneStepsThroughItsTabsFirst) {
+    FrameHolder frame;
+    frame->m_dockManager.EnabledDockAlignment = CBRS_ALIGN_ANY;
+    CWnd view;
+    ASSERT_TRUE(view.Create(L"STATIC", L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(300, 100, 560, 360),
+                            frame.get(), AFX_IDW_PANE_FIRST));
+    TestPane first, second, docked;
+    ASSERT_TRUE(first.Make(frame.get(), 411, CRect(0, 0, 150, 200)));
+    ASSERT_TRUE(second.Make(frame.get(), 412, CRect(0, 0, 150, 200)));
+    ASSERT_TRUE(docked.Make(frame.get(), 413, CRect(0, 0, 150, 300)));
+    ASSERT_TRUE(docked.DockToFrameWindow(CBRS_ALIGN_LEFT));
+    CQelPTabbedControlBar tabbed;
+    ASSERT_TRUE(tabbed.Create(L"Tabs", &view, CRect(0, 0, 250, 250), FALSE, 414, WS_CHILD | WS_VISIBLE | CBRS_LEFT));
+    tabbed.AddTab(&first);
+    tabbed.AddTab(&second);
+    CQelPBaseTabWnd* pTabs = tabbed.GetTabWindow();
+    ASSERT_NE(nullptr, pTabs);
+    ASSERT_EQ(2, pTabs->GetTabsNum());
+    pTabs->SetActiveTab(0);
+    frame->ShowWindow(SW_SHOW);
+    frame->SetForegroundWindow();
+    view.SetFocus();
+    auto command = [&](UINT nID) { frame->SendMessage(WM_COMMAND, MAKEWPARAM(nID, 1), 0); };
+    auto FocusInView = [&]() {
+        const HWND hFocus = ::GetFocus();
+        return hFocus == view.GetSafeHwnd() || ::IsChild(view.GetSafeHwnd(), hFocus);
+    };
+    command(ID_NEXT_PANE);
+    EXPECT_EQ(1, pTabs->GetActiveTab()) << "the next tab first";
+    EXPECT_TRUE(FocusInView());
+    command(ID_NEXT_PANE);
+    EXPECT_EQ(docked.GetSafeHwnd(), ::GetFocus()) << "after the last tab the next pane";
+    EXPECT_EQ(1, pTabs->GetActiveTab());
+    view.SetFocus();
+    command(ID_PREV_PANE);
+    EXPECT_EQ(0, pTabs->GetActiveTab()) << "the previous tab first";
+    EXPECT_TRUE(FocusInView());
+    command(ID_PREV_PANE);
+    EXPECT_EQ(docked.GetSafeHwnd(), ::GetFocus()) << "before the first tab the previous pane, wrapping";
+    EXPECT_EQ(0, pTabs->GetActiveTab());
+    tabbed.DestroyWindow();
     frame->ShowWindow(SW_HIDE);
     view.DestroyWindow();
 }

@@ -11,6 +11,7 @@
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPMenuBar.h"
 #include "CQelPMenuHash.h"
+#include "CQelPToolBar.h"
 #include "CQelPToolbarMenuButton.h"
 #include "CQelPToolbarSystemMenuButton.h"
 #include "CQelPWorkspace.h"
@@ -209,6 +210,99 @@ TEST(FrameMenuBar, APressOnTheOpenTitleThroughTheFrameClosesTheMenuAndIsTaken) {
     EXPECT_TRUE(frame.Frame()->PreTranslateMessage(&msg));
     FlushEvents();
     EXPECT_FALSE(frame.MenuOpen());
+}
+
+// A menu opened from a docked toolbar gives that toolbar the focus for the
+// keys; one opened from the menu bar leaves the focus where it is. A press
+// outside the menu, through the frame's routing or with the mouse, closes it
+// and the frame has the focus again.
+TEST(FrameMenuBar, OnlyADockedToolbarThatOpensAMenuTakesTheFocusUntilAPressOutside) {
+    ClickFrame frame;
+    ASSERT_NE(nullptr, frame.Title());
+    CQelPToolBar bar;
+    ASSERT_TRUE(bar.Create(frame.Frame(), WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE800 - 5));
+    HMENU hMenu = MakeFrameMenu(_T("&Edit"));
+    bar.InsertButton(CQelPToolbarMenuButton(0, hMenu, -1, _T("Edit")));
+    CQelPToolbarMenuButton* pBarButton = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, bar.GetButton(0));
+    ASSERT_NE(nullptr, pBarButton);
+    CRect rectClient;
+    frame.Frame()->GetClientRect(&rectClient);
+    const CPoint ptOutside(rectClient.right - 20, rectClient.bottom - 20);
+    const struct {
+        CQelPToolBar* pOpener;
+        CQelPToolbarMenuButton* pButton;
+        BOOL bTakesFocus;
+    } openers[] = {{frame.Bar(), frame.Title(), FALSE}, {&bar, pBarButton, TRUE}};
+    for (const auto& c : openers) {
+        for (BOOL bRealClick : {FALSE, TRUE}) {
+            frame.Frame()->SetForegroundWindow();
+            frame.Frame()->SetFocus();
+            ASSERT_EQ(frame.Frame()->GetSafeHwnd(), ::GetFocus());
+            ASSERT_TRUE(c.pButton->OpenPopupMenu(c.pOpener));
+            FlushEvents();
+            auto MenuOpen = [&c] {
+                return c.pButton->m_pPopupMenu != NULL && ::IsWindow(c.pButton->m_pPopupMenu->GetSafeHwnd());
+            };
+            ASSERT_TRUE(MenuOpen());
+            const bool bMenuBar = c.pOpener == frame.Bar();
+            EXPECT_EQ(c.bTakesFocus, (BOOL)(::GetFocus() == c.pOpener->GetSafeHwnd())) << "menu bar " << bMenuBar;
+            if (bRealClick) {
+                // Each real press lands elsewhere: two at one place would make a double click.
+                CPoint pt(ptOutside.x - (c.pOpener == frame.Bar() ? 0 : ::GetSystemMetrics(SM_CXDOUBLECLK) + 4),
+                          ptOutside.y);
+                frame.Frame()->ClientToScreen(&pt);
+                ASSERT_EQ(frame.Frame()->GetSafeHwnd(), ::WindowFromPoint(pt));
+                ClickScreenAt(pt);
+                PumpUntil([&] { return !MenuOpen(); }, 3000);
+            } else {
+                MSG msg = {frame.Frame()->GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON,
+                           MAKELPARAM(ptOutside.x, ptOutside.y)};
+                frame.Frame()->PreTranslateMessage(&msg);
+            }
+            FlushEvents();
+            EXPECT_FALSE(MenuOpen()) << "menu bar " << bMenuBar << ", real click " << bRealClick;
+            EXPECT_EQ(frame.Frame()->GetSafeHwnd(), ::GetFocus())
+                << "menu bar " << bMenuBar << ", real click " << bRealClick;
+        }
+    }
+    bar.DestroyWindow();
+    ::DestroyMenu(hMenu);
+}
+
+// A menu bar that holds the focus without an open menu keeps it for a press
+// on itself and gives it back to the frame for a press elsewhere or on any
+// non-client area, its own too.
+TEST(FrameMenuBar, AFocusedMenuBarGivesTheFocusBackOnAPressElsewhereOrOnANonClientArea) {
+    ClickFrame frame;
+    ASSERT_NE(nullptr, frame.Title());
+    CRect rectBar;
+    frame.Bar()->GetClientRect(&rectBar);
+    const CPoint ptEmpty(rectBar.right - 5, rectBar.CenterPoint().y);  // past the titles
+    ASSERT_LT(frame.Bar()->HitTest(ptEmpty), 0);
+    CPoint ptEmptyScreen = ptEmpty;
+    frame.Bar()->ClientToScreen(&ptEmptyScreen);
+    const HWND hwndBar = frame.Bar()->GetSafeHwnd();
+    const HWND hwndFrame = frame.Frame()->GetSafeHwnd();
+    const struct {
+        HWND hwnd;
+        UINT message;
+        LPARAM lParam;
+        HWND hwndFocusAfter;
+    } cases[] = {
+        {hwndBar, WM_LBUTTONDOWN, MAKELPARAM(ptEmpty.x, ptEmpty.y), hwndBar},
+        {hwndFrame, WM_LBUTTONDOWN, MAKELPARAM(10, 200), hwndFrame},
+        {hwndBar, WM_NCLBUTTONDOWN, MAKELPARAM(ptEmptyScreen.x, ptEmptyScreen.y), hwndFrame},
+        {hwndFrame, WM_NCLBUTTONDOWN, MAKELPARAM(ptEmptyScreen.x, ptEmptyScreen.y), hwndFrame},
+    };
+    for (const auto& c : cases) {
+        frame.Frame()->SetForegroundWindow();
+        frame.Bar()->SetFocus();
+        ASSERT_EQ(hwndBar, ::GetFocus());
+        MSG msg = {c.hwnd, c.message, c.message == WM_NCLBUTTONDOWN ? (WPARAM)HTCAPTION : (WPARAM)MK_LBUTTON, c.lParam};
+        frame.Frame()->PreTranslateMessage(&msg);
+        EXPECT_EQ(c.hwndFocusAfter, ::GetFocus()) << std::hex << c.message << " on the bar " << (c.hwnd == hwndBar);
+        EXPECT_FALSE(frame.MenuOpen());
+    }
 }
 
 // The same with the mouse: a real click at the title's place on the screen.

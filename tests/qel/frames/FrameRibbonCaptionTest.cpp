@@ -11,6 +11,7 @@
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonKeyTip.h"
 #include "QelGlobalData.h"
+#include "RecordingVisualManager.h"
 #include "TestRibbonBar.h"
 
 namespace {
@@ -168,4 +169,43 @@ TEST(FrameRibbonCaption, AFrameFlaggedToStayActiveKeepsTheRibbonsCaptionActive) 
         EXPECT_EQ(c.bExpected, bar.IsFrameActive()) << "stay active " << c.bStayActive << ", activated " << c.bActivate;
     }
     f.frame()->m_nFlags = nSavedFlags;
+}
+
+namespace {
+// A library frame that counts the WM_NCPAINT messages sent to it.
+class NcPaintCountingFrame : public CQelPFrameWnd {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_NCPAINT) m_nNcPaints++;
+        return CQelPFrameWnd::WindowProc(message, wParam, lParam);
+    }
+    int m_nNcPaints = 0;
+};
+}  // namespace
+
+// A title change repaints the caption the look draws for the frame; a caption
+// the ribbon draws is left to the ribbon.
+TEST(FrameRibbonCaption, ATitleChangeRepaintsTheOwnerDrawnCaptionOnlyWhenTheFrameDrawsIt) {
+    RecordingLookScope look;
+    look.Set(QelVMSlot_IsOwnerDrawnFrame, TRUE);
+    look.Set(QelVMSlot_IsOwnerDrawnCaption, TRUE);
+    for (BOOL bRibbonCaption : {FALSE, TRUE}) {
+        NcPaintCountingFrame* pFrame = new NcPaintCountingFrame;  // deletes itself with its window
+        ASSERT_TRUE(pFrame->Create(NULL, L"Before", WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE | WS_VISIBLE,
+                                   CRect(40, 40, 700, 400)));
+        TestRibbonBar bar;
+        ASSERT_TRUE(bar.CreateIn(pFrame));
+        bar.SetReplaceFrameCaption(bRibbonCaption);
+        ASSERT_TRUE(pFrame->m_Impl.IsOwnerDrawCaption());
+        ASSERT_EQ(bRibbonCaption, pFrame->m_Impl.IsCaptionOnRibbon());
+        pFrame->SetTitle(L"After");
+        pFrame->m_nNcPaints = 0;
+        pFrame->OnUpdateFrameTitle(TRUE);
+        CString strText;
+        pFrame->GetWindowText(strText);
+        EXPECT_EQ(CString(L"After"), strText);
+        EXPECT_EQ(bRibbonCaption ? 0 : 1, pFrame->m_nNcPaints) << "ribbon caption " << bRibbonCaption;
+        bar.DestroyWindow();
+        pFrame->DestroyWindow();
+    }
 }

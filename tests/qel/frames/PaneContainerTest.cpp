@@ -395,7 +395,7 @@ TEST_F(DockedGroupTest, ARePaneWhoseRecentSiblingsAreGoneReturnsAtTheHead) {
     ASSERT_NE(nullptr, pNode);
     pNode->StoreRecentDockInfo(c);
     ASSERT_TRUE(pManager->RemoveControlBarFromContainer(c));
-    EXPECT_EQ(3, c->m_recentDockInfo.GetRecentListOfBars(TRUE)->GetCount());
+    EXPECT_EQ(3, c->m_recentDockInfo.GetRecentNeighbours(TRUE)->GetCount());
     // Its siblings leave the list; a pane it never stood beside is listed.
     TestPane* d = NewPane(CRect(0, 0, 50, 50));
     pManager->ControlBars.RemoveAll();
@@ -562,8 +562,8 @@ TEST(RecentDockInfo, FreshRecordsFloatAtTheirDefaultAndDockLeft) {
     EXPECT_EQ((DWORD)CBRS_ALIGN_LEFT, info.m_dwRecentAlignment);
     EXPECT_EQ(0, info.m_nRecentRowIndex);
     EXPECT_EQ(NULL, info.m_hRecentDefaultSlider);
-    EXPECT_EQ(CRect(0, 0, 30, 30), info.GetRecentDockedRect(TRUE));
-    EXPECT_EQ(50, info.GetRecentDockedPercent(FALSE));
+    EXPECT_EQ(CRect(0, 0, 30, 30), info.GetRecentRect(TRUE));
+    EXPECT_EQ(50, info.GetRecentPercent(FALSE));
     EXPECT_TRUE(info.IsRecentLeftBar(TRUE));
 }
 

@@ -91,7 +91,7 @@ TEST_F(RecentTabTest, ATabSentOutOfADockedTabbedPaneRejoinsItWhenItsFrameDocksIt
     BOOL bLeft = FALSE;
     CQelPBarContainer* pNode = pTabbed->GetDefaultSlider()->FindContainer(pTabbed, bLeft);
     ASSERT_NE(nullptr, pNode);
-    EXPECT_EQ(pNode, tabs[2]->m_recentDockInfo.GetRecentTabContainer(TRUE));
+    EXPECT_EQ(pNode, tabs[2]->m_recentDockInfo.GetRecentTabbedBar(TRUE));
     EXPECT_EQ(pTabbed, tabs[2]->m_recentDockInfo.GetRecentTabbedPane(TRUE));
 
     // The frame's double click docks it back: as a tab of that pane, active.
@@ -202,7 +202,7 @@ TEST_F(RecentTabTest, ATabSentHomeFromAFloatingTabbedPaneComesBackIntoItOnADoubl
     EXPECT_NE(nullptr, tabs[1]->GetDefaultSlider());
     EXPECT_EQ((DWORD)CBRS_ALIGN_RIGHT, tabs[1]->GetCurrentAlignment());
     EXPECT_EQ(pFrame->GetSafeHwnd(), tabs[1]->m_recentDockInfo.m_hRecentMiniFrame);
-    EXPECT_EQ(pNode, tabs[1]->m_recentDockInfo.GetRecentTabContainer(FALSE));
+    EXPECT_EQ(pNode, tabs[1]->m_recentDockInfo.GetRecentTabbedBar(FALSE));
     EXPECT_EQ(nullptr, tabs[1]->m_recentDockInfo.GetRecentContainer(FALSE));
     EXPECT_EQ(bLeft, tabs[1]->m_recentDockInfo.IsRecentLeftBar(FALSE));
     ASSERT_EQ(2, pTabbed->GetTabCount());
@@ -247,7 +247,7 @@ TEST_F(RecentTabTest, ATabSentHomeFromADockedTabbedPaneGoesBackIntoTheFloatingTa
     EXPECT_EQ(pFrame, tabs[1]->GetParentMiniFrame(TRUE));
     EXPECT_EQ(3, pFloating->GetTabCount());
     // And it remembers the docked tabbed pane for the way home.
-    EXPECT_NE(nullptr, tabs[1]->m_recentDockInfo.GetRecentTabContainer(TRUE));
+    EXPECT_NE(nullptr, tabs[1]->m_recentDockInfo.GetRecentTabbedBar(TRUE));
 }
 
 TEST_F(RecentTabTest, ADoubleClickInATabActsForItsFloatingTabbedPane) {
@@ -365,17 +365,17 @@ TEST_F(RecentTabTest, StoringTheTabPlaceOfAFloatingTabRecordsTheFramesNode) {
     const int nRefs = pNode->m_nRefCount;
 
     tabs[0]->StoreRecentTabInfo();
-    EXPECT_EQ(pNode, tabs[0]->m_recentDockInfo.GetRecentTabContainer(FALSE));
+    EXPECT_EQ(pNode, tabs[0]->m_recentDockInfo.GetRecentTabbedBar(FALSE));
     EXPECT_EQ(bLeft, tabs[0]->m_recentDockInfo.IsRecentLeftBar(FALSE));
     EXPECT_EQ(pFrame->GetSafeHwnd(), tabs[0]->m_recentDockInfo.m_hRecentMiniFrame);
     EXPECT_EQ(pTabbed, tabs[0]->m_recentDockInfo.GetRecentTabbedPane(FALSE));
     EXPECT_EQ(nRefs + 1, pNode->m_nRefCount);
     // The docked record stays as it was.
-    EXPECT_EQ(nullptr, tabs[0]->m_recentDockInfo.GetRecentTabContainer(TRUE));
+    EXPECT_EQ(nullptr, tabs[0]->m_recentDockInfo.GetRecentTabbedBar(TRUE));
     // Storing the tabbed pane's place stores every tab's tab place too.
     tabs[1]->m_recentDockInfo.m_recentMiniFrameInfo.Init();
     pTabbed->StoreRecentDockInfo();
-    EXPECT_EQ(pNode, tabs[1]->m_recentDockInfo.GetRecentTabContainer(FALSE));
+    EXPECT_EQ(pNode, tabs[1]->m_recentDockInfo.GetRecentTabbedBar(FALSE));
     EXPECT_EQ(pNode, pTabbed->m_recentDockInfo.GetRecentContainer(FALSE));
 }
 
@@ -416,7 +416,7 @@ TEST_F(RecentTabTest, APaneWhoseFloatingTabbedPaneIsGoneTakesItsSideInTheFrame) 
     DoubleClickTab(pTabbed, 2);
     Pump();
     ASSERT_NE(nullptr, tabs[2]->GetDefaultSlider());
-    CQelPBarContainer* pNode = tabs[2]->m_recentDockInfo.GetRecentTabContainer(FALSE);
+    CQelPBarContainer* pNode = tabs[2]->m_recentDockInfo.GetRecentTabbedBar(FALSE);
     ASSERT_NE(nullptr, pNode);
 
     // The tabbed pane goes with its tabs; the frame keeps the other pane.
