@@ -336,6 +336,15 @@ void CQelPMDIChildWnd::OnDestroy() {
     }
     m_pHostedPane = NULL;
     QelRemoveFromFrameList(this);
+    // The child's floating frames are owned by the top-level frame: they go
+    // with the child (each leaves the list as it goes).
+    CArray<HWND, HWND> floating;
+    for (POSITION pos = m_dockManager.MiniFrames.GetHeadPosition(); pos != NULL;) {
+        CWnd* pMiniFrame = DYNAMIC_DOWNCAST(CWnd, m_dockManager.MiniFrames.GetNext(pos));
+        if (pMiniFrame != NULL && pMiniFrame->GetSafeHwnd() != NULL) floating.Add(pMiniFrame->GetSafeHwnd());
+    }
+    for (INT_PTR i = 0; i < floating.GetSize(); i++)
+        if (::IsWindow(floating[i])) ::DestroyWindow(floating[i]);
     m_dockManager.LayoutEnabled = FALSE;
     for (HWND hwnd = ::GetWindow(m_hWnd, GW_CHILD); hwnd != NULL;) {
         HWND hwndNext = ::GetWindow(hwnd, GW_HWNDNEXT);

@@ -396,7 +396,9 @@ TEST(MDIFrameBorders, AFrameThatDrawsItsCaptionCountsTheCaptionBitsItDropped) {
             CFrameWnd* pFrame = mdi ? (CFrameWnd*)new CQelPMDIFrameWnd : (CFrameWnd*)new CQelPFrameWnd;
             ASSERT_TRUE(pFrame->Create(NULL, L"owner drawn", c.style, CRect(40, 40, 440, 340)));
             const DWORD dwStyle = pFrame->GetStyle();
-            if (c.captionAdded) EXPECT_EQ(0u, dwStyle & WS_BORDER) << "the frame dropped its border for the look";
+            if (c.captionAdded) {
+                EXPECT_EQ(0u, dwStyle & WS_BORDER) << "the frame dropped its border for the look";
+            }
             const CSize expected = g_QelGlobalUtils.GetSystemBorders(c.captionAdded ? (dwStyle | WS_CAPTION) : dwStyle);
             EXPECT_EQ(expected, g_QelGlobalUtils.GetWindowBorders(pFrame)) << std::hex << c.style << " mdi " << mdi;
             pFrame->DestroyWindow();
@@ -718,4 +720,19 @@ TEST(MDIFrameLayout, APlainResizeLeavesTheFullRelayoutOfTheBarsOut) {
     frame->SendMessage(WM_EXITSIZEMOVE);
     EXPECT_GE(pane.nNotices, 1) << "the end of a drag lays the bars out in full";
     frame->m_dockManager.RemoveBarFromDockList(&pane, FALSE);
+}
+
+// A child's floating frames, owned by the top-level frame, go with the child.
+TEST(MDIChildLife, DestroyingAChildDestroysItsFloatingFrames) {
+    MDIFrameHolder<ViewFrame> frame(CRect(0, 0, 500, 400), FALSE);
+    ASSERT_TRUE(frame.IsMade());
+    ViewChild* pChild = frame->Make(L"doc");
+    ASSERT_NE(nullptr, pChild);
+    CWnd floating;
+    ASSERT_TRUE(floating.CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), L"floating", WS_POPUP, CRect(0, 0, 50, 50),
+                                  frame.get(), 0));
+    ASSERT_TRUE(pChild->m_dockManager.AddMiniFrame(&floating));
+    pChild->DestroyWindow();
+    EXPECT_EQ(nullptr, floating.GetSafeHwnd());
+    EXPECT_TRUE(frame.IsMade()) << "the frame stays";
 }
