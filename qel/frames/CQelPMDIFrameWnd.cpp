@@ -88,7 +88,14 @@ CQelPMDIFrameWnd::CQelPMDIFrameWnd()
       m_bIsDetached(FALSE),
       m_bEnableGuard(FALSE),
       m_nMDIStateIndex(0),
-      m_pPrintPreviewView(NULL) {}
+      m_pPrintPreviewView(NULL) {
+    // The desktop window manager asks the children's taskbar proxies for
+    // their thumbnails and live previews: its messages are let through.
+    if (g_QelGlobalData.bIsWin7Plus) {
+        g_QelGlobalData.ChangeWindowMessageFilter(WM_DWMSENDICONICTHUMBNAIL, MSGFLT_ADD);
+        g_QelGlobalData.ChangeWindowMessageFilter(WM_DWMSENDICONICLIVEPREVIEWBITMAP, MSGFLT_ADD);
+    }
+}
 
 CQelPMDIFrameWnd::~CQelPMDIFrameWnd() {}
 

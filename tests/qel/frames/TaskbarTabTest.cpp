@@ -400,6 +400,36 @@ TEST(TaskbarTab, ThePreviewIsRenderedFromThePaneWithFullAlpha) {
     pane.DestroyWindow();
 }
 
+namespace {
+// The messages the frame lets through the window message filter.
+std::vector<UINT>& FilteredMessages() {
+    static std::vector<UINT> messages;
+    return messages;
+}
+BOOL WINAPI RecordMessageFilter(UINT message, DWORD dwFlag) {
+    if (dwFlag == MSGFLT_ADD) FilteredMessages().push_back(message);
+    return TRUE;
+}
+}  // namespace
+
+// With taskbar-tab support a new MDI frame lets the desktop window manager's
+// thumbnail and live preview requests (0x323, 0x326) through; without, none.
+TEST(TaskbarTab, ANewFrameLetsTheIconicBitmapRequestsThrough) {
+    const BOOL bWin7Saved = g_QelGlobalData.bIsWin7Plus;
+    const auto pfnSaved = g_QelGlobalData.pfnChangeWindowMessageFilter;
+    g_QelGlobalData.pfnChangeWindowMessageFilter = RecordMessageFilter;
+    for (const BOOL bWin7 : {FALSE, TRUE}) {
+        g_QelGlobalData.bIsWin7Plus = bWin7;
+        FilteredMessages().clear();
+        CQelPMDIFrameWnd* pFrame = new CQelPMDIFrameWnd;
+        const std::vector<UINT> expected = bWin7 ? std::vector<UINT>({0x323, 0x326}) : std::vector<UINT>();
+        EXPECT_EQ(expected, FilteredMessages()) << bWin7;
+        delete pFrame;
+    }
+    g_QelGlobalData.pfnChangeWindowMessageFilter = pfnSaved;
+    g_QelGlobalData.bIsWin7Plus = bWin7Saved;
+}
+
 // Without desktop composition the live preview stands where the pane
 // stands in the frame's window: below the frame's border and its caption,
 // unless a ribbon draws that caption inside the client area.
