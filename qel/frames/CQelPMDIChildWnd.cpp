@@ -8,6 +8,7 @@
 #include "CQelPControlBar.h"
 #include "CQelPDockManager.h"
 #include "CQelPDockingControlBar.h"
+#include "CQelPGlobalUtils.h"
 #include "CQelPMDIChildWnd.h"
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPMainClientAreaWnd.h"
@@ -335,6 +336,15 @@ void CQelPMDIChildWnd::OnDestroy() {
     }
     m_pHostedPane = NULL;
     QelRemoveFromFrameList(this);
+    // The child's floating frames are owned by the top-level frame: they go
+    // with the child (each leaves the list as it goes).
+    CArray<HWND, HWND> floating;
+    for (POSITION pos = m_dockManager.MiniFrames.GetHeadPosition(); pos != NULL;) {
+        CWnd* pMiniFrame = DYNAMIC_DOWNCAST(CWnd, m_dockManager.MiniFrames.GetNext(pos));
+        if (pMiniFrame != NULL && pMiniFrame->GetSafeHwnd() != NULL) floating.Add(pMiniFrame->GetSafeHwnd());
+    }
+    for (INT_PTR i = 0; i < floating.GetSize(); i++)
+        if (::IsWindow(floating[i])) ::DestroyWindow(floating[i]);
     m_dockManager.LayoutEnabled = FALSE;
     for (HWND hwnd = ::GetWindow(m_hWnd, GW_CHILD); hwnd != NULL;) {
         HWND hwndNext = ::GetWindow(hwnd, GW_HWNDNEXT);
@@ -373,7 +383,14 @@ void CQelPMDIChildWnd::OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* p
             if (pClient->GetSafeHwnd() != NULL) pClient->SetActiveTab(pActivateWnd->GetSafeHwnd());
     }
     OnMDIActivateTaskbarTab(bActivate, pDeactivateWnd);  // taskbar tab
-    HandChildButtonsToRibbon(m_pMDIFrame);               // ribbon caption
+    // A server active in place in the frame's document lays its bars out
+    // with the frame's: the frame's layout and look are made again.
+    if (bActivate && m_pMDIFrame != NULL && m_pMDIFrame->GetSafeHwnd() != NULL &&
+        (m_pMDIFrame->m_dockManager.IsOleContainerMode() || m_pMDIFrame->HasOleFrameHook())) {
+        g_QelGlobalUtils.ForceAdjustLayout(&m_pMDIFrame->m_dockManager);
+        m_pMDIFrame->SendMessage(QelM_CHANGEVISUALMANAGER);
+    }
+    HandChildButtonsToRibbon(m_pMDIFrame);  // ribbon caption
     // The application hears that a detached frame it serves has an active document.
     if (bActivate && m_pMDIFrame != NULL && m_pMDIFrame == CQelPMDIFrameWnd::GetDetachedOrMDIFrame()) {
         CWnd* pMain = AfxGetMainWnd();
@@ -407,6 +424,11 @@ void CQelPMDIChildWnd::OnSize(UINT nType, int cx, int cy) {
     if (nType == SIZE_MINIMIZED || nType == SIZE_MAXIMIZED || bRestoreAfterMaximize) {
         CMDIChildWnd::OnSize(nType, cx, cy);
         if (nType != SIZE_MINIMIZED) RecalcLayout();
+        // A server active in place may have taken the child's frame while it
+        // was maximized; the classic child gets it back.
+        if (bRestoreAfterMaximize && CQelPFrameImpl::GetActiveInPlaceItemOf(this) != NULL && m_pMDIFrame != NULL &&
+            !m_pMDIFrame->AreMDITabs() && !m_pMDIFrame->IsMDITabbedGroup())
+            ModifyStyle(0, WS_OVERLAPPEDWINDOW);
         m_bLastSizeMaximized = nType == SIZE_MAXIMIZED;
         HandChildButtonsToRibbon(m_pMDIFrame);  // ribbon caption
     } else {

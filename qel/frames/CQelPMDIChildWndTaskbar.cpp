@@ -28,15 +28,6 @@ BOOL HasTaskbarTab(CQelPMDIChildWnd* pChild) {
     return pChild != NULL && pChild->GetSafeHwnd() != NULL && pChild->IsRegisteredWithTaskbarTabs();
 }
 
-// The desktop window manager's messages reach the proxies from the shell.
-void AllowIconicMessages() {
-    static BOOL s_bAllowed = FALSE;
-    if (s_bAllowed) return;
-    s_bAllowed = TRUE;
-    g_QelGlobalData.ChangeWindowMessageFilter(WM_DWMSENDICONICTHUMBNAIL, MSGFLT_ADD);
-    g_QelGlobalData.ChangeWindowMessageFilter(WM_DWMSENDICONICLIVEPREVIEWBITMAP, MSGFLT_ADD);
-}
-
 }  // namespace
 
 // ---- The frame's count ----------------------------------------------------------------------
@@ -71,7 +62,6 @@ BOOL CQelPMDIChildWnd::RegisterTaskbarTab(CQelPMDIChildWnd* pWndBefore) {
     GetWindowText(strTitle);
     const CString strClass = g_QelGlobalData.RegisterWindowClass(_T("QelP_TASKBAR_TAB"));
     if (!m_tabProxyWnd.CreateEx(kProxyExStyle, strClass, strTitle, kProxyStyle, kProxyRect, NULL, 0)) return FALSE;
-    AllowIconicMessages();
 
     if (pWndBefore == NULL && m_pMDIFrame != NULL && m_pMDIFrame->m_wndClientArea.GetSafeHwnd() != NULL)
         pWndBefore = m_pMDIFrame->m_wndClientArea.GetNextTaskbarChild(this, HasTaskbarTab);

@@ -88,7 +88,14 @@ CQelPMDIFrameWnd::CQelPMDIFrameWnd()
       m_bIsDetached(FALSE),
       m_bEnableGuard(FALSE),
       m_nMDIStateIndex(0),
-      m_pPrintPreviewView(NULL) {}
+      m_pPrintPreviewView(NULL) {
+    // The desktop window manager asks the children's taskbar proxies for
+    // their thumbnails and live previews: its messages are let through.
+    if (g_QelGlobalData.bIsWin7Plus) {
+        g_QelGlobalData.ChangeWindowMessageFilter(WM_DWMSENDICONICTHUMBNAIL, MSGFLT_ADD);
+        g_QelGlobalData.ChangeWindowMessageFilter(WM_DWMSENDICONICLIVEPREVIEWBITMAP, MSGFLT_ADD);
+    }
+}
 
 CQelPMDIFrameWnd::~CQelPMDIFrameWnd() {}
 
@@ -296,6 +303,8 @@ void CQelPMDIFrameWnd::AdjustDockingLayout(HDWP hdwp) {
     if (m_dockManager.InLayout) return;
     m_dockManager.RecalcDockLayout(hdwp);
     AdjustClientArea();
+    // A server active in place lays its own bars out with the frame's.
+    if (HasOleFrameHook()) RecalcLayout();
 }
 
 BOOL CQelPMDIFrameWnd::OnMoveMiniFrame(CWnd* pMiniFrame) { return m_dockManager.OnMoveMiniFrame(pMiniFrame); }
@@ -352,10 +361,14 @@ void CQelPMDIFrameWnd::OnSize(UINT nType, int cx, int cy) {
         CMDIFrameWnd::OnSize(nType, cx, cy);
         if (nType != SIZE_MINIMIZED) RecalcLayout();
     } else {
-        m_dockManager.LayoutEnabled = FALSE;
+        // The bars are placed for the new size first; the class library's
+        // layout pass then leaves the bars' own full relayout out (a drag
+        // resizes many times; the end of the drag does it once).
         AdjustDockingLayout(NULL);
-        m_dockManager.LayoutEnabled = TRUE;
+        const BOOL bRelayoutSuspended = m_dockManager.RelayoutSuspended;
+        m_dockManager.RelayoutSuspended = TRUE;
         CMDIFrameWnd::OnSize(nType, cx, cy);
+        m_dockManager.RelayoutSuspended = bRelayoutSuspended;
         BOOL bFullWindows = TRUE;
         ::SystemParametersInfoW(SPI_GETDRAGFULLWINDOWS, 0, &bFullWindows, 0);
         if (!bFullWindows) RecalcLayout();

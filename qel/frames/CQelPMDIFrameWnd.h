@@ -169,6 +169,9 @@ public:
     // without an active child or view, for a preview view and for a
     // document that is no OLE document.
     virtual COleClientItem* GetActiveInPlaceItem();
+    // An OLE item of the active document is active in place: its server's
+    // frame takes part in this frame's layout (the frame is hooked).
+    BOOL HasOleFrameHook() { return CQelPFrameImpl::GetActiveInPlaceItemOf(this) != NULL; }
     BOOL IsInContextHelp() const { return m_bContextHelp; }
     BOOL IsClosing() const { return m_bClosing; }
     BOOL IsDetached() const { return m_bIsDetached; }

@@ -1,5 +1,6 @@
 // The taskbar tab window of a library MDI child (see the header).
 #include <afxext.h>
+#include <afxhtml.h>
 #include <afxrich.h>
 #include <afxwin.h>
 
@@ -113,12 +114,18 @@ void CQelPMDITabProxyWnd::RenderWindow(CWnd* pWnd, CDC* pDC, const CRect& rectSo
         return;
     }
     if (pView != NULL) {
-        // Form views, and HTML views (form views without a browser object
-        // here), print themselves.
-        if (pView->IsKindOf(RUNTIME_CLASS(CFormView)))
+        // An HTML view (a form view too) pictures its browser object's page;
+        // other form views print themselves.
+        if (CHtmlView* pHtmlView = DYNAMIC_DOWNCAST(CHtmlView, pView)) {
+            CRect rectClient;
+            pHtmlView->GetClientRect(&rectClient);
+            if (pHtmlView->m_pBrowser != NULL)
+                ::OleDraw(pHtmlView->m_pBrowser, DVASPECT_CONTENT, pDC->GetSafeHdc(), &rectClient);
+        } else if (pView->IsKindOf(RUNTIME_CLASS(CFormView))) {
             pView->SendMessage(WM_PRINT, (WPARAM)pDC->GetSafeHdc(), kPrintAll);
-        else
+        } else {
             DrawScrollViewThroughBitmap(pView, pDC);
+        }
         return;
     }
     pWnd->SendMessage(WM_PRINT, (WPARAM)pDC->GetSafeHdc(), kPrintAll);
@@ -218,8 +225,8 @@ LRESULT CQelPMDITabProxyWnd::OnSendIconicLivePreviewBitmap(WPARAM, LPARAM) {
         ptOffset = rectPreview.TopLeft();
         if (::GetMenu(pFrame->GetSafeHwnd()) != NULL) ptOffset.y += ::GetSystemMetrics(SM_CYMENU);
         if (!g_QelGlobalData.IsDwmCompositionEnabled()) {
+            CQelPFrameImpl* pImpl = CQelPFrameImpl::FromFrame(pFrame);
             if (!pFrame->IsZoomed()) {
-                CQelPFrameImpl* pImpl = CQelPFrameImpl::FromFrame(pFrame);
                 if (pImpl != NULL && pImpl->IsOwnerDrawCaption()) {
                     ptOffset.Offset(QelOwnerDrawnFrameBorder, QelOwnerDrawnFrameBorder);
                 } else {
@@ -231,7 +238,8 @@ LRESULT CQelPMDITabProxyWnd::OnSendIconicLivePreviewBitmap(WPARAM, LPARAM) {
                     ptOffset.Offset(cxBorder, cxBorder);
                 }
             }
-            ptOffset.y += ::GetSystemMetrics(SM_CYCAPTION);
+            // A ribbon that draws the caption has it inside the client area.
+            if (pImpl == NULL || !pImpl->IsCaptionOnRibbon()) ptOffset.y += ::GetSystemMetrics(SM_CYCAPTION);
         }
         hBitmap = GetTaskbarPreviewBitmap(rectPreview.Width(), rectPreview.Height(), FALSE);
     }

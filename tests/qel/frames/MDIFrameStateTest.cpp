@@ -2,8 +2,11 @@
 // saves and loads the documents' tab layout with the frame's other state
 // (not while full-screen mode switches), a theme gives the MDI tabs its tab
 // settings, an MDI child counts its frame borders as a frame of its own, a
-// maximizable child follows the frame into full-screen mode, and the frame's
-// accelerators open the window navigator and move between the panes.
+// maximizable child follows the frame into full-screen mode, the frame's
+// accelerators open the window navigator and move between the panes, a
+// server's item active in place joins the frame's layout, and a plain resize
+// leaves the bars' full relayout to the end of the drag.
+#include <afxole.h>
 #include <afxres.h>
 #include <afxwin.h>
 #include <afxwinstate.h>
@@ -393,7 +396,9 @@ TEST(MDIFrameBorders, AFrameThatDrawsItsCaptionCountsTheCaptionBitsItDropped) {
             CFrameWnd* pFrame = mdi ? (CFrameWnd*)new CQelPMDIFrameWnd : (CFrameWnd*)new CQelPFrameWnd;
             ASSERT_TRUE(pFrame->Create(NULL, L"owner drawn", c.style, CRect(40, 40, 440, 340)));
             const DWORD dwStyle = pFrame->GetStyle();
-            if (c.captionAdded) EXPECT_EQ(0u, dwStyle & WS_BORDER) << "the frame dropped its border for the look";
+            if (c.captionAdded) {
+                EXPECT_EQ(0u, dwStyle & WS_BORDER) << "the frame dropped its border for the look";
+            }
             const CSize expected = g_QelGlobalUtils.GetSystemBorders(c.captionAdded ? (dwStyle | WS_CAPTION) : dwStyle);
             EXPECT_EQ(expected, g_QelGlobalUtils.GetWindowBorders(pFrame)) << std::hex << c.style << " mdi " << mdi;
             pFrame->DestroyWindow();
@@ -584,4 +589,150 @@ TEST(MDIFrameState, AChildsPreviewSwitchKeepsTheCallersFlagWord) {
     EXPECT_EQ(0x2468u, state.dwStates);
     pChild->OnSetPreviewMode(FALSE, &state);
     EXPECT_EQ(0x2468u, state.dwStates);
+}
+
+// ---- A server's item active in place in a document ----
+
+namespace {
+
+// The OLE document of a child's view, and its item the test activates in
+// place; made before the frame so that it outlives the views.
+struct InPlaceItem {
+    COleDocument doc;
+    COleClientItem item;
+    InPlaceItem() { doc.m_bAutoDelete = FALSE; }
+    void ShowIn(ViewChild* pChild) { doc.AddView(pChild->m_pView); }
+    void Activate() {
+        item.m_nItemState = COleClientItem::activeUIState;
+        doc.m_pInPlaceActiveItem = &item;
+    }
+};
+
+// A frame that counts its layout passes and the look changes sent to it.
+class CountingFrame : public ViewFrame {
+public:
+    int nRecalcs = 0;
+    int nLookChanges = 0;
+    void RecalcLayout(BOOL bNotify = TRUE) override {
+        nRecalcs++;
+        ViewFrame::RecalcLayout(bNotify);
+    }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == QelM_CHANGEVISUALMANAGER) nLookChanges++;
+        return ViewFrame::WindowProc(message, wParam, lParam);
+    }
+};
+
+}  // namespace
+
+// The frame's docking layout lays the whole frame out again while a
+// server's item is active in place in the active document.
+TEST(MDIFrameOle, TheDockingLayoutLaysTheFrameOutAgainForAnItemActiveInPlace) {
+    InPlaceItem ole;
+    MDIFrameHolder<CountingFrame> frame(CRect(0, 0, 500, 400), FALSE);
+    ASSERT_TRUE(frame.IsMade());
+    ViewChild* pChild = frame->Make(L"sheet");
+    ASSERT_NE(nullptr, pChild);
+    ole.ShowIn(pChild);
+    ASSERT_EQ(pChild, frame->MDIGetActive());
+
+    frame->nRecalcs = 0;
+    frame->AdjustDockingLayout();
+    EXPECT_EQ(0, frame->nRecalcs) << "no item active in place";
+    ole.Activate();
+    EXPECT_TRUE(frame->HasOleFrameHook());
+    frame->AdjustDockingLayout();
+    EXPECT_EQ(1, frame->nRecalcs);
+}
+
+// Activating a child whose document has an item active in place makes the
+// frame apply its look again; another child's activation does not.
+TEST(MDIFrameOle, ActivatingAChildWithAnItemActiveInPlaceReappliesTheFramesLook) {
+    InPlaceItem ole;
+    MDIFrameHolder<CountingFrame> frame(CRect(0, 0, 500, 400), FALSE);
+    ASSERT_TRUE(frame.IsMade());
+    ViewChild* pPlain = frame->Make(L"plain");
+    ViewChild* pHost = frame->Make(L"host");
+    ASSERT_NE(nullptr, pPlain);
+    ASSERT_NE(nullptr, pHost);
+    ole.ShowIn(pHost);
+    ole.Activate();
+
+    frame->nLookChanges = 0;
+    frame->MDIActivate(pPlain);
+    ASSERT_EQ(pPlain, frame->MDIGetActive());
+    EXPECT_EQ(0, frame->nLookChanges);
+    frame->MDIActivate(pHost);
+    ASSERT_EQ(pHost, frame->MDIGetActive());
+    EXPECT_EQ(1, frame->nLookChanges);
+}
+
+// A classic child restored from maximized while its document has an item
+// active in place gets the overlapped window's frame back.
+TEST(MDIFrameOle, ARestoredChildWithAnItemActiveInPlaceGetsItsOverlappedFrameBack) {
+    for (const bool bActive : {false, true}) {
+        InPlaceItem ole;
+        MDIFrameHolder<ViewFrame> frame(CRect(0, 0, 500, 400), FALSE);
+        ASSERT_TRUE(frame.IsMade());
+        ViewChild* pChild = frame->Make(L"sheet");
+        ASSERT_NE(nullptr, pChild);
+        ole.ShowIn(pChild);
+        if (bActive) ole.Activate();
+        pChild->ModifyStyle(WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, 0);
+        pChild->SendMessage(WM_SIZE, SIZE_MAXIMIZED, MAKELPARAM(400, 300));
+        pChild->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(300, 200));
+        EXPECT_EQ(bActive ? (DWORD)WS_OVERLAPPEDWINDOW : (DWORD)(WS_CAPTION | WS_SYSMENU),
+                  pChild->GetStyle() & WS_OVERLAPPEDWINDOW)
+            << (bActive ? "item active in place" : "no item");
+    }
+}
+
+// ---- A plain resize ----
+
+namespace {
+// A pane that counts the dock manager's full relayout notices it gets.
+class RelayoutCountingPane : public TestPane {
+public:
+    int nNotices = 0;
+    void OnRecalcLayoutNotice() override { nNotices++; }
+};
+}  // namespace
+
+// A plain resize of the frame places the bars for the new size without the
+// dock manager's full relayout (which the end of a drag runs); only a system
+// that drags outlines lays the frame out in full after it.
+TEST(MDIFrameLayout, APlainResizeLeavesTheFullRelayoutOfTheBarsOut) {
+    MDIFrameHolder<ViewFrame> frame(CRect(0, 0, 500, 400), FALSE);
+    ASSERT_TRUE(frame.IsMade());
+    RelayoutCountingPane pane;
+    ASSERT_TRUE(pane.Make(frame.get(), 0x5101, CRect(0, 0, 120, 100)));
+    ASSERT_TRUE(frame->AddControlBar(&pane));
+    frame->RecalcLayout();
+    ASSERT_EQ(1, pane.nNotices) << "a full layout pass tells the bar";
+    BOOL bFullWindows = TRUE;
+    ::SystemParametersInfoW(SPI_GETDRAGFULLWINDOWS, 0, &bFullWindows, 0);
+
+    pane.nNotices = 0;
+    frame->SetWindowPos(NULL, 0, 0, 620, 450, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+    EXPECT_EQ(bFullWindows ? 0 : 1, pane.nNotices);
+
+    pane.nNotices = 0;
+    frame->SendMessage(WM_EXITSIZEMOVE);
+    EXPECT_GE(pane.nNotices, 1) << "the end of a drag lays the bars out in full";
+    frame->m_dockManager.RemoveBarFromDockList(&pane, FALSE);
+}
+
+// A child's floating frames, owned by the top-level frame, go with the child.
+TEST(MDIChildLife, DestroyingAChildDestroysItsFloatingFrames) {
+    MDIFrameHolder<ViewFrame> frame(CRect(0, 0, 500, 400), FALSE);
+    ASSERT_TRUE(frame.IsMade());
+    ViewChild* pChild = frame->Make(L"doc");
+    ASSERT_NE(nullptr, pChild);
+    CWnd floating;
+    ASSERT_TRUE(floating.CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), L"floating", WS_POPUP, CRect(0, 0, 50, 50),
+                                  frame.get(), 0));
+    ASSERT_TRUE(pChild->m_dockManager.AddMiniFrame(&floating));
+    pChild->DestroyWindow();
+    EXPECT_EQ(nullptr, floating.GetSafeHwnd());
+    EXPECT_TRUE(frame.IsMade()) << "the frame stays";
 }

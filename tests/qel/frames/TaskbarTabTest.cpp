@@ -3,6 +3,7 @@
 // entry points (Wine's are stubs), the proxy's title, the previews rendered
 // into 32-bit bitmaps, and the taskbar's close on a tab.
 #include <afxext.h>
+#include <afxhtml.h>
 #include <afxrich.h>
 #include <afxwin.h>
 
@@ -20,6 +21,7 @@
 #include "MessagePump.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
+#include "TestRibbonBar.h"
 #include "TestWindow.h"
 
 namespace {
@@ -103,8 +105,14 @@ HRESULT WINAPI RecordSetIconicThumbnail(HWND hwnd, HBITMAP, DWORD dwFlags) {
     Calls().push_back({"DwmSetIconicThumbnail", hwnd, NULL, dwFlags});
     return S_OK;
 }
-HRESULT WINAPI RecordSetIconicLivePreviewBitmap(HWND hwnd, HBITMAP, POINT*, DWORD dwFlags) {
+// The offset of the last live preview handed to the desktop window manager.
+CPoint& LastLivePreviewOffset() {
+    static CPoint pt;
+    return pt;
+}
+HRESULT WINAPI RecordSetIconicLivePreviewBitmap(HWND hwnd, HBITMAP, POINT* pptOffset, DWORD dwFlags) {
     Calls().push_back({"DwmSetIconicLivePreviewBitmap", hwnd, NULL, dwFlags});
+    LastLivePreviewOffset() = pptOffset != NULL ? CPoint(*pptOffset) : CPoint(-1, -1);
     return S_OK;
 }
 
@@ -392,6 +400,79 @@ TEST(TaskbarTab, ThePreviewIsRenderedFromThePaneWithFullAlpha) {
     pane.DestroyWindow();
 }
 
+namespace {
+// The messages the frame lets through the window message filter.
+std::vector<UINT>& FilteredMessages() {
+    static std::vector<UINT> messages;
+    return messages;
+}
+BOOL WINAPI RecordMessageFilter(UINT message, DWORD dwFlag) {
+    if (dwFlag == MSGFLT_ADD) FilteredMessages().push_back(message);
+    return TRUE;
+}
+}  // namespace
+
+// With taskbar-tab support a new MDI frame lets the desktop window manager's
+// thumbnail and live preview requests (0x323, 0x326) through; without, none.
+TEST(TaskbarTab, ANewFrameLetsTheIconicBitmapRequestsThrough) {
+    const BOOL bWin7Saved = g_QelGlobalData.bIsWin7Plus;
+    const auto pfnSaved = g_QelGlobalData.pfnChangeWindowMessageFilter;
+    g_QelGlobalData.pfnChangeWindowMessageFilter = RecordMessageFilter;
+    for (const BOOL bWin7 : {FALSE, TRUE}) {
+        g_QelGlobalData.bIsWin7Plus = bWin7;
+        FilteredMessages().clear();
+        CQelPMDIFrameWnd* pFrame = new CQelPMDIFrameWnd;
+        const std::vector<UINT> expected = bWin7 ? std::vector<UINT>({0x323, 0x326}) : std::vector<UINT>();
+        EXPECT_EQ(expected, FilteredMessages()) << bWin7;
+        delete pFrame;
+    }
+    g_QelGlobalData.pfnChangeWindowMessageFilter = pfnSaved;
+    g_QelGlobalData.bIsWin7Plus = bWin7Saved;
+}
+
+// Without desktop composition the live preview stands where the pane
+// stands in the frame's window: below the frame's border and its caption,
+// unless a ribbon draws that caption inside the client area.
+TEST(TaskbarTab, TheLivePreviewLeavesOutTheCaptionARibbonDraws) {
+    TaskbarScope taskbar;
+    const BOOL bCompositionOffSaved = g_QelGlobalData.bCompositionOff;
+    g_QelGlobalData.bCompositionOff = TRUE;
+    MdiFrame frame;
+    CQelPMDIChildWnd* pChild = frame.Child(L"Doc1");
+    ASSERT_NE(nullptr, pChild);
+    DrawingPreview pane;
+    ASSERT_TRUE(pane.Create(AfxRegisterWndClass(0), L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), pChild,
+                            AFX_IDW_PANE_FIRST));
+    ASSERT_FALSE(frame.get()->m_Impl.IsOwnerDrawCaption());
+    ASSERT_EQ(nullptr, ::GetMenu(frame.get()->GetSafeHwnd()));
+    // The pane's top-left in the frame's client coordinates, moved by the
+    // frame's border.
+    const auto paneInFrame = [&]() {
+        CRect rectPane, rectWindow, rectClient;
+        pane.GetWindowRect(&rectPane);
+        frame.get()->ScreenToClient(&rectPane);
+        frame.get()->GetWindowRect(&rectWindow);
+        frame.get()->GetClientRect(&rectClient);
+        frame.get()->ClientToScreen(&rectClient);
+        const int nBorder = rectClient.left - rectWindow.left;
+        return rectPane.TopLeft() + CSize(nBorder, nBorder);
+    };
+    const int yCaption = ::GetSystemMetrics(SM_CYCAPTION);
+
+    pChild->m_tabProxyWnd.SendMessage(WM_DWMSENDICONICLIVEPREVIEWBITMAP);
+    EXPECT_EQ(paneInFrame() + CSize(0, yCaption), LastLivePreviewOffset());
+
+    TestRibbonBar ribbon;
+    ASSERT_TRUE(ribbon.CreateIn(frame.get()));
+    ribbon.SetReplaceFrameCaption(TRUE);
+    ASSERT_EQ(&ribbon, frame.get()->m_Impl.m_pRibbonBar);
+    pChild->m_tabProxyWnd.SendMessage(WM_DWMSENDICONICLIVEPREVIEWBITMAP);
+    EXPECT_EQ(paneInFrame(), LastLivePreviewOffset());
+    ribbon.DestroyWindow();
+    pane.DestroyWindow();
+    g_QelGlobalData.bCompositionOff = bCompositionOffSaved;
+}
+
 TEST(TaskbarTab, ASplitterStandsForItsPanesInThePreview) {
     TaskbarScope taskbar;
     MdiFrame frame;
@@ -454,6 +535,43 @@ CView* AddView(CQelPMDIChildWnd* pChild, CDocument* pDoc, CRuntimeClass* pViewCl
     return pView;
 }
 
+// A browser object whose view object paints the bounds it is given in one
+// colour and records the request.
+class PaintingBrowser : public IViewObject {
+public:
+    COLORREF clrPage = RGB(40, 160, 90);
+    int nDrawn = 0;
+    DWORD dwAspect = 0;
+    CRect rectBounds;
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override {
+        if (riid == IID_IUnknown || riid == IID_IViewObject) {
+            *ppv = static_cast<IViewObject*>(this);
+            return S_OK;
+        }
+        *ppv = NULL;
+        return E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
+    ULONG STDMETHODCALLTYPE Release() override { return 1; }
+    HRESULT STDMETHODCALLTYPE Draw(DWORD dwDrawAspect, LONG, void*, DVTARGETDEVICE*, HDC, HDC hdcDraw,
+                                   LPCRECTL lprcBounds, LPCRECTL, WINBOOL(STDMETHODCALLTYPE*)(ULONG_PTR),
+                                   ULONG_PTR) override {
+        nDrawn++;
+        dwAspect = dwDrawAspect;
+        rectBounds = CRect(lprcBounds->left, lprcBounds->top, lprcBounds->right, lprcBounds->bottom);
+        ::SetBkColor(hdcDraw, clrPage);
+        ::ExtTextOutW(hdcDraw, 0, 0, ETO_OPAQUE, &rectBounds, NULL, 0, NULL);
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE GetColorSet(DWORD, LONG, void*, DVTARGETDEVICE*, HDC, LOGPALETTE**) override {
+        return E_NOTIMPL;
+    }
+    HRESULT STDMETHODCALLTYPE Freeze(DWORD, LONG, void*, DWORD*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE Unfreeze(DWORD) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE SetAdvise(DWORD, DWORD, IAdviseSink*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetAdvise(DWORD*, DWORD*, IAdviseSink**) override { return E_NOTIMPL; }
+};
+
 // Takes a WM_CLOSE posted to the window off the queue; answers whether one was there.
 BOOL TakePostedClose(HWND hwnd) {
     MSG msg;
@@ -482,6 +600,41 @@ TEST(TaskbarTab, ARichEditViewPreviewsFromItsFirstVisibleLine) {
     ASSERT_NE(nullptr, hBitmap);
     EXPECT_EQ((LONG)pView->SendMessage(EM_LINEINDEX, 50), pView->cpFirstPrinted);
     EXPECT_GT(pView->cpFirstPrinted, 0);
+    ::DeleteObject(hBitmap);
+    pChild->DestroyWindow();
+    delete pDoc;
+}
+
+// An HTML view is pictured by its browser object's content drawn into the
+// view's client rectangle (not by printing the view's window).
+TEST(TaskbarTab, AnHtmlViewPreviewsTheContentOfItsBrowserObject) {
+    TaskbarScope taskbar;
+    MdiFrame frame;
+    CQelPMDIChildWnd* pChild = frame.Child(L"Page");
+    ASSERT_NE(nullptr, pChild);
+    TabDoc* pDoc = new TabDoc;
+    pDoc->m_bAutoDelete = FALSE;
+    CHtmlView* pView = static_cast<CHtmlView*>(AddView(pChild, pDoc, RUNTIME_CLASS(CHtmlView)));
+    ASSERT_NE(nullptr, pView);
+    pView->SetWindowPos(NULL, 0, 0, 400, 300, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+    PaintingBrowser browser;
+    pView->m_pBrowser = static_cast<IViewObject*>(&browser);
+    CRect rectClient;
+    pView->GetClientRect(&rectClient);
+
+    HBITMAP hBitmap = pChild->m_tabProxyWnd.GetTaskbarPreviewBitmap(400, 300, FALSE);
+    ASSERT_NE(nullptr, hBitmap);
+    EXPECT_EQ(1, browser.nDrawn);
+    EXPECT_EQ((DWORD)DVASPECT_CONTENT, browser.dwAspect);
+    EXPECT_EQ(rectClient, browser.rectBounds);
+    EXPECT_EQ(0xFF000000u | RGB(90, 160, 40), PixelAt(hBitmap, rectClient.Width() / 2, rectClient.Height() / 2));
+    ::DeleteObject(hBitmap);
+
+    // Without a browser object nothing is drawn over the window background.
+    pView->m_pBrowser = NULL;
+    hBitmap = pChild->m_tabProxyWnd.GetTaskbarPreviewBitmap(400, 300, FALSE);
+    ASSERT_NE(nullptr, hBitmap);
+    EXPECT_EQ(1, browser.nDrawn);
     ::DeleteObject(hBitmap);
     pChild->DestroyWindow();
     delete pDoc;
