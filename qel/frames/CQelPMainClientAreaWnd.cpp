@@ -162,8 +162,10 @@ void CQelPMainClientAreaWnd::ApplyOptions(CQelPTabWnd* pTabWnd) {
     pTabWnd->m_bIsMDITabs = TRUE;
     pTabWnd->m_bEnableWrapping = FALSE;
     pTabWnd->m_bHideInactiveWnd = FALSE;
-    if (pTabWnd->IsDrawFrame() != o.PaintOption) {
-        pTabWnd->SetDrawFrame(o.PaintOption);
+    // The look draws the border around the window area unless the options
+    // ask for the classic three-dimensional one.
+    if (pTabWnd->m_bVisualManagerBorder != o.PaintOption) {
+        pTabWnd->m_bVisualManagerBorder = o.PaintOption;
         pTabWnd->Invalidate();
         pTabWnd->UpdateWindow();
     }
@@ -227,6 +229,8 @@ CQelPTabWnd* CQelPMainClientAreaWnd::CreateTabGroup(CQelPTabWnd* pTabWnd) {
             if (pTabWnd != &DefaultTabWnd) delete pTabWnd;
             return NULL;
         }
+        // Inserting a tab leaves a marked window hidden.
+        if (MarkNewTabWindows) pTabWnd->m_bKeepHiddenOnInsert = TRUE;
     }
     if (Options.OwnerToolTips) pTabWnd->EnableOwnerToolTips(TRUE);
     ApplyOptions(pTabWnd);

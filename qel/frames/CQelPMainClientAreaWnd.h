@@ -45,7 +45,7 @@ struct MDITabDefaults {
     BOOL TabListMenu;      // the tab list menu button
     BOOL TabSwap;          // tabs are reordered by dragging
     int BorderSize;        // the tab window's border size (-1 means 2)
-    BOOL PaintOption;      // the tab window draws its frame
+    BOOL PaintOption;      // the look draws the window area's border (FALSE: the classic 3D border)
     BOOL ActiveTabButton;  // close button on the active tab
     BOOL ReuseGroups;      // removed group windows are reused
     BOOL BoldActiveTab;    // the active tab's label is bold
@@ -74,7 +74,7 @@ public:
     CQelPTabWnd DefaultTabWnd;  // the tab window of MDI-tabs mode
     BOOL TabsShown;             // a tab mode is on
     BOOL MDITabsEnabled;        // MDI-tabs mode
-    BOOL MarkNewTabWindows;     // new tab windows get the tab window's extra flag
+    BOOL MarkNewTabWindows;     // newly created tab windows stay hidden when a tab is inserted
     CImageList Images;          // tab icons of MDI-tabs mode
     CMap<HICON, HICON, int, int> IconIndexes;
     MDITabDefaults Options;  // the options applied to every tab window

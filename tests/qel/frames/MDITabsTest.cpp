@@ -303,6 +303,55 @@ TEST_F(MDITabs, ClosingTheLastChildOfAGroupRemovesTheGroup) {
     EXPECT_EQ(rectClient.Width(), Width(Group(0))) << "the neighbour takes the removed group's place";
 }
 
+// A client area that marks new tab windows makes them stay hidden when a tab
+// goes in; a group window taken back from the spare ones is not made anew
+// and keeps what it had.
+TEST_F(MDITabs, OnlyTabWindowsMadeWhileMarkedStayHiddenOnInsert) {
+    MDITabDefaults options;
+    options.ReuseGroups = TRUE;
+    frame_->EnableMDITabbedGroups(TRUE, options);
+    LabelChild* pA = NewChild(L"alpha");
+    NewChild(L"beta");
+    NewChild(L"gamma");
+    EXPECT_FALSE(Group(0)->m_bKeepHiddenOnInsert) << "made while unmarked";
+    frame_->MDIActivate(pA);
+    CQelPTabWnd* pUnmarked = SplitFirstGroup();
+    ASSERT_NE(nullptr, pUnmarked);
+    EXPECT_FALSE(pUnmarked->m_bKeepHiddenOnInsert) << "made while unmarked";
+    pA->SendMessage(WM_CLOSE);
+    ASSERT_EQ(1, client().Groups.GetCount());
+    ASSERT_EQ(1, client().SparePool.GetCount());
+
+    client().MarkNewTabWindows = TRUE;
+    CQelPTabWnd* pReused = SplitFirstGroup();
+    ASSERT_EQ(pUnmarked, pReused) << "the spare group window is taken back";
+    EXPECT_FALSE(pReused->m_bKeepHiddenOnInsert) << "taken back, not made";
+    CQelPTabWnd* pMarked = SplitFirstGroup();
+    ASSERT_NE(nullptr, pMarked);
+    EXPECT_NE(pReused, pMarked);
+    EXPECT_TRUE(pMarked->m_bKeepHiddenOnInsert) << "made while marked";
+}
+
+// The paint option chooses who draws the border around a tab window's area:
+// the look (TRUE, the default) or the classic three-dimensional border
+// (FALSE). It leaves the border painting itself on, in both modes.
+TEST_F(MDITabs, ThePaintOptionChoosesBetweenTheLooksBorderAndTheClassicOne) {
+    NewChild(L"alpha");
+    for (BOOL bPaint : {FALSE, TRUE, FALSE}) {
+        SCOPED_TRACE(bPaint ? "look's border" : "classic border");
+        MDITabDefaults options;
+        options.PaintOption = bPaint;
+        client().EnableMDITabs(TRUE, options);
+        EXPECT_EQ(bPaint, client().DefaultTabWnd.IsVisualManagerBorder()) << "MDI tabs";
+        EXPECT_TRUE(client().DefaultTabWnd.IsDrawFrame()) << "MDI tabs";
+        frame_->EnableMDITabbedGroups(TRUE, options);
+        ASSERT_EQ(1, client().Groups.GetCount());
+        EXPECT_EQ(bPaint, Group(0)->IsVisualManagerBorder()) << "tab groups";
+        EXPECT_TRUE(Group(0)->IsDrawFrame()) << "tab groups";
+        frame_->EnableMDITabbedGroups(FALSE, options);
+    }
+}
+
 TEST_F(MDITabs, TheBarBetweenGroupsStopsFortyPixelsFromTheFarEdges) {
     EnableGroups();
     LabelChild* pA = NewChild(L"alpha");
