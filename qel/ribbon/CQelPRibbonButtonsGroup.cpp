@@ -235,8 +235,8 @@ void CQelPRibbonButtonsGroup::SetCustom(BOOL bSet) {
 void CQelPRibbonButtonsGroup::SetParentCategory(CQelPRibbonCategory* pParent) {
     CQelPBaseRibbonElement::SetParentCategory(pParent);
     for (INT_PTR i = 0; i < m_arButtons.GetSize(); ++i) m_arButtons[i]->SetParentCategory(pParent);
-    MakeAlternateImages(pParent != NULL && pParent->GetParentRibbonBar() != NULL &&
-                        pParent->GetParentRibbonBar()->IsAlternateImages());
+    // The category answers for its bar (a category may answer on its own).
+    MakeAlternateImages(pParent != NULL && pParent->IsAlternateImages());
 }
 
 void CQelPRibbonButtonsGroup::SetParentRibbonBar(CWnd* pRibbonBar) {

@@ -52,8 +52,13 @@ void CQelPRibbonCheckBox::OnDraw(CDC* pDC) {
     CRect rectText = m_rect;
     rectText.left = rectCheck.right + 4;
     {
-        const COLORREF clrDisabled =
-            m_bIsDisabled ? CQelPVisualManager::GetInstance()->GetRibbonElementTextColor(this, TRUE) : QelNoColor;
+        // A quick access copy stands on the toolbar's background, not the
+        // panel's: it takes the toolbar's disabled text colour.
+        CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
+        COLORREF clrDisabled = QelNoColor;
+        if (m_bIsDisabled)
+            clrDisabled = m_bQuickAccessMode ? pLook->GetRibbonQuickAccessToolbarTextColor(TRUE)
+                                             : pLook->GetRibbonElementTextColor(this, TRUE);
         QelTextColorScope color(pDC, clrDisabled);
         // Text on glass takes its colour from the call, not from the DC.
         DoDrawText(pDC, m_strText, rectText, DT_SINGLELINE | DT_VCENTER, g_bDrawOnGlass ? clrDisabled : QelNoColor);

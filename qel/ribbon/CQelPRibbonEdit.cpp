@@ -381,13 +381,16 @@ void CQelPRibbonEdit::OnSetFocus(BOOL bSet) {
         m_pWndEdit->SetFocus();
         m_pWndEdit->SetSel(0, -1);
     } else {
-        CQelPRibbonBar* pBar = DYNAMIC_DOWNCAST(CQelPRibbonBar, m_pRibbonBar);
-        if (pBar != NULL && pBar->GetSafeHwnd() != NULL) {
-            pBar->SetFocusReturned(TRUE);
-            pBar->SetFocus();
-        } else if (m_pParentMenu != NULL && m_pParentMenu->GetSafeHwnd() != NULL) {
+        // In a panel menu the menu window keeps the focus; elsewhere the
+        // ribbon bar takes it, reached through the category for an edit of
+        // a panel.
+        CQelPRibbonBar* pBar = GetRibbonBar();
+        if (m_pParentMenu != NULL && m_pParentMenu->GetSafeHwnd() != NULL) {
             CWnd* pMenu = m_pParentMenu->GetParent();
             (pMenu != NULL ? pMenu : m_pParentMenu)->SetFocus();
+        } else if (pBar != NULL && pBar->GetSafeHwnd() != NULL) {
+            pBar->SetFocusReturned(TRUE);
+            pBar->SetFocus();
         }
         m_bIsEditing = FALSE;
         m_pWndEdit->SetSel(0, 0);

@@ -10,6 +10,7 @@
 
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonCategory.h"
+#include "CQelPRibbonEditCtrl.h"
 #include "CQelPRibbonMainButton.h"
 #include "CQelPRibbonMainPanel.h"
 #include "CQelPRibbonPanel.h"
@@ -518,6 +519,26 @@ TEST(ApplicationMenu, TheSearchBoxSearchesAsItsTextChangesAndItsArrowsWalkTheRes
     pBox->OnEditChange();
     EXPECT_FALSE(pShown->IsSearchMode());
     EXPECT_FALSE(pBox->OnProcessKey(VK_DOWN)) << "outside search mode the box keeps its keys";
+}
+
+// Leaving the search box gives the focus to the menu it stands in, which
+// stays open, not to the ribbon bar.
+TEST(ApplicationMenu, LeavingTheSearchBoxGivesTheFocusToTheMenu) {
+    AppMenuFrame host;
+    ASSERT_TRUE(host.IsMade());
+    ASSERT_TRUE(host.button.ShowMainPanel());
+    CQelPRibbonMainPanel* pShown = host.shown();
+    ASSERT_NE(nullptr, pShown);
+    CQelPRibbonSearchBox* pBox = pShown->GetSearchBox();
+    ASSERT_NE(nullptr, pBox);
+    ASSERT_NE(nullptr, pBox->GetEditCtrl());
+    ASSERT_TRUE(pBox->GetEditCtrl()->IsWindowVisible());
+    pBox->OnSetFocus(TRUE);
+    ASSERT_EQ(pBox->GetEditCtrl()->GetSafeHwnd(), ::GetFocus());
+    pBox->OnSetFocus(FALSE);
+    EXPECT_FALSE(pBox->IsEditing());
+    EXPECT_EQ(host.menu()->GetSafeHwnd(), ::GetFocus());
+    EXPECT_TRUE(::IsWindow(host.menu()->GetSafeHwnd()));
 }
 
 TEST(ApplicationMenu, ACommandsSubMenuOpensOverTheRecentFilesAtTheirSize) {

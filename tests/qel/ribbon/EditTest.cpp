@@ -411,6 +411,29 @@ TEST(RibbonEditKeys, AClickOutsideTheElementEndsTheEditingAndGivesTheFocusToTheB
     EXPECT_TRUE(host.bar().IsFocusReturned());
 }
 
+// An edit in a panel of a category reaches its ribbon bar through the
+// category: leaving it gives the focus back to that bar all the same.
+TEST(RibbonEditKeys, AnEditInAPanelGivesTheFocusBackToItsBar) {
+    RibbonFrame host;
+    ASSERT_TRUE(host.IsMade());
+    TestEdit& e = *new TestEdit;
+    host.bar().AddCategory(L"Home")->AddPanel(L"One")->Add(&e);
+    ASSERT_EQ(&host.bar(), e.GetRibbonBar());
+    e.SetRect(CRect(10, 10, 210, 34));
+    {
+        CClientDC dc(&host.bar());
+        e.OnAfterChangeRect(&dc);
+    }
+    ASSERT_NE(nullptr, e.GetEditCtrl());
+    e.OnSetFocus(TRUE);
+    ASSERT_EQ(e.GetEditCtrl()->GetSafeHwnd(), ::GetFocus());
+    host.bar().SetFocusReturned(FALSE);
+    EXPECT_TRUE(e.OnClickOutside(CPoint(300, 60)));
+    EXPECT_FALSE(e.IsEditing());
+    EXPECT_EQ(host.bar().GetSafeHwnd(), ::GetFocus());
+    EXPECT_TRUE(host.bar().IsFocusReturned());
+}
+
 TEST(RibbonEditKeys, AltGrVIsNotCtrlV) {
     RibbonFrame host;
     ASSERT_TRUE(host.IsMade());

@@ -4,6 +4,7 @@
 #include "CQelPButton.h"
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonButtonsGroup.h"
+#include "CQelPRibbonCategory.h"
 #include "CQelPRibbonCheckBox.h"
 #include "CQelPRibbonLabel.h"
 #include "CQelPRibbonPanel.h"
@@ -208,6 +209,55 @@ TEST(RibbonButtonsGroup, TheBarsAlternateImagesMakeGreyDisabledImagesOnce) {
     EXPECT_EQ(0, plain.GetDisabledImages().GetCount());
 }
 
+// A category that reports the alternate-images flag without a ribbon bar.
+class AlternateCategory : public CQelPRibbonCategory {
+public:
+    BOOL IsAlternateImages() const override { return TRUE; }
+};
+
+// The category's report makes grey disabled images; a disabled child draws
+// them with the disabled effect on top, one pixel in from the left at the
+// top. A disabled list of the group's own is drawn as it is.
+TEST(RibbonButtonsGroup, DisabledChildrenDrawGeneratedGreyImagesWithTheEffectAndOwnOnesWithout) {
+    AlternateCategory category;
+    for (BOOL bOwn : {FALSE, TRUE}) {
+        SCOPED_TRACE(bOwn ? "a disabled list of its own" : "generated grey images");
+        CQelPRibbonButtonsGroup group;
+        FillStrip(group.GetImages(), CSize(16, 16), 2);
+        if (bOwn) {
+            CQelPToolBarImages& own = group.GetDisabledImages();
+            own.SetImageSize(CSize(16, 16));
+            for (int i = 0; i < 2; ++i) {
+                HBITMAP hbmp = OpaqueBitmap(16, 16, [](int x, int) { return x < 8 ? RGB(40, 40, 200) : RGB(0, 0, 0); });
+                own.AddImage(hbmp, TRUE);
+                ::DeleteObject(hbmp);
+            }
+        }
+        group.SetParentCategory(&category);
+        ASSERT_EQ(!bOwn, group.AreDisabledImagesGenerated());
+        CQelPRibbonButton* pChild = new CQelPRibbonButton(100, L"", 0, -1);
+        group.AddButton(pChild);
+        pChild->SetDisabled(TRUE);
+        DibCanvas drawn(24, 20);
+        group.DrawButtonImage(&drawn.cdc(), CRect(2, 2, 20, 18), pChild, 0);
+
+        CQelPToolBarImages& list = group.GetDisabledImages();
+        DibCanvas withEffect(24, 20), plain(24, 20);
+        for (DibCanvas* pCanvas : {&withEffect, &plain}) {
+            QelImagePassState ps;
+            ASSERT_TRUE(list.PrepareDrawImage(ps, list.GetImageSize()));
+            list.Draw(&pCanvas->cdc(), 3, 2, 0, FALSE, pCanvas == &withEffect);
+            list.EndDrawImage(ps);
+        }
+        ASSERT_FALSE(withEffect.SameColors(plain)) << "the disabled effect cannot be told apart";
+        EXPECT_TRUE(drawn.SameColors(bOwn ? plain : withEffect));
+        if (!bOwn) {
+            const COLORREF clr = plain.Pixel(10, 10);
+            EXPECT_TRUE(GetRValue(clr) == GetGValue(clr) && GetGValue(clr) == GetBValue(clr)) << "not grey";
+        }
+    }
+}
+
 // --- check box and radio button ------------------------------------------------
 
 TEST(RibbonCheckBox, SizeIsTheGlyphTheTextAndTwelvePixels) {
@@ -281,6 +331,75 @@ TEST(RibbonCheckBox, OnGlassTheFocusRectangleIsGrey) {
         } else {
             EXPECT_EQ(0, canvas.Count(grey, rectEdge));
             EXPECT_GT(canvas.CountOther(RGB(255, 255, 255), rectEdge), 10) << "no focus rectangle";
+        }
+    }
+}
+
+// A look whose disabled element text is red and whose disabled quick access
+// toolbar text is blue.
+class DisabledTextLook : public RecordingVisualManager {
+    DECLARE_DYNCREATE(DisabledTextLook)
+public:
+    COLORREF GetRibbonElementTextColor(CQelPBaseRibbonElement*, BOOL bDisabled) override {
+        return bDisabled ? RGB(255, 0, 0) : QelNoColor;
+    }
+    COLORREF GetRibbonQuickAccessToolbarTextColor(BOOL bDisabled) override {
+        return bDisabled ? RGB(0, 0, 255) : QelNoColor;
+    }
+    // Text on glass is the look's to draw: the colour it was given.
+    static COLORREF& GlassText() {
+        static COLORREF clr = QelNoColor;
+        return clr;
+    }
+    BOOL DrawTextOnGlass(CDC*, CString, CRect, UINT, int, COLORREF clrText) override {
+        GlassText() = clrText;
+        return TRUE;
+    }
+};
+IMPLEMENT_DYNCREATE(DisabledTextLook, RecordingVisualManager)
+
+// Pixels of one colour's family (strong in that channel, weak in the others).
+int PixelsOfChannel(const DibCanvas& canvas, int channel) {
+    int n = 0;
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x) {
+            const COLORREF c = canvas.Pixel(x, y);
+            const int v[3] = {GetRValue(c), GetGValue(c), GetBValue(c)};
+            if (v[channel] > 160 && v[(channel + 1) % 3] < 90 && v[(channel + 2) % 3] < 90) ++n;
+        }
+    return n;
+}
+
+// A disabled check box writes its text in the look's disabled element colour;
+// a disabled quick access copy in the toolbar's disabled text colour, on a
+// plain surface and on glass alike.
+TEST(RibbonCheckBox, ADisabledQuickAccessCopyTakesTheToolbarsTextColour) {
+    struct Case {
+        BOOL quickAccess, glass;
+        int channel;  // 0 red (element colour), 2 blue (toolbar colour)
+    };
+    const Case cases[] = {{FALSE, FALSE, 0}, {TRUE, FALSE, 2}, {FALSE, TRUE, 0}, {TRUE, TRUE, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "quick access " << c.quickAccess << ", glass " << c.glass);
+        RecordingLookScope look(RUNTIME_CLASS(DisabledTextLook));
+        look.Set(kSlotCheckBoxSize, CSize(13, 13));
+        DibCanvas canvas(200, 40, RGB(255, 255, 255));
+        CFont* pOld = canvas.cdc().SelectObject(&g_QelGlobalData.fontRegular);
+        CQelPRibbonCheckBox box(100, L"WWWW");
+        box.SetQuickAccessMode(c.quickAccess);
+        box.SetDisabled(TRUE);
+        box.SetRect(CRect(0, 0, 120, 24));
+        DisabledTextLook::GlassText() = QelNoColor;
+        {
+            CQelPDrawOnGlass glass(c.glass);
+            box.OnDraw(&canvas.cdc());
+        }
+        canvas.cdc().SelectObject(pOld);
+        if (c.glass) {
+            EXPECT_EQ(c.channel == 0 ? RGB(255, 0, 0) : RGB(0, 0, 255), DisabledTextLook::GlassText());
+        } else {
+            EXPECT_GT(PixelsOfChannel(canvas, c.channel), 5);
+            EXPECT_EQ(0, PixelsOfChannel(canvas, 2 - c.channel));
         }
     }
 }

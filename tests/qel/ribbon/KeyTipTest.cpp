@@ -2,10 +2,13 @@
 // the work area, translucency, and elements scrolled out of their menu.
 #include <gtest/gtest.h>
 
+#include "CQelPPopupMenu.h"
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonKeyTip.h"
 #include "CQelPRibbonPanel.h"
 #include "CQelPRibbonPanelMenuBar.h"
+#include "MessagePump.h"
+#include "PaintRegionLog.h"
 #include "RibbonLook.h"
 #include "RibbonTestKit.h"
 #include "TestRibbonBar.h"
@@ -67,6 +70,41 @@ TEST(RibbonKeyTip, TheWindowIsATopmostToolPopupOfASavingClass) {
     EXPECT_TRUE(tip.IsWindowVisible());
     tip.GetWindowRect(rectWindow);
     EXPECT_EQ(expected, rectWindow);
+}
+
+// Hiding a tip over an open popup menu has the menu repaint, at once, the
+// part of it the tip covered.
+TEST(RibbonKeyTip, HidingATipOverAnOpenMenuRepaintsTheMenuUnderIt) {
+    RibbonFrame host;
+    ASSERT_TRUE(host.IsMade());
+    CQelPRibbonButton b(100, L"Paste\nV");
+    b.SetParentRibbonBar(&host.bar());
+    b.SetRect(CRect(20, 20, 100, 42));
+    CQelPRibbonKeyTip tip(&b);
+    ASSERT_TRUE(tip.Show(TRUE));
+    const CRect rectTip = tip.GetScreenRect();
+
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenuW(hMenu, MF_STRING, 1, L"&One wide enough item");
+    ::AppendMenuW(hMenu, MF_STRING, 2, L"&Two wide enough item");
+    CQelPPopupMenu* pMenu = new CQelPPopupMenu;
+    ASSERT_TRUE(pMenu->Create(host.frame(), rectTip.left, rectTip.top, hMenu, FALSE, TRUE));
+    const HWND hwndMenu = pMenu->GetSafeHwnd();
+    ASSERT_EQ(pMenu, CQelPPopupMenu::GetActiveMenu());
+    FlushEvents();
+    CRect rectMenu;
+    ::GetWindowRect(hwndMenu, rectMenu);
+    CRect rectCovered;
+    ASSERT_TRUE(rectCovered.IntersectRect(rectTip, rectMenu)) << "the menu must lie under the tip";
+    CPoint pt = rectCovered.CenterPoint();
+    ::ScreenToClient(hwndMenu, &pt);
+
+    PaintRegionLog paints(hwndMenu);
+    tip.Hide();
+    EXPECT_FALSE(tip.IsWindowVisible());
+    EXPECT_TRUE(paints.Painted(pt));
+    if (::IsWindow(hwndMenu)) ::DestroyWindow(hwndMenu);
+    ::DestroyMenu(hMenu);
 }
 
 TEST(RibbonKeyTip, ATipAtTheScreensRightEdgeStaysInsideTheWorkArea) {
