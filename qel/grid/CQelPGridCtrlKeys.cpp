@@ -635,9 +635,11 @@ BOOL CQelPGridCtrl::HandleEditKey(CQelPGridRow* pRow, MSG* pMsg) {
     case VK_RETURN:
         if (!bEnd) return FALSE;
         if (IsItemListDropped(pItem)) {
-            pItem->OnSelectCombo();
+            // The row takes the choice and closes the list, as it does for
+            // the list's own notifications.
+            pRow->OnSelectCombo();
             pItem->GetComboWnd()->SendMessage(CB_SHOWDROPDOWN, FALSE);
-            pItem->OnCloseCombo();
+            pRow->OnCloseCombo();
             SetEditSelection(GetEditSelectionFlags(pItem, KeyEditListClosed));
             return TRUE;
         }

@@ -421,6 +421,54 @@ TEST_F(GridKeys, EnterWithTheListOpenOnlyClosesIt) {
     EXPECT_FALSE(grid.GetCurSel()->IsInPlaceEditing());
 }
 
+// Enter with the list open closes it through the active row, so a derived
+// row sees the choice and the closing as it does from the mouse.
+TEST_F(GridKeys, EnterWithTheListOpenClosesItThroughTheRow) {
+    class WatchingRow : public CQelPGridRow {
+    public:
+        void OnSelectCombo() override {
+            selects++;
+            CQelPGridRow::OnSelectCombo();
+        }
+        void OnCloseCombo() override {
+            closes++;
+            CQelPGridRow::OnCloseCombo();
+        }
+        int selects = 0, closes = 0;
+    };
+    class WatchingRowGrid : public TestGrid {
+    public:
+        CQelPGridRow* CreateRowObject() override { return new WatchingRow; }
+    };
+    WatchingRowGrid watching;
+    ASSERT_TRUE(watching.CreateIn(owner.Wnd()));
+    watching.AddColumns(1, 100);
+    CQelPGridRow* pNew = watching.CreateRow(1);
+    if (pNew->GetItemCount() == 0) watching.SetupRowItems(pNew, 1);
+    pNew->GetItem(0)->SetValue(COleVariant(_T("alpha")), FALSE);
+    watching.AddRow(pNew, FALSE);
+    watching.AdjustLayout();
+    WatchingRow* pRow = dynamic_cast<WatchingRow*>(watching.GetRow(0));
+    ASSERT_NE(nullptr, pRow);
+    CQelPGridItem* pItem = pRow->GetItem(0);
+    pItem->AddOption(_T("alpha"));
+    pItem->AddOption(_T("beta"));
+    pItem->SetFlags(pItem->GetFlags() | QelGridItemHasList);
+    watching.SetCurSel(CQelPGridCellId(0, 0), 0x0A0);
+    watching.Key(VK_F4);
+    ASSERT_TRUE(pRow->IsInPlaceEditing());
+    ASSERT_NE(nullptr, pItem->GetComboWnd());
+    ASSERT_TRUE(pItem->GetComboWnd()->SendMessage(CB_GETDROPPEDSTATE));
+    const int nSelects = pRow->selects, nCloses = pRow->closes;
+    ::PostMessage(pItem->GetComboWnd()->GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 0);
+    PumpPreTranslated();
+    EXPECT_FALSE(pItem->GetComboWnd()->SendMessage(CB_GETDROPPEDSTATE));
+    EXPECT_LT(nSelects, pRow->selects);
+    EXPECT_LT(nCloses, pRow->closes);
+    watching.EndEditItem(FALSE);
+    watching.DestroyWindow();
+}
+
 struct ClipboardKeyCase {
     std::vector<int> held;
     UINT key;
