@@ -317,8 +317,10 @@ void CQelPFrameImpl::OnWindowPosChanged(WINDOWPOS* lpwndpos) {
     const BOOL bRibbon = m_pRibbonBar != NULL && m_pRibbonBar->GetSafeHwnd() != NULL;
     // The ribbon lays itself out for the new size.
     if (!(lpwndpos->flags & SWP_NOSIZE) && bRibbon) m_pRibbonBar->RecalcLayout();
+    // A frame with a ribbon lets the look decide on its region as well (the
+    // looks round a frame whose ribbon draws the caption).
     if ((!(lpwndpos->flags & SWP_NOSIZE) || (lpwndpos->flags & SWP_FRAMECHANGED)) &&
-        (IsOwnerDrawCaption() || IsCaptionOnRibbon())) {
+        (IsOwnerDrawCaption() || bRibbon)) {
         CRect rectWindow;
         m_pFrame->GetWindowRect(&rectWindow);
         m_bChangingStyle = TRUE;
