@@ -832,39 +832,43 @@ void CQelPDockManager::BuildBarsMenu(CMenu& menu, BOOL bToolbarsOnly) {
     MenuBars.RemoveAll();
     CObList lstBars;
     CollectBars(lstBars, TRUE, NULL, FALSE);
-    auto listed = [](CQelPControlBar* pBar) {
-        return pBar != NULL && pBar->GetSafeHwnd() != NULL && pBar->AllowsListing() && pBar->CanBeClosed();
+    // A bar of the collected list is listed when it shows on the pane menu
+    // and can be closed; the tabs of a tabbed pane and the bands of a rebar
+    // that qualifies only need to show on the menu.
+    auto showsOnMenu = [](CQelPControlBar* pBar) {
+        return pBar != NULL && pBar->GetSafeHwnd() != NULL && pBar->AllowsListing();
     };
-    auto append = [this, &menu](CQelPControlBar* pBar) {
+    auto listed = [&showsOnMenu](CQelPControlBar* pBar) { return showsOnMenu(pBar) && pBar->CanBeClosed(); };
+    BOOL bSeparatorDone = FALSE;
+    // The panes' part of the menu begins with a separator after the toolbars,
+    // placed before its first item.
+    auto append = [this, &menu, &bSeparatorDone](CQelPControlBar* pBar, BOOL bPanes) {
         const UINT nID = (UINT)pBar->GetDlgCtrlID();
         CQelPControlBar* pKnown = NULL;
         if (MenuBars.Lookup(nID, pKnown)) return;
+        if (bPanes && !bSeparatorDone) {
+            if (menu.GetMenuItemCount() > 0) menu.AppendMenu(MF_SEPARATOR);
+            bSeparatorDone = TRUE;
+        }
         CString strName;
         pBar->GetBarName(strName);
         menu.AppendMenu(MF_STRING, nID, strName);
         MenuBars.SetAt(nID, pBar);
     };
-    BOOL bSeparatorDone = FALSE;
-    // The panes' part of the menu begins with a separator after the toolbars.
-    auto beginPanes = [&menu, &bSeparatorDone]() {
-        if (bSeparatorDone) return;
-        if (menu.GetMenuItemCount() > 0) menu.AppendMenu(MF_SEPARATOR);
-        bSeparatorDone = TRUE;
-    };
     for (int nPass = 0; nPass < 2; nPass++) {
         if (nPass == 1 && bToolbarsOnly) break;
+        const BOOL bPanes = nPass == 1;
         for (POSITION pos = lstBars.GetHeadPosition(); pos != NULL;) {
             CQelPControlBar* pBar = DYNAMIC_DOWNCAST(CQelPControlBar, lstBars.GetNext(pos));
             if (!listed(pBar)) continue;
             const BOOL bToolbar = pBar->IsKindOf(RUNTIME_CLASS(CQelPToolBar));
-            if (bToolbar != (nPass == 0)) continue;
-            if (nPass == 1) beginPanes();
+            if (bToolbar == bPanes) continue;
             // A tabbed pane stands for its tabs (an outlook bar for itself).
             CQelPBaseTabbedBar* pTabbed = DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, pBar);
             if (pTabbed != NULL && (pTabbed->GetTabWindow() == NULL || !pTabbed->GetTabWindow()->IsOutlookWnd())) {
                 for (int i = 0; i < pTabbed->GetTabCount(); i++) {
                     CQelPControlBar* pTab = DYNAMIC_DOWNCAST(CQelPControlBar, pTabbed->GetTabPane(i));
-                    if (listed(pTab)) append(pTab);
+                    if (showsOnMenu(pTab)) append(pTab, bPanes);
                 }
                 continue;
             }
@@ -873,11 +877,11 @@ void CQelPDockManager::BuildBarsMenu(CMenu& menu, BOOL bToolbarsOnly) {
                 CollectRebarBands(pRebar, lstBands, NULL);
                 for (POSITION posBand = lstBands.GetHeadPosition(); posBand != NULL;) {
                     CQelPControlBar* pBand = DYNAMIC_DOWNCAST(CQelPControlBar, lstBands.GetNext(posBand));
-                    if (listed(pBand)) append(pBand);
+                    if (showsOnMenu(pBand)) append(pBand, bPanes);
                 }
                 continue;
             }
-            append(pBar);
+            append(pBar, bPanes);
         }
     }
     // The panes shown as tabbed documents of an MDI frame, then those whose
@@ -887,9 +891,7 @@ void CQelPDockManager::BuildBarsMenu(CMenu& menu, BOOL bToolbarsOnly) {
         CollectDocumentPanes(lstDocuments);
         for (POSITION pos = lstDocuments.GetHeadPosition(); pos != NULL;) {
             CQelPControlBar* pBar = DYNAMIC_DOWNCAST(CQelPControlBar, lstDocuments.GetNext(pos));
-            if (!listed(pBar)) continue;
-            beginPanes();
-            append(pBar);
+            if (listed(pBar)) append(pBar, TRUE);
         }
     }
     if (CustomizeCommand != 0) {

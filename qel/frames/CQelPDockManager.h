@@ -106,12 +106,11 @@ public:
     virtual BOOL RemoveMiniFrame(CWnd* pMiniFrame);
 
     // ---- Lookups ---------------------------------------------------------------------
-    // The bar with the control id: auto-hidden panes, the listed bars, the
-    // bars of dock bars (row by row), rebar children, then
-    // (bSearchMiniFrames) the bars of floating frames and last the floating
-    // frames' map of bars by id (which knows the tabs of floating tabbed
-    // panes). The tabs of docked tabbed panes are not looked into: the
-    // loaded layout would take such a tab for a docked pane of its own.
+    // The bar with the control id: auto-hidden panes, then the listed bars in
+    // order (the bar itself, a docked tabbed pane's tabs, the bars of dock
+    // bars row by row, rebar children), then (bSearchMiniFrames) the bars of
+    // floating frames and last the floating frames' map of bars by id (which
+    // knows the tabs of floating tabbed panes).
     virtual CQelPBaseControlBar* FindBarById(UINT uiID, BOOL bSearchMiniFrames = TRUE);
     // The first pane of an auto-hidden group (an entry of AutoHideBars, its
     // slider); NULL when none.

@@ -317,8 +317,10 @@ void CQelPFrameImpl::OnWindowPosChanged(WINDOWPOS* lpwndpos) {
     const BOOL bRibbon = m_pRibbonBar != NULL && m_pRibbonBar->GetSafeHwnd() != NULL;
     // The ribbon lays itself out for the new size.
     if (!(lpwndpos->flags & SWP_NOSIZE) && bRibbon) m_pRibbonBar->RecalcLayout();
+    // A frame with a ribbon lets the look decide on its region as well (the
+    // looks round a frame whose ribbon draws the caption).
     if ((!(lpwndpos->flags & SWP_NOSIZE) || (lpwndpos->flags & SWP_FRAMECHANGED)) &&
-        (IsOwnerDrawCaption() || IsCaptionOnRibbon())) {
+        (IsOwnerDrawCaption() || bRibbon)) {
         CRect rectWindow;
         m_pFrame->GetWindowRect(&rectWindow);
         m_bChangingStyle = TRUE;
@@ -442,34 +444,35 @@ void CQelPFrameImpl::OnChangeVisualManager() {
         CRect rectClientBefore;
         m_pFrame->GetClientRect(&rectClientBefore);
         m_pFrame->ClientToScreen(&rectClientBefore);
-        BOOL bStyleChanged = FALSE;
         if (m_bHasBorder && !m_bIsMDIChild && !(dwStyle & WS_BORDER)) {
             m_bChangingStyle = TRUE;
             m_pFrame->ModifyStyle(0, WS_BORDER, SWP_FRAMECHANGED);
             m_bChangingStyle = FALSE;
-            bStyleChanged = TRUE;
         }
         if (m_bWindowRegionSet) {
             m_pFrame->SetWindowRgn(NULL, TRUE);
             m_bWindowRegionSet = FALSE;
         }
-        if (bWasOwnerDrawn || bStyleChanged) {
-            CRect rectWindow;
-            m_pFrame->GetWindowRect(&rectWindow);
-            if (bMaximized) {
-                // The client the look showed stays where it was: the window
-                // grows around it by the system's borders and, with
-                // WS_CAPTION, the system's caption (counted in once).
-                CRect rectNew = rectClientBefore;
-                m_pFrame->CalcWindowRect(&rectNew, CWnd::adjustBorder);
-                m_pFrame->SetWindowPos(NULL, rectNew.left, rectNew.top, rectNew.Width(), rectNew.Height(),
-                                       SWP_NOZORDER | SWP_NOACTIVATE);
-            } else {
-                // Windows recomputes the frame only on a size change.
-                const UINT uiFlags = SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE;
-                m_pFrame->SetWindowPos(NULL, 0, 0, rectWindow.Width() + 1, rectWindow.Height() + 1, uiFlags);
-                m_pFrame->SetWindowPos(NULL, 0, 0, rectWindow.Width(), rectWindow.Height(), uiFlags);
-            }
+        // Every look without owner drawing gives the frame a new non-client
+        // calculation, whatever the look before it did.
+        CRect rectWindow;
+        m_pFrame->GetWindowRect(&rectWindow);
+        if (bMaximized) {
+            // The client the look showed stays where it was: the window
+            // grows around it by the system's borders and, with WS_CAPTION,
+            // the system's caption (counted in once).
+            CRect rectNew = rectClientBefore;
+            m_pFrame->CalcWindowRect(&rectNew, CWnd::adjustBorder);
+            // A maximized MDI child is placed in its MDI client's coordinates.
+            CWnd* pParent = (m_pFrame->GetStyle() & WS_CHILD) ? m_pFrame->GetParent() : NULL;
+            if (pParent != NULL) pParent->ScreenToClient(&rectNew);
+            m_pFrame->SetWindowPos(NULL, rectNew.left, rectNew.top, rectNew.Width(), rectNew.Height(),
+                                   SWP_NOZORDER | SWP_NOACTIVATE);
+        } else {
+            // Windows recomputes the frame only on a size change.
+            const UINT uiFlags = SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE;
+            m_pFrame->SetWindowPos(NULL, 0, 0, rectWindow.Width() + 1, rectWindow.Height() + 1, uiFlags);
+            m_pFrame->SetWindowPos(NULL, 0, 0, rectWindow.Width(), rectWindow.Height(), uiFlags);
         }
         while (!m_lstCaptionButtons.IsEmpty()) delete m_lstCaptionButtons.RemoveHead();
     }

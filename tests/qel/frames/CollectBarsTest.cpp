@@ -152,6 +152,18 @@ TEST_F(FrameWithEveryKindOfPane, TheBarsMenuListsTheAutoHiddenPaneAndTheFloating
     EXPECT_TRUE(listed(floating));
 }
 
+// A tabbed pane that may be closed lists each tab that shows on the menu,
+// whether or not the tab itself may be closed.
+TEST_F(FrameWithEveryKindOfPane, TheBarsMenuListsATabThatCannotBeClosedItself) {
+    docked2->SetControlBarStyle(docked2->GetControlBarStyle() & ~QelCBRS_CLOSE);
+    ASSERT_TRUE(dockedTabbed->CanBeClosed());
+    CMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    f.Manager().BuildBarsMenu(menu, FALSE);
+    EXPECT_NE((UINT)-1, menu.GetMenuState((UINT)docked1->GetDlgCtrlID(), MF_BYCOMMAND));
+    EXPECT_NE((UINT)-1, menu.GetMenuState((UINT)docked2->GetDlgCtrlID(), MF_BYCOMMAND));
+}
+
 TEST_F(FrameWithEveryKindOfPane, TheFloatingPanesOfAnotherFrameAreNotThisFramesBars) {
     DockingFrame other;
     other.Manager().EnabledDockAlignment = CBRS_ALIGN_ANY;

@@ -228,6 +228,27 @@ TEST(DockManager, TheBarsMenuListsToolbarsThenPanesThenTheCustomizeItem) {
     }
 }
 
+// The separator between toolbars and panes stands before the first pane item;
+// a pane whose id the menu already lists adds neither an item nor a separator.
+TEST(DockManager, TheBarsMenuSeparatesThePanesOnlyWhenOneIsListed) {
+    std::vector<std::unique_ptr<CQelPToolBar>> toolbars;
+    DockingFrame f;
+    CQelPDockManager& m = f.Manager();
+    DockedToolbar(f, 0xE800, L"Standard", toolbars);
+    FakeBar* twin = f.NewBar(0, 20);
+    twin->SetDlgCtrlID(0xE800);
+    twin->SetWindowText(L"Twin");
+    twin->SetBarAlignment(CBRS_ALIGN_BOTTOM);
+    m.AddControlBar(twin);
+    m.EnableBarsMenu(TRUE, 0x7F00, L"Customize...");
+    CMenu menu;
+    menu.CreatePopupMenu();
+    m.BuildBarsMenu(menu, FALSE);
+    const std::vector<CString> expected = {L"Standard", L"-", L"Customize..."};
+    EXPECT_EQ(expected, MenuItems(menu));
+    menu.DestroyMenu();
+}
+
 TEST(DockManager, HidingAndRestoringGroupsComesBackToTheSameBars) {
     DockingFrame f;
     CQelPDockManager& m = f.Manager();

@@ -416,10 +416,13 @@ TEST(OwnerDrawnFrame, LeavingOwnerDrawingResizesANormalFrameByAPixelAndBack) {
     CRect rectAfter;
     frame->GetWindowRect(&rectAfter);
     EXPECT_EQ(rectWindow, rectAfter);
-    // A second change without owner drawing moves nothing.
+    // A second look without owner drawing gives the frame a new non-client
+    // calculation as well.
     pFrame->m_sizes.clear();
     frame->SendMessage(QelM_CHANGEVISUALMANAGER);
-    EXPECT_TRUE(pFrame->m_sizes.empty());
+    EXPECT_EQ(expected, pFrame->m_sizes);
+    frame->GetWindowRect(&rectAfter);
+    EXPECT_EQ(rectWindow, rectAfter);
 }
 
 TEST(OwnerDrawnFrame, LeavingOwnerDrawingSizesAMaximizedFrameToItsClientPlusCaption) {

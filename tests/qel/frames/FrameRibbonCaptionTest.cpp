@@ -209,3 +209,20 @@ TEST(FrameRibbonCaption, ATitleChangeRepaintsTheOwnerDrawnCaptionOnlyWhenTheFram
         pFrame->DestroyWindow();
     }
 }
+
+// A frame with a ribbon, even one that leaves the caption to the system, lets
+// the look set its window region when its size changes, and not on a move.
+TEST(FrameRibbonCaption, ASizeChangeOfAFrameWithARibbonLetsTheLookSetItsRegion) {
+    RecordingLookScope look;  // draws no frame
+    RibbonFrame f;
+    ASSERT_TRUE(f.IsMade());
+    CQelPFrameImpl& impl = f.frame()->m_Impl;
+    ASSERT_FALSE(impl.IsOwnerDrawCaption());
+    ASSERT_FALSE(impl.IsCaptionOnRibbon());
+    const UINT uFlags = SWP_NOZORDER | SWP_NOACTIVATE;
+    look.ClearLog();
+    f.frame()->SetWindowPos(NULL, 60, 60, 0, 0, uFlags | SWP_NOSIZE);
+    EXPECT_EQ(0, look.Count(QelVMSlot_OnSetWindowRegion)) << "a move";
+    f.frame()->SetWindowPos(NULL, 0, 0, 620, 380, uFlags | SWP_NOMOVE);
+    EXPECT_GE(look.Count(QelVMSlot_OnSetWindowRegion), 1) << "a size change";
+}

@@ -75,3 +75,35 @@ TEST(MDIChildLook, ANewLookDrawsTheActivationOfAnOwnerDrawnChild) {
     EXPECT_EQ(0, look.Count(QelVMSlot_OnNcActivate));
     g_QelGlobalData.bCompositionOff = bCompositionOff;
 }
+
+// A maximized child whose look stops drawing its frame keeps its client area
+// where it was in the MDI client, each time the look changes.
+TEST(MDIChildLook, AMaximizedChildKeepsItsPlaceInTheClientWhenTheLookStopsDrawingIt) {
+    RecordingLookScope look;
+    look.Set(QelVMSlot_IsOwnerDrawnFrame, TRUE);
+    look.Set(QelVMSlot_IsOwnerDrawnCaption, TRUE);
+    MDIFrameHolder<DocumentFrame<>> holder(CRect(0, 0, 800, 600), FALSE);
+    ASSERT_TRUE(holder.IsMade());
+    holder->EnableMDITabbedGroups(FALSE, MDITabDefaults());
+    const HWND hwndClient = holder->m_hWndMDIClient;
+    DocumentChild* pChild = new DocumentChild;
+    ASSERT_TRUE(pChild->Create(NULL, L"doc", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(20, 30, 320, 230),
+                               holder.get()));
+    holder->MDIMaximize(pChild);
+    ASSERT_TRUE(pChild->IsZoomed());
+    auto clientInClient = [&]() {
+        CRect rect;
+        pChild->GetClientRect(&rect);
+        pChild->ClientToScreen(&rect);
+        ::MapWindowPoints(NULL, hwndClient, (LPPOINT)&rect, 2);
+        return rect;
+    };
+    look.Set(QelVMSlot_IsOwnerDrawnFrame, FALSE);
+    look.Set(QelVMSlot_IsOwnerDrawnCaption, FALSE);
+    for (int i = 0; i < 2; i++) {
+        const CRect rectBefore = clientInClient();
+        pChild->SendMessage(QelM_CHANGEVISUALMANAGER);
+        EXPECT_TRUE(pChild->IsZoomed()) << i;
+        EXPECT_EQ(rectBefore, clientInClient()) << i;
+    }
+}
