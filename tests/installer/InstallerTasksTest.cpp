@@ -171,13 +171,13 @@ TEST(PromptClickerThread, SearchesAgainWithoutPausingAtTheIdlePriority) {
     HANDLE stop = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     HANDLE clicker = CreateThread(nullptr, 0, PromptClickerThread, stop, 0, nullptr);
     ASSERT_NE(nullptr, clicker);
-    // The first search comes after 500 ms; then 300 ms of searching.
+    // The clicker finds the prompt again and again: many presses come in
+    // while the button stays up, where a pause between searches would give a
+    // handful (the bound only ends a clicker that stopped searching).
     const DWORD start = GetTickCount();
-    DWORD firstPress = 0;
-    while (GetTickCount() - start < 5000 && (firstPress == 0 || GetTickCount() - firstPress < 300)) {
+    while (GetTickCount() - start < 10000 && g_presses <= 30) {
         MSG msg;
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
-        if (firstPress == 0 && g_presses > 0) firstPress = GetTickCount();
         Sleep(1);
     }
     EXPECT_EQ(THREAD_PRIORITY_IDLE, GetThreadPriority(clicker));

@@ -96,6 +96,17 @@ int DibCanvas::CountOther(COLORREF color, const RECT& rect) const {
     return width > 0 && height > 0 ? width * height - Count(color, rect) : 0;
 }
 
+int DibCanvas::CountOfChannel(int channel) const {
+    int n = 0;
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) {
+            const COLORREF c = Pixel(x, y);
+            const int v[3] = {GetRValue(c), GetGValue(c), GetBValue(c)};
+            if (v[channel] > 160 && v[(channel + 1) % 3] < 90 && v[(channel + 2) % 3] < 90) ++n;
+        }
+    return n;
+}
+
 bool DibCanvas::SaveBmp(const wchar_t* path) const {
     GdiFlush();
     const int stride = (width_ * 3 + 3) & ~3;

@@ -51,6 +51,9 @@ public:
     int Count(COLORREF color, const RECT& rect) const;
     int CountOther(COLORREF color) const;
     int CountOther(COLORREF color, const RECT& rect) const;
+    // The pixels of one colour's family: strong (above 160) in the channel
+    // (0 red, 1 green, 2 blue) and weak (below 90) in the other two.
+    int CountOfChannel(int channel) const;
     // Writes the canvas as a 24-bit BMP, for looking at a failure.
     bool SaveBmp(const wchar_t* path) const;
 

@@ -650,6 +650,14 @@ TEST(DescriptionReader, EveryElementNameMakesItsRecordUnderItsLongName) {
     EXPECT_EQ(nullptr, CreateElement(L"PointerCircular"));  // a data name is no element name
 }
 
+// A factory's answer with n allocations allowed: null with none, the record
+// with plenty.
+template <class T>
+void ExpectMadeOnlyWithMemory(const T* p, int n, int nPlenty, const wchar_t* name) {
+    if (n == 0) EXPECT_EQ(nullptr, p) << CStringA(name).GetString();
+    if (n == nPlenty) EXPECT_NE(nullptr, p) << CStringA(name).GetString();
+}
+
 // Running out of memory while a factory makes or reads a record gives null,
 // as an unknown name does; otherwise the record of the name comes back. No
 // exception leaves a factory.
@@ -666,12 +674,7 @@ TEST(DescriptionReader, FactoriesGiveNullWhenMemoryRunsOut) {
             CQelPVisualInfo::XElement* p = nullptr;
             EXPECT_NO_THROW(p = WithAllocationsFailingAfter(n, [&] { return CreateElement(name); }))
                 << CStringA(name).GetString() << " " << n;
-            if (n == 0) {
-                EXPECT_EQ(nullptr, p) << CStringA(name).GetString();
-            }
-            if (n == kPlenty) {
-                EXPECT_NE(nullptr, p) << CStringA(name).GetString();
-            }
+            ExpectMadeOnlyWithMemory(p, n, kPlenty, name);
             if (p != nullptr) {
                 EXPECT_NE(-1, p->GetElementName().Find(name)) << CStringA(name).GetString();
             }
@@ -681,12 +684,7 @@ TEST(DescriptionReader, FactoriesGiveNullWhenMemoryRunsOut) {
             p = nullptr;
             EXPECT_NO_THROW(p = WithAllocationsFailingAfter(n, [&] { return CreateElementFromTag(text); }))
                 << CStringA(name).GetString() << " " << n;
-            if (n == 0) {
-                EXPECT_EQ(nullptr, p) << CStringA(name).GetString();
-            }
-            if (n == kPlenty) {
-                EXPECT_NE(nullptr, p) << CStringA(name).GetString();
-            }
+            ExpectMadeOnlyWithMemory(p, n, kPlenty, name);
             if (p != nullptr) {
                 EXPECT_EQ(CRect(1, 2, 3, 4), p->m_Rect) << CStringA(name).GetString();
             }
@@ -699,12 +697,7 @@ TEST(DescriptionReader, FactoriesGiveNullWhenMemoryRunsOut) {
             const CString text = CString(L"<DATA_NAME>") + name + L"</DATA_NAME><DATA_VALUE>2.5</DATA_VALUE>";
             EXPECT_NO_THROW(p = WithAllocationsFailingAfter(n, [&] { return CreateDataFromTag(text); }))
                 << CStringA(name).GetString() << " " << n;
-            if (n == 0) {
-                EXPECT_EQ(nullptr, p) << CStringA(name).GetString();
-            }
-            if (n == kPlenty) {
-                EXPECT_NE(nullptr, p) << CStringA(name).GetString();
-            }
+            ExpectMadeOnlyWithMemory(p, n, kPlenty, name);
             if (p != nullptr) {
                 EXPECT_EQ(2.5, p->m_dblValue) << CStringA(name).GetString();
             }
@@ -716,23 +709,13 @@ TEST(DescriptionReader, FactoriesGiveNullWhenMemoryRunsOut) {
             CQelPVisualInfo::XTreeMapData* p = nullptr;
             EXPECT_NO_THROW(p = WithAllocationsFailingAfter(n, [&] { return CreateTreeMapData(name); }))
                 << CStringA(name).GetString() << " " << n;
-            if (n == 0) {
-                EXPECT_EQ(nullptr, p) << CStringA(name).GetString();
-            }
-            if (n == kPlenty) {
-                EXPECT_NE(nullptr, p) << CStringA(name).GetString();
-            }
+            ExpectMadeOnlyWithMemory(p, n, kPlenty, name);
             delete p;
             const CString text = CString(L"<NAME>") + name + L"</NAME>";
             p = nullptr;
             EXPECT_NO_THROW(p = WithAllocationsFailingAfter(n, [&] { return CreateTreeMapDataFromTag(text); }))
                 << CStringA(name).GetString() << " " << n;
-            if (n == 0) {
-                EXPECT_EQ(nullptr, p) << CStringA(name).GetString();
-            }
-            if (n == kPlenty) {
-                EXPECT_NE(nullptr, p) << CStringA(name).GetString();
-            }
+            ExpectMadeOnlyWithMemory(p, n, kPlenty, name);
             if (p != nullptr) {
                 EXPECT_EQ(CString(name), p->GetName());
             }

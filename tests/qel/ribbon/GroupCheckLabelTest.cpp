@@ -358,18 +358,6 @@ public:
 };
 IMPLEMENT_DYNCREATE(DisabledTextLook, RecordingVisualManager)
 
-// Pixels of one colour's family (strong in that channel, weak in the others).
-int PixelsOfChannel(const DibCanvas& canvas, int channel) {
-    int n = 0;
-    for (int y = 0; y < canvas.height(); ++y)
-        for (int x = 0; x < canvas.width(); ++x) {
-            const COLORREF c = canvas.Pixel(x, y);
-            const int v[3] = {GetRValue(c), GetGValue(c), GetBValue(c)};
-            if (v[channel] > 160 && v[(channel + 1) % 3] < 90 && v[(channel + 2) % 3] < 90) ++n;
-        }
-    return n;
-}
-
 // A disabled check box writes its text in the look's disabled element colour;
 // a disabled quick access copy in the toolbar's disabled text colour, on a
 // plain surface and on glass alike.
@@ -398,8 +386,8 @@ TEST(RibbonCheckBox, ADisabledQuickAccessCopyTakesTheToolbarsTextColour) {
         if (c.glass) {
             EXPECT_EQ(c.channel == 0 ? RGB(255, 0, 0) : RGB(0, 0, 255), DisabledTextLook::GlassText());
         } else {
-            EXPECT_GT(PixelsOfChannel(canvas, c.channel), 5);
-            EXPECT_EQ(0, PixelsOfChannel(canvas, 2 - c.channel));
+            EXPECT_GT(canvas.CountOfChannel(c.channel), 5);
+            EXPECT_EQ(0, canvas.CountOfChannel(2 - c.channel));
         }
     }
 }

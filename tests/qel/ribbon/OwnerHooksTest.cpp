@@ -223,18 +223,6 @@ public:
 };
 IMPLEMENT_DYNCREATE(ElementLook, RecordingVisualManager)
 
-// Pixels of one colour's family (strong in that channel, weak in the others).
-int PixelsOfChannel(const DibCanvas& canvas, int channel) {
-    int n = 0;
-    for (int y = 0; y < canvas.height(); ++y)
-        for (int x = 0; x < canvas.width(); ++x) {
-            const COLORREF c = canvas.Pixel(x, y);
-            const int v[3] = {GetRValue(c), GetGValue(c), GetBValue(c)};
-            if (v[channel] > 160 && v[(channel + 1) % 3] < 90 && v[(channel + 2) % 3] < 90) ++n;
-        }
-    return n;
-}
-
 TEST(RibbonLookCalls, LabelsAndGroupsDrawTheirTextInTheLooksColour) {
     RecordingLookScope look(RUNTIME_CLASS(ElementLook));
     look.Set(QelVMSlot_OnFillRibbonButton, QelNoColor);  // the button keeps the row's colour
@@ -246,7 +234,7 @@ TEST(RibbonLookCalls, LabelsAndGroupsDrawTheirTextInTheLooksColour) {
     label.SetRect(CRect(0, 0, 120, 30));
     label.OnDraw(&canvas.cdc());
     EXPECT_EQ(1, ElementLook::Labels());
-    EXPECT_GT(PixelsOfChannel(canvas, 0), 0);  // red text
+    EXPECT_GT(canvas.CountOfChannel(0), 0);  // red text
 
     canvas.cdc().FillSolidRect(0, 0, 120, 30, RGB(255, 255, 255));
     CQelPRibbonButtonsGroup group;
@@ -257,7 +245,7 @@ TEST(RibbonLookCalls, LabelsAndGroupsDrawTheirTextInTheLooksColour) {
     pChild->OnCalcTextSize(&canvas.cdc());
     group.OnDraw(&canvas.cdc());
     EXPECT_EQ(1, ElementLook::Groups());
-    EXPECT_GT(PixelsOfChannel(canvas, 2), 0);  // blue text
+    EXPECT_GT(canvas.CountOfChannel(2), 0);  // blue text
     canvas.cdc().SelectObject(pOld);
 }
 
