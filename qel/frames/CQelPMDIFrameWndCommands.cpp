@@ -15,6 +15,8 @@ BOOL CQelPMDIFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
         const UINT uiCmd = LOWORD(wParam);
         if (m_Impl.OpenNavigatorByCommand(uiCmd)) return TRUE;
         if (m_bNavigatePanes && (uiCmd == ID_NEXT_PANE || uiCmd == ID_PREV_PANE)) {
+            // Counted as every accelerator command is.
+            CQelPToolBar::CountCommandUse(uiCmd);
             m_Impl.NavigatePanes(uiCmd == ID_PREV_PANE, MDIGetActive());
             return TRUE;
         }

@@ -27,6 +27,7 @@
 #include "CQelPMainClientAreaWnd.h"
 #include "CQelPRegistry.h"
 #include "CQelPTabWnd.h"
+#include "CQelPToolBar.h"
 #include "CQelPVisualManager.h"
 #include "CQelPWinApp.h"
 #include "CQelPWorkspace.h"
@@ -524,6 +525,8 @@ TEST(MDIFrameCommands, NextAndPreviousPaneStartFromTheActiveChild) {
     pB->m_pView->SetFocus();
     ASSERT_EQ(pB->m_pView->GetSafeHwnd(), ::GetFocus());
     auto command = [&](UINT nID) { frame->SendMessage(WM_COMMAND, MAKEWPARAM(nID, 1), 0); };
+    const int nNextUsed = CQelPToolBar::GetCommandUseCount(ID_NEXT_PANE);
+    const int nPrevUsed = CQelPToolBar::GetCommandUseCount(ID_PREV_PANE);
     command(ID_NEXT_PANE);
     EXPECT_EQ(pane.GetSafeHwnd(), ::GetFocus());
     command(ID_NEXT_PANE);
@@ -531,6 +534,9 @@ TEST(MDIFrameCommands, NextAndPreviousPaneStartFromTheActiveChild) {
         << "back to the active child, not to the other document";
     command(ID_PREV_PANE);
     EXPECT_EQ(pane.GetSafeHwnd(), ::GetFocus());
+    // The commands count as used, as every accelerator command does.
+    EXPECT_EQ(nNextUsed + 2, CQelPToolBar::GetCommandUseCount(ID_NEXT_PANE));
+    EXPECT_EQ(nPrevUsed + 1, CQelPToolBar::GetCommandUseCount(ID_PREV_PANE));
     frame->m_bNavigatePanes = FALSE;
     command(ID_PREV_PANE);
     EXPECT_EQ(pane.GetSafeHwnd(), ::GetFocus());
