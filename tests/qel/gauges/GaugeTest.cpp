@@ -154,7 +154,7 @@ struct WinEvents {
     BOOL savedSupport = g_QelGlobalData.bAccessibilitySupport;
 };
 
-// Whether an animation waits for its start delay (timer mode).
+// Whether an animation still has its start delay ahead of it (timer mode).
 struct DelayPeek : CQelPAnimationManager {
     static BOOL Pending(const CQelPAnimationManager& m) { return m.*(&DelayPeek::m_bDelayPending); }
 };

@@ -440,8 +440,8 @@ TEST_F(GridDragDrop, APressOnTheSelectionFrameDragsTheRange) {
     EXPECT_FALSE(grid.IsDragPending());
 }
 
-// While an armed drag waits for the pointer to go more than 5 pixels, the
-// header under the pointer still lights up.
+// While an armed drag has not yet moved more than 5 pixels, the header under
+// the pointer still lights up.
 TEST_F(GridDragDrop, TheHeaderIsTrackedWhileADragIsArmed) {
     Select(grid, 0, 1, 0, 1);
     const CRect rectRow = grid.GetRow(0)->GetRect();
