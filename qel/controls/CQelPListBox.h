@@ -56,8 +56,9 @@ public:
     // ---- Queries the looks read ------------------------------------------
     // TRUE when both the backstage flag and the page-list flag are set.
     virtual BOOL IsBackstagePageList() const { return m_bBackstageMode && m_bPageList; }
-    // The second backstage query of the looks; a plain list box has none.
-    virtual BOOL IsBackstageHorzList() const { return FALSE; }
+    // Whether the list is drawn in the backstage look inside a backstage
+    // view (the recent-files list is); a plain list box is not.
+    virtual BOOL HasBackstageLook() const { return FALSE; }
     // FALSE for a caption or separator item, which the flat looks frame
     // instead of filling when it is hot or selected.
     virtual BOOL IsRegularItem(int nIndex) const { return !IsCaptionItem(nIndex); }

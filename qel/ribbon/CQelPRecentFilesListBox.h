@@ -8,7 +8,7 @@
 // dialog there (through SetOpenFileRunner); a click on a pin pins or unpins
 // the path in the workspace's lists (or, without a workspace, flips the
 // row's pin). Anything opened first closes the backstage view that holds
-// the list (the first ribbon panel menu bar up its parent chain).
+// the list (the first backstage view up its parent chain).
 //
 // Each row shows an icon the top-level frame gives for its path (the
 // library frames' OnGetDocumentIcon; the list owns and destroys them), the
@@ -59,7 +59,7 @@ public:
     // The icon of a row (NULL for none), owned by the list.
     HICON GetItemIcon(int nIndex) const;
 
-    BOOL IsBackstageHorzList() const override { return TRUE; }
+    BOOL HasBackstageLook() const override { return TRUE; }
     BOOL IsRecentFilesList() override { return TRUE; }
 
 protected:

@@ -8,6 +8,7 @@
 #include <shellapi.h>
 #include <vector>
 
+#include "CQelPMDIFrameWnd.h"
 #include "CQelPPrintPreviewCtrl.h"
 #include "CQelPPrinterSpooler.h"
 #include "CQelPRibbonBackstagePagePrint.h"
@@ -476,7 +477,10 @@ void CQelPRibbonBackstagePagePrint::DoDataExchange(CDataExchange* pDX) {
 }
 
 CView* CQelPRibbonBackstagePagePrint::FindPrintView() {
-    CFrameWnd* pFrame = DYNAMIC_DOWNCAST(CFrameWnd, AfxGetMainWnd());
+    // A detached MDI frame that the main frame's commands serve (remembered,
+    // else the one activated last) holds the document the user works on.
+    CFrameWnd* pFrame = CQelPMDIFrameWnd::GetDetachedOrMDIFrame();
+    if (pFrame == NULL) pFrame = DYNAMIC_DOWNCAST(CFrameWnd, AfxGetMainWnd());
     if (pFrame == NULL || !::IsWindow(pFrame->GetSafeHwnd())) return NULL;
     CFrameWnd* pActive = pFrame->GetActiveFrame();
     CView* pView = pActive != NULL ? pActive->GetActiveView() : NULL;
@@ -502,6 +506,10 @@ void CQelPRibbonBackstagePagePrint::SetCaptionFonts() {
 BOOL CQelPRibbonBackstagePagePrint::OnInitDialog() {
     CQelPDialog::OnInitDialog();
     SetCaptionFonts();
+    // On glass the system's static would leave its own background under the
+    // zoom text: the library static paints the page's background and the text.
+    if (CQelPVisualManager::GetInstance()->IsDwmCompositionEnabled() && m_wndZoomNumber.GetSafeHwnd() != NULL)
+        m_wndZoomNumber.m_bVisualManagerStyle = TRUE;
 
     CView* pView = FindPrintView();
     // The placeholder gives the preview its place.
@@ -543,7 +551,7 @@ BOOL CQelPRibbonBackstagePagePrint::OnInitDialog() {
 
     if (CQelPStaticLayout* pLayout = DYNAMIC_DOWNCAST(CQelPStaticLayout, GetLayout())) {
         typedef CQelPStaticLayout L;
-        pLayout->AddAnchor(IDC_QELP_BACKSTAGE_PREVIEW_PLACE, L::MoveNone, L::SizeBoth);
+        pLayout->AddAnchor(IDC_QELP_BACKSTAGE_PREVIEW_PLACE, L::MoveNone, L::SizeVert);
         if (m_pWndPreview != NULL) pLayout->AddAnchor(m_pWndPreview->GetSafeHwnd(), L::MoveNone, L::SizeBoth);
         pLayout->AddAnchor(kIdPrevPage, L::MoveVert, L::SizeNone);
         pLayout->AddAnchor(kIdPageNumber, L::MoveVert, L::SizeNone);

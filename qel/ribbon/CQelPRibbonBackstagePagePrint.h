@@ -182,8 +182,9 @@ protected:
     // The chosen range, copies and flags into the print record; FALSE when
     // there is nothing to print or the controls hold bad values.
     virtual BOOL PreparePrint();
-    // The view to preview: the active view of the main frame (or of its
-    // active MDI child); NULL without one.
+    // The view to preview: the active view of the detached MDI frame the
+    // main frame serves (remembered, else activated last), else of the main
+    // frame (or of its active MDI child); NULL without one.
     virtual CView* FindPrintView();
 
     // The print dialog record of the preview (NULL without one, or without

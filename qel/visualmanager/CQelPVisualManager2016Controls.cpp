@@ -197,7 +197,7 @@ namespace {
 
 BOOL IsBackstageList(CQelPListBox* pListBox) {
     return pListBox != NULL &&
-           (pListBox->IsBackstagePageList() || (pListBox->m_bBackstageMode && pListBox->IsBackstageHorzList()));
+           (pListBox->IsBackstagePageList() || (pListBox->m_bBackstageMode && pListBox->HasBackstageLook()));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The backstage print page's printers and papers, read through a fake
 // spooler (printers with their states, papers of each device) and through
-// Wine's spooler, which has no printer; the DEVNAMES of a printer, the page
-// range Print hands on and the print record.
+// the system's spooler; the DEVNAMES of a printer, the page range Print
+// hands on and the print record.
 #include <afxdlgs.h>
 
 #include <gtest/gtest.h>
@@ -256,13 +256,28 @@ TEST_F(BackstagePrint, PrintersComeInTheSpoolersOrderWithTheDefaultOnesName) {
     EXPECT_TRUE(strDefault.IsEmpty());
 }
 
-TEST(BackstagePrinter, WinesSpoolerWithoutPrintersGivesAnEmptyList) {
+TEST(BackstagePrinter, TheSystemSpoolerGivesItsPrintersAndDefault) {
     CQelPPrinterSpooler::SetCurrent(NULL);
+    // What the system's spooler lists, asked directly.
+    DWORD cbNeeded = 0, nCount = 0;
+    ::EnumPrintersW(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS | PRINTER_ENUM_NETWORK, NULL, 2, NULL, 0, &cbNeeded,
+                    &nCount);
+    std::vector<BYTE> buffer(cbNeeded + 1);
+    nCount = 0;
+    if (cbNeeded > 0)
+        ::EnumPrintersW(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS | PRINTER_ENUM_NETWORK, NULL, 2, buffer.data(),
+                        cbNeeded, &cbNeeded, &nCount);
+    WCHAR szDefault[512] = L"";
+    DWORD cchDefault = 512;
+    if (!::GetDefaultPrinterW(szDefault, &cchDefault)) szDefault[0] = 0;
+
     PrinterArray printers;
     CString strDefault = L"stale";
     PrintPage::EnumeratePrinters(printers, strDefault);
-    EXPECT_EQ(0, printers.GetSize());
-    EXPECT_TRUE(strDefault.IsEmpty());
+    ASSERT_EQ((INT_PTR)nCount, printers.GetSize());
+    const PRINTER_INFO_2W* pInfo = reinterpret_cast<const PRINTER_INFO_2W*>(buffer.data());
+    for (DWORD i = 0; i < nCount; ++i) EXPECT_EQ(CString(pInfo[i].pPrinterName), printers[i].strPrinterName);
+    EXPECT_EQ(CString(szDefault), strDefault) << "a stale name is not kept";
 }
 
 TEST_F(BackstagePrint, TheGalleryListsThePrintersThenPrintToFileAndSelectsTheCurrentOne) {
@@ -285,8 +300,7 @@ TEST_F(BackstagePrint, TheGalleryListsThePrintersThenPrintToFileAndSelectsTheCur
     EXPECT_EQ(1, gallery.GetGallery().GetSubItems().GetSize()) << "filled anew";
 }
 
-TEST(BackstagePrinter, WithoutPrintersTheGalleryHoldsOnlyPrintToFile) {
-    CQelPPrinterSpooler::SetCurrent(NULL);  // Wine's spooler: no printer
+TEST_F(BackstagePrint, WithoutPrintersTheGalleryHoldsOnlyPrintToFile) {
     PrinterArray printers;
     CString strDefault;
     PrintPage::EnumeratePrinters(printers, strDefault);
