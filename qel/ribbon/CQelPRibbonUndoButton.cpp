@@ -122,6 +122,9 @@ void CQelPRibbonUndoButton::CopyFrom(const CQelPBaseRibbonElement& s) {
 }
 
 BOOL CQelPRibbonUndoButton::OnShowPopupMenu() {
+    // The application may fill the actions when it is told the list opens,
+    // so they are measured after that notification (sent once per opening).
+    CQelPBaseRibbonElement::OnShowPopupMenu();
     m_bSmallIcons = FALSE;
     MeasureActions();
     m_nActionNumber = -1;

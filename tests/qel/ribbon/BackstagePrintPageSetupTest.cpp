@@ -27,8 +27,7 @@ CView* OpenWithView(DocumentFrame<>* pFrame, LPCTSTR lpszName) {
     CQelPMDIChildWnd* pChild = pFrame->Make(lpszName);
     if (pChild == NULL) return NULL;
     BlankView* pView = new BlankView;  // deletes itself with its window
-    if (!pView->Create(NULL, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), pChild, AFX_IDW_PANE_FIRST))
-        return NULL;
+    if (!pView->Create(NULL, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), pChild, AFX_IDW_PANE_FIRST)) return NULL;
     pChild->SetActiveView(pView, FALSE);
     pFrame->MDIActivate(pChild);
     return pView;

@@ -11,6 +11,7 @@
 #include "CQelPRibbonUndoLabel.h"
 #include "DibCanvas.h"
 #include "MessagePump.h"
+#include "QelRegisteredMessages.h"
 #include "RibbonLook.h"
 #include "RibbonTestKit.h"
 #include "TestRibbonBar.h"
@@ -118,6 +119,38 @@ TEST_F(UndoButton, RowsUpToTheHoveredOneAreDrawnHighlighted) {
     EXPECT_FALSE(fills[2].highlighted);
     EXPECT_FALSE(row.IsHighlighted());
     EXPECT_TRUE(row.IsChecked());
+    undo_->ClosePopupMenu();
+    FlushEvents();
+}
+
+// The frame's window procedure before the test's, and the button that
+// gets its actions when the frame is told its list opens.
+WNDPROC g_frameProc = NULL;
+CQelPRibbonUndoButton* g_fillOnOpen = NULL;
+int g_beforeShowCount = 0;
+
+LRESULT CALLBACK FillingFrameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == QelM_ON_BEFORE_SHOW_RIBBON_ITEM_MENU && g_fillOnOpen != NULL) {
+        ++g_beforeShowCount;
+        g_fillOnOpen->CleanUpUndoList();
+        for (LPCTSTR lpsz : {L"Typing", L"Bold"}) g_fillOnOpen->AddUndoAction(lpsz);
+    }
+    return ::CallWindowProc(g_frameProc, hwnd, message, wParam, lParam);
+}
+
+TEST_F(UndoButton, ActionsFilledWhenTheListOpensAreMeasured) {
+    const HWND hwndFrame = frame_.frame()->GetSafeHwnd();
+    g_frameProc = (WNDPROC)::SetWindowLongPtr(hwndFrame, GWLP_WNDPROC, (LONG_PTR)FillingFrameProc);
+    g_fillOnOpen = undo_;
+    g_beforeShowCount = 0;
+    frame_.bar().RecalcLayout();
+    const BOOL bOpened = undo_->OnShowPopupMenu();
+    ::SetWindowLongPtr(hwndFrame, GWLP_WNDPROC, (LONG_PTR)g_frameProc);
+    g_fillOnOpen = NULL;
+    ASSERT_TRUE(bOpened);
+    EXPECT_EQ(1, g_beforeShowCount) << "told once per opening";
+    EXPECT_EQ(2, undo_->GetCount());
+    EXPECT_GT(undo_->GetItemImageSize().cy, 0) << "the rows have the actions' height";
     undo_->ClosePopupMenu();
     FlushEvents();
 }
