@@ -125,11 +125,6 @@ void CQelPRibbonColorButton::SetColor(COLORREF color) {
         pColorControl->SetColor(color);
         return;
     }
-    CWnd* pHost = GetParentControl();
-    if (pHost != NULL && pHost->GetSafeHwnd() != NULL) {
-        pHost->RedrawWindow();
-        return;
-    }
     CQelPRibbonBar* pBar = GetRibbonBar();
     if (pBar != NULL && !QelRibbonIds::IsNoCommand(m_nID)) {
         CQelPRibbonElementArray arElements;
@@ -142,7 +137,12 @@ void CQelPRibbonColorButton::SetColor(COLORREF color) {
         }
     }
     if (m_pParentMenu == NULL || m_pParentMenu->GetSafeHwnd() == NULL) {
-        Redraw();
+        // A button hosted by a gallery control is drawn by that control.
+        CWnd* pHost = GetParentControl();
+        if (pHost != NULL && pHost->GetSafeHwnd() != NULL)
+            pHost->RedrawWindow();
+        else
+            Redraw();
         return;
     }
     // A mini toolbar stays open with the new colour.

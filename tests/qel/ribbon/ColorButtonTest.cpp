@@ -120,6 +120,21 @@ TEST_F(SameIdColorButtons, ANewColourReachesTheOtherButtonTheSameOneNothing) {
     EXPECT_EQ(RGB(0, 255, 0), second_->GetColor());
 }
 
+// A colour button in a gallery control works with the main frame's ribbon
+// bar: a colour chosen there reaches the bar's buttons of its command.
+TEST_F(SameIdColorButtons, AColourChosenInAGalleryControlReachesTheRibbonsButtons) {
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), L"gallery", WS_POPUP, CRect(0, 0, 100, 40), NULL, 0));
+    CQelPRibbonColorButton hosted(310, L"colour", 0, RGB(255, 0, 0));
+    hosted.SetParentControl(&host);
+    hosted.SetParentRibbonBar(&frame_.bar());
+    hosted.SetColor(RGB(0, 128, 0));
+    EXPECT_EQ(RGB(0, 128, 0), hosted.GetColor());
+    EXPECT_EQ(RGB(0, 128, 0), first_->GetColor());
+    EXPECT_EQ(RGB(0, 128, 0), second_->GetColor());
+    host.DestroyWindow();
+}
+
 TEST_F(SameIdColorButtons, OtherColoursSetTheDialogsColourAndSendTheCommandCancelNothing) {
     MessageRecorder log(frame_.frame()->GetSafeHwnd());
     CQelPRibbonColorMenuButton entry;
