@@ -98,7 +98,10 @@ void CQelPRibbonColorButton::SetPalette(CPalette* pPalette) {
 
 void CQelPRibbonColorButton::SetColorBoxSize(int cx, int cy) {
     m_sizeBox = g_QelGlobalUtils.ScaleSizeByDPI(cx, cy);
-    GetImages().SetImageSize(m_sizeBox);
+    CSize sizeItem = m_sizeBox;
+    // Joined shade columns leave out the gap between their rows.
+    if (m_bHasGroups && m_arJoinedRanges.GetSize() > 0) sizeItem.cy -= 3;
+    GetImages().SetImageSize(sizeItem);
 }
 
 void CQelPRibbonColorButton::EnableAutomaticButton(LPCTSTR lpszLabel, COLORREF colorAutomatic, BOOL bEnable,

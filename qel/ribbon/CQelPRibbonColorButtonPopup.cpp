@@ -15,6 +15,9 @@ const int kDocumentColorsBlock = 10;
 BOOL CQelPRibbonColorButton::OnShowPopupMenu() {
     if (m_bIsDisabled) return FALSE;
     m_ColorHighlighted = QelNoColor;
+    // The application may set the entries up when it is told the popup
+    // opens (told once per opening), so they are built after that.
+    CQelPBaseRibbonElement::OnShowPopupMenu();
 
     // The entries of the last popup go.
     for (INT_PTR i = m_arSubItems.GetSize() - 1; i >= 0; --i) {

@@ -135,6 +135,42 @@ TEST_F(SameIdColorButtons, AColourChosenInAGalleryControlReachesTheRibbonsButton
     host.DestroyWindow();
 }
 
+// The application may set up the entries when it is told the popup opens.
+TEST_F(SameIdColorButtons, EntriesSetUpWhenThePopupOpensAreInIt) {
+    frame_.bar().RecalcLayout();
+    int nTold = 0;
+    {
+        BeforeMenuHook hook(frame_.frame()->GetSafeHwnd(), [this] { first_->EnableOtherButton(L"More colours"); });
+        first_->OnShowPopupMenu();
+        nTold = hook.Count();
+    }
+    EXPECT_EQ(1, nTold) << "told once per opening";
+    int nOther = 0;
+    for (INT_PTR i = 0; i < first_->GetSubItems().GetSize(); ++i) {
+        const auto* pEntry = DYNAMIC_DOWNCAST(CQelPRibbonColorMenuButton, first_->GetSubItems()[i]);
+        if (pEntry != NULL && pEntry->GetKind() == CQelPRibbonColorMenuButton::KindOther) ++nOther;
+    }
+    EXPECT_EQ(1, nOther);
+    first_->ClosePopupMenu();
+    FlushEvents();
+}
+
+// Boxes the application grouped itself, with joined shade columns, are 3
+// pixels less high.
+class GroupedColorButton : public CQelPRibbonColorButton {
+public:
+    GroupedColorButton() : CQelPRibbonColorButton(311, L"shades", 0, RGB(0, 0, 0)) { m_bHasGroups = TRUE; }
+};
+
+TEST_F(ColorButton, JoinedBoxesOfTheApplicationsGroupsAreThreeLess) {
+    GroupedColorButton button;
+    button.SetColorBoxSize(22, 22);
+    EXPECT_EQ(CSize(22, 22), button.GetItemImageSize()) << "no joined range";
+    button.AddJoinedRange(0, 4);
+    button.SetColorBoxSize(22, 22);
+    EXPECT_EQ(CSize(22, 19), button.GetItemImageSize());
+}
+
 TEST_F(SameIdColorButtons, OtherColoursSetTheDialogsColourAndSendTheCommandCancelNothing) {
     MessageRecorder log(frame_.frame()->GetSafeHwnd());
     CQelPRibbonColorMenuButton entry;

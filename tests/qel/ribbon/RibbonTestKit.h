@@ -5,6 +5,7 @@
 #pragma once
 #include <afxwin.h>
 
+#include <functional>
 #include <vector>
 
 #include "CQelPBaseRibbonElement.h"
@@ -13,6 +14,7 @@
 #include "DibCanvas.h"
 #include "MessagePump.h"
 #include "QelGlobalData.h"
+#include "QelRegisteredMessages.h"
 
 // An element whose three size modes are chosen by the test; each mode has
 // its own size so that GetSize shows which one is taken.
@@ -105,3 +107,35 @@ inline VARIANT AccChild(long n) {
     v.lVal = n;
     return v;
 }
+
+// Runs an action each time the window is told an element's menu is about to
+// open (QelM_ON_BEFORE_SHOW_RIBBON_ITEM_MENU), as an application's frame
+// does, for the hook's life; counts the notifications.
+class BeforeMenuHook {
+public:
+    BeforeMenuHook(HWND hwnd, std::function<void()> action) : hwnd_(hwnd) {
+        s_action = std::move(action);
+        s_count = 0;
+        s_oldProc = (WNDPROC)::SetWindowLongPtr(hwnd_, GWLP_WNDPROC, (LONG_PTR)&BeforeMenuHook::Proc);
+    }
+    ~BeforeMenuHook() {
+        ::SetWindowLongPtr(hwnd_, GWLP_WNDPROC, (LONG_PTR)s_oldProc);
+        s_action = nullptr;
+    }
+    BeforeMenuHook(const BeforeMenuHook&) = delete;
+    BeforeMenuHook& operator=(const BeforeMenuHook&) = delete;
+    int Count() const { return s_count; }
+
+private:
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == QelM_ON_BEFORE_SHOW_RIBBON_ITEM_MENU) {
+            ++s_count;
+            if (s_action) s_action();
+        }
+        return ::CallWindowProc(s_oldProc, hwnd, message, wParam, lParam);
+    }
+    HWND hwnd_;
+    static inline WNDPROC s_oldProc = NULL;
+    static inline std::function<void()> s_action;
+    static inline int s_count = 0;
+};

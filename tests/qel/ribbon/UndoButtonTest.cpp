@@ -123,32 +123,20 @@ TEST_F(UndoButton, RowsUpToTheHoveredOneAreDrawnHighlighted) {
     FlushEvents();
 }
 
-// The frame's window procedure before the test's, and the button that
-// gets its actions when the frame is told its list opens.
-WNDPROC g_frameProc = NULL;
-CQelPRibbonUndoButton* g_fillOnOpen = NULL;
-int g_beforeShowCount = 0;
-
-LRESULT CALLBACK FillingFrameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == QelM_ON_BEFORE_SHOW_RIBBON_ITEM_MENU && g_fillOnOpen != NULL) {
-        ++g_beforeShowCount;
-        g_fillOnOpen->CleanUpUndoList();
-        for (LPCTSTR lpsz : {L"Typing", L"Bold"}) g_fillOnOpen->AddUndoAction(lpsz);
-    }
-    return ::CallWindowProc(g_frameProc, hwnd, message, wParam, lParam);
-}
-
 TEST_F(UndoButton, ActionsFilledWhenTheListOpensAreMeasured) {
-    const HWND hwndFrame = frame_.frame()->GetSafeHwnd();
-    g_frameProc = (WNDPROC)::SetWindowLongPtr(hwndFrame, GWLP_WNDPROC, (LONG_PTR)FillingFrameProc);
-    g_fillOnOpen = undo_;
-    g_beforeShowCount = 0;
     frame_.bar().RecalcLayout();
-    const BOOL bOpened = undo_->OnShowPopupMenu();
-    ::SetWindowLongPtr(hwndFrame, GWLP_WNDPROC, (LONG_PTR)g_frameProc);
-    g_fillOnOpen = NULL;
+    BOOL bOpened = FALSE;
+    int nTold = 0;
+    {
+        BeforeMenuHook hook(frame_.frame()->GetSafeHwnd(), [this] {
+            undo_->CleanUpUndoList();
+            for (LPCTSTR lpsz : {L"Typing", L"Bold"}) undo_->AddUndoAction(lpsz);
+        });
+        bOpened = undo_->OnShowPopupMenu();
+        nTold = hook.Count();
+    }
     ASSERT_TRUE(bOpened);
-    EXPECT_EQ(1, g_beforeShowCount) << "told once per opening";
+    EXPECT_EQ(1, nTold) << "told once per opening";
     EXPECT_EQ(2, undo_->GetCount());
     EXPECT_GT(undo_->GetItemImageSize().cy, 0) << "the rows have the actions' height";
     undo_->ClosePopupMenu();
