@@ -588,7 +588,6 @@ void CQelPBarContainer::ResizePane(int nDelta, BOOL bLeftSide, HDWP& hdwp) {
 CQelPBarContainer* CQelPBarContainer::Copy(CQelPBarContainer* pNewParent) {
     CQelPBarContainer* pCopy = NewNode();
     pCopy->m_pParentContainer = pNewParent;
-    pCopy->m_nPercent = m_nPercent;
     if (IsWindowVisibleStyle(m_pBarLeftTop)) {
         pCopy->m_pBarLeftTop = m_pBarLeftTop;
         m_pBarLeftTop = NULL;
@@ -624,18 +623,24 @@ CQelPDockingControlBar* CQelPBarContainer::AddRecentControlBar(CQelPDockingContr
     const BOOL bWasEmpty = IsEmpty();
     const BOOL bHorz = IsHorizontal();
 
-    // The pane's place: the node's rectangle, else its nearest non-empty
-    // ancestor's, else the recent one (dock site client coordinates).
+    // The pane's place (dock site client coordinates): the node's rectangle,
+    // else, for an empty node, its nearest non-empty ancestor's, else the
+    // recent one. A rectangle counts only when it is not empty (the panes
+    // that give it may all be hidden).
     CRect rectNode(0, 0, 0, 0);
     GetContainerRect(rectNode);
     if (pSite != NULL && !rectNode.IsRectEmpty()) pSite->ScreenToClient(&rectNode);
     CQelPBarContainer* pAncestor = NonEmptyAncestor();
     CRect rectBase = rectRecent;
-    if (!bWasEmpty && !rectNode.IsRectEmpty()) {
+    if (!rectNode.IsRectEmpty()) {
         rectBase = rectNode;
-    } else if (pAncestor != NULL) {
-        pAncestor->GetContainerRect(rectBase);
-        if (pSite != NULL) pSite->ScreenToClient(&rectBase);
+    } else if (bWasEmpty && pAncestor != NULL) {
+        CRect rectAncestor;
+        pAncestor->GetContainerRect(rectAncestor);
+        if (!rectAncestor.IsRectEmpty()) {
+            if (pSite != NULL) pSite->ScreenToClient(&rectAncestor);
+            rectBase = rectAncestor;
+        }
     }
     CRect rectPane = rectBase;
     CSize sizeMin;

@@ -331,10 +331,10 @@ BOOL CQelPDockBarRow::ShowControlBar(CQelPControlBar* pBar, BOOL bShow, BOOL bDe
     }
     StretchBarsToFit();
     if (bDelay) return TRUE;
+    // The dock bar fits its rows to this row's rectangle (it re-fits every
+    // row only when that rectangle has the dock bar's own size).
     const CRect rectRowClient = GetRowClientRect();
-    CRect rectClient;
-    m_pParentDockBar->GetClientRect(&rectClient);
-    m_pParentDockBar->RepositionBars(rectClient);
+    m_pParentDockBar->RepositionBars(rectRowClient);
     OnResizeDockBar(rectRowClient, -1, FALSE, 0);
     return TRUE;
 }
