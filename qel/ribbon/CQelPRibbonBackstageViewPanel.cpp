@@ -345,9 +345,10 @@ void CQelPRibbonBackstageViewPanel::AdjustScrollBars() {
         pView->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
         if (pBar != NULL) pBar->SetBackstageHorzOffset(m_nScrollHorz);
     }
-    // The page lies beside and above the bars shown, never under them.
-    if (bVert) m_rectPage.right = std::min<LONG>(m_rectPage.right, m_rect.right - cxVert);
-    if (bHorz) m_rectPage.bottom -= cyHorz;
+    // The page lies beside and above the bars shown, never under them; its
+    // edges follow from the panel each time, as pages come and go.
+    m_rectPage.right = m_rect.right - (bVert ? cxVert : 0);
+    m_rectPage.bottom = m_rect.bottom - m_nScrollVert - (bHorz ? cyHorz : 0);
     if (pBar != NULL) pBar->SetBackstageHorzScrollBar(bHorz);
     m_bInLayout = FALSE;
 }

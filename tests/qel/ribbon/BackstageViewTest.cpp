@@ -37,10 +37,11 @@ IMPLEMENT_DYNCREATE(RedRecolorLook, CQelPVisualManager)
 namespace {
 
 // The tests' page templates (RibbonDialogs.rc), in dialog units.
-const UINT kViewSmallPage = 2201;  // 120 x 60
-const UINT kViewTallPage = 2202;   // 120 x 260
-const UINT kViewEditPage = 2203;   // 120 x 60, an edit 1002
-const UINT kViewWidePage = 2204;   // 520 x 260
+const UINT kViewSmallPage = 2201;    // 120 x 60
+const UINT kViewTallPage = 2202;     // 120 x 260
+const UINT kViewEditPage = 2203;     // 120 x 60, an edit 1002
+const UINT kViewWidePage = 2204;     // 520 x 260
+const UINT kViewWideLowPage = 2205;  // 520 x 60
 const UINT kViewEditId = 1002;
 // The WM_SIZE messages waiting for the window, taken from its queue: their lParams.
 std::vector<LPARAM> TakePostedSizes(CWnd* pWnd) {
@@ -558,6 +559,42 @@ TEST_F(BackstageView, APageWiderAndTallerShowsBothBarsAndFillsTheCornerBox) {
     pView->GetBackstagePanel()->OnDraw(&canvas.cdc());
     const CRect corner = pView->GetBackstagePanel()->GetCornerRect();
     EXPECT_EQ(g_QelGlobalData.clrThemeLight, canvas.Pixel(corner.right - 2, corner.bottom - 2));
+}
+
+// The page stops at the horizontal bar however often it is shown, and a
+// page without bars takes the whole height again.
+TEST_F(BackstageView, APageStaysAboveTheHorizontalBarAcrossSwitches) {
+    AddPage(0x6501, L"Wide", kViewWideLowPage);
+    AddPage(0x6502, L"Small");
+    CQelPRibbonBackstageView* pView = Open();
+    ASSERT_NE(nullptr, pView);
+    CScrollBar& horz = pView->GetHorzScrollBar();
+    ASSERT_TRUE(horz.IsWindowVisible());
+    ASSERT_FALSE(pView->GetVertScrollBar().IsWindowVisible()) << "a low page needs no vertical bar";
+    CRect rectBar;
+    horz.GetWindowRect(rectBar);
+    pView->ScreenToClient(rectBar);
+    CQelPBaseRibbonElement* pWide = Button(pView, L"Wide");
+    CQelPBaseRibbonElement* pSmall = Button(pView, L"Small");
+    auto pageBottom = [&](CQelPBaseRibbonElement* pButton) {
+        CRect rect;
+        PageWnd(pButton)->GetWindowRect(rect);
+        pView->ScreenToClient(rect);
+        return rect.bottom;
+    };
+    const int nFirst = pageBottom(pWide);
+    EXPECT_LE(nFirst, rectBar.top + 1) << "not under the bar";
+    CRect rectClient;
+    pView->GetClientRect(rectClient);
+    for (int i = 0; i < 2; ++i) {
+        Click(pView, pSmall);
+        ASSERT_EQ(pSmall, pView->GetBackstagePanel()->GetSelected());
+        EXPECT_FALSE(horz.IsWindowVisible());
+        EXPECT_GE(pageBottom(pSmall), rectClient.bottom) << "no bar: the whole height";
+        Click(pView, pWide);
+        ASSERT_EQ(pWide, pView->GetBackstagePanel()->GetSelected());
+        EXPECT_EQ(nFirst, pageBottom(pWide)) << "showing " << i + 2;
+    }
 }
 
 // --- the panel: the first page and switching pages ------------------------------------------------
