@@ -62,9 +62,7 @@ protected:
 };
 
 TEST_F(MiniFrameMoveQuery, TheOwnersOwnQueryDecidesWhetherTheFrameMoves) {
-    const struct {
-        BOOL bAllow;
-    } cases[] = {{FALSE}, {TRUE}};
+    const struct { BOOL bAllow; } cases[] = {{FALSE}, {TRUE}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bAllow ? "the owner lets it move" : "the owner holds it");
         owner->m_bAllow = c.bAllow;
