@@ -15,9 +15,11 @@
 #include "CQelPFrameImpl.h"
 #include "CQelPFrameWnd.h"
 #include "CQelPGlobalUtils.h"
+#include "CQelPMDIChildWnd.h"
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPMenuBar.h"
 #include "CQelPMiniFrameWnd.h"
+#include "CQelPOleFrames.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPShadowManager.h"
 #include "CQelPToolBar.h"
@@ -677,10 +679,21 @@ void CQelPMiniFrameWnd::HideMiniFrame() {
 }
 
 BOOL CQelPMiniFrameWnd::CanMove() {
-    // Every library frame answers its floating frames' moves through its
-    // dock manager, which docks the frame's bar after a hover wait (FALSE).
+    // The owner frame answers through its own move query, so a frame class
+    // that overrides it decides; the library frames pass the question to
+    // their dock manager, which docks the frame's bar after a hover wait
+    // (FALSE).
     CWnd* pOwner = GetOwnerFrame();
     if (pOwner == NULL || pOwner->GetSafeHwnd() == NULL) return FALSE;
+    if (CQelPMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pOwner))
+        return pMDIFrame->OnMoveMiniFrame(this);
+    if (CQelPFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPFrameWnd, pOwner)) return pFrame->OnMoveMiniFrame(this);
+    if (CQelPMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CQelPMDIChildWnd, pOwner)) return pChild->OnMoveMiniFrame(this);
+    if (CQelPOleIPFrameWnd* pIP = DYNAMIC_DOWNCAST(CQelPOleIPFrameWnd, pOwner)) return pIP->OnMoveMiniFrame(this);
+    if (CQelPOleDocIPFrameWnd* pDocIP = DYNAMIC_DOWNCAST(CQelPOleDocIPFrameWnd, pOwner))
+        return pDocIP->OnMoveMiniFrame(this);
+    if (CQelPOleCntrFrameWnd* pCntr = DYNAMIC_DOWNCAST(CQelPOleCntrFrameWnd, pOwner))
+        return pCntr->OnMoveMiniFrame(this);
     CQelPDockManager* pManager = GetDockManager();
     return pManager == NULL || pManager->OnMoveMiniFrame(this);
 }
