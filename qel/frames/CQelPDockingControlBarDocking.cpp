@@ -34,7 +34,13 @@ CQelPSlider* CQelPDockingControlBar::CreateDefaultSlider(DWORD dwAlignment, CWnd
         pSlider = DYNAMIC_DOWNCAST(CQelPSlider, pSliderRTC->CreateObject());
         if (pSlider != NULL) pSlider->IsDefault = TRUE;
     }
-    if (pSlider == NULL) pSlider = new CQelPSlider(TRUE);
+    if (pSlider == NULL) {
+        // Of the program's slider class, as the default sliders of a loaded
+        // layout are, made a default slider by its reset.
+        pSlider = DYNAMIC_DOWNCAST(CQelPSlider, CQelPSlider::SliderClass->CreateObject());
+        if (pSlider == NULL) pSlider = new CQelPSlider;
+        pSlider->Init(TRUE, NULL);
+    }
     const int w = CQelPSlider::DefaultWidth;
     const DWORD dwStyle = WS_VISIBLE | ((dwAlignment & (CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT)) ? QelSS_VERT : QelSS_HORZ);
     if (!pSlider->CreateEx(0, dwStyle, CRect(0, 0, w, w), pParent, (UINT)-1, NULL)) {
