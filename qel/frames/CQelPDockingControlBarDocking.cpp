@@ -116,6 +116,12 @@ BOOL CQelPDockingControlBar::DockToWindow(CQelPDockingControlBar* pTargetWindow,
         ShowWindow(SW_SHOW);
         return FALSE;
     }
+    // Without a side the slider refuses the pane (a rectangle alone names
+    // none): the pane stays where it is instead of leaving its group first.
+    if ((dwAlignment & CBRS_ALIGN_ANY) == 0) {
+        ShowWindow(SW_SHOW);
+        return FALSE;
+    }
     if (GetDefaultSlider() != NULL) UndockControlBar(FALSE);
     if (CWnd* pDockSite = GetDockSiteFrameWnd()) Reparent(pDockSite, 0);
     if (!pSlider->InsertControlBar(this, pTargetWindow, dwAlignment)) return FALSE;

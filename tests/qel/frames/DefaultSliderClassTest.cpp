@@ -1,6 +1,7 @@
 // The default slider a pane makes when it docks at a frame edge or is pinned
 // away is of the program's slider class, made a default slider; a pane that
-// cannot be given one when it is pinned away goes back to its place.
+// cannot be given one when it is pinned away goes back to its place; a pane
+// asked to dock beside another into a rectangle alone keeps its own slider.
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
@@ -97,6 +98,29 @@ TEST_F(DefaultSliderClass, APaneThatCannotBeGivenASliderWhenPinnedGoesBackToItsP
     EXPECT_EQ((DWORD)CBRS_ALIGN_LEFT, p->GetCurrentAlignment());
     EXPECT_EQ(rectBefore.left, InParent(p).left);
     EXPECT_EQ(rectBefore.Width(), InParent(p).Width());
+}
+
+// Docking beside a pane into a rectangle names no side of the pane, which the
+// pane's slider refuses: the docking fails and the docked pane stays in its
+// own group, where it was.
+TEST_F(DefaultSliderClass, DockingBesideAPaneIntoARectangleAloneFailsAndLeavesThePaneWhereItWas) {
+    TestPane* pTarget = NewPane(990);
+    ASSERT_TRUE(pTarget->DockToFrameWindow(CBRS_ALIGN_LEFT));
+    TestPane* p = NewPane(991);
+    ASSERT_TRUE(p->DockToFrameWindow(CBRS_ALIGN_RIGHT));
+    CQelPSlider* pOwn = p->GetDefaultSlider();
+    ASSERT_NE(nullptr, pOwn);
+    const CRect rectBefore = InParent(p);
+    const CRect rectAsked(10, 10, 150, 200);
+    EXPECT_FALSE(p->DockToTarget(pTarget, &rectAsked, 4));
+    EXPECT_EQ(pOwn, p->GetDefaultSlider());
+    ASSERT_NE(nullptr, pOwn->GetContainerManager());
+    EXPECT_TRUE(pOwn->GetContainerManager()->ListsBar(p));
+    EXPECT_NE(nullptr, frame.Manager().Bars.Find(p));
+    EXPECT_EQ((DWORD)CBRS_ALIGN_RIGHT, p->GetCurrentAlignment());
+    EXPECT_EQ(rectBefore, InParent(p));
+    EXPECT_TRUE(p->GetStyle() & WS_VISIBLE);
+    EXPECT_FALSE(pTarget->GetDefaultSlider()->GetContainerManager()->ListsBar(p));
 }
 
 }  // namespace
