@@ -1,6 +1,8 @@
 // Floating frames given the focus hand it to their bar only when the bar
-// accepts it; a floating frame of panes read back from a saved layout keeps
-// the caption buttons it was saved with, and its title or hosted pane.
+// accepts it; a pane dropped onto a floating frame of panes whose tree cannot
+// take it floats on its own; a floating frame of panes read back from a saved
+// layout keeps the caption buttons it was saved with, and its title or hosted
+// pane.
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
