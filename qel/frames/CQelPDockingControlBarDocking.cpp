@@ -34,7 +34,13 @@ CQelPSlider* CQelPDockingControlBar::CreateDefaultSlider(DWORD dwAlignment, CWnd
         pSlider = DYNAMIC_DOWNCAST(CQelPSlider, pSliderRTC->CreateObject());
         if (pSlider != NULL) pSlider->IsDefault = TRUE;
     }
-    if (pSlider == NULL) pSlider = new CQelPSlider(TRUE);
+    if (pSlider == NULL) {
+        // Of the program's slider class, as the default sliders of a loaded
+        // layout are, made a default slider by its reset.
+        pSlider = DYNAMIC_DOWNCAST(CQelPSlider, CQelPSlider::SliderClass->CreateObject());
+        if (pSlider == NULL) pSlider = new CQelPSlider;
+        pSlider->Init(TRUE, NULL);
+    }
     const int w = CQelPSlider::DefaultWidth;
     const DWORD dwStyle = WS_VISIBLE | ((dwAlignment & (CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT)) ? QelSS_VERT : QelSS_HORZ);
     if (!pSlider->CreateEx(0, dwStyle, CRect(0, 0, w, w), pParent, (UINT)-1, NULL)) {
@@ -107,6 +113,12 @@ BOOL CQelPDockingControlBar::DockToFrameWindow(DWORD dwAlignment, LPCRECT lpRect
 BOOL CQelPDockingControlBar::DockToWindow(CQelPDockingControlBar* pTargetWindow, DWORD dwAlignment, LPCRECT) {
     CQelPSlider* pSlider = pTargetWindow != NULL ? pTargetWindow->GetDefaultSlider() : NULL;
     if (pSlider == NULL) {
+        ShowWindow(SW_SHOW);
+        return FALSE;
+    }
+    // Without a side the slider refuses the pane (a rectangle alone names
+    // none): the pane stays where it is instead of leaving its group first.
+    if ((dwAlignment & CBRS_ALIGN_ANY) == 0) {
         ShowWindow(SW_SHOW);
         return FALSE;
     }

@@ -627,7 +627,8 @@ void CQelPMiniFrameWnd::OnSetFocus(CWnd* pOldWnd) {
     CWnd::OnSetFocus(pOldWnd);
     CQelPBaseControlBar* pBar = GetFirstVisibleBar();
     if (m_bIsToolbarFrame && pOldWnd != NULL) m_hWndFocusBeforeSize = pOldWnd->GetSafeHwnd();
-    if (pBar != NULL && !m_bIsToolbarFrame) pBar->SetFocus();
+    // The bar takes the focus only when it accepts it; else the frame keeps it.
+    if (pBar != NULL && pBar->CanFocus()) pBar->SetFocus();
     if (CWnd* pOwner = CWnd::FromHandle(m_hParentWnd))
         if (pOwner->GetSafeHwnd() != NULL)
             ::SetWindowPos(pOwner->GetSafeHwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);

@@ -460,12 +460,21 @@ BOOL CQelPMultiMiniFrameWnd::DockBarAtCursor(CQelPDockingControlBar* pBar) {
     if (CQelPMiniFrameWnd* pOld = pBar->GetParentMiniFrame(TRUE))
         if (pOld != this) pOld->RemoveControlBar(pBar, FALSE, FALSE);
     pBar->SetParent(this);
-    if (m_barContainerManager.InsertControlBar(pBar, pTarget, dwAlignment)) {
-        RegisterBarId(pBar, TRUE);
-        UpdateGrippers();
+    if (!m_barContainerManager.InsertControlBar(pBar, pTarget, dwAlignment)) {
+        // The tree did not take the pane: rather than stand in this frame
+        // with nothing laying it out, it floats in a frame of its own.
+        CRect rect;
+        pBar->GetWindowRect(&rect);
+        if (CWnd* pSite = pBar->GetDockSiteFrameWnd()) pBar->SetParent(pSite);
+        pBar->FloatControlBar(rect, 3, true);
         AdjustLayout();
-        SendMessage(WM_NCPAINT);
+        OnSetRollUpTimer();
+        return TRUE;
     }
+    RegisterBarId(pBar, TRUE);
+    UpdateGrippers();
+    AdjustLayout();
+    SendMessage(WM_NCPAINT);
     OnSetRollUpTimer();
     if (pBar->CanFocus()) pBar->SetFocus();
     AdjustLayout();
@@ -675,7 +684,19 @@ void CQelPMultiMiniFrameWnd::ApplyLoadedState(CQelPDockManager* pDockManager) {
         SendMessage(QelPMSG_CHECKEMPTYMINIFRAME);
         return;
     }
-    CQelPMiniFrameWnd::AddControlBar(m_barContainerManager.GetFirstBar());
+    // The frame keeps the caption buttons it was saved with: the first pane
+    // lends it its title and icons, or, among several, becomes the hosted bar
+    // (adding it as a bar would set the buttons a new frame gets).
+    CQelPDockingControlBar* pFirst = m_barContainerManager.GetFirstBar();
+    if (nPanes < 2) {
+        CString strTitle;
+        pFirst->GetWindowText(strTitle);
+        SetWindowText(strTitle);
+        SetIcon(pFirst->GetIcon(FALSE), FALSE);
+        SetIcon(pFirst->GetIcon(TRUE), TRUE);
+    } else {
+        m_hEmbeddedBar = pFirst->GetSafeHwnd();
+    }
     OnSetRollUpTimer();
     SetCaptionButtons(GetCaptionButtonFlags());
     AdjustLayout();
