@@ -41,6 +41,11 @@ CQelPRibbonPanel::CQelPRibbonPanel(const CQelPRibbonElementArray& arElements) {
     m_arElements.Copy(arElements);
 }
 
+CQelPRibbonPanel::CQelPRibbonPanel(CQelPRibbonPaletteButton* pPaletteButton) {
+    CommonInit(NULL, NULL, FALSE);
+    m_pPaletteButton = pPaletteButton;
+}
+
 void CQelPRibbonPanel::CommonInit(LPCTSTR lpszName, HICON hIcon, BOOL bAutoDestroyIcon) {
     m_nKey = -1;
     m_bIsCustom = FALSE;
