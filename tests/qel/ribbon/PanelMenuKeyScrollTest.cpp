@@ -2,7 +2,6 @@
 // move to is scrolled into the menu, one row at a time, as far as needed;
 // the menu bar's accessibility record names the row the keys reached.
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "CQelPPopupMenu.h"
@@ -68,13 +67,21 @@ TEST_F(TallMenu, TheRowTheKeysReachIsScrolledIntoTheMenu) {
         const char* what;
     } cases[] = {
         {VK_END, kRows - 1, "End reaches the last row"},
+        {VK_UP, kRows - 2, "Up moves to the row above, shown already"},
+        {VK_END, kRows - 1, "End again"},
         {VK_HOME, 0, "Home goes back to the first"},
         {VK_UP, kRows - 1, "Up from the first wraps to the last"},
         {VK_DOWN, 0, "Down from the last wraps to the first"},
     };
     const int cyRow = pPanel->GetElement(0)->GetRect().Height();
     ASSERT_GT(cyRow, 0);
+    // Rows already shown move nothing.
+    Press(VK_DOWN);
+    Press(VK_DOWN);
+    EXPECT_EQ(pPanel->GetElement(1), pPanel->GetHighlighted());
+    EXPECT_EQ(0, pPanel->GetFirstVisibleElement());
     for (const Case& c : cases) {
+        const int nFirstBefore = pPanel->GetFirstVisibleElement();
         Press(c.nKey);
         ASSERT_TRUE(::IsWindow(pMenu->GetSafeHwnd())) << c.what;
         CQelPBaseRibbonElement* pRow = pPanel->GetElement(c.nRow);
@@ -85,10 +92,12 @@ TEST_F(TallMenu, TheRowTheKeysReachIsScrolledIntoTheMenu) {
         EXPECT_LE(rectRow.bottom, rectClient.bottom) << c.what;
         if (c.nRow == 0) {
             EXPECT_EQ(0, pPanel->GetFirstVisibleElement()) << c.what;
-        } else {
+        } else if (c.nRow == kRows - 1) {
             // Scrolled no further than needed: the row stands at the bottom.
             EXPECT_GT(rectRow.bottom, rectClient.bottom - cyRow) << c.what;
             EXPECT_FALSE(pPanel->IsMoreBelow()) << c.what;
+        } else {
+            EXPECT_EQ(nFirstBefore, pPanel->GetFirstVisibleElement()) << c.what;
         }
     }
 }
@@ -123,14 +132,6 @@ TEST_F(TallMenu, TheFocusEventFindsTheBarsRecordFilledForTheRowReached) {
     Press(VK_DOWN);
     Press(VK_END);
     EXPECT_EQ((std::vector<CString>{L"Row 0", L"Row 1", L"Row 199"}), NamedFocusEvents::Names());
-}
-
-TEST_F(TallMenu, ARowAlreadyShownMovesNothing) {
-    Press(VK_DOWN);
-    EXPECT_EQ(pPanel->GetElement(0), pPanel->GetHighlighted());
-    Press(VK_DOWN);
-    EXPECT_EQ(pPanel->GetElement(1), pPanel->GetHighlighted());
-    EXPECT_EQ(0, pPanel->GetFirstVisibleElement());
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // out as the gallery's grid by the panel's layout, its menu items' texts
 // lined up; the element the mouse leaves is redrawn through the panel.
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "CQelPRibbonButton.h"

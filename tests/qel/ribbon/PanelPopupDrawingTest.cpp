@@ -2,7 +2,6 @@
 // first, elements drawn as list rows in a list panel, a gallery's popup
 // drawn through the panel's drawing; the default panel button's list row.
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "CQelPRibbonButton.h"
