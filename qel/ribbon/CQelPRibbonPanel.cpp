@@ -2,13 +2,13 @@
 // CQelPRibbonPanelLayout.cpp).
 #include <algorithm>
 
-#include "CQelPMenuImages.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonPanel.h"
 #include "CQelPRibbonPanelMenuBar.h"
 #include "CQelPRibbonSeparator.h"
+#include "CQelPToolBar.h"
 #include "CQelPVisualManager.h"
 
 IMPLEMENT_DYNCREATE(CQelPRibbonPanel, CQelPBaseAccessibleObject)
@@ -393,7 +393,10 @@ CSize CQelPRibbonPanel::RepositionMenu(CDC* pDC, const CRect& rect) {
     m_nXMargin = 0;
     const BOOL bSizing = rect.IsRectEmpty();
     CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
-    const int cxMenuImage = CQelPMenuImages::Size().cx;
+    // The menu's image column: the images of menu items, not the menu glyphs.
+    CSize sizeMenuImage;
+    CQelPToolBar::GetMenuImageSize(sizeMenuImage);
+    const int cxMenuImage = sizeMenuImage.cx;
     // Rows above the first one shown move out of the rectangle.
     int yScroll = 0;
     int cxMax = 0;

@@ -1,6 +1,7 @@
 // The ribbon panel drawn inside a popup: the menu bar's background filled
-// first, elements drawn as list rows in a list panel, a gallery's popup
-// drawn through the panel's drawing; the default panel button's list row.
+// first and the rows' room for the menu's image column, elements drawn as
+// list rows in a list panel, a gallery's popup drawn through the panel's
+// drawing; the default panel button's list row.
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "CQelPRibbonPaletteButton.h"
 #include "CQelPRibbonPanel.h"
 #include "CQelPRibbonPanelMenuBar.h"
+#include "CQelPToolBar.h"
 #include "CQelPVisualManager.h"
 #include "DibCanvas.h"
 #include "DisplayRecordScope.h"
@@ -97,6 +99,27 @@ TEST_F(PopupPanel, TheMenuBackgroundIsFilledOverThePanelNotWithTheBarsWindowBack
         EXPECT_EQ(kPanelRect.Width() * kPanelRect.Height(), canvas.Count(kMenuFill, kPanelRect));
         EXPECT_EQ(0, canvas.CountOther(kPaper) - canvas.Count(kMenuFill)) << "nothing outside the panel";
     }
+}
+
+// A menu whose image column is filled: its rows' texts start after the
+// menu image width, and the rows widen by that width and the look's two
+// image margins.
+TEST_F(PopupPanel, AFilledMenusRowsLeaveRoomForTheImageColumn) {
+    CSize sizeMenuImage;
+    CQelPToolBar::GetMenuImageSize(sizeMenuImage);
+    ASSERT_GT(sizeMenuImage.cx, 0);
+    const int nMargin = 3;
+    look.Set(QelVMSlot_GetMenuImageMargin, nMargin);
+    panel.Add(new CQelPRibbonButton(0x5260, L"Cut"));
+    panel.Add(new CQelPRibbonButton(0x5261, L"Paste special"));
+    FontDC dc;
+    panel.SetFillMenuBackground(FALSE);
+    const int cxPlain = panel.RepositionMenu(dc.get(), CRect(0, 0, 0, 0)).cx;
+    panel.SetFillMenuBackground(TRUE);
+    EXPECT_EQ(cxPlain + sizeMenuImage.cx + 2 * nMargin, panel.RepositionMenu(dc.get(), CRect(0, 0, 0, 0)).cx);
+    panel.RepositionMenu(dc.get(), CRect(0, 0, 200, 100));
+    for (int i = 0; i < panel.GetCount(); ++i)
+        EXPECT_EQ(sizeMenuImage.cx, panel.GetElement(i)->GetTextLeftOverride()) << i;
 }
 
 TEST_F(PopupPanel, AListPanelDrawsItsElementsAsListRows) {
