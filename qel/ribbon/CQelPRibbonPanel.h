@@ -361,7 +361,7 @@ protected:
     CQelPRibbonBar* KeyTipBarOfThisLevel() const;
     int VisibleChildIdOf(const CQelPBaseRibbonElement* pElement);
     // A scrollable popup menu that shows the panel as rows moves its rows
-    // one step at a time until the element lies inside the bar.
+    // one step at a time, as many steps as bring the element inside the bar.
     void ScrollMenuToElement(CQelPBaseRibbonElement* pElement);
     void OpenMenuOfElement(CQelPBaseRibbonElement* pElement);
     BOOL ActivateHighlighted(BOOL bTargetChanged);
