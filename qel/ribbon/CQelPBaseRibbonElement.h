@@ -351,6 +351,10 @@ public:
     void SetSearchResultMode(BOOL bSet = TRUE) { m_bSearchResultMode = bSet; }
     BOOL IsDefaultMenuLook() const { return m_bIsDefaultMenuLook; }
     void SetDefaultMenuLook(BOOL bSet = TRUE) { m_bIsDefaultMenuLook = bSet; }
+    // Set while the element draws itself as a list row (a list panel sets it
+    // around the drawing of its elements).
+    BOOL IsDrawingOnList() const { return m_bIsDrawingOnList; }
+    void SetDrawingOnList(BOOL bSet) { m_bIsDrawingOnList = bSet; }
     BOOL IsTabElement() const { return m_bIsTabElement; }
     void SetTabElement(BOOL bSet = TRUE) { m_bIsTabElement = bSet; }
     BOOL IsCustom() const { return m_bIsCustom; }

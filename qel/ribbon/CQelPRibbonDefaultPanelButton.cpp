@@ -64,7 +64,12 @@ int CQelPRibbonDefaultPanelButton::AddToListBox(CListBox* pListBox, BOOL bDeep) 
 void CQelPRibbonDefaultPanelButton::OnDrawOnList(CDC* pDC, CString strText, int /*nTextOffset*/, CRect rect,
                                                  BOOL /*bIsSelected*/, BOOL /*bHighlighted*/) {
     DrawListRowText(pDC, strText, rect);
+    // The look draws the frame at the button's rectangle: the row's for the
+    // call, wherever the button stands on the ribbon.
+    const CRect rectButton = m_rect;
+    m_rect = rect;
     CQelPVisualManager::GetInstance()->OnDrawRibbonDefaultPanelButtonFrame(pDC, this);
+    m_rect = rectButton;
 }
 
 void CQelPRibbonDefaultPanelButton::OnDraw(CDC* pDC) {

@@ -2,13 +2,13 @@
 // CQelPRibbonPanelLayout.cpp).
 #include <algorithm>
 
-#include "CQelPMenuImages.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonPanel.h"
 #include "CQelPRibbonPanelMenuBar.h"
 #include "CQelPRibbonSeparator.h"
+#include "CQelPToolBar.h"
 #include "CQelPVisualManager.h"
 
 IMPLEMENT_DYNCREATE(CQelPRibbonPanel, CQelPBaseAccessibleObject)
@@ -39,6 +39,11 @@ CQelPRibbonPanel::CQelPRibbonPanel(const CQelPRibbonElementArray& arElements) {
     m_bOwnsElements = FALSE;
     m_bMenuMode = TRUE;
     m_arElements.Copy(arElements);
+}
+
+CQelPRibbonPanel::CQelPRibbonPanel(CQelPRibbonPaletteButton* pPaletteButton) {
+    CommonInit(NULL, NULL, FALSE);
+    m_pPaletteButton = pPaletteButton;
 }
 
 void CQelPRibbonPanel::CommonInit(LPCTSTR lpszName, HICON hIcon, BOOL bAutoDestroyIcon) {
@@ -388,7 +393,10 @@ CSize CQelPRibbonPanel::RepositionMenu(CDC* pDC, const CRect& rect) {
     m_nXMargin = 0;
     const BOOL bSizing = rect.IsRectEmpty();
     CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
-    const int cxMenuImage = CQelPMenuImages::Size().cx;
+    // The menu's image column: the images of menu items, not the menu glyphs.
+    CSize sizeMenuImage;
+    CQelPToolBar::GetMenuImageSize(sizeMenuImage);
+    const int cxMenuImage = sizeMenuImage.cx;
     // Rows above the first one shown move out of the rectangle.
     int yScroll = 0;
     int cxMax = 0;

@@ -16,10 +16,9 @@
 // (CQelPRibbonPanelKeyboard.cpp). It answers accessibility as a group of its
 // visible elements (CQelPRibbonPanelAccessibility.cpp). As a gallery's
 // popup it lays out, draws and scrolls the gallery's grid between its menu
-// items (CQelPRibbonPanelPalette.cpp). The separators
-// between buttons groups, the popup menus' own background, and the
-// hand-over of key tip levels while the keyboard moves come with the
-// ribbon bar's key tips and panel menus.
+// items (CQelPRibbonPanelPalette.cpp). Inside a popup it may fill its
+// menu bar's background first and draw its elements as list rows; a key
+// that moves to a row outside a scrolling menu scrolls the menu to it.
 #pragma once
 #include <afxtempl.h>
 #include <afxwin.h>
@@ -43,6 +42,9 @@ public:
     // A panel that shows elements it does not own (a button's sub-items in
     // its menu); it starts in menu mode.
     explicit CQelPRibbonPanel(const CQelPRibbonElementArray& arElements);
+    // The panel of a gallery's popup: it lays out and draws the gallery's
+    // grid between its menu items.
+    explicit CQelPRibbonPanel(CQelPRibbonPaletteButton* pPaletteButton);
     ~CQelPRibbonPanel() override;
 
     // --- elements -------------------------------------------------------------
@@ -192,7 +194,8 @@ public:
     // The height the panel needs in a category.
     virtual int GetHeight(CDC* pDC);
     // Lays the panel out in the rectangle (columns or rows; collapses to the
-    // default button when the elements do not fit).
+    // default button when the elements do not fit); a gallery's popup and a
+    // menu take their own layouts.
     virtual void Reposition(CDC* pDC, const CRect& rect);
     // Menu layout: every element in its own row (its large image with the
     // text on the right) from the top-left of the rectangle, below the
@@ -226,6 +229,11 @@ public:
     virtual void OnLButtonUp(CPoint point);
     void CancelMode();
     BOOL IsPanelHighlighted() const { return m_bIsHighlighted; }
+    // Redraws the element in the window the panel is shown in (the element
+    // left by the mouse).
+    virtual void RedrawElement(CQelPBaseRibbonElement* pElement) {
+        if (pElement != NULL) pElement->Redraw();
+    }
     // Draws over the border of the popup that shows the panel (the
     // application menu's button); nothing here.
     virtual void OnDrawMenuBorder(CDC* /*pDC*/, CQelPRibbonPanelMenuBar* /*pBar*/) {}
@@ -290,7 +298,7 @@ public:
     // Lays the popup out in the rectangle: menu items above, the captions
     // and items flowing in rows, menu items below; a bottom of 0 or less
     // means the natural height. Places and ranges the scroll bar.
-    void RepositionPalette(CDC* pDC, const CRect& rect);
+    virtual void RepositionPalette(CDC* pDC, const CRect& rect);
     // Draws the popup: the menu areas' background and separators, the
     // captions and items clipped to the grid's area, the menu items.
     void DrawPalette(CDC* pDC);
@@ -333,6 +341,9 @@ protected:
     void MakeColumnSameWidth(int nFirst, int nLast);
     // Replaces the user-tool buttons by the user tools of the workspace.
     void ReplaceUserTools();
+    // Fills the rectangle with the background of the menu bar that shows the
+    // panel (not with the bar's window background); nothing without a bar.
+    void FillMenuBarBackground(CDC* pDC, const CRect& rect);
     BOOL IsElementShown(int nIndex) const { return !m_arElements[nIndex]->GetRect().IsRectEmpty(); }
     // Keyboard helpers: a mnemonic in menu mode; the element a navigation
     // key moves to; the highlight and focus moved there (with the
@@ -349,6 +360,9 @@ protected:
     // The ribbon bar whose current key-tip level is this panel's; NULL.
     CQelPRibbonBar* KeyTipBarOfThisLevel() const;
     int VisibleChildIdOf(const CQelPBaseRibbonElement* pElement);
+    // A scrollable popup menu that shows the panel as rows moves its rows
+    // one step at a time, as many steps as bring the element inside the bar.
+    void ScrollMenuToElement(CQelPBaseRibbonElement* pElement);
     void OpenMenuOfElement(CQelPBaseRibbonElement* pElement);
     BOOL ActivateHighlighted(BOOL bTargetChanged);
 

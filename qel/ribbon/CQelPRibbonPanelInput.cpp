@@ -18,11 +18,21 @@ BOOL MeetsClipBox(CDC* pDC, const CRect& rect) {
 }
 }  // namespace
 
+void CQelPRibbonPanel::FillMenuBarBackground(CDC* pDC, const CRect& rect) {
+    if (m_pParentMenuBar == NULL || rect.IsRectEmpty()) return;
+    // The bar's window background is its own: the panel's part of it takes
+    // the look's menu background.
+    const BOOL bWindowBackground = m_pParentMenuBar->m_bWindowBackground;
+    m_pParentMenuBar->m_bWindowBackground = FALSE;
+    CQelPVisualManager::GetInstance()->OnFillBarBackground(pDC, m_pParentMenuBar, rect, rect, FALSE);
+    m_pParentMenuBar->m_bWindowBackground = bWindowBackground;
+}
+
 void CQelPRibbonPanel::OnDraw(CDC* pDC) {
     if (m_rect.IsRectEmpty() || !MeetsClipBox(pDC, m_rect)) return;
     CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
     COLORREF clrText = g_QelGlobalData.clrBtnText;
-    if (m_pParent != NULL) {
+    if (m_pParent != NULL && !IsPaletteMode()) {
         const COLORREF clr = pLook->OnDrawRibbonPanel(pDC, this, m_rect, m_rectCaption);
         if (clr != QelNoColor) clrText = clr;
     }
@@ -30,11 +40,15 @@ void CQelPRibbonPanel::OnDraw(CDC* pDC) {
     if (!m_rectCaption.IsRectEmpty() && MeetsClipBox(pDC, m_rectCaption))
         pLook->OnDrawRibbonPanelCaption(pDC, this, m_rectCaption);
     if (MeetsClipBox(pDC, m_btnLaunch.GetRect())) m_btnLaunch.OnDraw(pDC);
-    if (IsCollapsed()) {
-        m_btnDefault.OnDraw(pDC);
+    if (IsCollapsed() || IsPaletteMode()) {
+        if (IsPaletteMode())
+            DrawPalette(pDC);
+        else
+            m_btnDefault.OnDraw(pDC);
         pDC->SetTextColor(clrOld);
         return;
     }
+    if (m_bFillMenuBackground) FillMenuBarBackground(pDC, m_rect);
     // A buttons group that may end a row leaves a separator along its right
     // edge; it is drawn only when the next element stands in the same row.
     const BOOL bSeparators = pLook->HasRibbonPanelSeparator();
@@ -56,12 +70,15 @@ void CQelPRibbonPanel::OnDraw(CDC* pDC) {
         }
         if (pElement->GetRect().IsRectEmpty() || !MeetsClipBox(pDC, pElement->GetRect())) continue;
         const BOOL bHighlighted = pElement->IsHighlighted();
+        const BOOL bOnList = pElement->IsDrawingOnList();
         // A popup menu shows its open element highlighted while nothing
         // else is.
         if (m_bMenuMode && pElement->IsDroppedDown() && m_pHighlighted == NULL) pElement->SetHighlighted(TRUE);
+        if (m_bListMode) pElement->SetDrawingOnList(TRUE);
         pDC->SetTextColor(clrText);
         pElement->OnDraw(pDC);
         pElement->SetHighlighted(bHighlighted);
+        pElement->SetDrawingOnList(bOnList);
     }
     pDC->SetTextColor(clrOld);
 }
@@ -110,7 +127,7 @@ void CQelPRibbonPanel::Highlight(BOOL bHighlight, CPoint point) {
                 m_pHighlighted->OnSetFocus(FALSE);
                 m_pHighlighted->SetFocusedFlag(FALSE);
             }
-            m_pHighlighted->Redraw();
+            RedrawElement(m_pHighlighted);
             m_pHighlighted = NULL;
         }
         if (bMayHighlight) {

@@ -183,9 +183,12 @@ void CQelPRibbonPanel::MoveKeyboardFocus(CQelPBaseRibbonElement* pTarget) {
         m_pHighlighted->Redraw();
     }
     if (g_QelGlobalData.bAccessibilitySupport && m_pParentMenuBar != NULL && m_pParentMenuBar->GetSafeHwnd() != NULL) {
+        // The bar's record answers for the child the event names.
         const int nChild = VisibleChildIdOf(pTarget);
-        if (nChild > 0)
+        if (nChild > 0) {
+            m_pParentMenuBar->OnSetAccData(nChild);
             g_QelGlobalData.NotifyWinEvent(EVENT_OBJECT_FOCUS, m_pParentMenuBar->GetSafeHwnd(), OBJID_CLIENT, nChild);
+        }
     }
     m_pHighlighted = pTarget;
     pTarget->SetHighlighted(TRUE);
@@ -195,10 +198,36 @@ void CQelPRibbonPanel::MoveKeyboardFocus(CQelPBaseRibbonElement* pTarget) {
     // A gallery popup scrolls the item into its grid's area.
     if (IsPaletteMode()) EnsureVisible(pTarget, TRUE);
     pTarget->Redraw();
+    ScrollMenuToElement(pTarget);
     CQelPPopupMenu* pMenu =
         m_pParentMenuBar != NULL ? DYNAMIC_DOWNCAST(CQelPPopupMenu, m_pParentMenuBar->GetParent()) : NULL;
     CQelPBaseRibbonElement* pOpener = pMenu != NULL ? pMenu->GetParentRibbonElement() : NULL;
     if (pOpener != NULL) pOpener->OnMenuOpened(m_pParentMenuBar, DYNAMIC_DOWNCAST(CQelPRibbonButton, pTarget));
+}
+
+void CQelPRibbonPanel::ScrollMenuToElement(CQelPBaseRibbonElement* pElement) {
+    if (IsPaletteMode() || m_pParentMenuBar == NULL || m_pParentMenuBar->GetSafeHwnd() == NULL) return;
+    CQelPPopupMenu* pMenu = DYNAMIC_DOWNCAST(CQelPRibbonPanelMenu, m_pParentMenuBar->GetParent());
+    if (pMenu == NULL || !pMenu->IsScrollable()) return;
+    const int nOffsetOld = m_pParentMenuBar->m_iOffset;
+    // One row per step, as the scroll buttons and the wheel move; every row
+    // is reached within as many steps as there are rows.
+    for (int nStep = 0; nStep < GetCount(); ++nStep) {
+        CRect rectClient;
+        m_pParentMenuBar->GetClientRect(rectClient);
+        const CRect rect = pElement->GetRect();
+        int nDelta = 0;
+        if (rect.top < rectClient.top && pMenu->CanScrollUp())
+            nDelta = -1;
+        else if (rect.bottom > rectClient.bottom && pMenu->CanScrollDown())
+            nDelta = 1;
+        if (nDelta == 0) break;
+        m_pParentMenuBar->m_iOffset += nDelta;
+        m_pParentMenuBar->AdjustLocations();
+        pMenu->PlaceItemBar(FALSE);
+    }
+    if (m_pParentMenuBar->m_iOffset != nOffsetOld)
+        pMenu->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
 int CQelPRibbonPanel::VisibleChildIdOf(const CQelPBaseRibbonElement* pElement) {

@@ -64,6 +64,12 @@ void CQelPRibbonPanel::ShowDefaultButton(CDC* pDC) {
 
 void CQelPRibbonPanel::Reposition(CDC* pDC, const CRect& rectIn) {
     m_rectCaption.SetRectEmpty();
+    m_rectPaletteMenuTop.SetRectEmpty();
+    m_rectPaletteMenuBottom.SetRectEmpty();
+    if (IsPaletteMode()) {
+        RepositionPalette(pDC, rectIn);
+        return;
+    }
     if (m_bMenuMode) {
         RepositionMenu(pDC, rectIn);
         return;

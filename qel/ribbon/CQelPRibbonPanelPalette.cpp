@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CQelPGlobalUtils.h"
+#include "CQelPRibbonCategory.h"
 #include "CQelPRibbonLabel.h"
 #include "CQelPRibbonPaletteButton.h"
 #include "CQelPRibbonPaletteIcon.h"
@@ -106,6 +107,22 @@ void CQelPRibbonPanel::RepositionPalette(CDC* pDC, const CRect& rectIn) {
         if (!m_rectPaletteMenuTop.IsRectEmpty()) ++y;
         if (nBelow == 0) m_rectPaletteMenuBottom.SetRectEmpty();
     } else {
+        // The menu items' texts line up after the widest small image among
+        // them; without any image after the category's small image, or the
+        // menu's image column.
+        int cxTextOffset = 0;
+        BOOL bAnyItem = FALSE;
+        for (int i = 0; i < GetCount(); ++i) {
+            if (IsGridElement(m_arElements[i])) continue;
+            bAnyItem = TRUE;
+            cxTextOffset = std::max<int>(cxTextOffset, m_arElements[i]->GetImageSize(TRUE).cx);
+        }
+        if (bAnyItem && cxTextOffset == 0 && !bUndo) {
+            CQelPRibbonCategory* pCategory = m_pParent != NULL ? m_pParent : m_pPaletteButton->GetParentCategory();
+            cxTextOffset = pCategory != NULL ? pCategory->GetImageSize(TRUE).cx : MenuImageColumn();
+        }
+        for (int i = 0; i < GetCount(); ++i)
+            if (!IsGridElement(m_arElements[i])) m_arElements[i]->SetTextLeftOverride(cxTextOffset);
         for (int i = 0; i < GetCount(); ++i) {
             CQelPBaseRibbonElement* pElement = m_arElements[i];
             if (IsGridElement(pElement)) continue;
@@ -331,15 +348,11 @@ void CQelPRibbonPanel::DrawPalette(CDC* pDC) {
     CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
     CQelPRibbonPanelMenuBar* pBar = m_pParentMenuBar;
     const BOOL bUndo = m_pPaletteButton->IsKindOf(RUNTIME_CLASS(CQelPRibbonUndoButton));
-    if (pBar != NULL) {
-        if (m_pPaletteButton->IsMenuSideBar() && !bUndo) {
-            pLook->OnFillBarBackground(pDC, pBar, m_rect, m_rect, FALSE);
-        } else {
-            if (!m_rectPaletteMenuTop.IsRectEmpty())
-                pLook->OnFillBarBackground(pDC, pBar, m_rectPaletteMenuTop, m_rectPaletteMenuTop, FALSE);
-            if (!m_rectPaletteMenuBottom.IsRectEmpty() && !bUndo)
-                pLook->OnFillBarBackground(pDC, pBar, m_rectPaletteMenuBottom, m_rectPaletteMenuBottom, FALSE);
-        }
+    if (m_pPaletteButton->IsMenuSideBar() && !bUndo) {
+        FillMenuBarBackground(pDC, m_rect);
+    } else {
+        FillMenuBarBackground(pDC, m_rectPaletteMenuTop);
+        if (!bUndo) FillMenuBarBackground(pDC, m_rectPaletteMenuBottom);
     }
 
     // The captions and items, clipped to the grid's area.
