@@ -201,7 +201,9 @@ public:
     void AddControlBarToDockSite(CQelPBaseControlBar* pBar);
     CQelPBaseControlBar* ControlBarFromPoint(CPoint point, int nSensitivity, BOOL bExactBar,
                                              CRuntimeClass* pRTCBarType);
-    // Docks this bar through the dock site's dock manager (its recent place).
+    // Docks this bar through the dock manager of its dock site, or of the
+    // frame it now lies in (bUseStoredDockSite FALSE); nothing for a bar
+    // without a dock site.
     void DockToFrame(BOOL bUseStoredDockSite = TRUE);
     BOOL InsertControlBar(CQelPBaseControlBar* pBar, CQelPBaseControlBar* pTarget, BOOL bAfter = TRUE);
     BOOL IsPointNearDockSite(CPoint point, DWORD& dwBarAlignment, BOOL& bOuterEdge);
@@ -256,9 +258,10 @@ public:
     static BOOL AdjustFrameDockingLayout(CWnd* pFrame);
 
     // The owner and its parents translate the message (frame accelerators),
-    // then the dialog manager takes the navigation keys and mnemonics meant
-    // for the bar's controls that they do not ask for themselves; nothing
-    // while the top-level frame is disabled by a modal window.
+    // then the dialog manager takes the key and mouse messages of the bar's
+    // controls (navigation keys and mnemonics it handles, the rest it
+    // dispatches to the control); nothing while the top-level frame is
+    // disabled by a modal window.
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
