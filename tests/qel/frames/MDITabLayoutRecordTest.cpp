@@ -87,12 +87,13 @@ TEST(MDITabLayoutRecord, ATabRecordReopensItsDocumentAndAPlainRecordWithAPaneIdS
         ASSERT_TRUE(holder.IsMade());
         WriteLayout(c.pfnStore, L"a.txt", kUnknownPaneId);
         ASSERT_TRUE(holder->LoadMDIState(NULL));
-        EXPECT_EQ(c.nOpened, holder->m_opened.size());
+        ASSERT_EQ(c.nOpened, holder->m_opened.size());
         if (c.nOpened == 1) EXPECT_EQ(CString(L"a.txt"), holder->m_opened[0]);
         EXPECT_EQ(c.nNewWindows, holder->m_newWindows.size());
         EXPECT_EQ(c.nChildren, holder.Children().size());
         if (c.bGroups) {
             ASSERT_EQ(1, holder.client().Groups.GetCount()) << "the group got its tab";
+            ASSERT_NE(nullptr, holder.Group(0));
             EXPECT_EQ(1, holder.Group(0)->GetTabsNum());
         }
     }
