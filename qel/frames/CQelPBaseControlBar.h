@@ -258,10 +258,9 @@ public:
     static BOOL AdjustFrameDockingLayout(CWnd* pFrame);
 
     // The owner and its parents translate the message (frame accelerators),
-    // then the dialog manager takes the key and mouse messages of the bar's
-    // controls (navigation keys and mnemonics it handles, the rest it
-    // dispatches to the control); nothing while the top-level frame is
-    // disabled by a modal window.
+    // then the dialog manager takes the navigation keys and mnemonics meant
+    // for the bar's controls that they do not ask for themselves; nothing
+    // while the top-level frame is disabled by a modal window.
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:

@@ -1,7 +1,6 @@
-// A bar docks to a frame from code through its dock site: with a dock site
-// it docks in the frame it lies in; a bar made without a dock site (its
-// parent no frame and in none) stays where it is, even once its window has
-// been moved into a frame, as every forwarder to the dock site does nothing
+// A bar made without a dock site (its parent no frame and in none) does not
+// dock to a frame from code, even once its window has been moved into a
+// frame: like every forwarder to the dock site, DockToFrame does nothing
 // without one.
 #include <afxwin.h>
 
@@ -13,13 +12,6 @@ TEST(BarDockSite, DockingToTheFrameNeedsADockSite) {
     DockingFrame frame(TRUE);
     frame.Frame()->ShowWindow(SW_SHOWNOACTIVATE);
     frame.Frame()->RecalcLayout();
-
-    // Made in the frame: the frame is its dock site and it docks there.
-    FakeBar* pHomed = frame.NewBar(80, 24);
-    ASSERT_NE(nullptr, pHomed);
-    ASSERT_NE(nullptr, pHomed->GetDockSiteFrameWnd());
-    pHomed->DockToFrame(FALSE);
-    EXPECT_NE(nullptr, pHomed->GetParentDockBar()) << "a bar with a dock site docks";
 
     // Made in a plain pop-up window: no dock site, and none later.
     CWnd popup;

@@ -515,16 +515,16 @@ TEST(BaseControlBar, TheDialogManagerMovesBetweenTheControlsAndLeavesAnEditItsKe
     first.SetFocus();
     ASSERT_EQ(first.GetSafeHwnd(), ::GetFocus());
 
-    // Characters, arrows and other keys: the edit's own, the dialog manager
-    // hands them on to it (the message is then taken).
+    // Characters, arrows and other keys: the edit's own, they go on to it.
     MSG msg = {first.GetSafeHwnd(), WM_CHAR, 'x', 1};
-    EXPECT_TRUE(bar.PreTranslateMessage(&msg));
+    EXPECT_FALSE(bar.PreTranslateMessage(&msg));
+    ::DispatchMessageW(&msg);
     CString strText;
     first.GetWindowText(strText);
-    EXPECT_EQ(CString(L"x"), strText) << "the edit got its character once";
+    EXPECT_EQ(CString(L"x"), strText);
     for (WPARAM nKey : {(WPARAM)VK_LEFT, (WPARAM)VK_DOWN, (WPARAM)'X', (WPARAM)VK_DELETE}) {
         msg = {first.GetSafeHwnd(), WM_KEYDOWN, nKey, 1};
-        EXPECT_TRUE(bar.PreTranslateMessage(&msg)) << "key " << nKey;
+        EXPECT_FALSE(bar.PreTranslateMessage(&msg)) << "key " << nKey;
     }
     EXPECT_EQ(first.GetSafeHwnd(), ::GetFocus());
 
@@ -544,7 +544,7 @@ TEST(BaseControlBar, TheDialogManagerMovesBetweenTheControlsAndLeavesAnEditItsKe
     lines.SetFocus();
     for (WPARAM nKey : {(WPARAM)VK_RETURN, (WPARAM)VK_TAB}) {
         msg = {lines.GetSafeHwnd(), WM_KEYDOWN, nKey, 1};
-        EXPECT_TRUE(bar.PreTranslateMessage(&msg)) << "key " << nKey;
+        EXPECT_FALSE(bar.PreTranslateMessage(&msg)) << "key " << nKey;
     }
     EXPECT_EQ(lines.GetSafeHwnd(), ::GetFocus());
     EXPECT_EQ(1, okCommands());

@@ -27,12 +27,12 @@ void StoreTopFields(CArchive& ar, BOOL bGroups) {
 // One group holding one tab of the document, with the pane id given.
 void StoreOneGroup(CArchive& ar, LPCTSTR lpszName, int nPaneId) {
     StoreTopFields(ar, TRUE);
-    ar << 1;                     // groups
-    ar << 1 << 0 << 0;           // tab count, active tab, active-group mark
-    ar << CString(lpszName) << 0;  // name, no object
+    ar << 1;                                        // groups
+    ar << 1 << 0 << 0;                              // tab count, active tab, active-group mark
+    ar << CString(lpszName) << 0;                   // name, no object
     ar << CString(L"label") << 0 << -1 << nPaneId;  // label, resize mode, colour, pane id
-    ar << 0 << 0;                // automatic colouring, no colours
-    ar << 0 << 0 << 0;           // tab list menu, tab swap, border size
+    ar << 0 << 0;                                   // automatic colouring, no colours
+    ar << 0 << 0 << 0;                              // tab list menu, tab swap, border size
     const INT32 rect[4] = {0, 0, 400, 300};
     ar.Write(rect, sizeof(rect));
 }
@@ -40,7 +40,7 @@ void StoreOneGroup(CArchive& ar, LPCTSTR lpszName, int nPaneId) {
 // One plain child of the document, with the pane id given.
 void StoreOnePlainChild(CArchive& ar, LPCTSTR lpszName, int nPaneId) {
     StoreTopFields(ar, FALSE);
-    ar << 1;                        // children
+    ar << 1;                       // children
     ar << CString(lpszName) << 0;  // name, no object
     ar << 0 << (int)sizeof(WINDOWPLACEMENT);
     const INT32 points[4] = {-1, -1, -1, -1};  // maximized and minimized positions
