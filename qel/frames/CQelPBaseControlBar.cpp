@@ -302,8 +302,11 @@ CQelPBaseControlBar* CQelPBaseControlBar::ControlBarFromPoint(CPoint point, int 
 }
 
 void CQelPBaseControlBar::DockToFrame(BOOL bUseStoredDockSite) {
-    CWnd* pSite = bUseStoredDockSite ? GetDockSiteFrameWnd() : FindParentFrame(this);
+    // Like every forwarder, nothing for a bar without a dock site.
+    CWnd* pSite = GetDockSiteFrameWnd();
     if (pSite == NULL || m_bBarsInDialog) return;
+    if (!bUseStoredDockSite) pSite = FindParentFrame(this);
+    if (pSite == NULL) return;
     CQelPDockManager* pManager = g_QelGlobalUtils.GetDockManager(pSite);
     CQelPControlBar* pBar = DYNAMIC_DOWNCAST(CQelPControlBar, this);
     if (pManager != NULL && pBar != NULL) pManager->AttachBarToDockSite(pBar, 0, NULL);
@@ -496,6 +499,16 @@ void CQelPBaseControlBar::OnSettingChange(UINT, LPCTSTR) {
 
 // ---- Commands and messages ------------------------------------------------------------------
 
+// Whether the answer to a tooltip's text request carries a text: a string
+// resource id (lpszText below 0x10000, loaded from hinst by the tooltip; never
+// a pointer to read), the callback mark, or a string that is not empty.
+template <class TDispInfo, class TChar>
+static BOOL HasTipText(const TDispInfo* pInfo, TChar* pCallback) {
+    if (pInfo->lpszText == NULL) return FALSE;
+    if (IS_INTRESOURCE(pInfo->lpszText) || pInfo->lpszText == pCallback) return TRUE;
+    return *pInfo->lpszText != 0 || pInfo->szText[0] != 0 || pInfo->hinst != NULL;
+}
+
 LRESULT CQelPBaseControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_DRAWITEM:
@@ -520,17 +533,9 @@ LRESULT CQelPBaseControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
             // A tooltip's text request the owner left empty goes on to the
             // bar's default processing.
             NMHDR* pHdr = (NMHDR*)lParam;
-            if (pHdr->code == TTN_GETDISPINFOW) {
-                NMTTDISPINFOW* p = (NMTTDISPINFOW*)lParam;
-                if (p->lpszText == NULL ||
-                    (p->lpszText != LPSTR_TEXTCALLBACKW && *p->lpszText == 0 && p->szText[0] == 0 && p->hinst == NULL))
-                    return DefWindowProc(message, wParam, lParam);
-            } else if (pHdr->code == TTN_GETDISPINFOA) {
-                NMTTDISPINFOA* p = (NMTTDISPINFOA*)lParam;
-                if (p->lpszText == NULL ||
-                    (p->lpszText != LPSTR_TEXTCALLBACKA && *p->lpszText == 0 && p->szText[0] == 0 && p->hinst == NULL))
-                    return DefWindowProc(message, wParam, lParam);
-            }
+            if ((pHdr->code == TTN_GETDISPINFOW && !HasTipText((NMTTDISPINFOW*)lParam, LPSTR_TEXTCALLBACKW)) ||
+                (pHdr->code == TTN_GETDISPINFOA && !HasTipText((NMTTDISPINFOA*)lParam, LPSTR_TEXTCALLBACKA)))
+                return DefWindowProc(message, wParam, lParam);
         }
         return lResult;
     }

@@ -201,7 +201,9 @@ public:
     void AddControlBarToDockSite(CQelPBaseControlBar* pBar);
     CQelPBaseControlBar* ControlBarFromPoint(CPoint point, int nSensitivity, BOOL bExactBar,
                                              CRuntimeClass* pRTCBarType);
-    // Docks this bar through the dock site's dock manager (its recent place).
+    // Docks this bar through the dock manager of its dock site, or of the
+    // frame it now lies in (bUseStoredDockSite FALSE); nothing for a bar
+    // without a dock site.
     void DockToFrame(BOOL bUseStoredDockSite = TRUE);
     BOOL InsertControlBar(CQelPBaseControlBar* pBar, CQelPBaseControlBar* pTarget, BOOL bAfter = TRUE);
     BOOL IsPointNearDockSite(CPoint point, DWORD& dwBarAlignment, BOOL& bOuterEdge);

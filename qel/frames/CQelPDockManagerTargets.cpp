@@ -115,37 +115,15 @@ BOOL CQelPDockManager::FindDockTargetWhileDragging(CWnd* pDragged, CPoint point,
                          ControlBarAtPoint(point, 15, TRUE, RUNTIME_CLASS(CQelPDockingControlBar), TRUE, pDraggedBar));
     if (pPane != NULL && pPane->GetDefaultSlider() != NULL && pPane != pDraggedBar) {
         if (pDraggedBar == NULL || !pPane->CanAcceptBar(pDraggedBar)) return FALSE;
-        if (IsSmartDockingShown()) {
-            // The pane's group places the dragged window as the highlighted
-            // marker of the central group says.
-            DWORD dwAlignment = 0;
-            CQelPDockingControlBar* pTarget = NULL;
-            pPane->GetDefaultSlider()->GetDockingTargetRect(pDragged, point, rectExpected, dwAlignment, pTarget,
-                                                            bDrawTab);
-            if (ppTarget != NULL) *ppTarget = pTarget;
-            return !rectExpected.IsRectEmpty();
-        }
-        if (ppTarget != NULL) *ppTarget = pPane;
-        const int nArea = pPane->GetDropArea(point, 15);
-        if (nArea == 3) {
-            bDrawTab = TRUE;
-            pPane->GetWindowRect(&rectExpected);
-            return TRUE;
-        }
+        // The pane's group gives the place, with or without the smart-docking
+        // markers: the part of the pane the split would cut off for the
+        // dragged window at the edge under the cursor, or the whole pane for
+        // a tab. The outline then shows where the drop puts the window.
         DWORD dwAlignment = 0;
-        if (nArea == 2 &&
-            g_QelGlobalUtils.GetDockAlignmentAtPoint(point, pPane, 15, this, FALSE, dwAlignment, CBRS_ALIGN_ANY)) {
-            // The half of the pane at the edge under the cursor.
-            pPane->GetWindowRect(&rectExpected);
-            switch (dwAlignment & CBRS_ALIGN_ANY) {
-            case CBRS_ALIGN_LEFT: rectExpected.right = rectExpected.left + rectExpected.Width() / 2; break;
-            case CBRS_ALIGN_RIGHT: rectExpected.left = rectExpected.right - rectExpected.Width() / 2; break;
-            case CBRS_ALIGN_TOP: rectExpected.bottom = rectExpected.top + rectExpected.Height() / 2; break;
-            default: rectExpected.top = rectExpected.bottom - rectExpected.Height() / 2; break;
-            }
-            return TRUE;
-        }
-        return FALSE;
+        CQelPDockingControlBar* pTarget = NULL;
+        pPane->GetDefaultSlider()->GetDockingTargetRect(pDragged, point, rectExpected, dwAlignment, pTarget, bDrawTab);
+        if (ppTarget != NULL) *ppTarget = pTarget;
+        return !rectExpected.IsRectEmpty();
     }
     DWORD dwAlignment = 0;
     BOOL bOuter = FALSE;

@@ -223,11 +223,13 @@ void CQelPMainClientAreaWnd::Serialize(CArchive& ar) {
 }
 
 // Finds or makes the child of a stored tab or child record; NULL skips it.
+// A tab record with a document name reopens that document whatever pane id
+// it carries; a plain child record with a pane id brings back that pane.
 static CQelPMDIChildWnd* RestoreChild(CQelPMainClientAreaWnd* pClient, const CString& strName, CObject* pObj,
                                       int nPaneId, BOOL bPlainChildren) {
     CQelPMDIFrameWnd* pFrame = pClient->GetMDIFrame();
     if (pFrame == NULL) return NULL;
-    if (!strName.IsEmpty() && nPaneId == -1) {
+    if (!strName.IsEmpty() && (nPaneId == -1 || !bPlainChildren)) {
         if (bPlainChildren || pClient->OpenedDocuments.Find(strName) != NULL)
             return pFrame->CreateNewWindow(strName, pObj);
         pClient->OpenedDocuments.AddTail(strName);

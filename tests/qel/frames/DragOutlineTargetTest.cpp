@@ -1,0 +1,65 @@
+// The place a dragged floating frame would take over a docked pane, as the
+// dock manager reports it for the drag outline: the pane's group decides, so
+// that at an edge of the pane the outline is the part the split would cut off
+// for the dragged window (its own width, at most half the pane's), the size
+// the window gets when dropped there.
+#include <afxwin.h>
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "CQelPDockManager.h"
+#include "CQelPMiniFrameWnd.h"
+#include "PaneFixture.h"
+
+namespace {
+
+class DragOutlineTarget : public ::testing::Test {
+protected:
+    DragOutlineTarget() : frame(TRUE) {}
+    void SetUp() override {
+        frame.Manager().EnabledDockAlignment = CBRS_ALIGN_ANY;
+        frame.Frame()->SetWindowPos(NULL, 0, 0, 900, 700, SWP_NOZORDER | SWP_NOACTIVATE);
+        frame.Frame()->ShowWindow(SW_SHOWNOACTIVATE);
+        frame.Frame()->RecalcLayout();
+    }
+    // A pane docked at the left edge of the frame, rect sized.
+    TestPane* DockedPane(UINT nID, const CRect& rect) {
+        panes.push_back(std::make_unique<TestPane>());
+        TestPane* p = panes.back().get();
+        EXPECT_TRUE(p->Make(frame.Frame(), nID, rect));
+        EXPECT_TRUE(p->DockToFrameWindow(CBRS_ALIGN_LEFT));
+        frame.Frame()->RecalcLayout();
+        return p;
+    }
+    DockingFrame frame;
+    std::vector<std::unique_ptr<TestPane>> panes;
+};
+
+}  // namespace
+
+TEST_F(DragOutlineTarget, AtAPanesEdgeTheOutlineIsTheSplitsShareOfTheDraggedWindow) {
+    TestPane* pDocked = DockedPane(601, CRect(0, 0, 320, 300));
+    TestPane* pDragged = DockedPane(602, CRect(0, 0, 90, 200));
+    ASSERT_TRUE(pDragged->FloatControlBar(CRect(600, 200, 690, 400), 0, true));
+    CQelPMiniFrameWnd* pFrame = pDragged->GetParentMiniFrame(TRUE);
+    ASSERT_NE(nullptr, pFrame);
+    ASSERT_NE(nullptr, pDocked->GetDefaultSlider());
+
+    CRect rectDocked, rectDragged;
+    pDocked->GetWindowRect(&rectDocked);
+    pDragged->GetWindowRect(&rectDragged);
+    ASSERT_LT(rectDragged.Width(), rectDocked.Width() / 2) << "the dragged pane is the narrower one";
+    // The cursor on the docked pane's right edge strip, in its middle.
+    const CPoint pt(rectDocked.right - 3, rectDocked.CenterPoint().y);
+    CRect rect;
+    BOOL bDrawTab = TRUE;
+    CQelPDockingControlBar* pTarget = NULL;
+    EXPECT_TRUE(frame.Manager().FindDockTargetWhileDragging(pFrame, pt, rect, bDrawTab, &pTarget));
+    EXPECT_EQ(pDocked, pTarget);
+    EXPECT_FALSE(bDrawTab);
+    // The dragged pane's width at the right of the docked one, its full height.
+    const int nCut = std::min((int)rectDocked.Width() / 2, (int)rectDragged.Width());
+    EXPECT_EQ(CRect(rectDocked.right - nCut, rectDocked.top, rectDocked.right, rectDocked.bottom), rect);
+}
