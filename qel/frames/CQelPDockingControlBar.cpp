@@ -302,7 +302,7 @@ void CQelPDockingControlBar::OnUpdateCmdUI(CWnd* pTarget, BOOL bDisableIfNoHandl
     const BOOL bActive = pFocus != NULL && (pFocus->GetSafeHwnd() == m_hWnd || IsChild(pFocus));
     if (bActive != m_bActive) {
         m_bActive = bActive;
-        OnActiveCaptionChanged();
+        OnChangeActiveState();
         SendMessage(WM_NCPAINT);
     }
 }
