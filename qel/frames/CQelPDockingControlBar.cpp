@@ -261,8 +261,13 @@ void CQelPDockingControlBar::ShowControlBar(BOOL bShow, BOOL bDelay, BOOL bActiv
             return;
         }
     }
-    if (GetParentMiniFrame(TRUE) != NULL) {
+    if (CQelPMiniFrameWnd* pMiniFrame = GetParentMiniFrame(TRUE)) {
         CQelPControlBar::ShowControlBar(bShow, bDelay, bActivate);
+        // A frame of several panes gives a hidden pane's room to the others
+        // (its sliders follow) and makes room again for a shown one.
+        CQelPMultiMiniFrameWnd* pMulti = DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, pMiniFrame);
+        if (pMulti != NULL && pMulti->GetSafeHwnd() != NULL && GetParent() == pMulti)
+            pMulti->ShowControlBar(this, bShow);
         return;
     }
     // A tabbed document shows and hides through its document (CQelPDockingControlBarTabs.cpp).
