@@ -257,7 +257,12 @@ void CQelPDockingControlBar::ShowControlBar(BOOL bShow, BOOL bDelay, BOOL bActiv
     // A tab shows and hides through its tabbed pane (CQelPDockingControlBarTabs.cpp).
     if (!m_bShowingTab) {
         if (CQelPBaseTabbedBar* pTabbed = GetParentTabbedBar()) {
+            const HWND hwndTabbed = pTabbed->GetSafeHwnd();
             pTabbed->ShowPane(this, bShow, bDelay, bActivate);
+            // A delayed show leaves the tab strip as it was: the tabbed pane
+            // lays it out, so no tab stands where a hidden one was.
+            if (bDelay && ::IsWindow(hwndTabbed) && CWnd::FromHandlePermanent(hwndTabbed) == pTabbed)
+                pTabbed->RecalcLayout();
             return;
         }
     }

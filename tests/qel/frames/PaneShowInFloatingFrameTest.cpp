@@ -162,4 +162,24 @@ TEST_F(PaneShowInFloatingFrame, ATabDraggedOffAFloatingTabbedPaneTellsItsFrameTh
     if (CWnd* pCapture = CWnd::GetCapture()) pCapture->SendMessage(WM_CANCELMODE);
 }
 
+// A tab of a floating tabbed pane hidden with the layout delayed: the tabbed
+// pane still lays its strip out, so the next tab moves into the hidden tab's
+// place.
+TEST_F(PaneShowInFloatingFrame, ATabHiddenWithTheLayoutDelayedLeavesNoGapInTheStrip) {
+    std::vector<TestPane*> tabs;
+    CQelPBaseTabbedBar* pTabbed = FloatingTabbed(tabs, {CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT, CBRS_ALIGN_BOTTOM});
+    ASSERT_NE(nullptr, pTabbed);
+    CQelPBaseTabWnd* pTabWnd = pTabbed->GetTabWindow();
+    ASSERT_EQ(3, pTabWnd->GetVisibleTabsNum());
+    CRect rectMiddle, rectLast;
+    ASSERT_TRUE(pTabWnd->GetTabRect(1, rectMiddle));
+    ASSERT_TRUE(pTabWnd->GetTabRect(2, rectLast));
+    ASSERT_LT(rectMiddle.left, rectLast.left);
+
+    tabs[1]->ShowControlBar(FALSE, TRUE, FALSE);
+    EXPECT_EQ(2, pTabWnd->GetVisibleTabsNum());
+    ASSERT_TRUE(pTabWnd->GetTabRect(2, rectLast));
+    EXPECT_EQ(rectMiddle.left, rectLast.left) << "the last tab stands where the hidden one was";
+}
+
 }  // namespace
