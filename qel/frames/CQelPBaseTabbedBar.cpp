@@ -390,7 +390,7 @@ void CQelPBaseTabbedBar::MoveToTabbedDocuments(BOOL bActiveTabOnly) {
     if (::IsWindow(hWnd) && GetTabCount() > 0 && GetVisibleTabCount() == 0) ShowControlBar(FALSE, FALSE, FALSE);
 }
 
-void CQelPBaseTabbedBar::OnActiveCaptionChanged() {
+void CQelPBaseTabbedBar::OnChangeActiveState() {
     if (m_pTabWnd == NULL) return;
     m_pTabWnd->m_bActiveCaption = m_bActive;
     if (m_pTabWnd->GetSafeHwnd() != NULL && CQelPVisualManager::GetInstance()->RedrawDockingTabsOnActivate())

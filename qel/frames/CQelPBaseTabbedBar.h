@@ -99,7 +99,7 @@ public:
     // Every tab's pane remembers its tab place, then the pane's own place.
     void StoreRecentDockInfo() override;
     // The tab window draws its active tab with the pane's active caption.
-    void OnActiveCaptionChanged() override;
+    void OnChangeActiveState() override;
     // The active tab's pane (bActiveTabOnly) or the pane of every visible
     // tab becomes a tabbed document of the MDI frame; nothing in another
     // frame. A pane left with hidden tabs only hides.

@@ -402,15 +402,23 @@ BOOL CQelPControlBar::CanDockTo(const CQelPBaseControlBar* pDockBar) const {
 BOOL CQelPControlBar::DockControlBar(CQelPBaseControlBar* pTarget, LPCRECT lpRect, int nDockMethod) {
     if (!OnBeforeDock(&pTarget, lpRect, nDockMethod)) return FALSE;
     if (!DockToTarget(pTarget, lpRect, nDockMethod)) return FALSE;
-    OnAfterDock(pTarget, lpRect, nDockMethod);
+    OnAfterDock(FinalDockTarget(pTarget), lpRect, nDockMethod);
     return TRUE;
 }
 
 BOOL CQelPControlBar::DockToBar(CQelPBaseControlBar* pTarget) {
     if (!OnBeforeDock(&pTarget, NULL, 1)) return FALSE;
     if (!DockToTarget(pTarget, NULL, 1)) return FALSE;
-    OnAfterDock(pTarget, NULL, 1);
+    OnAfterDock(FinalDockTarget(pTarget), NULL, 1);
     return TRUE;
+}
+
+CQelPBaseControlBar* CQelPControlBar::FinalDockTarget(CQelPBaseControlBar* pTarget) const {
+    // A bar of the dock bar rows ends on a dock bar, which may not be the one
+    // asked for (a double click goes to the recent one, or the dock manager
+    // chooses); a pane ends where its own docking put it.
+    if (!DocksAsPane() && m_pParentDockBar != NULL) return m_pParentDockBar;
+    return pTarget;
 }
 
 BOOL CQelPControlBar::OnBeforeDock(CQelPBaseControlBar**, LPCRECT, int) {

@@ -70,6 +70,8 @@ public:
     virtual void SetDockSite(CQelPDockBar* pDockBar, int nDockMethod);
     virtual BOOL DockToTarget(CQelPBaseControlBar* pTarget, LPCRECT lpRect, int nDockMethod);
     virtual BOOL OnBeforeDock(CQelPBaseControlBar** ppTarget, LPCRECT lpRect, int nDockMethod);
+    // After a dock: pTarget is where the bar ended, the dock bar that holds a
+    // bar of the rows (the recent one after a double click).
     virtual void OnAfterDock(CQelPBaseControlBar* /*pTarget*/, LPCRECT /*lpRect*/, int /*nDockMethod*/) {}
     virtual void Reparent(CWnd* pNewParent, int nDockMethod);
     // The recent dock bar, row, row index, alignment and docked rectangle
@@ -297,6 +299,9 @@ protected:
     // bar (FindDockTarget), or the bar floats at the outline's rectangle
     // (screen) unless the target is the bar itself.
     void DropAtOutline(const CRect& rectOutline);
+    // Where a dock through DockToTarget ended: the dock bar that now holds a
+    // bar of the rows, else the target given.
+    CQelPBaseControlBar* FinalDockTarget(CQelPBaseControlBar* pTarget) const;
 
     int m_cxLeftBorder;  // border sizes, pixels
     int m_cxRightBorder;

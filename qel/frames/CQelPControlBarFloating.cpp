@@ -39,10 +39,14 @@ BOOL CQelPControlBar::FloatControlBar(CRect rect, int nDockMethod, bool bShow) {
     CQelPDockManager* pManager = GetDockSiteManager();
     if (nDockMethod != 1 && pManager != NULL && !CQelPDockManager::RestoringLayout) StoreRecentDockInfo();
     m_recentDockInfo.m_rectRecentFloatingRect = rect;
+    // The frame starts out knowing where the bar floats.
+    pMiniFrame->SetRecentFloatingRect(m_recentDockInfo.m_rectRecentFloatingRect);
 
     CWnd* pOldParent = GetParent();
     CWnd* pOldDockBar = (CWnd*)m_pParentDockBar;
     OnBeforeChangeParent(pMiniFrame, FALSE);
+    // The button-up ends the drag here and keeps the frame that carries it on
+    // (a tab hands it on to the floating frame of its tabbed pane).
     if (nDockMethod == 1) SendMessage(WM_LBUTTONUP, 0xFFFF, 0);
     SetParent(pMiniFrame);
     OnAfterChangeParent(pOldDockBar != NULL ? pOldDockBar : pOldParent);

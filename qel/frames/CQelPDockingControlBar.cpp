@@ -257,12 +257,22 @@ void CQelPDockingControlBar::ShowControlBar(BOOL bShow, BOOL bDelay, BOOL bActiv
     // A tab shows and hides through its tabbed pane (CQelPDockingControlBarTabs.cpp).
     if (!m_bShowingTab) {
         if (CQelPBaseTabbedBar* pTabbed = GetParentTabbedBar()) {
+            const HWND hwndTabbed = pTabbed->GetSafeHwnd();
             pTabbed->ShowPane(this, bShow, bDelay, bActivate);
+            // A delayed show leaves the tab strip as it was: the tabbed pane
+            // lays it out, so no tab stands where a hidden one was.
+            if (bDelay && ::IsWindow(hwndTabbed) && CWnd::FromHandlePermanent(hwndTabbed) == pTabbed)
+                pTabbed->RecalcLayout();
             return;
         }
     }
-    if (GetParentMiniFrame(TRUE) != NULL) {
+    if (CQelPMiniFrameWnd* pMiniFrame = GetParentMiniFrame(TRUE)) {
         CQelPControlBar::ShowControlBar(bShow, bDelay, bActivate);
+        // A frame of several panes gives a hidden pane's room to the others
+        // (its sliders follow) and makes room again for a shown one.
+        CQelPMultiMiniFrameWnd* pMulti = DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, pMiniFrame);
+        if (pMulti != NULL && pMulti->GetSafeHwnd() != NULL && GetParent() == pMulti)
+            pMulti->ShowControlBar(this, bShow);
         return;
     }
     // A tabbed document shows and hides through its document (CQelPDockingControlBarTabs.cpp).
@@ -302,7 +312,7 @@ void CQelPDockingControlBar::OnUpdateCmdUI(CWnd* pTarget, BOOL bDisableIfNoHandl
     const BOOL bActive = pFocus != NULL && (pFocus->GetSafeHwnd() == m_hWnd || IsChild(pFocus));
     if (bActive != m_bActive) {
         m_bActive = bActive;
-        OnActiveCaptionChanged();
+        OnChangeActiveState();
         SendMessage(WM_NCPAINT);
     }
 }

@@ -131,6 +131,8 @@ public:
     virtual int GetDropArea(CPoint point, int nSensitivity);
 
     // ---- Caption --------------------------------------------------------------------------
+    // Switches the caption on (the caption height of the current metrics)
+    // or off; a pane created without a caption stays without one.
     void EnableGripper(BOOL bEnable) override;
     virtual void DrawNonClient(CDC* pDC);
     virtual void EraseNonClient(CDC* pDC, CRect rect);
@@ -225,7 +227,9 @@ public:
     // it (OnCloseDockingBar); TRUE for any other window.
     static BOOL AskFrameCloseDockingBar(CWnd* pFrame, CQelPDockingControlBar* pBar);
     void OnUpdateCmdUI(CWnd* pTarget, BOOL bDisableIfNoHandler) override;
-    virtual void OnActiveCaptionChanged() {}
+    // The focus came into the pane or left it (its active state changed);
+    // nothing here, tabbed panes refresh their tabs.
+    virtual void OnChangeActiveState() {}
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
     // ---- Floating (CQelPDockingControlBarDocking.cpp) ---------------------------------------

@@ -47,11 +47,9 @@ int CQelPDockingControlBar::CalcCaptionHeight() const {
 }
 
 void CQelPDockingControlBar::EnableGripper(BOOL bEnable) {
+    // A pane made without a caption keeps none: switching the caption on
+    // gives back only the caption the pane was created with.
     m_nCaptionHeight = (bEnable && m_bHasGripper) ? CalcCaptionHeight() : 0;
-    if (bEnable && !m_bHasGripper) {
-        m_bHasGripper = TRUE;
-        m_nCaptionHeight = CalcCaptionHeight();
-    }
     if (GetSafeHwnd() == NULL) return;
     // A library frame that is being closed is not laid out again.
     CWnd* pMain = AfxGetMainWnd();

@@ -163,6 +163,7 @@ public:
     BOOL StartTearOff(CQelPPopupMenu* pMenu);
     DWORD GetCaptionButtonFlags() const { return m_dwCaptionButtons; }
     CRect GetRecentFloatingRect() const { return m_rectRecentFloatingRect; }
+    void SetRecentFloatingRect(const CRect& rect) { m_rectRecentFloatingRect = rect; }
     void SetDockManager(CQelPDockManager* pManager) { m_pDockManager = pManager; }
     // The dock manager the frame was given, NULL when none.
     CQelPDockManager* GetGivenDockManager() const { return m_pDockManager; }

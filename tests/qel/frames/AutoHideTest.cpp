@@ -137,6 +137,8 @@ TEST_F(AutoHideTest, CtrlWithThePinPutsEveryPaneOfTheContainerAwayAndBringsTheSt
         EXPECT_EQ((DWORD)CBRS_ALIGN_LEFT, p->GetAutoHideButton()->GetAlignment());
         EXPECT_FALSE(p->IsSliding()) << "no animation";
     }
+    // A hidden pane of the container stays out: put into auto-hide mode it
+    // would come back as a button on the strip although it was closed.
     for (TestPane* p : {hidden, keeps, right}) EXPECT_FALSE(p->IsAutoHideMode());
     EXPECT_FALSE(hidden->GetStyle() & WS_VISIBLE);
     EXPECT_TRUE(keeps->GetStyle() & WS_VISIBLE);

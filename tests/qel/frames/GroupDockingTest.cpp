@@ -28,7 +28,9 @@ protected:
     TestPane* NewPane(const CRect& rect) {
         panes.push_back(std::make_unique<TestPane>());
         TestPane* p = panes.back().get();
-        p->Make(frame.Frame(), 400 + (UINT)panes.size(), rect, FALSE);
+        // Made with a caption that is switched off: the group docking switches it on.
+        p->Make(frame.Frame(), 400 + (UINT)panes.size(), rect, TRUE);
+        p->EnableGripper(FALSE);
         return p;
     }
     // a over b, 120 pixels wide, in the source; the slider is the source's only one.
