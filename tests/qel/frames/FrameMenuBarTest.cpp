@@ -11,6 +11,7 @@
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPMenuBar.h"
 #include "CQelPMenuHash.h"
+#include "CQelPPopupMenu.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarMenuButton.h"
 #include "CQelPToolbarSystemMenuButton.h"
