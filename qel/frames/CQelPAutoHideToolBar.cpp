@@ -13,8 +13,8 @@
 
 IMPLEMENT_DYNCREATE(CQelPAutoHideToolBar, CQelPControlBar)
 
-int CQelPAutoHideToolBar::m_nShowAHWndDelay = 400;
-CRuntimeClass* CQelPAutoHideToolBar::m_pAutoHideButtonRTS = RUNTIME_CLASS(CQelPAutoHideButton);
+int CQelPAutoHideToolBar::m_nHoverDelay = 400;
+CRuntimeClass* CQelPAutoHideToolBar::m_pButtonClass = RUNTIME_CLASS(CQelPAutoHideButton);
 
 BEGIN_MESSAGE_MAP(CQelPAutoHideToolBar, CQelPControlBar)
     ON_WM_CREATE()
@@ -43,7 +43,7 @@ int CQelPAutoHideToolBar::OnCreate(LPCREATESTRUCT) { return (int)Default(); }
 // ---- Buttons -----------------------------------------------------------------------------------
 
 CQelPAutoHideButton* CQelPAutoHideToolBar::AddButton(CWnd* pWndToHide, DWORD dwAlignment) {
-    CObject* pObject = m_pAutoHideButtonRTS != NULL ? m_pAutoHideButtonRTS->CreateObject() : NULL;
+    CObject* pObject = m_pButtonClass != NULL ? m_pButtonClass->CreateObject() : NULL;
     CQelPAutoHideButton* pButton = DYNAMIC_DOWNCAST(CQelPAutoHideButton, pObject);
     CQelPDockingControlBar* pPane = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pWndToHide);
     if (pButton == NULL || pPane == NULL) {
@@ -153,11 +153,7 @@ void CQelPAutoHideToolBar::SetActiveInGroup(BOOL bActive) {
     pRow->GetGroupBars(this, group);
     for (POSITION pos = group.GetHeadPosition(); pos != NULL;) {
         CQelPControlBar* pBar = (CQelPControlBar*)group.GetNext(pos);
-        if (pBar == this) continue;
-        if (CQelPAutoHideToolBar* pToolBar = DYNAMIC_DOWNCAST(CQelPAutoHideToolBar, pBar))
-            pToolBar->SetActiveInGroup(FALSE);
-        else
-            pBar->m_bActiveInGroup = FALSE;
+        if (pBar != this) pBar->SetActiveInGroup(FALSE);
     }
     if (CQelPDockBar* pDockBar = GetParentDockBar()) pDockBar->RepositionBars(CRect(0, 0, 0, 0));
 }
@@ -221,7 +217,7 @@ void CQelPAutoHideToolBar::OnMouseMove(UINT nFlags, CPoint point) {
         KillHoverTimer();
         if (!CQelPDockManager::SlideOnClick) {
             m_bReadyToDisplayAHWnd = TRUE;
-            m_nDisplayAHWndTimerID = SetTimer(HoverTimerId, (UINT)m_nShowAHWndDelay, NULL);
+            m_nDisplayAHWndTimerID = SetTimer(HoverTimerId, (UINT)m_nHoverDelay, NULL);
         }
     }
     SetHighlightedButton(pButton);

@@ -59,16 +59,16 @@ public:
     void DoPaint(CDC* pDC) override;
     // Stores the flag; TRUE makes every other bar of the group inactive and
     // re-lays out the strip.
-    virtual void SetActiveInGroup(BOOL bActive);
+    void SetActiveInGroup(BOOL bActive) override;
     BOOL OnShowControlBarMenu(CPoint) override { return FALSE; }
     BOOL AllowsListing() const override { return FALSE; }
     BOOL IsResizable() const override { return FALSE; }
     BOOL CanFloat() const override { return FALSE; }
 
     // Milliseconds the mouse rests on a hidden pane's button before it slides out: 400.
-    static int m_nShowAHWndDelay;
+    static int m_nHoverDelay;
     // The class of the buttons AddButton makes (CQelPAutoHideButton).
-    static CRuntimeClass* m_pAutoHideButtonRTS;
+    static CRuntimeClass* m_pButtonClass;
 
     static constexpr UINT_PTR HoverTimerId = 1;
 

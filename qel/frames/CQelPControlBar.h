@@ -235,6 +235,9 @@ public:
     BOOL m_bFirstInGroup;  // group flags of the bars of one row
     BOOL m_bLastInGroup;
     BOOL m_bActiveInGroup;
+    // Stores the active-in-group flag (an auto-hide toolbar also makes the
+    // other bars of its group inactive).
+    virtual void SetActiveInGroup(BOOL bActive) { m_bActiveInGroup = bActive; }
     // An auto-hide toolbar activates the pane it gives back when this is set
     // (the default).
     void SetActivateOnRestore(BOOL bActivate) { m_bActivateOnRestore = bActivate; }

@@ -43,6 +43,8 @@ protected:
         CQelPDockingControlBar::m_bDisableAnimation = FALSE;
         g_QelGlobalData.bIsRemoteSession = savedRemote;
         CQelPDockManager::SlideOnClick = FALSE;
+        // A test that stopped part-way leaves the look flag as it found it.
+        CQelPAutoHideButton::m_bOverlappedStyle = savedOverlapped;
     }
     TestPane* NewPane(const CRect& rect, LPCTSTR lpszText = L"Pane") {
         panes.push_back(std::make_unique<TestPane>());
@@ -70,6 +72,7 @@ protected:
     CQelPAutoHideDockBar* Strip(DWORD dwAlignment) { return frame.Manager().FindAutoHideDockBar(dwAlignment); }
 
     BOOL savedRemote = g_QelGlobalData.bIsRemoteSession;
+    BOOL savedOverlapped = CQelPAutoHideButton::m_bOverlappedStyle;
     DockingFrame frame;
     std::vector<std::unique_ptr<TestPane>> panes;
 };
@@ -173,14 +176,14 @@ IMPLEMENT_DYNCREATE(CountingAutoHideButton, CQelPAutoHideButton)
 // Unpinning gives the pane back through its button, so that a button class
 // of the application has its say.
 TEST_F(AutoHideTest, UnpinningGoesThroughTheButton) {
-    CRuntimeClass* pSaved = CQelPAutoHideToolBar::m_pAutoHideButtonRTS;
-    CQelPAutoHideToolBar::m_pAutoHideButtonRTS = RUNTIME_CLASS(CountingAutoHideButton);
+    CRuntimeClass* pSaved = CQelPAutoHideToolBar::m_pButtonClass;
+    CQelPAutoHideToolBar::m_pButtonClass = RUNTIME_CLASS(CountingAutoHideButton);
     CountingAutoHideButton::s_nLeaves = 0;
     TestPane* p = DockedPane();
     ASSERT_NE(nullptr, Pin(p));
     ASSERT_TRUE(p->GetAutoHideButton()->IsKindOf(RUNTIME_CLASS(CountingAutoHideButton)));
     p->SetAutoHideMode(FALSE, CBRS_ALIGN_LEFT);
-    CQelPAutoHideToolBar::m_pAutoHideButtonRTS = pSaved;
+    CQelPAutoHideToolBar::m_pButtonClass = pSaved;
     EXPECT_EQ(1, CountingAutoHideButton::s_nLeaves);
     EXPECT_FALSE(p->IsAutoHideMode());
 }
