@@ -221,8 +221,10 @@ public:
     // Disabled images of buttons groups are made grey from their images.
     virtual BOOL IsAlternateImages() const { return m_bAlternateImages; }
     void SetAlternateImages(BOOL bSet) { m_bAlternateImages = bSet; }
-    // The quick access toolbar sits on top, in the caption.
-    virtual BOOL IsQuickAccessToolbarOnTop() const { return m_bQuickAccessToolbarOnTop; }
+    // The quick access toolbar sits on top, in the caption: the bar replaces
+    // the frame's caption and the toolbar is placed on top. A bar that draws
+    // no caption keeps the toolbar below the ribbon whatever the placement.
+    virtual BOOL IsQuickAccessToolbarOnTop() const { return m_bReplaceFrameCaption && m_bQuickAccessToolbarOnTop; }
     void SetQuickAccessToolbarOnTop(BOOL bSet) { m_bQuickAccessToolbarOnTop = bSet; }
     // The element (of those added) whose popup menu is open, or NULL.
     virtual CQelPBaseRibbonElement* GetDroppedDown();
@@ -513,7 +515,7 @@ protected:
     int m_nBackstageIconOption;              // IconOption of backstage elements
     BOOL m_bHideDisabledSearchResults;       // disabled elements stay out of searches
     BOOL m_bAlternateImages;                 // groups make grey disabled images
-    BOOL m_bQuickAccessToolbarOnTop;         // the quick access toolbar sits in the caption
+    BOOL m_bQuickAccessToolbarOnTop;         // the toolbar placed on top (in the caption the bar draws)
     BOOL m_bFocusReturned;                   // an edit gave the keyboard focus back
     CToolTipCtrl* m_pToolTip;                // the bar's tooltip window, not owned; NULL: none
     int m_nTabSeparatorOpacity = 0;          // percent of the tab separators' opacity
