@@ -4,9 +4,10 @@
 // the elements on the right of the tab row and the customization table; the
 // application button is the application's (SetApplicationButton).
 //
-// It lays out and paints the toolbar's row (above the tabs when the toolbar
-// is on top, else below the page), the tab row with the application button,
-// and the active page (CQelPRibbonBarLayout.cpp); routes the mouse to them;
+// It lays out and paints the toolbar (in the caption when it is on top and
+// the bar draws the caption, else in its row below the page), the tab row
+// with the application button, and the active page
+// (CQelPRibbonBarLayout.cpp); routes the mouse to them;
 // takes Alt and F10 from its frame, shows key tips level by level and runs
 // the element whose tip is typed, minimizes and restores itself, shows the
 // print preview category in print preview mode, draws menu images with its
@@ -585,7 +586,7 @@ protected:
     CQelPBaseRibbonElement* m_pHighlightedElement;  // under the mouse, or NULL
     BOOL m_bTrackingMouse = FALSE;                  // WM_MOUSELEAVE is awaited
     BOOL m_bBackstageShown;                         // the backstage view is shown
-    int m_nCaptionHeight;                           // the toolbar's row above the tabs; 0: none
+    int m_nCaptionHeight;                           // the caption row above the tabs; 0: none
     int m_nTabRowHeight;                            // height of the tab row
 public:
     // --- the frame's caption drawn by the bar (CQelPRibbonBarCaption.cpp) -------------
