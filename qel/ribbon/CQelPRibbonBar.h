@@ -4,9 +4,10 @@
 // the elements on the right of the tab row and the customization table; the
 // application button is the application's (SetApplicationButton).
 //
-// It lays out and paints the toolbar's row (above the tabs when the toolbar
-// is on top, else below the page), the tab row with the application button,
-// and the active page (CQelPRibbonBarLayout.cpp); routes the mouse to them;
+// It lays out and paints the toolbar (in the caption when it is on top and
+// the bar draws the caption, else in its row below the page), the tab row
+// with the application button, and the active page
+// (CQelPRibbonBarLayout.cpp); routes the mouse to them;
 // takes Alt and F10 from its frame, shows key tips level by level and runs
 // the element whose tip is typed, minimizes and restores itself, shows the
 // print preview category in print preview mode, draws menu images with its
@@ -221,8 +222,10 @@ public:
     // Disabled images of buttons groups are made grey from their images.
     virtual BOOL IsAlternateImages() const { return m_bAlternateImages; }
     void SetAlternateImages(BOOL bSet) { m_bAlternateImages = bSet; }
-    // The quick access toolbar sits on top, in the caption.
-    virtual BOOL IsQuickAccessToolbarOnTop() const { return m_bQuickAccessToolbarOnTop; }
+    // The quick access toolbar sits on top, in the caption: the bar replaces
+    // the frame's caption and the toolbar is placed on top. A bar that draws
+    // no caption keeps the toolbar below the ribbon whatever the placement.
+    virtual BOOL IsQuickAccessToolbarOnTop() const { return m_bReplaceFrameCaption && m_bQuickAccessToolbarOnTop; }
     void SetQuickAccessToolbarOnTop(BOOL bSet) { m_bQuickAccessToolbarOnTop = bSet; }
     // The element (of those added) whose popup menu is open, or NULL.
     virtual CQelPBaseRibbonElement* GetDroppedDown();
@@ -513,7 +516,7 @@ protected:
     int m_nBackstageIconOption;              // IconOption of backstage elements
     BOOL m_bHideDisabledSearchResults;       // disabled elements stay out of searches
     BOOL m_bAlternateImages;                 // groups make grey disabled images
-    BOOL m_bQuickAccessToolbarOnTop;         // the quick access toolbar sits in the caption
+    BOOL m_bQuickAccessToolbarOnTop;         // the toolbar placed on top (in the caption the bar draws)
     BOOL m_bFocusReturned;                   // an edit gave the keyboard focus back
     CToolTipCtrl* m_pToolTip;                // the bar's tooltip window, not owned; NULL: none
     int m_nTabSeparatorOpacity = 0;          // percent of the tab separators' opacity
@@ -583,7 +586,7 @@ protected:
     CQelPBaseRibbonElement* m_pHighlightedElement;  // under the mouse, or NULL
     BOOL m_bTrackingMouse = FALSE;                  // WM_MOUSELEAVE is awaited
     BOOL m_bBackstageShown;                         // the backstage view is shown
-    int m_nCaptionHeight;                           // the toolbar's row above the tabs; 0: none
+    int m_nCaptionHeight;                           // the caption row above the tabs; 0: none
     int m_nTabRowHeight;                            // height of the tab row
 public:
     // --- the frame's caption drawn by the bar (CQelPRibbonBarCaption.cpp) -------------

@@ -39,19 +39,13 @@ void CQelPRibbonBar::RecalcLayout() {
 
 void CQelPRibbonBar::LayoutIn(CDC* pDC, const CRect& rectClient) {
     int y = rectClient.top;
-    // The quick access toolbar on top has a row of its own.
     m_QAToolbar.SetParentRibbonBar(this);
     CSize sizeQAT = m_QAToolbar.GetRegularSize(pDC);
-    if (m_bReplaceFrameCaption) {
-        // The frame's caption (CQelPRibbonBarCaption.cpp) holds the toolbar on top.
-        y += LayoutCaption(pDC, rectClient, sizeQAT);
-    } else {
-        LayoutCaption(pDC, rectClient, sizeQAT);
-        if (m_bQuickAccessToolbarOnTop) {
-            m_QAToolbar.SetRect(CRect(rectClient.left, y, rectClient.left + sizeQAT.cx, y + sizeQAT.cy));
-            y += sizeQAT.cy;
-        }
-    }
+    // The frame's caption (CQelPRibbonBarCaption.cpp) holds the toolbar on
+    // top; without it the toolbar stands below the ribbon.
+    const BOOL bQATOnTop = IsQuickAccessToolbarOnTop();
+    const int nCaption = LayoutCaption(pDC, rectClient, sizeQAT);
+    if (m_bReplaceFrameCaption) y += nCaption;
     m_nCaptionHeight = y - rectClient.top;
 
     // The tab row.
@@ -91,7 +85,7 @@ void CQelPRibbonBar::LayoutIn(CDC* pDC, const CRect& rectClient) {
     y = rectTabRow.bottom;
 
     // The page, then the toolbar's own row below it.
-    const int nQATBelow = m_bQuickAccessToolbarOnTop ? 0 : sizeQAT.cy;
+    const int nQATBelow = bQATOnTop ? 0 : sizeQAT.cy;
     for (INT_PTR i = 0; i < m_arCategories.GetSize(); ++i)
         if (m_arCategories[i] != m_pActiveCategory) m_arCategories[i]->SetRect(CRect(0, 0, 0, 0));
     if (m_pActiveCategory != NULL && !IsMinimized()) {
@@ -102,8 +96,7 @@ void CQelPRibbonBar::LayoutIn(CDC* pDC, const CRect& rectClient) {
     } else if (m_pActiveCategory != NULL) {
         m_pActiveCategory->SetRect(CRect(0, 0, 0, 0));
     }
-    if (!m_bQuickAccessToolbarOnTop)
-        m_QAToolbar.SetRect(CRect(rectClient.left, y, rectClient.left + sizeQAT.cx, y + sizeQAT.cy));
+    if (!bQATOnTop) m_QAToolbar.SetRect(CRect(rectClient.left, y, rectClient.left + sizeQAT.cx, y + sizeQAT.cy));
     m_QAToolbar.OnAfterChangeRect(pDC);
 }
 

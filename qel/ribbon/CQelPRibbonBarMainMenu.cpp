@@ -32,15 +32,10 @@ void CQelPRibbonBar::GetElementsByName(LPCTSTR lpszName, CQelPRibbonElementArray
     arr.RemoveAll();
     if (lpszName == NULL || *lpszName == 0) return;
     CQelPRibbonCategory* arSpecial[] = {m_pMainCategory, m_pSecondAppCategory};
-    for (CQelPRibbonCategory* pCategory : arSpecial) {
-        for (int p = 0; pCategory != NULL && p < pCategory->GetPanelCount(); ++p)
-            pCategory->GetPanel(p)->GetElementsByName(lpszName, arr);
-    }
-    for (INT_PTR i = 0; i < m_arCategories.GetSize(); ++i) {
-        CQelPRibbonCategory* pCategory = m_arCategories[i];
-        if (pCategory == m_pSecondAppCategory) continue;
-        for (int p = 0; p < pCategory->GetPanelCount(); ++p) pCategory->GetPanel(p)->GetElementsByName(lpszName, arr);
-    }
+    for (CQelPRibbonCategory* pCategory : arSpecial)
+        if (pCategory != NULL) pCategory->GetElementsByName(lpszName, arr);
+    for (INT_PTR i = 0; i < m_arCategories.GetSize(); ++i)
+        if (m_arCategories[i] != m_pSecondAppCategory) m_arCategories[i]->GetElementsByName(lpszName, arr);
     m_TabElements.GetElementsByName(lpszName, arr);
 }
 

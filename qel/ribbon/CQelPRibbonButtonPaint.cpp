@@ -104,7 +104,7 @@ void CQelPRibbonButton::DrawImage(CDC* pDC, BOOL bSmall, CRect rectImage) {
         if (m_pParentGroup != NULL && m_pParentGroup->GetImageSize() != CSize(0, 0))
             m_pParentGroup->DrawButtonImage(pDC, rectImage, this, nIndex);
         else if (m_pParent != NULL)
-            m_pParent->DrawImage(pDC, rectImage, nIndex, !bSmall, m_bIsDisabled);
+            m_pParent->DrawImage(pDC, rectImage, this, !bSmall, nIndex, TRUE);
         return;
     }
     const BOOL bSmallSize = bSmall || hIcon == m_hIconDraw;

@@ -1,9 +1,14 @@
 // The ribbon category: panels, images, elements and accessibility (the
 // layout, scrolling and input are in CQelPRibbonCategoryLayout.cpp).
+#include <algorithm>
+
 #include "CQelPBaseRibbonElement.h"
+#include "CQelPPopupMenu.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonCategory.h"
+#include "CQelPRibbonMainPanel.h"
 #include "CQelPRibbonPanel.h"
+#include "CQelPRibbonPanelMenuBar.h"
 #include "QelGlobalData.h"
 #include "QelRibbonGroupAccData.h"
 
@@ -20,6 +25,7 @@ void CQelPRibbonCategory::CommonInit(CQelPRibbonBar* pBar, LPCTSTR lpszName) {
     m_nKey = -1;
     m_bIsVisible = TRUE;
     m_dwDisplayMask = (DWORD)-1;
+    m_bPlainPanelOrder = FALSE;
     m_bIsActive = FALSE;
     m_bIsCustom = FALSE;
     m_pParentMenuBar = NULL;
@@ -82,6 +88,12 @@ BOOL CQelPRibbonCategory::IsScenicLook() const {
     return m_pParentRibbonBar != NULL && m_pParentRibbonBar->IsScenicLook();
 }
 
+CQelPBaseRibbonElement* CQelPRibbonCategory::GetParentButton() const {
+    if (m_pParentMenuBar == NULL || m_pParentMenuBar->GetSafeHwnd() == NULL) return NULL;
+    CQelPPopupMenu* pMenu = DYNAMIC_DOWNCAST(CQelPPopupMenu, m_pParentMenuBar->GetParent());
+    return pMenu != NULL ? pMenu->GetParentRibbonElement() : NULL;
+}
+
 // --- images -------------------------------------------------------------------
 
 int CQelPRibbonCategory::GetImageCount(BOOL bSmall) const {
@@ -104,21 +116,37 @@ CQelPToolBarImages& CQelPRibbonCategory::GetGrayImages(BOOL bIsLargeImage) {
     return gray;
 }
 
+BOOL CQelPRibbonCategory::DrawImage(CDC* pDC, CRect rectImage, CQelPBaseRibbonElement* pElement, BOOL bIsLargeImage,
+                                    int nIndex, BOOL bCenter) {
+    const BOOL bDisabled = pElement != NULL && pElement->IsDisabled();
+    return DrawListImage(pDC, rectImage, nIndex, bIsLargeImage, bDisabled, bCenter);
+}
+
 void CQelPRibbonCategory::DrawImage(CDC* pDC, CRect rect, int nIndex, BOOL bIsLargeImage, BOOL bDisabled) {
+    DrawListImage(pDC, rect, nIndex, bIsLargeImage, bDisabled, TRUE);
+}
+
+BOOL CQelPRibbonCategory::DrawListImage(CDC* pDC, CRect rect, int nIndex, BOOL bIsLargeImage, BOOL bDisabled,
+                                        BOOL bCenter) {
     // Disabled elements draw from the grey copy while the bar asks for it.
     const BOOL bGray = bDisabled && IsAlternateImages();
     CQelPToolBarImages& images = GetDrawImages(bIsLargeImage, bDisabled);
     if (bGray) bDisabled = FALSE;
-    if (pDC == NULL || rect.IsRectEmpty() || nIndex < 0 || nIndex >= images.GetCount()) return;
+    if (pDC == NULL || nIndex < 0 || nIndex >= images.GetCount()) return FALSE;
     // The button face is the list's transparent colour; a change of it
     // rebuilds the faded and shadow variants.
     images.SetTransparentColor(g_QelGlobalData.clrBtnFace);
     CSize sizeImage = images.GetImageSize();
+    CPoint pt = rect.TopLeft();
+    // A centred image larger than the rectangle starts at its corner.
+    if (bCenter)
+        pt.Offset(std::max<int>(0, (rect.Width() - sizeImage.cx) / 2),
+                  std::max<int>(0, (rect.Height() - sizeImage.cy) / 2));
     QelImagePassState ps;
-    if (!images.PrepareDrawImage(ps, sizeImage)) return;
-    images.Draw(pDC, rect.left + (rect.Width() - sizeImage.cx) / 2, rect.top + (rect.Height() - sizeImage.cy) / 2,
-                nIndex, FALSE, bDisabled);
+    if (!images.PrepareDrawImage(ps, sizeImage)) return FALSE;
+    images.Draw(pDC, pt.x, pt.y, nIndex, FALSE, bDisabled);
     images.EndDrawImage(ps);
+    return TRUE;
 }
 
 // --- panels -------------------------------------------------------------------
@@ -130,6 +158,10 @@ CQelPRibbonPanel* CQelPRibbonCategory::AddPanel(LPCTSTR lpszName, HICON hIcon) {
     m_nMinWidth = -1;
     m_nLastCategoryWidth = -1;
     return pPanel;
+}
+
+CQelPRibbonMainPanel* CQelPRibbonCategory::GetMainPanel() const {
+    return DYNAMIC_DOWNCAST(CQelPRibbonMainPanel, GetPanel(0));
 }
 
 CQelPRibbonPanel* CQelPRibbonCategory::GetPanel(int nIndex) const {
@@ -195,6 +227,10 @@ void CQelPRibbonCategory::GetElements(CQelPRibbonElementArray& arElements) {
 void CQelPRibbonCategory::GetElementsByID(UINT uiCmdID, CQelPRibbonElementArray& arElements) {
     for (INT_PTR i = 0; i < m_arPanels.GetSize(); ++i) m_arPanels[i]->GetElementsByID(uiCmdID, arElements);
     for (INT_PTR i = 0; i < m_arHidden.GetSize(); ++i) m_arHidden[i]->GetElementsByID(uiCmdID, arElements);
+}
+
+void CQelPRibbonCategory::GetElementsByName(LPCTSTR lpszName, CQelPRibbonElementArray& arElements) {
+    for (INT_PTR i = 0; i < m_arPanels.GetSize(); ++i) m_arPanels[i]->GetElementsByName(lpszName, arElements);
 }
 
 void CQelPRibbonCategory::GetVisibleElements(CQelPRibbonElementArray& arElements) {

@@ -17,8 +17,9 @@
 // use; CQelPRibbonCategoryStacked.cpp). Panels lie side by side, or, in a
 // vertical category, stacked top to bottom and scrolled up and down.
 // CopyFrom makes the category a copy of another, panels and images
-// included. Panels stand in the order of the bar's customization table and
-// hide as it says.
+// included. Panels stand in the order of the bar's customization table, or
+// in their stored order when the category asks for it (SetPlainPanelOrder),
+// and hide as the table says.
 #pragma once
 #include <afxtempl.h>
 #include <afxwin.h>
@@ -33,6 +34,7 @@
 class CQelPBaseRibbonElement;
 class CQelPRibbonBar;
 class CQelPRibbonCmdUI;
+class CQelPRibbonMainPanel;
 class CQelPRibbonPanel;
 class CQelPRibbonPanelMenuBar;
 
@@ -103,6 +105,9 @@ public:
     void SetParentRibbonBar(CQelPRibbonBar* pBar) { m_pParentRibbonBar = pBar; }
     CQelPRibbonPanelMenuBar* GetParentMenuBar() const { return m_pParentMenuBar; }
     void SetParentMenuBar(CQelPRibbonPanelMenuBar* pBar) { m_pParentMenuBar = pBar; }
+    // The element whose popup shows the category (a minimized ribbon's tab);
+    // NULL while the category is not shown in a popup.
+    CQelPBaseRibbonElement* GetParentButton() const;
     const CString& GetName() const { return m_strName; }
     // The name shown for the category: the name the bar's customization
     // table gives it, else its name.
@@ -113,6 +118,10 @@ public:
     void SetKey(int nKey) { m_nKey = nKey; }
     DWORD GetDisplayMask() const { return m_dwDisplayMask; }
     void SetDisplayMask(DWORD dwMask) { m_dwDisplayMask = dwMask; }
+    // The panels stand in the order they were added, whatever order the
+    // bar's customization table gives them.
+    BOOL IsPlainPanelOrder() const { return m_bPlainPanelOrder; }
+    void SetPlainPanelOrder(BOOL bSet = TRUE) { m_bPlainPanelOrder = bSet; }
     // The bar's mask shares no bit with the display mask.
     BOOL IsHiddenByMask() const;
     // The bar shows the category's tab (print preview hides the others).
@@ -143,10 +152,15 @@ public:
     CQelPToolBarImages& GetLargeImages() { return m_LargeImages; }
     int GetImageCount(BOOL bSmall) const;
     CSize GetImageSize(BOOL bSmall) const;
-    // Draws image nIndex of the small or large list centred in the
-    // rectangle; nothing for an index outside the list or an empty rectangle.
-    // A disabled image comes from the grey copy of the list (made from it on
-    // first use) while the bar has alternate images on.
+    // Draws the element's image nIndex of the large or small list: centred in
+    // rectImage with bCenter (never starting left of or above it), else at
+    // its top-left corner. A disabled element draws from the grey copy of the
+    // list while the bar has alternate images on. FALSE for an index outside
+    // the list (nothing drawn).
+    virtual BOOL DrawImage(CDC* pDC, CRect rectImage, CQelPBaseRibbonElement* pElement, BOOL bIsLargeImage, int nIndex,
+                           BOOL bCenter);
+    // Image nIndex of the small or large list centred in the rectangle, from
+    // the grey copy while bDisabled and the bar has alternate images on.
     void DrawImage(CDC* pDC, CRect rect, int nIndex, BOOL bIsLargeImage = FALSE, BOOL bDisabled = FALSE);
     // The bar makes disabled images grey from the plain ones.
     virtual BOOL IsAlternateImages() const;
@@ -161,6 +175,9 @@ public:
     CQelPRibbonPanel* FindPanelWithElem(const CQelPBaseRibbonElement* pElement) const;
     // The panels not hidden; their count.
     int GetVisiblePanels(CArray<CQelPRibbonPanel*, CQelPRibbonPanel*>& arPanels) const;
+    // The application menu panel when the category holds one as its first
+    // panel (the bar's main category), else NULL.
+    virtual CQelPRibbonMainPanel* GetMainPanel() const;
 
     // --- elements ---------------------------------------------------------------
     // Elements found by id but shown in no panel (owned).
@@ -172,6 +189,9 @@ public:
     CQelPBaseRibbonElement* FindByID(UINT uiCmdID, BOOL bVisibleOnly = TRUE, BOOL bNonCustom = TRUE) const;
     void GetElements(CQelPRibbonElementArray& arElements);
     void GetElementsByID(UINT uiCmdID, CQelPRibbonElementArray& arElements);
+    // Appends the elements of every panel whose text or tooltip holds the
+    // name (upper case compared).
+    void GetElementsByName(LPCTSTR lpszName, CQelPRibbonElementArray& arElements);
     void GetVisibleElements(CQelPRibbonElementArray& arElements);
     CQelPBaseRibbonElement* GetDroppedDown() const;
     CQelPBaseRibbonElement* GetFocused() const;
@@ -213,6 +233,9 @@ protected:
     void UpdateScrollButtons();
     // The grey copy of the small or large list, made on first use.
     CQelPToolBarImages& GetGrayImages(BOOL bIsLargeImage);
+    // Draws image nIndex of the list the element's state asks for (see
+    // DrawImage); FALSE for an index outside it.
+    BOOL DrawListImage(CDC* pDC, CRect rect, int nIndex, BOOL bIsLargeImage, BOOL bDisabled, BOOL bCenter);
     // A panel the customization hides or the bar's mask hides.
     BOOL IsPanelHidden(const CQelPRibbonPanel* pPanel) const;
     // Lays the panels out on a client DC of the bar with its font.
@@ -224,6 +247,7 @@ protected:
     int m_nKey;                                               // key in the bar's customization data
     BOOL m_bIsVisible;                                        // its tab is shown
     DWORD m_dwDisplayMask;                                    // shown while it shares a bit with the bar's mask
+    BOOL m_bPlainPanelOrder;                                  // panels in stored order, not the customized one
     BOOL m_bIsActive;                                         // the active page
     BOOL m_bIsCustom;                                         // created by customization
     CArray<CQelPRibbonPanel*, CQelPRibbonPanel*> m_arPanels;  // owned

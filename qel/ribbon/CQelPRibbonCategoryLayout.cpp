@@ -196,9 +196,10 @@ void CQelPRibbonCategory::RepositionPanels(CDC* pDC) {
     area.bottom = m_rect.bottom - kCategoryBottomMargin;
     int x = area.left - m_nScrollOffset;
     // Panels stand in the order of the bar's customization table (stored
-    // order for panels it gives no place).
+    // order for panels it gives no place), or in stored order when the
+    // category asks for it.
     CArray<CQelPRibbonPanel*, CQelPRibbonPanel*> arOrdered;
-    if (m_pParentRibbonBar != NULL)
+    if (m_pParentRibbonBar != NULL && !m_bPlainPanelOrder)
         m_pParentRibbonBar->GetCustomizationData().SortPanels(m_arPanels, arOrdered);
     else
         arOrdered.Copy(m_arPanels);

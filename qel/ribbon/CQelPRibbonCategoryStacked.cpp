@@ -177,6 +177,7 @@ void CQelPRibbonCategory::CopyFrom(const CQelPRibbonCategory& src) {
     m_nKey = src.m_nKey;
     m_bIsVisible = src.m_bIsVisible;
     m_dwDisplayMask = src.m_dwDisplayMask;
+    m_bPlainPanelOrder = src.m_bPlainPanelOrder;
     m_bIsCustom = src.m_bIsCustom;
     m_pParentRibbonBar = src.m_pParentRibbonBar;
     m_arCollapseOrder.Copy(src.m_arCollapseOrder);

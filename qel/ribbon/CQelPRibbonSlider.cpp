@@ -328,7 +328,9 @@ void CQelPRibbonSlider::OnMouseMove(CPoint point) {
         Redraw();
     }
     if (m_nPressed == PartThumb) {
-        const int nPos = GetPosFromPoint(point);
+        // Past an end of the track the position stays at that end: no new
+        // position, no notification.
+        const int nPos = std::min<int>(std::max<int>(GetPosFromPoint(point), m_nMin), m_nMax);
         if (nPos != m_nPos) {
             SetPos(nPos, TRUE);
             NotifyOwner();

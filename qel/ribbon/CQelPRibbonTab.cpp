@@ -181,10 +181,14 @@ CQelPRibbonTab* CQelPRibbonTab::GetNeighbourTab(BOOL bNext) const {
     if (pBar == NULL) return NULL;
     const int nIndex = pBar->GetCategoryIndex(m_pParent);
     if (nIndex < 0) return NULL;
+    // The neighbours are the tab row's: the tabs of the categories the bar
+    // shows (print preview, the display mask and customization hide others).
     const int nStep = bNext ? 1 : -1;
     for (int i = nIndex + nStep; i >= 0 && i < pBar->GetCategoryCount(); i += nStep) {
         CQelPRibbonCategory* pCategory = pBar->GetCategory(i);
-        if (!pCategory->IsHiddenByMask()) return &pCategory->GetTab();
+        if (pCategory->IsVisible() && !pCategory->IsHiddenByMask() &&
+            !pBar->GetCustomizationData().IsCategoryHidden(pCategory))
+            return &pCategory->GetTab();
     }
     return NULL;
 }

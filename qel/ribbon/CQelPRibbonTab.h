@@ -23,8 +23,9 @@ public:
     HRESULT get_accDefaultAction(VARIANT varChild, BSTR* pszDefaultAction) override;
     HRESULT accHitTest(long xLeft, long yTop, VARIANT* pvarChild) override;
     // From the tab itself, left and previous give the tab of the previous
-    // shown category, right and next that of the next (VT_DISPATCH); S_FALSE
-    // from a child or without a neighbour.
+    // category the bar shows in its tab row (print preview, the display mask
+    // and customization hide categories), right and next that of the next
+    // one (VT_DISPATCH); S_FALSE from a child or without a neighbour.
     HRESULT accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt) override;
     // The key tip box centred under the tab's text, its top 2 pixels above
     // the tab's bottom; empty without a key tip size or a rectangle.

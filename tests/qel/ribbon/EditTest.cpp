@@ -621,6 +621,9 @@ const GlassCase kGlassCases[] = {
 };
 
 void PlaceOnBar(RibbonFrame& host, const GlassCase& c, TestEdit& e) {
+    // The toolbar is in the caption when the bar draws the caption and the
+    // toolbar is placed on top.
+    host.bar().SetReplaceFrameCaption(c.quickAccessOnTop);
     host.bar().SetQuickAccessToolbarOnTop(c.quickAccessOnTop);
     host.bar().SetTransparentCaption(c.caption);
     host.bar().SetTabRowOnGlass(c.tabRowOnGlass);

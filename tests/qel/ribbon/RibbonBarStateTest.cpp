@@ -45,6 +45,8 @@ class StateFrame : public RibbonFrame {
 public:
     StateFrame() {
         if (!IsMade()) return;
+        // The bar draws the frame's caption: a toolbar placed on top sits there.
+        bar().SetReplaceFrameCaption(TRUE);
         CQelPRibbonPanel* pPanel = bar().AddCategory(L"Home")->AddPanel(L"File");
         for (UINT nID = 0x8001; nID <= 0x8004; ++nID) pPanel->Add(new CQelPRibbonButton(nID, L"Command"));
     }

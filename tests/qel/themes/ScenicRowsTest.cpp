@@ -325,6 +325,8 @@ TEST_F(ScenicRows, QuickAccessToolbarFillBelowTheRibbonOnly) {
     EXPECT_EQ(QelNoColor, m_pLook->OnDrawRibbonButtonsGroup(&canvas.cdc(), &group, CRect(0, 0, 30, 20)));
     EXPECT_EQ(30 * 20, canvas.Count(kScnSentinel)) << "a group that is not the toolbar";
 
+    // On top of the ribbon: in the caption the bar draws.
+    bar.SetReplaceFrameCaption(TRUE);
     bar.SetQuickAccessToolbarOnTop(TRUE);
     canvas.Fill(kScnSentinel);
     m_pLook->OnDrawRibbonButtonsGroup(&canvas.cdc(), &qat, CRect(0, 0, 30, 20));
