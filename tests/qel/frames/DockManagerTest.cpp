@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "CQelPMiniFrameWnd.h"
 #include "CQelPToolBar.h"
 #include "DockingFixture.h"
 #include "MessagePump.h"

@@ -10,17 +10,9 @@
 #include "CQelPTabbedControlBar.h"
 #include "DialogTemplate.h"
 #include "DockingFixture.h"
+#include "FrameTestDoubles.h"
 
 namespace {
-
-// A command user interface that records the check it is given.
-class CheckRecorder : public CCmdUI {
-public:
-    int nCheck = -1;
-    void SetCheck(int n) override { nCheck = n; }
-    void Enable(BOOL) override {}
-    void SetText(LPCTSTR) override {}
-};
 
 TEST(FrameDocking, TheFirstPaneFillsWhatTheBarsLeave) {
     DockingFrame f;
@@ -54,13 +46,13 @@ TEST(FrameDocking, ViewToolbarTogglesTheBarWithThatId) {
     CheckRecorder ui;
     ui.m_nID = ID_VIEW_TOOLBAR;
     ui.DoUpdate(f.Frame(), FALSE);
-    EXPECT_EQ(1, ui.nCheck);
+    EXPECT_EQ(1, ui.m_nCheck);
     f.Frame()->SendMessage(WM_COMMAND, ID_VIEW_TOOLBAR);
     EXPECT_FALSE(toolbar->IsVisible());
     EXPECT_EQ(0, f.DockBar(CBRS_ALIGN_TOP)->GetThickness());
     EXPECT_EQ(f.Client().top, f.Manager().InnerDockRect.top);
     ui.DoUpdate(f.Frame(), FALSE);
-    EXPECT_EQ(0, ui.nCheck);
+    EXPECT_EQ(0, ui.m_nCheck);
     f.Frame()->SendMessage(WM_COMMAND, ID_VIEW_TOOLBAR);
     EXPECT_TRUE(toolbar->IsVisible());
     EXPECT_EQ(28, f.DockBar(CBRS_ALIGN_TOP)->GetThickness());

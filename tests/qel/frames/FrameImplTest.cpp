@@ -39,6 +39,7 @@
 #include "CQelPVisualManager.h"
 #include "CQelPWinApp.h"
 #include "CQelPWorkspace.h"
+#include "FrameTestDoubles.h"
 #include "PaneFixture.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
@@ -128,18 +129,6 @@ BOOL KeyExists(const CString& path) {
     ::RegCloseKey(hKey);
     return TRUE;
 }
-
-// A toolbar that takes one mnemonic letter.
-class LetterBar : public CQelPToolBar {
-public:
-    explicit LetterBar(UINT nLetter) : m_nLetter(nLetter) {}
-    BOOL TranslateChar(UINT nChar) override {
-        m_nAsked++;
-        return nChar == m_nLetter;
-    }
-    UINT m_nLetter;
-    int m_nAsked = 0;
-};
 
 // A view for the OLE document of a frame.
 class BlankOleView : public CView {
@@ -839,14 +828,6 @@ TEST(SdiFrame, AltOrF10ClosesAnOpenPopupMenuOtherSystemKeysDoNot) {
 }
 
 namespace {
-// An application that records the help requests that reach it.
-class HelpRecordingApp : public CWinApp {
-public:
-    HelpRecordingApp() : CWinApp(L"HelpRecording") {}
-    void WinHelp(DWORD_PTR dwData, UINT) override { m_requests.push_back(dwData); }
-    void HtmlHelp(DWORD_PTR dwData, UINT) override { m_requests.push_back(dwData); }
-    std::vector<DWORD_PTR> m_requests;
-};
 // A library frame whose context-help mark the test sets.
 class HelpMarkFrame : public CQelPFrameWnd {
 public:

@@ -22,6 +22,7 @@
 #include "CQelPPopupWindow.h"
 #include "CQelPToolBar.h"
 #include "CQelPWorkspace.h"
+#include "FrameTestDoubles.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 #include "RecordingVisualManager.h"
@@ -80,28 +81,6 @@ struct OwnerDrawnLook {
         look.Set(QelVMSlot_IsOwnerDrawnCaption, TRUE);
         look.Set(QelVMSlot_GetNcButtonSize, CSize(20, 18));
     }
-};
-
-// A toolbar that takes one mnemonic letter.
-class LetterBar : public CQelPToolBar {
-public:
-    explicit LetterBar(UINT nLetter) : m_nLetter(nLetter) {}
-    BOOL TranslateChar(UINT nChar) override { return nChar == m_nLetter; }
-    UINT m_nLetter;
-};
-
-// Records the check a command update gives.
-class CheckRecorder : public CCmdUI {
-public:
-    explicit CheckRecorder(UINT nID) {
-        m_nID = nID;
-        m_nIndex = 0;
-        m_nIndexMax = 1;
-    }
-    void Enable(BOOL) override {}
-    void SetCheck(int nCheck) override { m_nCheck = nCheck; }
-    void SetText(LPCTSTR) override {}
-    int m_nCheck = -1;
 };
 
 }  // namespace
@@ -225,14 +204,6 @@ TEST(FrameMessages, TheViewCommandsShowAndHideTheBarOfTheirIdInBothFrames) {
 // ---- Help ----
 
 namespace {
-// An application that records the help requests that reach it.
-class HelpRecordingApp : public CWinApp {
-public:
-    HelpRecordingApp() : CWinApp(L"FrameMessagesHelp") {}
-    void WinHelp(DWORD_PTR dwData, UINT) override { m_requests.push_back(dwData); }
-    void HtmlHelp(DWORD_PTR dwData, UINT) override { m_requests.push_back(dwData); }
-    std::vector<DWORD_PTR> m_requests;
-};
 // A window that, reached from inside the frame's help-mode loop, looks at
 // the frame and the toolbars, asks for help without data as the loop's own
 // request would, and ends help mode with Esc.
