@@ -1,5 +1,7 @@
 // The gallery's data, item elements, ribbon layout, scrolling, selection and
 // copies.
+#include <afxcmn.h>
+
 #include <algorithm>
 
 #include "CQelPGlobalUtils.h"
@@ -88,9 +90,13 @@ void CQelPRibbonPaletteButton::RemoveAllIcons() {
 void CQelPRibbonPaletteButton::CreateIcons() {
     RemoveAllIcons();
     if (!m_bIsOwnerDraw) m_nIcons = m_imagesPalette.GetCount();
+    const int nGroups = (int)m_arGroupLen.GetSize();
     int nGroup = 0;
     for (int i = 0; i < m_nIcons; ++i) {
-        if (nGroup < m_arGroupLen.GetSize() && m_arGroupLen[nGroup] == i) {
+        // A group without items has no first item and so no caption; the
+        // groups after it keep theirs.
+        while (nGroup + 1 < nGroups && m_arGroupLen[nGroup + 1] <= i) ++nGroup;
+        if (nGroup < nGroups && m_arGroupLen[nGroup] == i) {
             CString strName = m_arGroupNames[nGroup++];
             if (!strName.IsEmpty()) strName = L"   " + strName;
             CQelPRibbonLabel* pCaption = new CQelPRibbonLabel(strName);
@@ -344,6 +350,15 @@ void CQelPRibbonPaletteButton::RebuildIconLocations() {
         }
     }
     PlaceNavElements();
+    RefreshBarToolTip();
+}
+
+void CQelPRibbonPaletteButton::RefreshBarToolTip() {
+    // A tip the bar shows over the gallery asks for its text again: the
+    // items under the cursor and the scroll buttons' row range have moved.
+    CQelPRibbonBar* pBar = GetRibbonBar();
+    CToolTipCtrl* pTip = pBar != NULL ? pBar->GetToolTipCtrl() : NULL;
+    if (pTip != NULL && pTip->GetSafeHwnd() != NULL) pTip->Update();
 }
 
 void CQelPRibbonPaletteButton::PlaceNavElements() {

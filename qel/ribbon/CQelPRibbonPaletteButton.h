@@ -232,6 +232,8 @@ protected:
     int CalcScrollMax() const;
     // Splits the navigation column into the three navigation elements.
     void PlaceNavElements();
+    // The tip shown by the gallery's ribbon bar takes the new layout's text.
+    void RefreshBarToolTip();
     // Checks the item of the index and unchecks every other.
     void CheckOnly(int nItemIndex);
     // Drops the cached button icon that shows the selected item's image.
