@@ -183,12 +183,18 @@ TEST(MenuBar, InCustomizeModeTheShownMenuIsSavedAndLoadedAgain) {
     b.bar.CreateFromMenu(hMenu, TRUE);
     b.bar.RemoveButton(1);
     ASSERT_EQ("MB", Kinds(b.bar));
-    CQelPToolbarButton* pFirst = b.bar.GetButton(0);
+    // The shown button carries a mark that neither the layout nor the saved
+    // state keeps (a new button may take the old one's address).
+    auto* pFirst = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, b.bar.GetButton(0));
+    ASSERT_NE(nullptr, pFirst);
+    pFirst->m_bDelayedPopup = TRUE;
     QelCustomizeMode = b.host.Wnd();
     b.bar.CreateFromMenu(hMenu);
     QelCustomizeMode = NULL;
     EXPECT_EQ("MB", Kinds(b.bar)) << "the customized layout, saved before it was loaded";
-    EXPECT_NE(pFirst, b.bar.GetButton(0)) << "the buttons were made again";
+    auto* pNewFirst = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, b.bar.GetButton(0));
+    ASSERT_NE(nullptr, pNewFirst);
+    EXPECT_FALSE(pNewFirst->m_bDelayedPopup) << "the buttons were made again";
     EXPECT_EQ(CString(_T("&File")), b.bar.GetButton(0)->m_strText);
     ::DestroyMenu(hMenu);
 }
