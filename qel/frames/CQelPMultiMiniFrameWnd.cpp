@@ -334,11 +334,13 @@ LRESULT CQelPMultiMiniFrameWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM) {
 
 LRESULT CQelPMultiMiniFrameWnd::OnCheckEmptyMiniFrame(WPARAM, LPARAM) {
     m_barContainerManager.RemoveInvalidBars();
-    // A frame without panes goes, even while a pane's recent place still
-    // names one of its nodes: hidden, nothing would show it again (a pane
-    // that comes back gets a new frame) and every saved layout would carry
-    // it. A frame that holds only hidden panes hides.
-    const BOOL bGone = m_barContainerManager.ControlBars.IsEmpty();
+    if (m_barContainerManager.RootContainer != NULL) m_barContainerManager.RootContainer->CollapseEmptyNodes();
+    // A frame without panes goes once no pane's recent place names one of
+    // its nodes. While one does, the frame only hides: a docked pane sent
+    // back by a double click returns into its old place here and shows the
+    // frame again, and the last record to let go of the nodes checks the
+    // frame once more. A frame that holds only hidden panes hides too.
+    const BOOL bGone = m_barContainerManager.ControlBars.IsEmpty() && m_barContainerManager.GetRefCountTotal() == 0;
     if (bGone || m_barContainerManager.GetVisibleBarCount() == 0) {
         // The drag of the frame ends.
         if (m_bCaptured)

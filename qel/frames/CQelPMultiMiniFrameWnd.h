@@ -12,7 +12,10 @@
 //
 // A pane that floated in this frame goes back into it (AddRecentControlBar):
 // into the node it left, or as a tab of the tabbed pane it was a tab of here
-// (StoreRecentTabInfo records that pane's node).
+// (StoreRecentTabInfo records that pane's node). A frame left by its last
+// pane therefore stays, hidden, while some pane's recent place names one of
+// its nodes, and goes when the last such record lets go (or with its owner).
+// A saved layout holds only frames that hold a bar.
 #pragma once
 #include "CQelPBarContainerManager.h"
 #include "CQelPMiniFrameWnd.h"

@@ -5,6 +5,7 @@
 #include "CQelPBarContainerManager.h"
 #include "CQelPDockingControlBar.h"
 #include "CQelPMiniFrameWnd.h"
+#include "CQelPMultiMiniFrameWnd.h"
 #include "CQelPRecentDockInfo.h"
 #include "CQelPSlider.h"
 #include "QelRegisteredMessages.h"
@@ -69,9 +70,21 @@ void CQelPRecentContainerInfo::Init() {
 void CQelPRecentContainerInfo::ReleaseNode(CQelPBarContainer*& pNode) {
     // A node its manager has already freed is only forgotten.
     if (pNode != NULL && CQelPBarContainer::IsLive(pNode)) {
-        if (pNode->Release() <= 0 && CQelPBarContainer::IsLive(pNode) && pNode->m_pContainerManager != NULL &&
-            pNode->m_pContainerManager->RootContainer != NULL)
-            pNode->m_pContainerManager->RootContainer->CollapseEmptyNodes();
+        // A floating frame of panes stays (hidden) while a record names one
+        // of its nodes: a node that no record names any more makes the frame
+        // check itself again.
+        HWND hFloatingFrame = NULL;
+        if (CQelPBarContainerManager* pManager = pNode->m_pContainerManager)
+            if (pManager->DefaultSlider == NULL &&
+                DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, pManager->GetDockSite()) != NULL)
+                hFloatingFrame = pManager->GetDockSite()->GetSafeHwnd();
+        if (pNode->Release() <= 0) {
+            if (CQelPBarContainer::IsLive(pNode) && pNode->m_pContainerManager != NULL &&
+                pNode->m_pContainerManager->RootContainer != NULL)
+                pNode->m_pContainerManager->RootContainer->CollapseEmptyNodes();
+            if (hFloatingFrame != NULL && ::IsWindow(hFloatingFrame))
+                ::PostMessageW(hFloatingFrame, QelPMSG_CHECKEMPTYMINIFRAME, 0, 0);
+        }
     }
     pNode = NULL;
 }

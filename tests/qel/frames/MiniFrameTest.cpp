@@ -1831,7 +1831,7 @@ TEST_F(MultiFrameTest, AOnePaneFrameRestingOnAFrameOfPanesMergesIntoIt) {
 }
 
 // A frame of two panes resting at a frame edge docks as a whole: both panes
-// leave it, and it goes.
+// leave it, and it hides, kept for the panes that remember their place in it.
 TEST_F(MultiFrameTest, AFrameOfPanesAtAnEdgeDocksAllItsPanes) {
     FloatPane *a = NULL, *b = NULL;
     CQelPMultiMiniFrameWnd* p = FloatMulti(&a, CRect(300, 200, 600, 500));
@@ -1849,7 +1849,9 @@ TEST_F(MultiFrameTest, AFrameOfPanesAtAnEdgeDocksAllItsPanes) {
     g_dwNow += 221;
     EXPECT_FALSE(frame.Manager().OnMoveMiniFrame(p));
     Pump();
-    EXPECT_FALSE(::IsWindow(hwnd));
+    ASSERT_TRUE(::IsWindow(hwnd));
+    EXPECT_FALSE(::IsWindowVisible(hwnd));
+    EXPECT_EQ(0, p->HasBar());
     EXPECT_EQ(nullptr, a->GetParentMiniFrame(TRUE));
     EXPECT_EQ(nullptr, b->GetParentMiniFrame(TRUE));
     EXPECT_TRUE(a->IsDocked());

@@ -294,7 +294,8 @@ TEST_F(MultiFrameGroupTest, APaneSentBackIntoItsFrameGivesItTheFocusOnlyWhenItAc
 
 // When its frame goes, a pane's memory of the frame's node goes with it: the
 // node is freed, and a later node may be given its address. The pane then
-// floats in a new frame of its own.
+// floats in a new frame of its own. (A frame left by its last pane waits
+// hidden for the panes that remember it; here it is destroyed meanwhile.)
 TEST_F(MultiFrameGroupTest, APaneForgetsTheNodeOfAFrameThatWent) {
     FocusPane* a = FloatingPane(L"First", CRect(300, 200, 600, 500));
     ASSERT_NE(nullptr, a);
@@ -308,10 +309,15 @@ TEST_F(MultiFrameGroupTest, APaneForgetsTheNodeOfAFrameThatWent) {
     ASSERT_EQ(nullptr, b->GetParentMiniFrame(TRUE));
     ASSERT_NE(nullptr, b->m_recentDockInfo.m_recentMiniFrameInfo.m_pRecentBarContainer);
 
-    // The last pane goes home too: the frame, holding no pane, goes.
+    // The last pane goes home too: the frame, holding no pane, hides; then
+    // it is destroyed.
     a->SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(20, 40));
     Pump();
     ASSERT_EQ(nullptr, a->GetParentMiniFrame(TRUE));
+    ASSERT_TRUE(::IsWindow(hwndFrame));
+    EXPECT_FALSE(::IsWindowVisible(hwndFrame));
+    pFrame->DestroyWindow();
+    Pump();
     EXPECT_FALSE(::IsWindow(hwndFrame));
     EXPECT_EQ(nullptr, b->m_recentDockInfo.m_recentMiniFrameInfo.m_pRecentBarContainer);
     EXPECT_EQ(nullptr, b->m_recentDockInfo.m_recentMiniFrameInfo.m_pRecentContainerOfTabWnd);

@@ -95,10 +95,13 @@ TEST_F(RecentTabTest, ATabSentOutOfADockedTabbedPaneRejoinsItWhenItsFrameDocksIt
     EXPECT_EQ(pTabbed, tabs[2]->m_recentDockInfo.GetRecentTabbedPane(TRUE));
 
     // The frame's double click docks it back: as a tab of that pane, active.
+    // The frame, which the pane remembers as its floating place, hides.
     const HWND hFrame = pFrame->GetSafeHwnd();
     pFrame->SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(10, 5));
     Pump();
-    EXPECT_FALSE(::IsWindow(hFrame));
+    ASSERT_TRUE(::IsWindow(hFrame));
+    EXPECT_FALSE(::IsWindowVisible(hFrame));
+    EXPECT_EQ(0, pFrame->HasBar());
     ASSERT_TRUE(::IsWindow(hTabbed));
     EXPECT_EQ(pTabbed, tabs[2]->GetParentTabbedBar());
     EXPECT_EQ(3, pTabbed->GetTabCount());
@@ -256,11 +259,13 @@ TEST_F(RecentTabTest, ADoubleClickInATabActsForItsFloatingTabbedPane) {
     ASSERT_NE(nullptr, pTabbed);
     const HWND hFrame = pTabbed->GetParentMiniFrame(TRUE)->GetSafeHwnd();
     const HWND hTabbed = pTabbed->GetSafeHwnd();
-    // The tabbed pane goes back to its docked place: its tabs go home one by one.
+    // The tabbed pane goes back to its docked place: its tabs go home one by
+    // one; the frame they remember as their floating place hides.
     tabs[0]->SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(20, 40));
     Pump();
     EXPECT_FALSE(::IsWindow(hTabbed));
-    EXPECT_FALSE(::IsWindow(hFrame));
+    ASSERT_TRUE(::IsWindow(hFrame));
+    EXPECT_FALSE(::IsWindowVisible(hFrame));
     const DWORD edges[] = {CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT};
     for (int i = 0; i < 2; i++) {
         EXPECT_EQ(nullptr, tabs[i]->GetParentMiniFrame(TRUE)) << i;

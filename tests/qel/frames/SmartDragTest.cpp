@@ -444,7 +444,11 @@ TEST_F(SmartDragTest, AMultiPaneFrameOverATabbedPaneShowsThePlaceholderTabAndJoi
 
     Send(p, WM_LBUTTONUP, ptCaption);
     Pump();
-    EXPECT_FALSE(::IsWindow(hwnd));
+    // The frame, whose node the pane remembers as its floating place, stays
+    // hidden and empty.
+    ASSERT_TRUE(::IsWindow(hwnd));
+    EXPECT_FALSE(::IsWindowVisible(hwnd));
+    EXPECT_EQ(0, p->HasBar());
     ASSERT_EQ(3, pTabs->GetTabsNum());
     EXPECT_EQ(pPane, pTabs->GetTabWnd(2));  // the placeholder left before the pane joined
 }

@@ -707,13 +707,16 @@ TEST_F(FloatingTabsTest, ADoubleClickSendsTheTabsOfAFloatingTabbedPaneHome) {
     EXPECT_EQ(1, pTabbed->GetTabCount());
     EXPECT_FALSE(pTabbed->IsWindowVisible());
 
-    // Without a tab that stays, the tabbed pane goes with its frame.
+    // Without a tab that stays, the tabbed pane goes; its frame, which the
+    // tabs remember as their floating place, hides and holds no pane.
     tabs[2]->ShowControlBar(TRUE, FALSE, FALSE);
     EXPECT_TRUE(pTabbed->GetStyle() & WS_VISIBLE);
     pFrame->SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(10, 5));
     Pump();
     EXPECT_FALSE(::IsWindow(hTabbed));
-    EXPECT_FALSE(::IsWindow(hFrame));
+    ASSERT_TRUE(::IsWindow(hFrame));
+    EXPECT_FALSE(::IsWindowVisible(hFrame));
+    EXPECT_EQ(0, pFrame->HasBar());
     EXPECT_EQ((DWORD)CBRS_ALIGN_BOTTOM, tabs[2]->GetCurrentAlignment());
     EXPECT_NE(nullptr, tabs[2]->GetDefaultSlider());
 }
