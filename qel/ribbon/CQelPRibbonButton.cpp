@@ -170,7 +170,7 @@ CSize CQelPRibbonButton::GetImageSize(BOOL bSmall) const {
     int nIndex = bSmall ? m_nSmallImageIndex : m_nLargeImageIndex;
     if (nIndex < 0) return CSize(0, 0);
     if (m_pParentGroup != NULL && m_pParentGroup->GetImageSize() != CSize(0, 0)) return m_pParentGroup->GetImageSize();
-    if (m_pParent != NULL && nIndex < m_pParent->GetImageCount(bSmall)) return m_pParent->GetImageSize(bSmall);
+    if (m_pParent != NULL && nIndex < m_pParent->GetImageCount(bSmall)) return m_pParent->GetImageSize(!bSmall);
     return CSize(0, 0);
 }
 
@@ -262,7 +262,7 @@ CSize CQelPRibbonButton::TwoLineImageSize() const {
         CQelPRibbonBar* pBar = OwningRibbonBar();
         return pBar != NULL ? pBar->GetCustomImageSize(this, FALSE) : CSize(0, 0);
     }
-    return m_pParent->GetImageSize(FALSE);
+    return m_pParent->GetImageSize(TRUE);
 }
 
 void CQelPRibbonButton::MeasureToolTipImage(CSize& size, int& nKind) const {

@@ -100,8 +100,8 @@ int CQelPRibbonCategory::GetImageCount(BOOL bSmall) const {
     return bSmall ? m_SmallImages.GetCount() : m_LargeImages.GetCount();
 }
 
-CSize CQelPRibbonCategory::GetImageSize(BOOL bSmall) const {
-    const CQelPToolBarImages& images = bSmall ? m_SmallImages : m_LargeImages;
+CSize CQelPRibbonCategory::GetImageSize(BOOL bLarge) const {
+    const CQelPToolBarImages& images = bLarge ? m_LargeImages : m_SmallImages;
     return images.GetCount() > 0 ? images.GetImageSize() : CSize(0, 0);
 }
 

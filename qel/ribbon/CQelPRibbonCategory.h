@@ -151,7 +151,7 @@ public:
     CQelPToolBarImages& GetSmallImages() { return m_SmallImages; }
     CQelPToolBarImages& GetLargeImages() { return m_LargeImages; }
     int GetImageCount(BOOL bSmall) const;
-    CSize GetImageSize(BOOL bSmall) const;
+    CSize GetImageSize(BOOL bLarge) const;
     // Draws the element's image nIndex of the large or small list: centred in
     // rectImage with bCenter (never starting left of or above it), else at
     // its top-left corner. A disabled element draws from the grey copy of the

@@ -50,7 +50,7 @@ void CQelPRibbonLabel::OnCalcTextSize(CDC* pDC) {
     }
     // The first width whose wrapped text is at most twice the large image
     // high and no wider than the width.
-    const CSize sizeImage = m_pParent != NULL ? m_pParent->GetImageSize(FALSE) : CSize(0, 0);
+    const CSize sizeImage = m_pParent != NULL ? m_pParent->GetImageSize(TRUE) : CSize(0, 0);
     if (sizeImage == CSize(0, 0)) {
         CQelPRibbonButton::OnCalcTextSize(pDC);
         return;

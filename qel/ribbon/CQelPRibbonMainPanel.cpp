@@ -168,7 +168,7 @@ void CQelPRibbonMainPanel::Reposition(CDC* pDC, const CRect& rect) {
             m_rectCommands.top += m_nTopOffset;
         }
     }
-    const int nIndent = m_pParent != NULL ? m_pParent->GetImageSize(TRUE).cx : 0;
+    const int nIndent = m_pParent != NULL ? m_pParent->GetImageSize(FALSE).cx : 0;
 
     // The placed elements: the commands, or the results in search mode.
     const int nCommands = GetMenuItemCount();

@@ -231,7 +231,7 @@ BOOL CQelPRibbonPaletteButton::SetInitialMode(BOOL bOneRow) {
 
 CSize CQelPRibbonPaletteButton::GetRegularSize(CDC* pDC) {
     const CSize sizeItem = GetItemSize();
-    CSize sizeSmall = m_pParent != NULL ? m_pParent->GetImageSize(TRUE) : CSize(0, 0);
+    CSize sizeSmall = m_pParent != NULL ? m_pParent->GetImageSize(FALSE) : CSize(0, 0);
     const int cySmall = sizeSmall.cy > 0 ? sizeSmall.cy : kPaletteDefaultSmallImage;
     m_bSmallIcons = sizeItem.cy <= cySmall * 3 / 2 || IsSmallIconsForced();
 
@@ -244,7 +244,7 @@ CSize CQelPRibbonPaletteButton::GetRegularSize(CDC* pDC) {
     if (IsButtonMode()) return CQelPRibbonButton::GetRegularSize(pDC);
     if (m_arIcons.GetSize() == 0) CreateIcons();
 
-    CSize sizeLarge = m_pParent != NULL ? m_pParent->GetImageSize(FALSE) : CSize(0, 0);
+    CSize sizeLarge = m_pParent != NULL ? m_pParent->GetImageSize(TRUE) : CSize(0, 0);
     if (sizeLarge == CSize(0, 0)) sizeLarge = kPaletteDefaultLargeImage;
     CSize size;
     if (m_bSmallIcons) {

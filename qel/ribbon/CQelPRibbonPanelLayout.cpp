@@ -40,7 +40,7 @@ int CQelPRibbonPanel::GetHeight(CDC* pDC) {
     if (m_pParent != NULL) {
         TEXTMETRIC tm;
         pDC->GetTextMetrics(&tm);
-        nRow = std::max<int>(tm.tmHeight, m_pParent->GetImageSize(TRUE).cy) + m_nExtraRowHeight + 6;
+        nRow = std::max<int>(tm.tmHeight, m_pParent->GetImageSize(FALSE).cy) + m_nExtraRowHeight + 6;
     }
     int h = m_nMaxRows * nRow;
     m_btnDefault.SetParentCategory(m_pParent);

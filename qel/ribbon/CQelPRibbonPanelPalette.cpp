@@ -119,7 +119,7 @@ void CQelPRibbonPanel::RepositionPalette(CDC* pDC, const CRect& rectIn) {
         }
         if (bAnyItem && cxTextOffset == 0 && !bUndo) {
             CQelPRibbonCategory* pCategory = m_pParent != NULL ? m_pParent : m_pPaletteButton->GetParentCategory();
-            cxTextOffset = pCategory != NULL ? pCategory->GetImageSize(TRUE).cx : MenuImageColumn();
+            cxTextOffset = pCategory != NULL ? pCategory->GetImageSize(FALSE).cx : MenuImageColumn();
         }
         for (int i = 0; i < GetCount(); ++i)
             if (!IsGridElement(m_arElements[i])) m_arElements[i]->SetTextLeftOverride(cxTextOffset);

@@ -123,6 +123,15 @@ TEST(RibbonCategory, TheCollapseOrderCollapsesTheThirdPanelFirst) {
     EXPECT_FALSE(p1->IsCollapsed());
 }
 
+TEST(RibbonCategory, TheImageSizeIsOfTheLargeListWhenAskedForLarge) {
+    CQelPRibbonCategory category;
+    EXPECT_EQ(CSize(0, 0), category.GetImageSize(TRUE)) << "no images";
+    FillStrip(category.GetSmallImages(), CSize(16, 15), 2);
+    FillStrip(category.GetLargeImages(), CSize(32, 30), 2);
+    EXPECT_EQ(CSize(32, 30), category.GetImageSize(TRUE));
+    EXPECT_EQ(CSize(16, 15), category.GetImageSize(FALSE));
+}
+
 // A panel of one large button and a column of three small ones with text
 // (images 16 x 15, as toolbar strips have them), in a page of its natural
 // height with room to spare: the panel takes its widest stage, and in it the
@@ -685,7 +694,7 @@ TEST(RibbonCategory, ImagesDrawResizedByTheRibbonImageScale) {
         EXPECT_EQ(c.redAt9, red(canvas.Pixel(20, 9))) << c.scale;
         EXPECT_EQ(RGB(255, 255, 255), canvas.Pixel(7, 20)) << c.scale << ": 24 pixels at 1.5";
     }
-    EXPECT_EQ(CSize(16, 16), category.GetImageSize(TRUE)) << "the plain list keeps its size";
+    EXPECT_EQ(CSize(16, 16), category.GetImageSize(FALSE)) << "the plain list keeps its size";
 }
 
 TEST(RibbonCategory, ACopyHasItsOwnPanelsElementsAndImages) {

@@ -2,6 +2,7 @@
 // of the gallery's items (a new rectangle, a scroll, a selection scrolled
 // into view) has the tip the bar shows ask for its text again.
 #include <afxcmn.h>
+
 #include <gtest/gtest.h>
 
 #include "CQelPRibbonBar.h"
