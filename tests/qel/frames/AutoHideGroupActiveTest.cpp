@@ -21,12 +21,7 @@ namespace {
 
 class AutoHideGroupActiveTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        frame.Manager().EnabledDockAlignment = CBRS_ALIGN_ANY;
-        frame.Manager().EnableAutoHidePanes(CBRS_ALIGN_ANY);
-        frame.Frame()->ShowWindow(SW_SHOWNOACTIVATE);
-        frame.Frame()->RecalcLayout();
-    }
+    void SetUp() override { frame.ShowWithAutoHide(); }
     TestPane* NewPane(LPCTSTR lpszText) {
         panes.push_back(std::make_unique<TestPane>());
         TestPane* p = panes.back().get();

@@ -33,10 +33,7 @@ const int kSlotMargin = 211;
 class AutoHideTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        frame.Manager().EnabledDockAlignment = CBRS_ALIGN_ANY;
-        frame.Manager().EnableAutoHidePanes(CBRS_ALIGN_ANY);
-        frame.Frame()->ShowWindow(SW_SHOWNOACTIVATE);
-        frame.Frame()->RecalcLayout();
+        frame.ShowWithAutoHide();
         ::SetCursorPos(0, 0);
     }
     void TearDown() override {

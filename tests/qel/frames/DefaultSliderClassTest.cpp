@@ -37,10 +37,7 @@ namespace {
 class DefaultSliderClass : public ::testing::Test {
 protected:
     void SetUp() override {
-        frame.Manager().EnabledDockAlignment = CBRS_ALIGN_ANY;
-        frame.Manager().EnableAutoHidePanes(CBRS_ALIGN_ANY);
-        frame.Frame()->ShowWindow(SW_SHOWNOACTIVATE);
-        frame.Frame()->RecalcLayout();
+        frame.ShowWithAutoHide();
         saved_ = CQelPSlider::SliderClass;
         CQelPSlider::SliderClass = RUNTIME_CLASS(RefusingDefaultSlider);
         RefusingDefaultSlider::s_nRefusals = 0;

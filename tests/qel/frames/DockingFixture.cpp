@@ -21,6 +21,13 @@ CRect DockingFrame::Client() const {
     return rect;
 }
 
+void DockingFrame::ShowWithAutoHide() {
+    Manager().EnabledDockAlignment = CBRS_ALIGN_ANY;
+    Manager().EnableAutoHidePanes(CBRS_ALIGN_ANY);
+    frame_->ShowWindow(SW_SHOWNOACTIVATE);
+    frame_->RecalcLayout();
+}
+
 FakeBar* DockingFrame::NewBar(int nLength, int nThickness, int nMinLength, BOOL bExclusive) {
     bars_.push_back(std::make_unique<FakeBar>(nLength, nThickness, nMinLength, bExclusive));
     FakeBar* pBar = bars_.back().get();

@@ -55,6 +55,9 @@ public:
     CQelPDockManager& Manager() const { return frame_->m_dockManager; }
     CQelPDockBar* DockBar(DWORD dwAlignment) const { return Manager().FindDockBar(dwAlignment, TRUE); }
     CRect Client() const;
+    // Bars dock at every edge and panes may be pinned away to any edge; the
+    // frame is shown without activation and laid out.
+    void ShowWithAutoHide();
 
     // A new fixed bar, a child of the frame, not docked.
     FakeBar* NewBar(int nLength, int nThickness, int nMinLength = 1, BOOL bExclusive = FALSE);

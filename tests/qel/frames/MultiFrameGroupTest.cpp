@@ -33,16 +33,6 @@ public:
 class MultiFrameGroupTest : public MultiPaneFixture<FocusPane> {
 protected:
     MultiFrameGroupTest() : MultiPaneFixture(760) {}
-    // A pane floating alone in a multi-pane frame at rect.
-    FocusPane* FloatingPane(LPCTSTR lpszTitle, const CRect& rect) {
-        FocusPane* p = DockedPane(CBRS_ALIGN_TOP, lpszTitle);
-        if (!p->FloatControlBar(rect, 0, true)) return NULL;
-        return p;
-    }
-    static CQelPMultiMiniFrameWnd* FrameOf(CWnd* pPane) {
-        CQelPDockingControlBar* p = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pPane);
-        return p != NULL ? DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, p->GetParentMiniFrame(TRUE)) : NULL;
-    }
     // Puts the cursor on the inner right edge strip of a pane.
     static void CursorAtRightEdge(CWnd* pPane) {
         CRect rect;

@@ -53,10 +53,6 @@ protected:
         if (::IsWindow(hwndFrame)) pFrame->DestroyWindow();
         MultiPaneFixture::TearDown();
     }
-    static CQelPMultiMiniFrameWnd* FrameOf(CWnd* pPane) {
-        CQelPDockingControlBar* p = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pPane);
-        return p != NULL ? DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, p->GetParentMiniFrame(TRUE)) : NULL;
-    }
     // A double click on the pane's caption, as the user sends a pane home.
     static void DoubleClick(CWnd* pPane) {
         pPane->SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(20, 8));

@@ -10,6 +10,7 @@
 
 #include "CQelPBaseTabbedBar.h"
 #include "CQelPDockManager.h"
+#include "CQelPMultiMiniFrameWnd.h"
 #include "PaneFixture.h"
 
 template <class TPane>
@@ -45,6 +46,17 @@ protected:
         TPane* p = NewPane(lpszTitle, bMulti);
         p->DockToFrameWindow(dwAlignment);
         return p;
+    }
+    // A pane floating alone in a frame of several panes at rect.
+    TPane* FloatingPane(LPCTSTR lpszTitle, const CRect& rect) {
+        TPane* p = DockedPane(CBRS_ALIGN_TOP, lpszTitle);
+        if (!p->FloatControlBar(rect, 0, true)) return NULL;
+        return p;
+    }
+    // The frame of several panes the pane floats in, NULL when none.
+    static CQelPMultiMiniFrameWnd* FrameOf(CWnd* pPane) {
+        CQelPDockingControlBar* p = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pPane);
+        return p != NULL ? DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, p->GetParentMiniFrame(TRUE)) : NULL;
     }
     // A tabbed pane made inside a multi-pane floating frame: the first pane
     // floats, the others were docked at the given edges and join it.

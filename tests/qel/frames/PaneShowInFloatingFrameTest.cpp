@@ -21,16 +21,6 @@ namespace {
 class PaneShowInFloatingFrame : public MultiPaneFixture<TestPane> {
 protected:
     PaneShowInFloatingFrame() : MultiPaneFixture(940) {}
-    // A pane floating alone in a frame of several panes at rect.
-    TestPane* FloatingPane(LPCTSTR lpszTitle, const CRect& rect) {
-        TestPane* p = DockedPane(CBRS_ALIGN_TOP, lpszTitle);
-        if (!p->FloatControlBar(rect, 0, true)) return NULL;
-        return p;
-    }
-    static CQelPMultiMiniFrameWnd* FrameOf(CWnd* pPane) {
-        CQelPDockingControlBar* p = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pPane);
-        return p != NULL ? DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, p->GetParentMiniFrame(TRUE)) : NULL;
-    }
     // A pane floated on its own, then dropped at the right edge of pNeighbour
     // in pFrame, as a drag of its frame over that edge drops it; NULL when
     // the frame did not take it.
