@@ -273,7 +273,8 @@ CSize CQelPRibbonPanelMenuBar::RepositionFullPanel(CDC* pDC) {
 }
 
 void CQelPRibbonPanelMenuBar::AdjustLocations() {
-    if (GetSafeHwnd() == NULL || (m_pPanel == NULL && GetShownCategory() == NULL)) return;
+    // Nothing while the bar's layout is suspended.
+    if (GetSafeHwnd() == NULL || m_bSuppressLayout || (m_pPanel == NULL && GetShownCategory() == NULL)) return;
     CRect rectClient;
     GetClientRect(rectClient);
     if (m_bPageMode) rectClient.DeflateRect(2, 1);
