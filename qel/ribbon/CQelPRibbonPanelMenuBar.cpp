@@ -544,6 +544,12 @@ void CQelPRibbonPanelMenuBar::OnClickElement(CQelPBaseRibbonElement* pElement, C
     pElement->Redraw();
     // A gallery's popup: the gallery may handle the click of its menu item.
     if (OnClickGalleryElement(pElement)) return;
+    // A bar in page mode is part of its page: the command goes out and
+    // nothing closes.
+    if (m_bPageMode) {
+        pElement->NotifyCommand(TRUE);
+        return;
+    }
 
     // A mini toolbar stays and starts fading.
     CQelPRibbonFloaty* pFloaty = DYNAMIC_DOWNCAST(CQelPRibbonFloaty, GetParent());
