@@ -273,7 +273,8 @@ CSize CQelPRibbonPanelMenuBar::RepositionFullPanel(CDC* pDC) {
 }
 
 void CQelPRibbonPanelMenuBar::AdjustLocations() {
-    if (GetSafeHwnd() == NULL || (m_pPanel == NULL && GetShownCategory() == NULL)) return;
+    // Nothing while the bar's layout is suspended.
+    if (GetSafeHwnd() == NULL || m_bSuppressLayout || (m_pPanel == NULL && GetShownCategory() == NULL)) return;
     CRect rectClient;
     GetClientRect(rectClient);
     if (m_bPageMode) rectClient.DeflateRect(2, 1);
@@ -543,6 +544,12 @@ void CQelPRibbonPanelMenuBar::OnClickElement(CQelPBaseRibbonElement* pElement, C
     pElement->Redraw();
     // A gallery's popup: the gallery may handle the click of its menu item.
     if (OnClickGalleryElement(pElement)) return;
+    // A bar in page mode is part of its page: the command goes out and
+    // nothing closes.
+    if (m_bPageMode) {
+        pElement->NotifyCommand(TRUE);
+        return;
+    }
 
     // A mini toolbar stays and starts fading.
     CQelPRibbonFloaty* pFloaty = DYNAMIC_DOWNCAST(CQelPRibbonFloaty, GetParent());

@@ -37,6 +37,7 @@
 
 #include "CQelPBaseRibbonElement.h"
 #include "CQelPPopupMenuBar.h"
+#include "CQelPScrollBar.h"
 
 class CQelPRibbonBar;
 class CQelPRibbonButton;
@@ -149,7 +150,8 @@ public:
     // preferred size), at its full size, or the category's size (10 x 10
     // for a panel with nothing to show).
     CSize CalcCurrentSize() override;
-    // Lays the panel out in the client area.
+    // Lays the panel out in the client area (nothing while the layout is
+    // suspended, m_bSuppressLayout).
     void AdjustLocations() override;
     // The menu's one column and the height of its first row (0 without
     // rows), by which an opening menu unfolds or slides.
@@ -184,9 +186,9 @@ protected:
     void AdjustPaletteLocations(CDC* pDC, const CRect& rectClient);
     BOOL OnClickGalleryElement(CQelPBaseRibbonElement* pElement);
     void OnPaletteScroll(UINT nSBCode, UINT nPos);
-    int m_nPreferredWidth = 0;         // the width asked for; 0: none
-    int m_nPreferredHeight = 0;        // the height asked for; 0: natural
-    CScrollBar m_wndPaletteScrollBar;  // the gallery popup's scroll bar (id 1)
+    int m_nPreferredWidth = 0;             // the width asked for; 0: none
+    int m_nPreferredHeight = 0;            // the height asked for; 0: natural
+    CQelPScrollBar m_wndPaletteScrollBar;  // the gallery popup's library scroll bar (id 1)
 
 public:
     // --- sub-menu timers, repeat, accessibility, context menu, tooltip ----------

@@ -188,7 +188,8 @@ void CQelPRibbonPanelMenuBar::OnTimer(UINT_PTR nIDEvent) {
         pButton->SetMenuClosing(FALSE);
         pButton->ClosePopupMenu();
         CQelPPopupMenu* pMenu = DYNAMIC_DOWNCAST(CQelPPopupMenu, GetParent());
-        if (pMenu != NULL && pMenu->GetSafeHwnd() != NULL) CQelPPopupMenu::ActivatePopupMenu(GetTopLevelFrame(), pMenu);
+        if (pMenu != NULL && pMenu->GetSafeHwnd() != NULL)
+            CQelPPopupMenu::ActivatePopupMenu(GetTopLevelFrameOrOverride(this), pMenu);
         return;
     }
     case AutoRepeatTimer: {

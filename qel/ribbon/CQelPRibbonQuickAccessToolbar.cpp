@@ -112,6 +112,10 @@ void CQelPRibbonQuickAccessToolbar::OnAfterChangeRect(CDC* pDC) {
         CQelPRibbonBar* pBar = DYNAMIC_DOWNCAST(CQelPRibbonBar, m_pRibbonBar);
         if (pBar != NULL && pBar->IsQuickAccessToolbarOnTop()) {
             if (!pBar->IsScenicLook()) rectButton.OffsetRect(pLook->GetRibbonQuickAccessToolbarOffset(), 0);
+            if (pLook->GetRibbonQuickAccessToolbarTopOffset() > 0) {
+                rectButton.top -= 2;
+                rectButton.bottom -= 1;
+            }
         } else {
             if (rectButton.right < m_rect.right - 6) rectButton.OffsetRect(6, 0);
             rectButton.bottom += 1;
@@ -135,6 +139,13 @@ HRESULT CQelPRibbonQuickAccessToolbar::get_accChildCount(long* pcountChildren) {
     GetVisibleElements(arVisible);
     *pcountChildren = (long)arVisible.GetSize();
     return S_OK;
+}
+
+HRESULT CQelPRibbonQuickAccessToolbar::accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight,
+                                                   VARIANT varChild) {
+    if (pxLeft == NULL || pyTop == NULL || pcxWidth == NULL || pcyHeight == NULL) return E_INVALIDARG;
+    if (varChild.vt != VT_I4) return S_OK;
+    return CQelPRibbonButtonsGroup::accLocation(pxLeft, pyTop, pcxWidth, pcyHeight, varChild);
 }
 
 HRESULT CQelPRibbonQuickAccessToolbar::accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt) {

@@ -21,6 +21,9 @@ public:
 
     // --- accessibility ------------------------------------------------------
     HRESULT get_accChildCount(long* pcountChildren) override;
+    // Child 0: the toolbar on screen; child n: visible element n. A child
+    // that is not a number leaves the answer as it stands (S_OK).
+    HRESULT accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* pcyHeight, VARIANT varChild) override;
     HRESULT accNavigate(long navDir, VARIANT varStart, VARIANT* pvarEndUpAt) override;
     HRESULT accDoDefaultAction(VARIANT varChild) override;
     // The 1-based visible element under a screen point, its data filled;

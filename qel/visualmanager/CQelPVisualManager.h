@@ -130,6 +130,9 @@ public:
     virtual COLORREF GetRibbonQuickAccessToolbarTextColor(BOOL bDisabled) {
         return GetRibbonElementTextColor(NULL, bDisabled);
     }
+    // A positive answer raises the quick access toolbar's customize button
+    // in the caption (its top by 2 pixels, its bottom by 1); 0 in the base.
+    virtual int GetRibbonQuickAccessToolbarTopOffset() { return 0; }
     // The frame of an element shown in a menu: the base frames a ribbon
     // button as OnDrawRibbonButtonBorder does.
     virtual void OnDrawRibbonMenuFrame(CDC* pDC, CQelPBaseRibbonElement* pElement);
