@@ -50,6 +50,8 @@ TEST(QuickAccessToolbarPlacement, ALookWithATopOffsetRaisesTheCustomizeButtonOnl
     toolbar.AddCommand(&source);
 
     CRect rectPlain, rectRaised;
+    // In the caption: the bar draws the caption and the toolbar is placed on top.
+    host.bar().SetReplaceFrameCaption(TRUE);
     host.bar().SetQuickAccessToolbarOnTop(TRUE);
     PlainAndRaised(toolbar, rectPlain, rectRaised);
     ASSERT_FALSE(rectPlain.IsRectEmpty());
