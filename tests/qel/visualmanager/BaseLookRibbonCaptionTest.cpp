@@ -130,6 +130,9 @@ TEST_F(BaseLookRibbonCaption, FrameIconPlaceAndWhenItIsShown) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // The toolbar is in the caption when the bar draws the caption and
+        // the toolbar is placed on top.
+        ribbon.bar.SetReplaceFrameCaption(c.bToolbarOnTop);
         ribbon.bar.SetQuickAccessToolbarOnTop(c.bToolbarOnTop);
         ribbon.bar.SetHideFlags(c.dwHide);
         ribbon.bar.SetCaptionIconAreaWidth(c.nAreaWidth);
