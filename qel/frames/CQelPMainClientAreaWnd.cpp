@@ -602,11 +602,12 @@ void CQelPMainClientAreaWnd::UpdateTabs(BOOL bEnsureVisible) {
                 DefaultTabWnd.SetTabIcon(iTab, (UINT)iImage);
                 bChanged = TRUE;
             }
-            if (DefaultTabWnd.GetTabBkColor(iTab) != clrBk && clrBk != QelNoColor) {
+            // A child that gives no colour any more gets the tab window's own back.
+            if (DefaultTabWnd.GetTabBkColor(iTab) != clrBk) {
                 DefaultTabWnd.SetTabBkColor(iTab, clrBk);
                 bChanged = TRUE;
             }
-            if (DefaultTabWnd.GetTabTextColor(iTab) != clrText && clrText != QelNoColor) {
+            if (DefaultTabWnd.GetTabTextColor(iTab) != clrText) {
                 DefaultTabWnd.SetTabTextColor(iTab, clrText);
                 bChanged = TRUE;
             }

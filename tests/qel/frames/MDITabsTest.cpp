@@ -34,6 +34,11 @@ public:
     }
     HICON m_hTabIcon = NULL;  // the tab icon when set
     BOOL CanShowOnMDITabs() override { return m_bTabbable; }
+    // The tab's colours; QelNoColor: the tab window's own.
+    COLORREF m_clrTabBk = QelNoColor;
+    COLORREF m_clrTabText = QelNoColor;
+    COLORREF GetMDITabBkColor() const override { return m_clrTabBk; }
+    COLORREF GetMDITabTextColor() const override { return m_clrTabText; }
 };
 
 // A frame that records the tab group menu instead of showing one.
@@ -218,6 +223,26 @@ TEST_F(MDITabs, TheUpdateMessageRefreshesLabelsAndDropsHiddenChildren) {
     // Closing a child removes its tab.
     pA->SendMessage(WM_CLOSE);
     EXPECT_EQ(0, tabs.GetTabsNum());
+}
+
+// A child's tab colours follow it, back to the tab window's own colours
+// when the child gives none any more.
+TEST_F(MDITabs, TheUpdateMessageGivesTheTabsTheirChildsColoursAndTakesThemBack) {
+    frame_->EnableMDITabs(TRUE);
+    LabelChild* pA = NewChild(L"alpha");
+    CQelPTabWnd& tabs = client().DefaultTabWnd;
+    const int iTab = tabs.GetTabFromHwnd(pA->GetSafeHwnd());
+    ASSERT_GE(iTab, 0);
+    pA->m_clrTabBk = RGB(200, 30, 30);
+    pA->m_clrTabText = RGB(255, 255, 0);
+    client().SendMessage(WM_USER + 101);
+    EXPECT_EQ(RGB(200, 30, 30), tabs.GetTabBkColor(iTab));
+    EXPECT_EQ(RGB(255, 255, 0), tabs.GetTabTextColor(iTab));
+    pA->m_clrTabBk = QelNoColor;
+    pA->m_clrTabText = QelNoColor;
+    client().SendMessage(WM_USER + 101);
+    EXPECT_EQ(QelNoColor, tabs.GetTabBkColor(iTab)) << "back to the tab window's own";
+    EXPECT_EQ(QelNoColor, tabs.GetTabTextColor(iTab));
 }
 
 TEST_F(MDITabs, TabGroupsHoldTheChildrenWithoutCaptions) {
