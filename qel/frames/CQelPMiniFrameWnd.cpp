@@ -682,8 +682,8 @@ void CQelPMiniFrameWnd::HideMiniFrame() {
 BOOL CQelPMiniFrameWnd::CanMove() {
     // The owner frame answers through its own move query, so a frame class
     // that overrides it decides; the library frames pass the question to
-    // their dock manager, which docks the frame's bar after a hover wait
-    // (FALSE).
+    // their dock manager, which answers FALSE when it docks the frame's bar
+    // (the mouse has rested over a dock place).
     CWnd* pOwner = GetOwnerFrame();
     if (pOwner == NULL || pOwner->GetSafeHwnd() == NULL) return FALSE;
     if (CQelPMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pOwner))

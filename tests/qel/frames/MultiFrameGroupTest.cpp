@@ -284,8 +284,8 @@ TEST_F(MultiFrameGroupTest, APaneSentBackIntoItsFrameGivesItTheFocusOnlyWhenItAc
 
 // When its frame goes, a pane's memory of the frame's node goes with it: the
 // node is freed, and a later node may be given its address. The pane then
-// floats in a new frame of its own. (A frame left by its last pane waits
-// hidden for the panes that remember it; here it is destroyed meanwhile.)
+// floats in a new frame of its own. (A frame left by its last pane stays
+// hidden while panes remember it; here the test destroys it.)
 TEST_F(MultiFrameGroupTest, APaneForgetsTheNodeOfAFrameThatWent) {
     FocusPane* a = FloatingPane(L"First", CRect(300, 200, 600, 500));
     ASSERT_NE(nullptr, a);

@@ -1,5 +1,5 @@
 // A floating frame of panes whose panes have all gone home to the dock site:
-// it waits hidden while a pane's recent place names one of its nodes, takes
+// it stays hidden while a pane's recent place names one of its nodes, takes
 // its panes back into their old places when they are double-clicked, and goes
 // once no pane remembers a place in it.
 #include <afxwin.h>
@@ -122,13 +122,13 @@ TEST_F(MultiFrameReturnTest, TheFrameGoesWhenTheLastPaneForgetsItsPlaceThere) {
     a = nullptr;
     Pump();
     EXPECT_FALSE(::IsWindow(hwndFrame));
-    // The frame the second pane was sent home from waits for it in turn.
+    // The frame the second pane was sent home from stays, hidden, for it.
     EXPECT_TRUE(::IsWindow(hwndOther));
     DoubleClick(b);
     EXPECT_EQ(hwndOther, FrameOf(b) != NULL ? FrameOf(b)->GetSafeHwnd() : NULL);
 }
 
-// A layout saved while the frame waits hidden holds no floating frame: read
+// A layout saved while the frame is hidden holds no floating frame: read
 // back into a frame with the same panes, both stay docked and no floating
 // frame appears.
 TEST_F(MultiFrameReturnTest, ASavedLayoutLeavesTheHiddenFrameOut) {
