@@ -126,6 +126,8 @@ public:
     int GetCategoryCount() const { return (int)m_arCategories.GetSize(); }
     // NULL for an index outside the list.
     CQelPRibbonCategory* GetCategory(int nIndex) const;
+    // The category is shown: visible, not hidden by the mask nor by customization.
+    BOOL IsCategoryShown(CQelPRibbonCategory* pCategory) const;
     int GetCategoryIndex(const CQelPRibbonCategory* pCategory) const;
     // The hide flags: panels hidden (a minimized ribbon), everything hidden.
     enum HideFlags { HidePanels = 0x1, HideAll = 0x2 };
@@ -552,8 +554,6 @@ protected:
     DECLARE_MESSAGE_MAP()
     // The window that has the keyboard focus lies in the bar's top frame.
     BOOL IsFocusInFrame() const;
-    // The category is shown: visible, not hidden by the mask nor by customization.
-    BOOL IsCategoryShown(CQelPRibbonCategory* pCategory) const;
     void SetKeyTipFocusMark(BOOL bSet);
     // Where Escape from the key tips of a panel goes back to (NULL: nowhere).
     CObject* PanelReturnTarget(CQelPRibbonPanel* pPanel);

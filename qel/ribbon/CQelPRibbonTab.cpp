@@ -186,9 +186,7 @@ CQelPRibbonTab* CQelPRibbonTab::GetNeighbourTab(BOOL bNext) const {
     const int nStep = bNext ? 1 : -1;
     for (int i = nIndex + nStep; i >= 0 && i < pBar->GetCategoryCount(); i += nStep) {
         CQelPRibbonCategory* pCategory = pBar->GetCategory(i);
-        if (pCategory->IsVisible() && !pCategory->IsHiddenByMask() &&
-            !pBar->GetCustomizationData().IsCategoryHidden(pCategory))
-            return &pCategory->GetTab();
+        if (pBar->IsCategoryShown(pCategory)) return &pCategory->GetTab();
     }
     return NULL;
 }
