@@ -490,6 +490,11 @@ public:
     virtual void OnFillPlannerCell(CDC* pDC, CQelPPlannerView* pView, CRect rect, BOOL bFlag) override;
     virtual COLORREF GetPlannerAppointmentTimeColor(CQelPPlannerView* pView, BOOL bSelected, BOOL bShort,
                                                     DWORD dwDrawFlags) override;
+    // A view's colour for a pair of flags (working and hour for its hour and
+    // row lines): the view's planner colour made paler by the pair, as
+    // MakePlannerColor does; the appointment cells and the all-day band are
+    // filled with two of its answers.
+    virtual COLORREF GetPlannerHourLineColor(CQelPPlannerView* pView, BOOL bWorking, BOOL bHour) override;
     virtual void OnDrawPlannerHeader(CDC* pDC, CQelPPlannerView* pView, CRect rect) override;
     virtual void OnDrawPlannerHeaderPane(CDC* pDC, CQelPPlannerView* pView, CRect rect) override;
     virtual void OnFillPlannerHeaderAllDay(CDC* pDC, CQelPPlannerView* pView, CRect rect) override;

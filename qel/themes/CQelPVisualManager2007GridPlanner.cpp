@@ -384,7 +384,7 @@ void CQelPVisualManager2007::OnFillPlannerCell(CDC* pDC, CQelPPlannerView* pView
         return;
     }
     if (m_nPlannerDrawState2)
-        FillSolid2007(pDC, rect, MakePlannerColor(GetPlannerBackColor(pView), TRUE, FALSE));
+        FillSolid2007(pDC, rect, GetPlannerHourLineColor(pView, TRUE, FALSE));
     else
         CQelPVisualManager2003::OnFillPlannerCell(pDC, pView, rect, bFlag);
     if (m_nPlannerDrawState1 && !QelPlannerLook::IsDayView(pView))
@@ -397,6 +397,11 @@ COLORREF CQelPVisualManager2007::GetPlannerAppointmentTimeColor(CQelPPlannerView
         return CQelPVisualManager2003::GetPlannerAppointmentTimeColor(pView, bSelected, bShort, dwDrawFlags);
     if (bSelected && (dwDrawFlags & kPlannerTimeColorAlways) == 0) return kPlannerKeepColor;
     return ScalePlannerColor(GetPlannerBackColor(pView), 1.88, 0.5);
+}
+
+COLORREF CQelPVisualManager2007::GetPlannerHourLineColor(CQelPPlannerView* pView, BOOL bWorking, BOOL bHour) {
+    if (!IsBitmapLookActive()) return CQelPVisualManager2003::GetPlannerHourLineColor(pView, bWorking, bHour);
+    return MakePlannerColor(GetPlannerBackColor(pView), bWorking, bHour);
 }
 
 void CQelPVisualManager2007::OnDrawPlannerHeader(CDC* pDC, CQelPPlannerView* pView, CRect rect) {
@@ -421,7 +426,7 @@ void CQelPVisualManager2007::OnFillPlannerHeaderAllDay(CDC* pDC, CQelPPlannerVie
         CQelPVisualManager2003::OnFillPlannerHeaderAllDay(pDC, pView, rect);
         return;
     }
-    FillSolid2007(pDC, rect, MakePlannerColor(GetPlannerBackColor(pView), FALSE, TRUE));
+    FillSolid2007(pDC, rect, GetPlannerHourLineColor(pView, FALSE, TRUE));
 }
 
 void CQelPVisualManager2007::OnDrawPlannerHeaderAllDayItem(CDC* pDC, CQelPPlannerView* pView, CRect rect, BOOL bIsToday,

@@ -360,6 +360,25 @@ TEST_F(GridPlanner2007, AllDayBandAndItems) {
     EXPECT_EQ(29 * 10, selected.CountOther(kSentinelGp));
 }
 
+// A view's hour and row lines: the planner colour in HSV with (S, V) scaled
+// by (0.77, 1.03) for an hour line, else (0.2, 1.14) in working rows and
+// (0.34, 1.12) in the others, V at most 1; from pure blue.
+TEST_F(GridPlanner2007, HourAndRowLinesArePaleTintsOfThePlannerColour) {
+    struct Case {
+        BOOL bWorking, bHour;
+        COLORREF clr;
+    } const cases[] = {{FALSE, TRUE, RGB(59, 59, 255)},
+                       {TRUE, TRUE, RGB(59, 59, 255)},
+                       {TRUE, FALSE, RGB(204, 204, 255)},
+                       {FALSE, FALSE, RGB(168, 168, 255)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bWorking << " " << c.bHour);
+        const COLORREF clr = m_look.GetPlannerHourLineColor(&m_dayView, c.bWorking, c.bHour);
+        EXPECT_TRUE(NearGp(c.clr, clr)) << clr;
+        EXPECT_EQ(clr, m_look.GetPlannerHourLineColor(&m_monthView, c.bWorking, c.bHour));
+    }
+}
+
 // ---- menus' split lines -----------------------------------------------------------
 
 // A menu item's split arrow: highlighted, the style's image over the two
@@ -500,6 +519,11 @@ TEST(GridPlanner2007Fallback, OutsideTheBitmapLookTheInheritedDrawing) {
              bOwn ? look.OnFillPlannerHeaderAllDay(pDC, &month, rect)
                   : look.CQelPVisualManager2003::OnFillPlannerHeaderAllDay(pDC, &month, rect);
              return 0;
+         }},
+        {"hour line colour",
+         [&](CQelPVisualManager2003& look, CDC*, BOOL bOwn) {
+             return static_cast<int>(bOwn ? look.GetPlannerHourLineColor(&month, TRUE, TRUE)
+                                          : look.CQelPVisualManager2003::GetPlannerHourLineColor(&month, TRUE, TRUE));
          }},
         {"all-day item",
          [&](CQelPVisualManager2003& look, CDC* pDC, BOOL bOwn) {
