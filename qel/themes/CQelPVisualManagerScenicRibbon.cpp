@@ -31,15 +31,16 @@ namespace {
 
 // A ribbon button's state as its fill reads it.
 struct ScenicButtonState {
-    BOOL bDisabled;  // disabled, opens no menu and has not the focus
-    BOOL bFocused;   // has the keyboard focus
-    BOOL bPressed;   // pressed, outside panel menus
-    BOOL bHot;       // highlighted or focused
-    BOOL bChecked;   // checked outside panel menus, or dropped down outside them
-    BOOL bDropped;   // its menu is open
-    BOOL bInMenu;    // stands in a panel menu
-    BOOL bCmdHot;    // split button: the command part is highlighted
-    BOOL bMenuHot;   // split button: the menu part is highlighted
+    BOOL bDisabled;      // disabled, opens no menu and has not the focus
+    BOOL bFocused;       // has the keyboard focus
+    BOOL bPressed;       // pressed, outside panel menus
+    BOOL bHot;           // highlighted or focused
+    BOOL bChecked;       // checked outside panel menus, or dropped down outside them
+    BOOL bDropped;       // its menu is open
+    BOOL bInMenu;        // stands in a panel menu
+    BOOL bCmdHot;        // split button: the command part is highlighted
+    BOOL bMenuHot;       // split button: the menu part is highlighted
+    BOOL bKeepsChecked;  // the button keeps its checked look in a menu (its extra flag)
 };
 
 ScenicButtonState ReadScenicButtonState(CQelPRibbonButton* pButton) {
@@ -53,6 +54,7 @@ ScenicButtonState ReadScenicButtonState(CQelPRibbonButton* pButton) {
     s.bDropped = pButton->IsDroppedDown();
     s.bCmdHot = pButton->IsCommandAreaHighlighted();
     s.bMenuHot = pButton->IsMenuAreaHighlighted();
+    s.bKeepsChecked = pButton->GetExtraFlag();
     if (s.bDropped && !s.bInMenu) {
         s.bChecked = TRUE;
         s.bPressed = FALSE;
@@ -60,7 +62,7 @@ ScenicButtonState ReadScenicButtonState(CQelPRibbonButton* pButton) {
     }
     // Inside a panel menu a button keeps its checked look only when it asks
     // for it (its extra flag, which edits set).
-    if (s.bInMenu && !pButton->GetExtraFlag()) s.bChecked = FALSE;
+    if (s.bInMenu && !s.bKeepsChecked) s.bChecked = FALSE;
     return s;
 }
 
@@ -69,11 +71,11 @@ struct ScenicSplitImages {
     int nCommand, nMenu;
 };
 
-// A dropped-down button's command part would take image 3 only when the
-// button asked to keep a checked look for its menu part, which no button does.
+// A dropped-down button's command part takes image 3 when the button keeps
+// its checked look for its menu, else 6.
 ScenicSplitImages ScenicGroupSplitImages(const ScenicButtonState& s) {
     if (s.bDisabled) return s.bChecked ? ScenicSplitImages{5, 4} : ScenicSplitImages{0, 0};
-    if (s.bDropped && !s.bInMenu) return {6, 3};
+    if (s.bDropped && !s.bInMenu) return {s.bKeepsChecked ? 3 : 6, 3};
     if (s.bCmdHot || s.bMenuHot) {
         ScenicSplitImages r;
         r.nMenu = s.bMenuHot ? 1 : 5;

@@ -924,6 +924,12 @@ public:
     void SetDropped(BOOL bDropped) { m_bIsDroppedDown = bDropped; }
 };
 
+// A split button that keeps its checked look for its menu.
+class ScnBarsKeepCheckedSplitButton : public ScnBarsSplitButton {
+public:
+    BOOL GetExtraFlag() const override { return TRUE; }
+};
+
 // The states of a split button the tables below run through.
 struct ScnBarsSplitState {
     const char* name;
@@ -990,6 +996,19 @@ TEST_F(ScenicBarRowsRibbon, GroupSplitButtonsByPlaceAndState) {
                 EXPECT_EQ(c.nMenu, ScenicRowOf(p.nMenuImage, canvas.Pixel(pt.x, pt.y))) << pt.x;
         }
     }
+}
+
+// A dropped-down split button in a group that keeps its checked look for
+// its menu takes command image 3 (else 6, above); its menu part 3.
+TEST_F(ScenicBarRowsRibbon, DroppedGroupSplitButtonKeepingItsCheckedLook) {
+    ScnBarsKeepCheckedSplitButton button;
+    button.SetParts(CRect(0, 0, 20, 10), CRect(20, 0, 30, 10));
+    button.SetLocationInGroup(2);
+    button.SetDropped(TRUE);
+    DibCanvas canvas(30, 10, kScnBarsSentinel);
+    EXPECT_EQ(QelNoColor, m_pLook->OnFillRibbonButton(&canvas.cdc(), &button));
+    EXPECT_EQ(3, ScenicRowOf(kScnBarsGroupMenuFC, canvas.Pixel(10, 5)));
+    EXPECT_EQ(3, ScenicRowOf(kScnBarsGroupMenuFM, canvas.Pixel(25, 5)));
 }
 
 // A split button outside groups: the vertical pair when the menu part lies
