@@ -896,10 +896,11 @@ void CQelPMainClientAreaWnd::CalcWindowRect(LPRECT lpClientRect, UINT nAdjustTyp
         pChild->GetWindowRect(&rectChild);
         ScreenToClient(&rectChild);
         if (rectChild == rectAdjusted) continue;
+        // The active child also comes to the top of the children.
         UINT uiFlags = SWP_NOACTIVATE;
         if (pChild->GetSafeHwnd() != hwndActive) uiFlags |= SWP_NOZORDER | SWP_NOREDRAW;
         pChild->SetWindowPos(NULL, rectAdjusted.left, rectAdjusted.top, rectAdjusted.Width(), rectAdjusted.Height(),
-                             uiFlags | SWP_NOZORDER);
+                             uiFlags);
     }
 }
 

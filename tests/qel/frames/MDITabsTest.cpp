@@ -598,6 +598,41 @@ TEST_F(MDITabs, TheLayoutReportsTheClientMoveAndHiddenTabsLeaveTheChildrenInPlac
     client().TabsShown = TRUE;
 }
 
+// In MDI-tabs mode the layout sizes every tabbed child (no system menu) to
+// the client, and the active one comes to the top of the children.
+TEST_F(MDITabs, TheLayoutFitsTheTabbedChildrenAndRaisesTheActiveOne) {
+    frame_->EnableMDITabs(TRUE);
+    LabelChild* pChildren[2];
+    for (int i = 0; i < 2; i++) {
+        pChildren[i] = new LabelChild;
+        ASSERT_TRUE(pChildren[i]->Create(NULL, i == 0 ? L"alpha" : L"beta", WS_CHILD | WS_VISIBLE,
+                                         CFrameWnd::rectDefault, frame_));
+        ASSERT_EQ(0u, pChildren[i]->GetStyle() & WS_SYSMENU);
+    }
+    LabelChild* pActive = pChildren[0];
+    frame_->MDIActivate(pActive);
+    ASSERT_EQ(pActive, Active());
+    ::SetWindowPos(pActive->GetSafeHwnd(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+
+    CRect rect;
+    client().GetWindowRect(&rect);
+    frame_->ScreenToClient(&rect);
+    rect.right -= 40;
+    client().CalcWindowRect(&rect, 0);
+
+    CRect rectClient;
+    client().GetClientRect(&rectClient);
+    for (LabelChild* pChild : pChildren) {
+        CRect rectChild;
+        pChild->GetClientRect(&rectChild);
+        EXPECT_EQ(rectClient.Size(), rectChild.Size());
+    }
+    HWND hwndFirst = ::GetWindow(client().GetSafeHwnd(), GW_CHILD);
+    while (hwndFirst != NULL && hwndFirst != pChildren[0]->GetSafeHwnd() && hwndFirst != pChildren[1]->GetSafeHwnd())
+        hwndFirst = ::GetWindow(hwndFirst, GW_HWNDNEXT);
+    EXPECT_EQ(pActive->GetSafeHwnd(), hwndFirst) << "the active child lies above the other";
+}
+
 // The client's border is the look's: WM_NCPAINT of a client with an edge has
 // the look draw a control border.
 TEST_F(MDITabs, TheLookDrawsTheClientBorder) {
