@@ -369,6 +369,9 @@ void CQelPToolBar::TrackMouse(CPoint point) {
         SetTimer(kAccTimer, kAccTimerDelay, NULL);
     }
     if (!m_bTracked) {
+        // The system's tracking, not the library's timer: that timer's id is
+        // the tracking flags (2), the id of a popup menu bar's sub-menu close
+        // timer, and either would replace the other.
         TRACKMOUSEEVENT tme = {sizeof(tme), TME_LEAVE, m_hWnd, 0};
         m_bTracked = ::TrackMouseEvent(&tme);
     }
