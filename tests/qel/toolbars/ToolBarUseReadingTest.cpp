@@ -2,8 +2,9 @@
 // queue) on the empty space of a floating bar docks it back; a paint whose
 // image pass cannot start draws nothing over the background; a bar's state
 // is found only under the key of the index and second id it was saved with;
-// and a toolbar's archive part leaves the fields after it readable when no
-// workspace gives a data version.
+// a button's label and its tool's text come from the second part of its
+// command's string; and a toolbar's archive part leaves the fields after it
+// readable when no workspace gives a data version.
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
@@ -197,6 +198,47 @@ TEST(ToolBarUseReading, AStateIsFoundOnlyUnderTheIndexAndSecondIdItWasSavedWith)
         if (c.nSaveIndex == c.nLoadIndex && c.uiSaveId == c.uiLoadId) EXPECT_TRUE(bAnswer) << c.name;
         loaded.DestroyWindow();
     }
+}
+
+// ---- Command strings -----------------------------------------------------------------------------------
+
+// A button that records the text its tool is offered.
+class ToolTextButton : public CQelPToolbarButton {
+public:
+    ToolTextButton(UINT id, std::vector<CString>* pOffered)
+        : CQelPToolbarButton(id, 0, NULL, FALSE, TRUE), m_pOffered(pOffered) {}
+    BOOL AddToolTip(CWnd*, int, CToolTipCtrl*, LPCTSTR lpszText) override {
+        m_pOffered->push_back(lpszText != NULL ? lpszText : _T(""));
+        return FALSE;
+    }
+
+private:
+    std::vector<CString>* m_pOffered;
+};
+
+// The label a button takes by default and the text its own tool is offered
+// are the second newline-separated part of the command's string, read into a
+// buffer of 256 characters (29984 holds a 250-character prompt before
+// "LabelText", 29985 is "Prompt\nTip\nMore").
+TEST(ToolBarUseReading, LabelsAndToolTextsAreTheSecondPartOfACommandStringOf255Characters) {
+    ToolbarTestState state;
+    TestWindow host(0, true);
+    CQelPToolBar bar;
+    ASSERT_TRUE(bar.Create(host.Wnd(), WS_CHILD | WS_VISIBLE | CBRS_TOP, 7));
+    std::vector<CString> offered;
+    bar.InsertButton(new ToolTextButton(29984, &offered));
+    bar.InsertButton(new ToolTextButton(29985, &offered));
+    ASSERT_NE(nullptr, bar.GetToolTip());
+    offered.clear();
+    bar.UpdateTooltips();
+    EXPECT_EQ(std::vector<CString>({_T("Labe"), _T("Tip")}), offered);
+
+    CQelPToolbarButton longPrompt(29984, 0), threeParts(29985, 0);
+    EXPECT_TRUE(bar.OnSetDefaultButtonText(&longPrompt));
+    EXPECT_EQ(CString(_T("Labe")), longPrompt.m_strText);
+    EXPECT_TRUE(bar.OnSetDefaultButtonText(&threeParts));
+    EXPECT_EQ(CString(_T("Tip")), threeParts.m_strText);
+    bar.DestroyWindow();
 }
 
 // ---- The archive part ----------------------------------------------------------------------------------
