@@ -108,7 +108,11 @@ public:
 TEST(ToolBarUseReading, APaintWhoseImagePassCannotStartDrawsNoSelectionFrameOrMarker) {
     ToolbarTestState state;
     RecordingLookScope look;
-    const COLORREF savedText = g_QelGlobalData.clrThemeText;
+    // The theme text colour comes back however the test ends.
+    struct ThemeText {
+        const COLORREF saved = g_QelGlobalData.clrThemeText;
+        ~ThemeText() { g_QelGlobalData.clrThemeText = saved; }
+    } themeText;
     g_QelGlobalData.clrThemeText = RGB(255, 0, 0);  // the marker's pen takes it when the bar is made
     TestWindow host(0, true);
     SelectingBar bar;
@@ -150,7 +154,6 @@ TEST(ToolBarUseReading, APaintWhoseImagePassCannotStartDrawsNoSelectionFrameOrMa
         EXPECT_EQ(c.bDrawn, canvas.Pixel(xMiddle, marker.top + 9) == red) << c.name;
     }
     QelCustomizeMode = NULL;
-    g_QelGlobalData.clrThemeText = savedText;
     bar.DestroyWindow();
 }
 
