@@ -334,6 +334,9 @@ BOOL CQelPToolBar::OnSetDefaultButtonText(CQelPToolbarButton* pButton) {
     } else {
         bLoaded = strResource.LoadString(pButton->m_nID);
     }
+    // The string is read into a buffer of this many characters.
+    const int nLabelBuffer = 256;
+    strResource = strResource.Left(nLabelBuffer - 1);
     CString strText;
     if (!bLoaded || !AfxExtractSubString(strText, strResource, 1, _T('\n')) || strText.IsEmpty()) return FALSE;
     pButton->m_strText = strText;

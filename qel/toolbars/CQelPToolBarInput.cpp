@@ -74,6 +74,8 @@ const UINT kAccTimerDelay = 500;
 const UINT kAccTimerDelaySubMenu = 1300;
 // The buffer of a tooltip's resource string.
 const int kTipResourceBuffer = 512;
+// The buffer of the resource string a button's own tool is offered.
+const int kToolResourceBuffer = 256;
 const UINT kHelpSysCommandBase = 0x1EF00;
 const UINT kLastPromptId = 0xEF1F;
 
@@ -369,6 +371,9 @@ void CQelPToolBar::TrackMouse(CPoint point) {
         SetTimer(kAccTimer, kAccTimerDelay, NULL);
     }
     if (!m_bTracked) {
+        // The system's tracking, not the library's timer: that timer's id is
+        // the tracking flags (2), the id of a popup menu bar's sub-menu close
+        // timer, and either would replace the other.
         TRACKMOUSEEVENT tme = {sizeof(tme), TME_LEAVE, m_hWnd, 0};
         m_bTracked = ::TrackMouseEvent(&tme);
     }
@@ -907,7 +912,10 @@ void CQelPToolBar::UpdateTooltips() {
     for (POSITION pos = m_Buttons.GetHeadPosition(); pos != NULL; i++) {
         CQelPToolbarButton* pButton = (CQelPToolbarButton*)m_Buttons.GetNext(pos);
         if (pButton->m_nStyle == TBBS_SEPARATOR) continue;
-        const CString strText = CQelPToolbarButton::CommandText(pButton->m_nID).Left(256);
+        // The second newline-separated part of the command's string.
+        CString strResource, strText;
+        if (pButton->m_nID != 0 && pButton->m_nID != (UINT)-1 && strResource.LoadString(pButton->m_nID))
+            AfxExtractSubString(strText, strResource.Left(kToolResourceBuffer - 1), 1, _T('\n'));
         if (pButton->AddToolTip(this, i, m_pToolTip, strText)) {
             bBarTools = FALSE;
         } else {

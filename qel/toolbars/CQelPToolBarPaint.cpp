@@ -175,9 +175,10 @@ void CQelPToolBar::DoPaint(CDC* pDCPaint) {
         DrawButton(pDC, pButton, bImages && pass.IsRunning() ? pCurrent : NULL, bHighlighted, bDrawDisabledImages);
     }
 
-    // The customize selection and the drop marker.
+    // The customize selection and the drop marker, unless the image pass
+    // could not start (then nothing is drawn over the background).
     if (m_iSelected >= GetCount()) m_iSelected = -1;
-    if (bCustomize || m_bAltCustomizing) {
+    if (bDraw && (bCustomize || m_bAltCustomizing)) {
         CQelPToolbarButton* pSelected = GetButton(m_iSelected);
         if (pSelected != NULL && !m_bLocked && m_pSelToolbar == this && pSelected->IsStorable()) {
             CRect rect = pSelected->Rect();

@@ -407,7 +407,9 @@ void CQelPToolBar::Serialize(CArchive& ar) {
         CString strName;
         if (GetSafeHwnd() != NULL) GetWindowText(strName);
         ar << strName;
-        // Written under the same condition as it is read.
+        // Written under the same condition as it is read: an archive that
+        // goes on after the toolbar's part (the colour bar's fields) would
+        // otherwise read an unread width as its next field.
         if (CQelPToolbarButton::IsArchiveVersionAtLeast(kMRUWidthVersion)) ar << (DWORD)m_nMRUWidth;
         return;
     }

@@ -343,6 +343,12 @@ IMPLEMENT_DYNCREATE(ClipBoxLook, RecordingVisualManager)
 CRect ClipBoxLook::s_clip;
 
 TEST(ToolBarPaint, TheNonClientUpdateRegionIsMirroredForARightToLeftBar) {
+    // A bar made right to left sets the library's process-wide flag; later
+    // tests (sub-menus opening to the right) need it back.
+    struct RightToLeftFlag {
+        const BOOL saved = g_QelGlobalData.bIsRTL;
+        ~RightToLeftFlag() { g_QelGlobalData.bIsRTL = saved; }
+    } flag;
     for (bool rtl : {false, true}) {
         SCOPED_TRACE(rtl);
         RecordingLookScope look(RUNTIME_CLASS(ClipBoxLook));
