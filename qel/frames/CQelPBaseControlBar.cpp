@@ -577,15 +577,18 @@ LRESULT CQelPBaseControlBar::OnHelpHitTest(WPARAM, LPARAM lParam) {
 
 // ---- State -------------------------------------------------------------------------------------
 
+// The key is numbered as a toolbar numbers its own: by the first of the two
+// arguments (the window id when -1), the second, when given, following in
+// hexadecimal; so every part of one bar's state lies under one number.
 CString CQelPBaseControlBar::StateKey(LPCTSTR lpszSection, LPCTSTR lpszKeyPrefix, LPCTSTR lpszProfileName, int nIndex,
                                       UINT uiID) {
-    if (uiID == (UINT)-1) uiID = GetSafeHwnd() != NULL ? (UINT)GetDlgCtrlID() : 0;
+    const int nBarId = nIndex != -1 ? nIndex : (GetSafeHwnd() != NULL ? GetDlgCtrlID() : 0);
     const CString strSection = BuildRegistryPath(lpszSection, lpszProfileName);
     CString strKey;
-    if (nIndex == -1)
-        strKey.Format(_T("%s%s-%d"), (LPCTSTR)strSection, lpszKeyPrefix, (int)uiID);
+    if (uiID == (UINT)-1)
+        strKey.Format(_T("%s%s-%d"), (LPCTSTR)strSection, lpszKeyPrefix, nBarId);
     else
-        strKey.Format(_T("%s%s-%d%x"), (LPCTSTR)strSection, lpszKeyPrefix, (int)uiID, (unsigned)nIndex);
+        strKey.Format(_T("%s%s-%d%x"), (LPCTSTR)strSection, lpszKeyPrefix, nBarId, uiID);
     return strKey;
 }
 

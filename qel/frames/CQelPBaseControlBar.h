@@ -213,10 +213,10 @@ public:
     CQelPDockManager* GetDockSiteManager();
 
     // ---- State -------------------------------------------------------------------
-    // The registry value "IsVisible" below "<section path>QelPBaseControlBar-<id>"
-    // (with the index in hex after the id when it is not -1); id -1 is the
-    // window id. Each answers FALSE when the key cannot be opened (load) or
-    // created (save).
+    // The registry value "IsVisible" below "<section path>QelPBaseControlBar-<n>"
+    // where n is the second argument (the window id when -1), followed by the
+    // third in hex when that is not -1: the numbering of a toolbar's own key.
+    // Each answers FALSE when the key cannot be opened (load) or created (save).
     virtual BOOL LoadState(LPCTSTR lpszProfileName = NULL, int nIndex = -1, UINT uiID = (UINT)-1);
     virtual BOOL SaveState(LPCTSTR lpszProfileName = NULL, int nIndex = -1, UINT uiID = (UINT)-1);
     BOOL GetRecentVisibleState() const { return m_bRecentVisibleState; }

@@ -186,7 +186,8 @@ public:
     // Two options derived bars read; kept and copied here.
     BOOL m_bFirstOption;
     BOOL m_bSecondOption;
-    // The registry values of "<section path>QelPControlBar-<id>" below
+    // The registry values of "<section path>QelPControlBar-<n>[<hex>]" (numbered
+    // as the base bar's key) below
     // "QelControlBars" (ID, RectRecentFloat, RectRecentDocked,
     // RecentFrameAlignment, RecentRowIndex, IsFloating, MRUWidth, PinState,
     // IsMaximized), then the base bar's state, which decides the answer.

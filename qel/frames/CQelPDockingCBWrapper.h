@@ -20,11 +20,13 @@ public:
     virtual BOOL SetWrappedWnd(CWnd* pWnd);
     virtual CWnd* GetWrappedWnd() const { return m_pWnd; }
 
-    // "BarName" below "<QelControlBars path>QelPDockingCBWrapper-<id>[<index hex>]",
-    // then the docking pane's state. LoadState answers FALSE without the key.
+    // "BarName" below "<QelControlBars path>QelPDockingCBWrapper-<n>[<hex>]"
+    // (numbered as the base bar's key), then the docking pane's state.
+    // LoadState answers FALSE without the key.
     BOOL LoadState(LPCTSTR lpszProfileName = NULL, int nIndex = -1, UINT uiID = (UINT)-1) override;
     BOOL SaveState(LPCTSTR lpszProfileName = NULL, int nIndex = -1, UINT uiID = (UINT)-1) override;
-    // The wrapper's registry key for a profile, index and id (-1: its own id).
+    // The wrapper's registry key for a profile and the two numbers of the
+    // base bar's key (the second argument -1: its own id).
     CString GetStateKey(LPCTSTR lpszProfileName, int nIndex, UINT uiID);
 
     CRect m_rectDefault;         // creation rectangle, also the recent floating one: (30, 30, 180, 180)

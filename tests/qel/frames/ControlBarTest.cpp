@@ -49,25 +49,27 @@ TEST(BaseControlBar, FixedLayoutStretchesOnlyAlongAStretchedAxis) {
     EXPECT_EQ(CSize(0, 0), bar.CalcFixedLayout(FALSE, FALSE));
 }
 
+// The key is numbered by the second argument (the window id when -1) with
+// the third in hex after it, as a toolbar's own key.
 TEST(BaseControlBar, TheStateKeyCarriesTheIdAndTheIndexInHex) {
     AppRegistryScope scope(L"BaseBarKey");
     TestWindow host;
     FakeBar bar(50, 20);
     ASSERT_TRUE(bar.Make(host.Wnd(), 59392));
-    ASSERT_TRUE(bar.CQelPBaseControlBar::SaveState(NULL, 0x1F));
+    ASSERT_TRUE(bar.CQelPBaseControlBar::SaveState(NULL, -1, 0x1F));
     const CString strSection = BuildRegistryPath(L"QelPBaseControlBars");
     EXPECT_EQ(1, ReadDword(strSection + L"QelPBaseControlBar-593921f", L"IsVisible"));
-    ASSERT_TRUE(bar.CQelPBaseControlBar::SaveState(NULL, -1, 77));
+    ASSERT_TRUE(bar.CQelPBaseControlBar::SaveState(NULL, 77));
     EXPECT_EQ(1, ReadDword(strSection + L"QelPBaseControlBar-77", L"IsVisible"));
     // Loading marks the bar restored and takes the remembered visibility.
     bar.ShowWindow(SW_HIDE);
     FakeBar other(50, 20);
     ASSERT_TRUE(other.Make(host.Wnd(), 59392));
     EXPECT_FALSE(other.IsRestoredFromRegistry());
-    EXPECT_TRUE(other.CQelPBaseControlBar::LoadState(NULL, 0x1F));
+    EXPECT_TRUE(other.CQelPBaseControlBar::LoadState(NULL, -1, 0x1F));
     EXPECT_TRUE(other.IsRestoredFromRegistry());
     EXPECT_TRUE(other.GetRecentVisibleState());
-    EXPECT_FALSE(other.CQelPBaseControlBar::LoadState(NULL, 0x1E)) << "no such key";
+    EXPECT_FALSE(other.CQelPBaseControlBar::LoadState(NULL, -1, 0x1E)) << "no such key";
 }
 
 TEST(BaseControlBar, SaveStateFailsWhenItsKeyCannotBeCreated) {
@@ -814,7 +816,7 @@ TEST(ControlBar, RegistryStateRoundTrips) {
     bar.m_recentDockInfo.m_dwRecentAlignment = CBRS_ALIGN_LEFT;
     bar.m_recentDockInfo.m_nRecentRowIndex = 2;
     bar.SetMRUWidth(333);
-    ASSERT_TRUE(bar.SaveState(NULL, 3));
+    ASSERT_TRUE(bar.SaveState(NULL, -1, 3));
     const CString strKey = BuildRegistryPath(L"QelControlBars") + L"QelPControlBar-245773";
     EXPECT_EQ(0x6001, ReadDword(strKey, L"ID"));
     EXPECT_EQ(2, ReadDword(strKey, L"RecentRowIndex"));
@@ -825,14 +827,14 @@ TEST(ControlBar, RegistryStateRoundTrips) {
 
     FakeBar back(50, 20);
     ASSERT_TRUE(back.Make(host.Wnd(), 0x6001));
-    ASSERT_TRUE(back.LoadState(NULL, 3));
+    ASSERT_TRUE(back.LoadState(NULL, -1, 3));
     EXPECT_EQ(CRect(10, 20, 210, 90), back.m_recentDockInfo.m_rectRecentFloatingRect);
     EXPECT_EQ(CRect(5, 0, 105, 24), back.m_rectRecentDocked);
     EXPECT_EQ(CRect(5, 0, 105, 24), back.m_recentDockInfo.m_rectRecentDockedRect);
     EXPECT_EQ((DWORD)CBRS_ALIGN_LEFT, back.m_recentDockInfo.m_dwRecentAlignment);
     EXPECT_EQ(2, back.m_recentDockInfo.m_nRecentRowIndex);
     EXPECT_EQ(333, back.GetMRUWidth());
-    EXPECT_FALSE(back.LoadState(NULL, 4));
+    EXPECT_FALSE(back.LoadState(NULL, -1, 4));
 }
 
 TEST(ControlBar, ADockedBarSavesWhereItStands) {

@@ -594,7 +594,8 @@ TEST_F(TabbedPaneTest, TheWrapperKeepsItsNameBesideThePaneState) {
     const CString strPath = BuildRegistryPath(L"QelControlBars", NULL);
     ASSERT_FALSE(strPath.IsEmpty());
     EXPECT_EQ(strPath + L"QelPDockingCBWrapper-200", wrapper.GetStateKey(NULL, -1, (UINT)-1));
-    EXPECT_EQ(strPath + L"QelPDockingCBWrapper-200a", wrapper.GetStateKey(NULL, 10, (UINT)-1));
+    EXPECT_EQ(strPath + L"QelPDockingCBWrapper-200a", wrapper.GetStateKey(NULL, -1, 10));
+    EXPECT_EQ(strPath + L"QelPDockingCBWrapper-10", wrapper.GetStateKey(NULL, 10, (UINT)-1));
     {
         CQelPRegistryHolder holder;
         if (CQelPRegistry* pReg = holder.Create(FALSE, FALSE)) pReg->DeleteKey(wrapper.GetStateKey(NULL, 11, (UINT)-1));

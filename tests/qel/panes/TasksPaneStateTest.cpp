@@ -82,7 +82,7 @@ TEST(TasksPaneState, SettingsHoldTheDockingPartThenNineMetricsThePageTheNamesAnd
     f.pane.SetMetric(QelTasksTaskGap, 6);
     f.pane.SetMetric(QelTasksTaskMinHeight, 9);  // not stored
     ASSERT_TRUE(f.pane.SaveState());
-    ASSERT_TRUE(f.pane.SaveState(NULL, 0x1C));
+    ASSERT_TRUE(f.pane.SaveState(NULL, -1, 0x1C));
 
     std::vector<BYTE> tail;
     for (int n : {-1, -1, 20, -1, -1, -1, -1, -1, 6}) TasksPutInt(tail, n);
@@ -116,7 +116,7 @@ TEST(TasksPaneState, AStateComesBackFromTheRegistryWithItsLookMetricsAndNoKeyLoa
     ASSERT_TRUE(f.Create(L"Target"));
     f.pane.AddPage(L"Other");
     f.pane.SetMetric(QelTasksHorzMargin, 30);
-    EXPECT_FALSE(f.pane.LoadState(NULL, 7)) << "no key of that index";
+    EXPECT_FALSE(f.pane.LoadState(NULL, -1, 7)) << "no key of that index";
     EXPECT_EQ(30, f.pane.GetOwnMetric(QelTasksHorzMargin));
     EXPECT_TRUE(f.pane.LoadState());
     EXPECT_EQ(5, f.pane.GetOwnMetric(QelTasksVertMargin));

@@ -198,7 +198,7 @@ TEST(ToolBarUseReading, AStateIsFoundOnlyUnderTheIndexAndSecondIdItWasSavedWith)
         const BOOL bAnswer = loaded.LoadState(NULL, c.nLoadIndex, c.uiLoadId);
         EXPECT_EQ(c.bFound ? std::vector<int>({101, 102}) : std::vector<int>({900}), IdsOf(loaded)) << c.name;
         if (!c.bFound) EXPECT_FALSE(bAnswer) << c.name;
-        if (c.nSaveIndex == c.nLoadIndex && c.uiSaveId == c.uiLoadId) EXPECT_TRUE(bAnswer) << c.name;
+        if (c.bFound) EXPECT_TRUE(bAnswer) << c.name;
         loaded.DestroyWindow();
     }
 }
