@@ -1,8 +1,11 @@
 // The toolbar button: its archive by data version, its OLE form, SetImage and
 // the command manager, customizable commands, mnemonic stripping, the
-// accessibility record and the sizes it measures at two DPI scales.
+// accessibility record, the sizes it measures at two DPI scales and where it
+// draws a label beside its image.
 #include <afxole.h>
 
+#include <algorithm>
+#include <climits>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -10,6 +13,8 @@
 #include "ArchiveBytes.h"
 #include "CQelPCommandManager.h"
 #include "CQelPGlobalUtils.h"
+#include "CQelPToolBar.h"
+#include "CQelPToolBarImages.h"
 #include "CQelPToolbarButton.h"
 #include "CQelPUserToolsManager.h"
 #include "CQelPWorkspace.h"
@@ -357,3 +362,84 @@ TEST(ToolbarButton, CopyFromCopiesTheListedFieldsAndClearsTheDragMark) {
 }
 
 }  // namespace
+
+// A button that shows its text beside its image: the image and the label each
+// keep their own place, along a horizontal bar and down a vertical one, with
+// normal and with large icons.
+namespace button_text_beside {
+
+const COLORREF kImage = RGB(255, 0, 0);
+const COLORREF kPaper = RGB(255, 255, 255);
+
+// A strip of one solid red image of the given side.
+void FillStrip(CQelPToolBarImages& strip, int nSide) {
+    strip.SetImageSize(CSize(nSide, nSide));
+    HBITMAP h = OpaqueBitmap(nSide, nSide, [](int, int) { return kImage; });
+    EXPECT_GE(strip.AddImage(h, TRUE), 0);
+    ::DeleteObject(h);
+}
+
+// The bounds of the pixels that match a test, empty when none does.
+template <class Match>
+CRect Bounds(const DibCanvas& canvas, Match match) {
+    CRect r(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+    for (int y = 0; y < canvas.height(); y++)
+        for (int x = 0; x < canvas.width(); x++)
+            if (match(canvas.Pixel(x, y))) {
+                r.left = std::min<int>(r.left, x);
+                r.top = std::min<int>(r.top, y);
+                r.right = std::max<int>(r.right, x + 1);
+                r.bottom = std::max<int>(r.bottom, y + 1);
+            }
+    return r.left == INT_MAX ? CRect(0, 0, 0, 0) : r;
+}
+
+BOOL IsInk(COLORREF c) { return GetRValue(c) < 128 && GetGValue(c) < 128 && GetBValue(c) < 128; }
+
+TEST(ToolbarButtonTextBeside, TheLabelStandsBesideTheImageAndLeavesItWhole) {
+    const struct {
+        BOOL bHorz;
+        BOOL bLarge;
+    } cases[] = {{TRUE, FALSE}, {FALSE, FALSE}, {TRUE, TRUE}, {FALSE, TRUE}};
+    for (const auto& c : cases) {
+        ToolbarTestState state;
+        CQelPToolBar::LargeIcons = c.bLarge;
+        const int nSide = c.bLarge ? 32 : 16;
+        const CSize sizeDefault = c.bLarge ? CSize(46, 44) : CSize(23, 22);
+        CQelPToolBarImages strip;
+        FillStrip(strip, nSide);
+
+        CQelPToolbarButton button(0x9501, 0, _T("WWW"), FALSE, TRUE);
+        button.m_bText = TRUE;
+        DibCanvas canvas(200, 200, kPaper);
+        CDC& dc = canvas.cdc();
+        CFont* pOld = dc.SelectObject(c.bHorz ? &g_QelGlobalData.fontRegular : &g_QelGlobalData.fontVert270);
+        dc.SetBkMode(TRANSPARENT);
+        const CSize size = button.OnCalculateSize(&dc, sizeDefault, c.bHorz);
+        const CRect rect(CPoint(4, 4), size);
+        // The strip is prepared around the drawing, as the bar's painting does.
+        QelImagePassState ps;
+        ASSERT_TRUE(strip.PrepareDrawImage(ps));
+        button.OnDraw(&dc, rect, &strip, c.bHorz, FALSE, FALSE, FALSE, TRUE);
+        strip.EndDrawImage(ps);
+        dc.SelectObject(pOld);
+
+        const CString where = c.bHorz ? _T("horizontal") : _T("vertical");
+        const CString icons = c.bLarge ? _T(" large") : _T("");
+        // The whole image is drawn, and nothing is drawn over it.
+        EXPECT_EQ(nSide * nSide, canvas.Count(kImage)) << (LPCTSTR)where << (LPCTSTR)icons;
+        const CRect rectImage = Bounds(canvas, [](COLORREF p) { return p == kImage; });
+        const CRect rectInk = Bounds(canvas, IsInk);
+        ASSERT_FALSE(rectInk.IsRectEmpty()) << (LPCTSTR)where << (LPCTSTR)icons;
+        if (c.bHorz)
+            EXPECT_GT(rectInk.left, rectImage.right) << (LPCTSTR)where << (LPCTSTR)icons;
+        else
+            EXPECT_GT(rectInk.top, rectImage.bottom) << (LPCTSTR)where << (LPCTSTR)icons;
+        // The label stays inside the button.
+        EXPECT_TRUE(rect.PtInRect(rectInk.TopLeft())) << (LPCTSTR)where << (LPCTSTR)icons;
+        EXPECT_LE(rectInk.right, rect.right) << (LPCTSTR)where << (LPCTSTR)icons;
+        EXPECT_LE(rectInk.bottom, rect.bottom) << (LPCTSTR)where << (LPCTSTR)icons;
+    }
+}
+
+}  // namespace button_text_beside
