@@ -462,12 +462,12 @@ void CQelPToolbarButton::OnDraw(CDC* pDC, const CRect& rect, CQelPToolBarImages*
         UINT uiFormat = 0;
         if (!bTextBelowHere) {
             if (bImageShown) {
-                if (CQelPToolBar::LargeIcons) {
-                    if (bHorz)
-                        xText += sizeImage.cx + 2 * g_QelGlobalUtils.ScaleByDPI(3);
-                    else
-                        yText += sizeImage.cy + 2 * g_QelGlobalUtils.ScaleByDPI(3);
-                }
+                // The label starts past the image, further off a large one.
+                const int nGap = CQelPToolBar::LargeIcons ? 2 * g_QelGlobalUtils.ScaleByDPI(3) : 0;
+                if (bHorz)
+                    xText += sizeImage.cx + nGap;
+                else
+                    yText += sizeImage.cy + nGap;
                 rectText.left = rectInner.left + xText + g_QelGlobalUtils.ScaleByDPI(3);
             } else {
                 rectText.left = rectInner.left + g_QelGlobalUtils.ScaleByDPI(3) + 1;

@@ -16,10 +16,12 @@
 //   button), text CString, user image BOOL, from command list BOOL, text
 //   shown BOOL, image shown BOOL, and visible BOOL only when
 //   IsArchiveVersionAtLeast(0x60410): while the menu hash writes or reads, or
-//   with a workspace whose data version is 6.41 or later (the current version
-//   while none is stored). The class is serializable with the versionable
-//   schema 0x80000001. The same archive is what the customization drag and
-//   drop and the clipboard format "QelToolbarButton<instance>" carry.
+//   with a workspace whose data version is 6.41 or later (a workspace that has
+//   neither loaded nor saved its state has none, and gets eight fields; its
+//   saving takes the current version before the bars write). The class is
+//   serializable with the versionable schema 0x80000001. The same archive is
+//   what the customization drag and drop and the clipboard format
+//   "QelToolbarButton<instance>" carry.
 #pragma once
 #include <afxcmn.h>
 #include <afxole.h>

@@ -1,15 +1,21 @@
 // The toolbar button: its archive by data version, its OLE form, SetImage and
 // the command manager, customizable commands, mnemonic stripping, the
-// accessibility record and the sizes it measures at two DPI scales.
+// accessibility record, the sizes it measures at two DPI scales, where it
+// draws a label beside its image, its mnemonic and its place in a group.
 #include <afxole.h>
 
+#include <algorithm>
+#include <climits>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
 #include "ArchiveBytes.h"
+#include "CCustomizeButton.h"
 #include "CQelPCommandManager.h"
 #include "CQelPGlobalUtils.h"
+#include "CQelPToolBar.h"
+#include "CQelPToolBarImages.h"
 #include "CQelPToolbarButton.h"
 #include "CQelPUserToolsManager.h"
 #include "CQelPWorkspace.h"
@@ -357,3 +363,215 @@ TEST(ToolbarButton, CopyFromCopiesTheListedFieldsAndClearsTheDragMark) {
 }
 
 }  // namespace
+
+// A button that shows its text beside its image: the image and the label each
+// keep their own place, along a horizontal bar and down a vertical one, with
+// normal and with large icons.
+namespace button_text_beside {
+
+const COLORREF kImage = RGB(255, 0, 0);
+const COLORREF kPaper = RGB(255, 255, 255);
+
+// A strip of one solid red image of the given side.
+void FillStrip(CQelPToolBarImages& strip, int nSide) {
+    strip.SetImageSize(CSize(nSide, nSide));
+    HBITMAP h = OpaqueBitmap(nSide, nSide, [](int, int) { return kImage; });
+    EXPECT_GE(strip.AddImage(h, TRUE), 0);
+    ::DeleteObject(h);
+}
+
+// The bounds of the pixels that match a test, empty when none does.
+template <class Match>
+CRect Bounds(const DibCanvas& canvas, Match match) {
+    CRect r(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+    for (int y = 0; y < canvas.height(); y++)
+        for (int x = 0; x < canvas.width(); x++)
+            if (match(canvas.Pixel(x, y))) {
+                r.left = std::min<int>(r.left, x);
+                r.top = std::min<int>(r.top, y);
+                r.right = std::max<int>(r.right, x + 1);
+                r.bottom = std::max<int>(r.bottom, y + 1);
+            }
+    return r.left == INT_MAX ? CRect(0, 0, 0, 0) : r;
+}
+
+BOOL IsInk(COLORREF c) { return GetRValue(c) < 128 && GetGValue(c) < 128 && GetBValue(c) < 128; }
+
+TEST(ToolbarButtonTextBeside, TheLabelStandsBesideTheImageAndLeavesItWhole) {
+    const struct {
+        BOOL bHorz;
+        BOOL bLarge;
+    } cases[] = {{TRUE, FALSE}, {FALSE, FALSE}, {TRUE, TRUE}, {FALSE, TRUE}};
+    for (const auto& c : cases) {
+        ToolbarTestState state;
+        CQelPToolBar::LargeIcons = c.bLarge;
+        const int nSide = c.bLarge ? 32 : 16;
+        const CSize sizeDefault = c.bLarge ? CSize(46, 44) : CSize(23, 22);
+        CQelPToolBarImages strip;
+        FillStrip(strip, nSide);
+
+        CQelPToolbarButton button(0x9501, 0, _T("WWW"), FALSE, TRUE);
+        button.m_bText = TRUE;
+        DibCanvas canvas(200, 200, kPaper);
+        CDC& dc = canvas.cdc();
+        CFont* pOld = dc.SelectObject(c.bHorz ? &g_QelGlobalData.fontRegular : &g_QelGlobalData.fontVert270);
+        dc.SetBkMode(TRANSPARENT);
+        const CSize size = button.OnCalculateSize(&dc, sizeDefault, c.bHorz);
+        const CRect rect(CPoint(4, 4), size);
+        // The strip is prepared around the drawing, as the bar's painting does.
+        QelImagePassState ps;
+        ASSERT_TRUE(strip.PrepareDrawImage(ps));
+        button.OnDraw(&dc, rect, &strip, c.bHorz, FALSE, FALSE, FALSE, TRUE);
+        strip.EndDrawImage(ps);
+        dc.SelectObject(pOld);
+
+        const CString where = c.bHorz ? _T("horizontal") : _T("vertical");
+        const CString icons = c.bLarge ? _T(" large") : _T("");
+        // The whole image is drawn, and nothing is drawn over it.
+        EXPECT_EQ(nSide * nSide, canvas.Count(kImage)) << (LPCTSTR)where << (LPCTSTR)icons;
+        const CRect rectImage = Bounds(canvas, [](COLORREF p) { return p == kImage; });
+        const CRect rectInk = Bounds(canvas, IsInk);
+        ASSERT_FALSE(rectInk.IsRectEmpty()) << (LPCTSTR)where << (LPCTSTR)icons;
+        if (c.bHorz)
+            EXPECT_GT(rectInk.left, rectImage.right) << (LPCTSTR)where << (LPCTSTR)icons;
+        else
+            EXPECT_GT(rectInk.top, rectImage.bottom) << (LPCTSTR)where << (LPCTSTR)icons;
+        // The label stays inside the button.
+        EXPECT_TRUE(rect.PtInRect(rectInk.TopLeft())) << (LPCTSTR)where << (LPCTSTR)icons;
+        EXPECT_LE(rectInk.right, rect.right) << (LPCTSTR)where << (LPCTSTR)icons;
+        EXPECT_LE(rectInk.bottom, rect.bottom) << (LPCTSTR)where << (LPCTSTR)icons;
+    }
+}
+
+}  // namespace button_text_beside
+
+namespace button_mnemonic_drawing {
+
+BOOL IsInk(COLORREF c) { return GetRValue(c) < 128 && GetGValue(c) < 128 && GetBValue(c) < 128; }
+
+// The ink a text-only button of a horizontal bar leaves on a white canvas:
+// its pixel count and its columns.
+struct Ink {
+    int count = 0;
+    int left = INT_MAX, right = INT_MIN;
+};
+
+Ink DrawLabel(LPCTSTR lpszText, BOOL bCues) {
+    const BOOL savedCues = g_QelGlobalData.bShowKeyboardCues;
+    g_QelGlobalData.bShowKeyboardCues = bCues;
+    CQelPToolbarButton button(0x9601, -1, lpszText, FALSE, TRUE);  // no image: the text is shown
+    DibCanvas canvas(120, 40, RGB(255, 255, 255));
+    CDC& dc = canvas.cdc();
+    CFont* pOld = dc.SelectObject(&g_QelGlobalData.fontRegular);
+    dc.SetBkMode(TRANSPARENT);
+    const CSize size = button.OnCalculateSize(&dc, CSize(23, 22), TRUE);
+    button.OnDraw(&dc, CRect(CPoint(2, 2), size), NULL, TRUE, FALSE, FALSE, FALSE, TRUE);
+    dc.SelectObject(pOld);
+    g_QelGlobalData.bShowKeyboardCues = savedCues;
+    Ink ink;
+    for (int y = 0; y < canvas.height(); y++)
+        for (int x = 0; x < canvas.width(); x++)
+            if (IsInk(canvas.Pixel(x, y))) {
+                ink.count++;
+                ink.left = std::min(ink.left, x);
+                ink.right = std::max(ink.right, x + 1);
+            }
+    return ink;
+}
+
+TEST(ToolbarButtonMnemonic, TheLetterIsUnderlinedOnlyWhileCuesShowAndNoAmpersandIsDrawn) {
+    ToolbarTestState state;
+    const Ink plain = DrawLabel(_T("Wide"), FALSE);
+    const Ink hidden = DrawLabel(_T("&Wide"), FALSE);
+    const Ink shown = DrawLabel(_T("&Wide"), TRUE);
+    ASSERT_GT(plain.count, 0);
+    // Cues hidden: exactly the letters, no ampersand and no line.
+    EXPECT_EQ(plain.count, hidden.count);
+    EXPECT_EQ(plain.left, hidden.left);
+    EXPECT_EQ(plain.right, hidden.right);
+    // Cues shown: the same letters with a line under the first, still no ampersand.
+    EXPECT_GT(shown.count, plain.count);
+    EXPECT_GE(shown.left, plain.left - 1);
+    EXPECT_LE(shown.right, plain.right);
+
+    // A doubled ampersand is one literal ampersand, never a mnemonic: the same
+    // ink with cues shown or hidden, one ampersand wide.
+    const Ink literalHidden = DrawLabel(_T("A&&B"), FALSE);
+    const Ink literalShown = DrawLabel(_T("A&&B"), TRUE);
+    EXPECT_EQ(literalHidden.count, literalShown.count);
+    CClientDC screen(NULL);
+    CFont* pOld = screen.SelectObject(&g_QelGlobalData.fontRegular);
+    const int nOneAmpersand = screen.GetTextExtent(_T("A&B")).cx;
+    const int nTwoAmpersands = screen.GetTextExtent(_T("A&&B")).cx;
+    screen.SelectObject(pOld);
+    EXPECT_LE(literalShown.right - literalShown.left, nOneAmpersand);
+    EXPECT_LT(literalShown.right - literalShown.left, nTwoAmpersands - 1);
+}
+
+}  // namespace button_mnemonic_drawing
+
+namespace button_groups {
+
+// A button whose control window is its owner's host window.
+class CControlButton : public CQelPToolbarButton {
+public:
+    CControlButton(UINT uiID, HWND hwnd) : CQelPToolbarButton(uiID, 0, NULL, FALSE, TRUE), m_hwnd(hwnd) {}
+    HWND GetControlWindow() override { return m_hwnd; }
+    HWND m_hwnd;
+};
+
+TEST(ToolbarButtonGroups, SeparatorsWrapsAndControlsBoundGroupsAndHiddenButtonsAreSkipped) {
+    ToolbarTestState state;
+    TestWindow host{0, true};
+    CQelPToolBar bar;
+    ASSERT_TRUE(bar.Create(host.Wnd(), WS_CHILD | WS_VISIBLE | CBRS_TOP, 7));
+    auto add = [&](CQelPToolbarButton* p) {
+        EXPECT_GE(bar.InsertButton(p), 0);
+        return p;
+    };
+    auto plain = [](UINT id) { return new CQelPToolbarButton(id, 0, NULL, FALSE, TRUE); };
+    auto separator = [] {
+        auto* p = new CQelPToolbarButton;
+        p->m_nStyle = TBBS_SEPARATOR;
+        return p;
+    };
+    add(plain(0x9701));                            // 0
+    add(separator());                              // 1
+    add(plain(0x9702));                            // 2
+    add(plain(0x9703));                            // 3 ends its row (below)
+    add(plain(0x9704));                            // 4
+    add(plain(0x9705))->m_bVisible = FALSE;        // 5 hidden
+    add(new CControlButton(0x9706, host.Hwnd()));  // 6 hosts a control
+    add(plain(0x9707));                            // 7
+    bar.EnableCustomizeButton(TRUE, 0x97FF, _T("Customize"), FALSE);
+    ASSERT_EQ(9, bar.GetCount());
+    // As a layout that wraps the row after button 3 leaves it.
+    bar.GetButton(3)->m_bWrap = TRUE;
+
+    const struct {
+        int index;
+        BOOL first, last;
+    } rows[] = {
+        {0, TRUE, TRUE},    // nothing before it; a separator behind it
+        {1, FALSE, FALSE},  // the separator itself, between plain buttons
+        {2, TRUE, FALSE},   // after the separator
+        {3, FALSE, TRUE},   // a wrapping button is always last
+        {4, TRUE, TRUE},    // starts the next row; behind it the hidden one is skipped, then the control
+        {5, FALSE, TRUE},   // hidden: decided by its neighbours all the same
+        {6, FALSE, FALSE},  // a control bounds the groups of its neighbours
+        {7, TRUE, TRUE},    // after the control; behind it only the chevron
+    };
+    for (const auto& r : rows) {
+        CQelPToolbarButton* p = bar.GetButton(r.index);
+        EXPECT_EQ(r.first, p->IsFirstInGroup()) << r.index;
+        EXPECT_EQ(r.last, p->IsLastInGroup()) << r.index;
+    }
+    // The chevron and a button on no toolbar belong to no group.
+    EXPECT_FALSE(((CQelPToolbarButton*)bar.GetCustomizeButton())->IsFirstInGroup());
+    EXPECT_FALSE(((CQelPToolbarButton*)bar.GetCustomizeButton())->IsLastInGroup());
+    CQelPToolbarButton loose(0x9708, 0, NULL, FALSE, TRUE);
+    EXPECT_FALSE(loose.IsFirstInGroup());
+    EXPECT_FALSE(loose.IsLastInGroup());
+}
+
+}  // namespace button_groups
