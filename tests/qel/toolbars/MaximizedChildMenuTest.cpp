@@ -1,19 +1,21 @@
 // A maximized MDI child on the menu bar of a library MDI frame, as the user
 // meets it: a click on the child's icon opens its system menu, whose chosen
-// item reaches the child; the minimize, restore and close buttons at the
-// bar's right end send their commands to the child; the icon button's cancel
-// mode closes the menu without repainting and forgets a pending sub-menu.
+// item reaches the child, and a double click on the icon closes the child;
+// the minimize, restore and close buttons at the bar's right end send their
+// commands to the child; the icon button's cancel mode closes the menu and
+// forgets a pending sub-menu. A single button's command-UI update, which
+// every press runs, leaves system commands alone as the whole bar's does.
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
 
 #include "CQelPMDIFrameWnd.h"
-#include "CQelPToolBar.h"
-#include "CQelPToolbarButton.h"
 #include "CQelPMenuBar.h"
 #include "CQelPMenuHash.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPPopupMenuBar.h"
+#include "CQelPToolBar.h"
+#include "CQelPToolbarButton.h"
 #include "CQelPToolbarMenuButton.h"
 #include "CQelPToolbarSystemMenuButton.h"
 #include "MessagePump.h"
@@ -166,6 +168,25 @@ TEST(MaximizedChildMenu, TheMDIButtonsSendTheirCommandsToTheActiveChild) {
             EXPECT_FALSE(::IsZoomed(f.ChildWindow())) << "the child left its maximized state";
         }
     }
+}
+
+// A double click on the icon (press, release, double click, release) closes
+// the child, whose icon leaves the bar while the double click is handled,
+// and opens no menu.
+TEST(MaximizedChildMenu, ADoubleClickOnTheIconClosesTheChild) {
+    MaximizedFrame f;
+    CQelPToolbarSystemMenuButton* pIcon = f.Icon();
+    ASSERT_NE(nullptr, pIcon);
+    const CPoint pt = pIcon->Rect().CenterPoint();
+    const LPARAM lParam = MAKELPARAM(pt.x, pt.y);
+    f.Bar()->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, lParam);
+    f.Bar()->SendMessage(WM_LBUTTONUP, 0, lParam);
+    f.Bar()->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, lParam);
+    if (::IsWindow(f.Bar()->GetSafeHwnd())) f.Bar()->SendMessage(WM_LBUTTONUP, 0, lParam);
+    PumpUntil([&] { return !::IsWindow(f.ChildWindow()); }, 3000);
+    EXPECT_FALSE(::IsWindow(f.ChildWindow())) << "the double click closed the child";
+    EXPECT_FALSE(f.MenuOpen());
+    EXPECT_EQ(nullptr, f.Bar()->GetOpenMenuButton()) << "no title opened its menu";
 }
 
 // The icon button's cancel mode closes its menu and, like every menu

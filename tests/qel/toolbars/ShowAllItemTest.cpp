@@ -4,7 +4,6 @@
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "CQelPToolbarMenuButton.h"
