@@ -148,6 +148,26 @@ TEST(MaximizedChildMenu, TheIconOpensTheChildsSystemMenuAndItsCloseItemClosesThe
     EXPECT_FALSE(f.MenuOpen());
 }
 
+// The same with the keys: Down moves through the system menu's items to
+// Close, and Return chooses it.
+TEST(MaximizedChildMenu, ReturnOnTheCloseItemOfTheIconsMenuClosesTheChild) {
+    MaximizedFrame f;
+    CQelPToolbarSystemMenuButton* pIcon = f.Icon();
+    ASSERT_NE(nullptr, pIcon);
+    ClickAt(f.Bar(), pIcon->Rect().CenterPoint());
+    ASSERT_TRUE(f.MenuOpen());
+    CQelPPopupMenu* pMenu = pIcon->m_pPopupMenu;
+    const int iClose = ItemOf(pMenu, SC_CLOSE);
+    ASSERT_GE(iClose, 0);
+    for (int i = 0; i < 2 * pMenu->GetMenuItemCount() && pMenu->GetMenuBar()->GetHighlightedIndex() != iClose; i++)
+        pMenu->SendMessage(WM_KEYDOWN, VK_DOWN);
+    ASSERT_EQ(iClose, pMenu->GetMenuBar()->GetHighlightedIndex()) << "Down reaches Close";
+    pMenu->SendMessage(WM_KEYDOWN, VK_RETURN);
+    PumpUntil([&] { return !::IsWindow(f.ChildWindow()); }, 3000);
+    EXPECT_FALSE(::IsWindow(f.ChildWindow())) << "Return on Close closed the child";
+    EXPECT_FALSE(f.MenuOpen());
+}
+
 // The buttons at the bar's right end send their system commands to the
 // active child; a click on the close button closes it.
 TEST(MaximizedChildMenu, TheMDIButtonsSendTheirCommandsToTheActiveChild) {

@@ -15,6 +15,7 @@
 #include "CQelPToolbarButton.h"
 #include "CQelPVisualManager.h"
 #include "DibCanvas.h"
+#include "DisplayRecordScope.h"
 #include "QelGlobalData.h"
 #include "RecordingVisualManager.h"
 #include "TestWindow.h"
@@ -343,6 +344,8 @@ IMPLEMENT_DYNCREATE(ClipBoxLook, RecordingVisualManager)
 CRect ClipBoxLook::s_clip;
 
 TEST(ToolBarPaint, TheNonClientUpdateRegionIsMirroredForARightToLeftBar) {
+    // A right-to-left bar sets the display record's right-to-left flag.
+    DisplayRecordScope display;
     for (bool rtl : {false, true}) {
         SCOPED_TRACE(rtl);
         RecordingLookScope look(RUNTIME_CLASS(ClipBoxLook));
