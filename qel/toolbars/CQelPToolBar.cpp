@@ -1018,6 +1018,10 @@ void CQelPToolBar::UpdateButton(int nIndex) {
     CQelPToolbarButton* pButton = GetButton(nIndex);
     CWnd* pTarget = GetCommandTarget();
     if (pButton == NULL || pTarget == NULL || pButton->IsSeparator() || pButton->m_nID == 0) return;
+    // As in the whole-bar update: system commands and ids from 0xFF00 have
+    // no command-UI handlers, and a press would find them disabled.
+    const UINT uiCmd = pButton->m_nID;
+    if ((uiCmd >= 0xF000 && uiCmd < 0xF1F0) || uiCmd >= 0xFF00) return;
     BOOL bDisable = FALSE;
     if (CFrameWnd* pFrame = DYNAMIC_DOWNCAST(CFrameWnd, pTarget)) bDisable = pFrame->m_bAutoMenuEnable;
     if (g_pUserToolsManager != NULL && g_pUserToolsManager->IsUserToolCommand(pButton->m_nID)) bDisable = FALSE;

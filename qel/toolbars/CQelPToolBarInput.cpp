@@ -449,8 +449,11 @@ void CQelPToolBar::OnLButtonDblClk(UINT nFlags, CPoint point) {
             CQelPBaseToolBar::OnLButtonDblClk(nFlags, point);
         return;
     }
+    // A double click on a maximized child's icon closes the child, whose
+    // buttons leave the bar: the button is gone when OnDblClk returns.
+    const BOOL bSystemMenu = QelIsKindOfName(pButton, "CQelPToolbarSystemMenuButton");
     pButton->OnDblClk(this);
-    if (QelIsKindOfName(pButton, "CQelPToolbarSystemMenuButton")) return;
+    if (bSystemMenu) return;
     OnLButtonDown(nFlags, point);
 }
 

@@ -113,6 +113,7 @@ void CQelPToolbarSystemMenuButton::OnCancelMode() {
         pMenu->CloseMenu(FALSE);
     }
     m_pPopupMenu = NULL;
+    m_bDelayedPopup = FALSE;
 }
 
 // ---- MDI buttons ---------------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "CQelPToolbarButton.h"
 #include "CQelPVisualManager.h"
 #include "DibCanvas.h"
+#include "DisplayRecordScope.h"
 #include "QelGlobalData.h"
 #include "RecordingVisualManager.h"
 #include "TestWindow.h"
