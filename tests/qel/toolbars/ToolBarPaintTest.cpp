@@ -343,6 +343,12 @@ IMPLEMENT_DYNCREATE(ClipBoxLook, RecordingVisualManager)
 CRect ClipBoxLook::s_clip;
 
 TEST(ToolBarPaint, TheNonClientUpdateRegionIsMirroredForARightToLeftBar) {
+    // A bar made right-to-left sets the process-wide right-to-left flag,
+    // which makes later dialogs right-to-left: it goes back afterwards.
+    struct KeepRTLFlag {
+        BOOL saved = g_QelGlobalData.bIsRTL;
+        ~KeepRTLFlag() { g_QelGlobalData.bIsRTL = saved; }
+    } keepRTL;
     for (bool rtl : {false, true}) {
         SCOPED_TRACE(rtl);
         RecordingLookScope look(RUNTIME_CLASS(ClipBoxLook));
