@@ -131,7 +131,7 @@ void CQelPDialog::PreInitDialog() {
 
 BOOL CQelPDialog::OnInitDialog() {
     CQelPPopupMenu* pMenu = CQelPPopupMenu::GetActiveMenu();
-    if (pMenu != NULL && pMenu->IsRibbonMiniToolbar()) pMenu->SendMessage(WM_CLOSE);
+    if (pMenu != NULL && pMenu->IsMiniToolbar()) pMenu->SendMessage(WM_CLOSE);
     if (IsMainWindow()) {
         g_QelGlobalData.bIsRTL = (GetExStyle() & WS_EX_LAYOUTRTL) != 0;
         CQelPToolBarImages::EnableRTL(g_QelGlobalData.bIsRTL);

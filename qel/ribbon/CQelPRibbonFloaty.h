@@ -40,7 +40,7 @@ public:
     int GetAlpha() const { return m_nAlpha; }
     BOOL WasInside() const { return m_bWasInside; }
 
-    BOOL IsRibbonMiniToolbar() const override { return TRUE; }
+    BOOL IsMiniToolbar() const override { return TRUE; }
     HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;
 
     // Where the cursor is (GetCursorPos by default; tests set their own).

@@ -235,6 +235,12 @@ BOOL CQelPPopupMenu::Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL bL
     // A fade over a menu that lost its drawn shadow blends the menu alone.
     if (!m_bAnimationComplete && m_iShadowSize == 0 && GetMenuAnimationType() == 3) m_AnimSize = m_FinalSize;
     ::SetWindowPos(m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    // A menu being customized shows its items at once.
+    CQelPPopupMenuBar* pBar = GetMenuBar();
+    if (QelCustomizeMode != NULL && pBar->GetSafeHwnd() != NULL) {
+        pBar->Invalidate();
+        pBar->UpdateWindow();
+    }
     return TRUE;
 }
 
@@ -771,7 +777,10 @@ void CQelPPopupMenu::OnKeyDown(UINT nChar, UINT, UINT) {
 void CQelPPopupMenu::NavigationKey(UINT nChar) {
     CQelPPopupMenuBar* pBar = GetMenuBar();
     const HWND hwndThis = m_hWnd;
-    if (!pBar->OnBarKey(nChar)) Default();
+    // While customizing, the arrows, Home and End leave the items alone
+    // (Tab moves the selection); a list's page keys always page.
+    const BOOL bPageKey = nChar == VK_PRIOR || nChar == VK_NEXT;
+    if ((bPageKey || QelCustomizeMode == NULL) && !pBar->OnBarKey(nChar)) Default();
     if (!::IsWindow(hwndThis)) return;
     ScrollHighlightIntoView();
     // A list hears of the highlight after every navigation key.
@@ -864,8 +873,7 @@ void CQelPPopupMenu::OnDestroy() {
         // A ribbon sub-menu closes its parent only when the parent asks for
         // it or the mouse has left the parent; the mini toolbar stays.
         if (pParent != NULL && bCascade)
-            bCascade =
-                !pParent->IsRibbonMiniToolbar() && (pParent->ClosesWithSubMenu() || !CursorInsideMenuWindow(pParent));
+            bCascade = !pParent->IsMiniToolbar() && (pParent->ClosesWithSubMenu() || !CursorInsideMenuWindow(pParent));
     }
     SetActiveMenu(FALSE);
     CWnd* pFrame = GetTopLevelFrameOrOverride(this);

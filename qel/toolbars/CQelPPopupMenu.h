@@ -143,7 +143,8 @@ public:
     virtual CWnd* GetParentArea(CRect& rect);
     int HitTest(CPoint ptScreen) const;
     BOOL IsMenuLocked() const { return Bar()->m_bLocked; }
-    virtual BOOL IsRibbonMiniToolbar() const { return FALSE; }
+    // The ribbon's mini toolbar answers TRUE.
+    virtual BOOL IsMiniToolbar() const { return FALSE; }
     // A sub-menu that closes after a command closes this menu too (the
     // ribbon's panel menus answer TRUE after a click on an element of a
     // sub-menu).
@@ -166,7 +167,7 @@ public:
     // Every item's cancel mode (the menu button runs it before a drag).
     void CancelItems();
     // The opening has ended and no scrolling runs.
-    BOOL IsAtRest() const { return m_bAnimationComplete && m_iScrollMode == 0; }
+    virtual BOOL IsAtRest() const { return m_bAnimationComplete && m_iScrollMode == 0; }
     // The accessible object of the window that owns the menu.
     HRESULT get_accParent(IDispatch** ppdispParent) override;
     // Posts WM_SYSCOMMAND (0xF000-0xF1EF) or WM_COMMAND to the message window.
@@ -283,8 +284,9 @@ protected:
     // The user tools in place of the tools-list entry.
     void InsertUserTools();
     int GetBorderSize() const;
-    // A key that moves the highlight: the item bar's, then the scroll into
-    // view and, in a list, the highlight told.
+    // A key that moves the highlight: the item bar's (outside customization
+    // mode, except a list's page keys), then the scroll into view and, in a
+    // list, the highlight told.
     void NavigationKey(UINT nChar);
 
     CQelPPopupMenuBar m_wndMenuBar;     // the items
@@ -413,7 +415,7 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
     // Tears the menu off at a client point: the bar of the parent button's
     // tear-off id is built (or an existing one is moved there) and floated.
-    void StartTearOff(CPoint ptClient);
+    virtual void StartTearOff(CPoint ptClient);
     // Commands never put on a tear-off bar: recent files, system commands,
     // ids from 0xFF00 and OLE verbs.
     static BOOL IsReservedCommand(UINT uiCmd);

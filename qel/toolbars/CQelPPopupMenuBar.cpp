@@ -484,10 +484,8 @@ void CQelPPopupMenuBar::OnChangeVisualManager() {
 }
 
 void CQelPPopupMenuBar::OnFillBackground(CDC* pDC) {
-    CRect rectClient;
-    GetClientRect(&rectClient);
-    const COLORREF clrBack = CQelPVisualManager::GetInstance()->GetMenuBackgroundColor();
-    pDC->FillSolidRect(rectClient, clrBack != QelNoColor ? clrBack : g_QelGlobalData.clrBtnFace);
+    // The look has filled the bar (its image column included); only the
+    // bands of rarely used items are added.
     HighlightRarelyUsedItems(pDC);
 }
 

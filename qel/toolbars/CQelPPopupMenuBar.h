@@ -178,8 +178,8 @@ public:
     // The popup menu sizes the bar; a look change only repaints it.
     void UpdateSize(BOOL) override {}
     void OnChangeVisualManager() override;
-    // The menu's background in the look's menu background colour, with the
-    // bands of rarely used items marked by the look.
+    // Over the background the look fills the bar with, the bands of rarely
+    // used items, marked by the look.
     void OnFillBackground(CDC* pDC) override;
 
     // ---- Customization, status texts, tooltips (CQelPPopupMenuBarCustomize.cpp) ----

@@ -38,7 +38,7 @@ void CQelPPopupMenu::ResetShadow() {
 
 void CQelPPopupMenu::CreateShadowWindow() {
     if (m_iShadowSize <= 0 || m_pWndShadow != NULL) return;
-    if (m_pParentRibbonElement == NULL && !IsRibbonMiniToolbar()) return;
+    if (m_pParentRibbonElement == NULL && !IsMiniToolbar()) return;
     if (g_QelGlobalData.pfnUpdateLayeredWindow == NULL) return;
     m_pWndShadow = new CQelPShadowWnd(this, m_iShadowSize);
     m_iShadowSize = 0;

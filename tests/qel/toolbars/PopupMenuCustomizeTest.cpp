@@ -629,6 +629,9 @@ int CharHeight(CFont* font) {
     return tm.tmHeight;
 }
 
+// The item font's rows hold at every call, not only while the bar measures or
+// places its items: a list that counted its rows in the toolbar's row height
+// between layouts would scroll and page by rows its items do not have.
 TEST(MenuMetrics, AnItemFontGivesHigherRowsButNeverLowerOnes) {
     ToolbarTestState state;
     RecordingLookScope look;

@@ -768,8 +768,9 @@ TEST(PopupMenuKeys, InCustomizeModeTheKeysMoveTheSelection) {
     PopupOwner owner;
     OpenMenu m(owner.Wnd(), BuildMenu({{1, L"A"}, {0, L"-"}, {2, L"B"}}));
     QelCustomizeMode = owner.Wnd();
-    m.menu->SendMessage(WM_KEYDOWN, VK_DOWN);
-    m.menu->SendMessage(WM_KEYDOWN, VK_DOWN);
+    // Tab is the key that moves while customizing (the arrows do not).
+    m.menu->SendMessage(WM_KEYDOWN, VK_TAB);
+    m.menu->SendMessage(WM_KEYDOWN, VK_TAB);
     const int selected = m.Bar()->GetSelectedIndex();
     QelCustomizeMode = NULL;
     EXPECT_EQ(2, selected);
