@@ -23,7 +23,7 @@ public:
 
     // Creates the (hidden) shadow window; FALSE, and no window, without
     // layered windows or at 8 bits per pixel or fewer.
-    virtual BOOL CreateShadow();
+    virtual BOOL Create();
     // Renders the shadow image into the layered window.
     void Repaint();
     // Moves the window behind its owner and shows it.
