@@ -805,7 +805,7 @@ BOOL CQelPPopupWindow::BuildWindow(CPoint ptPos, const QelPopupWndParams* pParam
         GetTailGeometry(rectInset, points, FALSE);
         m_pWndShadow = new CQelPShadowWnd(this, 5, v, CSize(v, v), &rectInset);
         if (m_nTail != QelPopupTail_None) m_pWndShadow->SetShadowRegion(points, 3);
-        if (!m_pWndShadow->CreateShadow()) {
+        if (!m_pWndShadow->Create()) {
             delete m_pWndShadow;
             m_pWndShadow = NULL;
         }

@@ -53,7 +53,7 @@ int CQelPOutlookPopupWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     // A shadow image as deep as the shadow, with rounded corners.
     m_pShadow = new CQelPShadowWnd(this, kOutlookPopupShadowDepth, kOutlookPopupShadowDepth,
                                    CSize(kOutlookPopupShadowDepth, kOutlookPopupShadowDepth));
-    if (m_pShadow->CreateShadow()) {
+    if (m_pShadow->Create()) {
         m_pShadow->Reposition();
     } else {
         delete m_pShadow;

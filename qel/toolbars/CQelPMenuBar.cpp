@@ -7,6 +7,7 @@
 #include "CCustomizeButton.h"
 #include "CQelPCommandManager.h"
 #include "CQelPDockBarRow.h"
+#include "CQelPFrameImpl.h"
 #include "CQelPFrameWnd.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPHelpComboBoxButton.h"
@@ -338,7 +339,13 @@ void CQelPMenuBar::SetMaximizeMode(BOOL bMax, CWnd* pWnd, BOOL bRecalcLayout) {
         } else {
             m_hSysMenu = NULL;
             HMENU hSysMenu = ::GetSystemMenu(pWnd->GetSafeHwnd(), FALSE);
-            if (hSysMenu != NULL && ::IsMenu(hSysMenu) && (pWnd->GetStyle() & WS_SYSMENU)) m_hSysMenu = hSysMenu;
+            // A child frame whose document has a server's item active in
+            // place keeps its system menu when the server took the style.
+            CFrameWnd* pChildFrame = DYNAMIC_DOWNCAST(CFrameWnd, pWnd);
+            const BOOL bInPlaceItem =
+                pChildFrame != NULL && CQelPFrameImpl::GetActiveInPlaceItemOf(pChildFrame) != NULL;
+            if (hSysMenu != NULL && ::IsMenu(hSysMenu) && ((pWnd->GetStyle() & WS_SYSMENU) || bInPlaceItem))
+                m_hSysMenu = hSysMenu;
             m_nSystemButtonsCnt = 0;
             if (m_hSysMenu != NULL) {
                 HICON hIcon = (HICON)pWnd->SendMessage(WM_GETICON, ICON_SMALL, 0);
@@ -492,7 +499,8 @@ CSize CQelPMenuBar::CalcLayout(DWORD dwMode, int nLength) {
 
 CSize CQelPMenuBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz) {
     if (GetCount() > 0) return CalcLayout((bStretch ? LM_STRETCH : 0) | (bHorz ? LM_HORZ : 0), -1);
-    return CQelPToolBar::CalcFixedLayout(bStretch, bHorz);
+    // Without buttons: one button's size.
+    return GetButtonSize();
 }
 
 int CQelPMenuBar::GetAvailableExpandSize() const {

@@ -64,6 +64,8 @@ public:
     BOOL SaveState(LPCTSTR lpszProfileName = NULL, int nIndex = -1, UINT uiID = (UINT)-1) override;
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     int GetAvailableExpandSize() const override;
+    // The frame's menu of bars never offers the menu bar.
+    BOOL AllowsListing() const override { return FALSE; }
     BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP, UINT nID = 0xE806) override;
     BOOL CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle = TBSTYLE_FLAT,
                   DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, CRect rcBorders = CRect(1, 1, 1, 1),

@@ -42,7 +42,7 @@ void CQelPPopupMenu::CreateShadowWindow() {
     if (g_QelGlobalData.pfnUpdateLayeredWindow == NULL) return;
     m_pWndShadow = new CQelPShadowWnd(this, m_iShadowSize);
     m_iShadowSize = 0;
-    if (!m_pWndShadow->CreateShadow()) {
+    if (!m_pWndShadow->Create()) {
         delete m_pWndShadow;  // no window: it cannot free itself
         m_pWndShadow = NULL;
         return;

@@ -36,7 +36,7 @@ void CQelPShadowWnd::OnSize(UINT nType, int cx, int cy) {
     if (cx > 0 && cy > 0) Repaint();
 }
 
-BOOL CQelPShadowWnd::CreateShadow() {
+BOOL CQelPShadowWnd::Create() {
     if (g_QelGlobalData.pfnUpdateLayeredWindow == NULL || g_QelGlobalData.nBitsPerPixel <= 8) return FALSE;
     if (m_pOwner == NULL || m_pOwner->GetSafeHwnd() == NULL) return FALSE;
     m_bRTL = (m_pOwner->GetExStyle() & WS_EX_LAYOUTRTL) != 0;

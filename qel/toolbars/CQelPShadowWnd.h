@@ -1,10 +1,11 @@
 // CQelPShadowWnd: a separate layered, non-activating tool window that follows
 // its owner window and shows a soft drop shadow with per-pixel alpha.
 //
-// The desktop-alert window uses it for its shadow (with its rounded corners,
-// its body inset and the outline of its pointer triangle kept out of the
-// shadow). Popup menus draw their own shadow instead; the ribbon's menus and
-// mini toolbar, which would use this window, are the ribbon's to complete.
+// The popup menus of ribbon elements and the ribbon mini toolbar use it in
+// place of the shadow they would draw themselves; the outlook bar's pop-out
+// window uses it with rounded corners, and the desktop-alert window with its
+// rounded corners, its body inset and the outline of its pointer triangle
+// kept out of the shadow.
 #pragma once
 #include <afxwin.h>
 
@@ -22,7 +23,7 @@ public:
 
     // Creates the (hidden) shadow window; FALSE, and no window, without
     // layered windows or at 8 bits per pixel or fewer.
-    virtual BOOL CreateShadow();
+    virtual BOOL Create();
     // Renders the shadow image into the layered window.
     void Repaint();
     // Moves the window behind its owner and shows it.

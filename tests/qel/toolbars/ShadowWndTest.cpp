@@ -52,7 +52,7 @@ TEST(ShadowWnd, FollowsItsOwnerAsALayeredNonActivatingToolWindow) {
         PopupHost owner(100, 100, 200, 80);
         if (rtl) owner.ModifyStyleEx(0, WS_EX_LAYOUTRTL);
         CQelPShadowWnd* shadow = new CQelPShadowWnd(&owner, 6);
-        ASSERT_TRUE(shadow->CreateShadow());
+        ASSERT_TRUE(shadow->Create());
         EXPECT_EQ(0x80080u, (UINT)shadow->GetExStyle() & 0x80080u);
         EXPECT_FALSE(shadow->IsWindowVisible()) << "the first Reposition shows it";
         EXPECT_EQ(MA_NOACTIVATE, shadow->SendMessage(WM_MOUSEACTIVATE));
@@ -82,7 +82,7 @@ TEST(ShadowWnd, TheOwnersShapeIsMovedIntoShadowCoordinates) {
     LayeredScope layered;
     PopupHost owner(100, 100, 200, 80);
     CQelPShadowWnd* shadow = new CQelPShadowWnd(&owner, 5);
-    ASSERT_TRUE(shadow->CreateShadow());
+    ASSERT_TRUE(shadow->Create());
     const POINT triangle[] = {{20, 20}, {60, 20}, {40, 50}};
     shadow->SetShadowRegion(triangle, 3);
     CRect box;
@@ -97,10 +97,10 @@ TEST(ShadowWnd, NoWindowWithoutLayeredWindowsOrAtEightBits) {
     PopupHost owner(100, 100, 200, 80);
     g_QelGlobalData.nBitsPerPixel = 8;
     CQelPShadowWnd* shadow = new CQelPShadowWnd(&owner, 6);
-    EXPECT_FALSE(shadow->CreateShadow());
+    EXPECT_FALSE(shadow->Create());
     g_QelGlobalData.nBitsPerPixel = 32;
     g_QelGlobalData.pfnUpdateLayeredWindow = NULL;
-    EXPECT_FALSE(shadow->CreateShadow());
+    EXPECT_FALSE(shadow->Create());
     EXPECT_EQ(nullptr, shadow->GetSafeHwnd());
     delete shadow;
 }
