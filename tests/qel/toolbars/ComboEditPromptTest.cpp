@@ -2,6 +2,7 @@
 // unfocused: on a glass bar it goes through the look's glass text, elsewhere
 // it is plain text.
 #include <afxwin.h>
+
 #include <gtest/gtest.h>
 
 #include "CQelPToolBar.h"

@@ -1,6 +1,7 @@
 // The opening of a dialog popup menu as a menu: the frame's say over it and
 // the logo band it goes without.
 #include <afxwin.h>
+
 #include <gtest/gtest.h>
 
 #include "CQelPDialog.h"
@@ -44,8 +45,7 @@ TEST(DialogPopupMenuOpening, TheFramesVerdictDecidesWhetherItOpens) {
         VerdictFrame* frame = new VerdictFrame;
         frame->verdict = verdict;
         ASSERT_TRUE(frame->Create(NULL, L"frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 500, 400)));
-        CQelPDlgPopupMenu* popup =
-            new CQelPDlgPopupMenu((CQelPEdit*)NULL, RUNTIME_CLASS(OpeningContent), 30300);
+        CQelPDlgPopupMenu* popup = new CQelPDlgPopupMenu((CQelPEdit*)NULL, RUNTIME_CLASS(OpeningContent), 30300);
         const BOOL created = popup->Create(frame, 40, 40, NULL, TRUE, TRUE);
         EXPECT_EQ(verdict, created);
         EXPECT_GE(frame->asked, 1);

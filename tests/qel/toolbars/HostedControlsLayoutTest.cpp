@@ -2,6 +2,7 @@
 // painted areas on a horizontal bar, what a click on a combo does, and the
 // order of sorted items.
 #include <afxwin.h>
+
 #include <gtest/gtest.h>
 
 #include "CQelPComboBox.h"
