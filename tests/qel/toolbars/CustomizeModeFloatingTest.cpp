@@ -2,6 +2,7 @@
 // floating pane is disabled while the sheet is open, a floating toolbar stays
 // usable (the user drags its buttons), and closing the sheet enables both.
 #include <afxwin.h>
+
 #include <gtest/gtest.h>
 
 #include "CQelPDockingControlBar.h"
