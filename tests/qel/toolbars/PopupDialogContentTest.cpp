@@ -3,9 +3,9 @@
 // that grows by that much while the text does not fit, half of the other
 // margin added, then the margins around and the icon's part beside it.
 #include <afxwin.h>
-#include <gtest/gtest.h>
 
 #include <algorithm>
+#include <gtest/gtest.h>
 
 #include "CQelPPopupDlg.h"
 #include "CQelPPopupWindow.h"
@@ -45,8 +45,9 @@ TEST(PopupDialogContent, TheContentSizeFollowsTheMeasuredTextsTheMarginsAndTheIc
     display.SetDpiScale(1.0);
     TestWindow owner;
     const HICON hInfo = ::LoadIcon(NULL, IDI_INFORMATION);
-    const CString strLong = L"one two three four five six seven eight nine ten eleven twelve thirteen fourteen "
-                            L"fifteen sixteen seventeen eighteen nineteen twenty";
+    const CString strLong =
+        L"one two three four five six seven eight nine ten eleven twelve thirteen fourteen "
+        L"fifteen sixteen seventeen eighteen nineteen twenty";
     struct Case {
         LPCWSTR name;
         CString text;
