@@ -8,6 +8,7 @@
 #include "CQelPPopupDlg.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
+#include "QelMenuPlacement.h"
 #include "qel/QelDialogResources.h"
 
 IMPLEMENT_DYNCREATE(CQelPPopupDlg, CQelPDialog)
@@ -342,7 +343,10 @@ void CQelPDlgPopupMenu::Init(CRuntimeClass* pDlgClass, UINT nTemplateID) {
     if (pDlgClass != NULL && pDlgClass->IsDerivedFrom(RUNTIME_CLASS(CQelPDialog)))
         m_pDlg = DYNAMIC_DOWNCAST(CQelPDialog, pDlgClass->CreateObject());
     m_bNoAnimation = TRUE;
+    // No logo band: size 0, at the bottom, without the image column's gutter.
     m_iLogoSize = 0;
+    m_nLogoLocation = QelLogoBottom;
+    m_bLogoGutter = FALSE;
 }
 
 CQelPDlgPopupMenu::~CQelPDlgPopupMenu() { delete m_pDlg; }
@@ -371,7 +375,8 @@ int CQelPDlgPopupMenu::OnCreate(LPCREATESTRUCT) {
         m_iMinResizeWidth = std::max<int>(m_iMinResizeWidth, rectDlg.Width());
         m_iMinResizeHeight = m_iMinResizeHeight + rectDlg.Height() - 2 * g_QelGlobalUtils.ScaleByDPI(9);
     }
-    ActivatePopupMenu(GetTopLevelFrameOrOverride(pParent), this);
+    // A frame that refuses the menu makes its creation fail, as for any menu.
+    if (!ActivatePopupMenu(GetTopLevelFrameOrOverride(pParent), this)) return -1;
     RecalcLayout(TRUE);
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <oleacc.h>
 
+#include "CQelPButton.h"
 #include "CQelPComboBox.h"
 #include "CQelPMenuHash.h"
 #include "CQelPMenuImages.h"
@@ -877,7 +878,15 @@ void CQelPComboEdit::OnPaint() {
     dc.SetTextColor(clrPrompt == QelNoColor ? CQelPVisualManager::GetInstance()->GetDimmedTextColor() : clrPrompt);
     dc.SetBkMode(TRANSPARENT);
     CFont* pOldFont = dc.SelectObject(m_button.GetFont());
-    dc.DrawText(strPrompt, rect, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    const UINT uiFormat = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
+    if (m_bOnGlass) {
+        // On glass plain GDI text loses its alpha: the button's text drawing
+        // goes through the look's glass text, in the prompt colour.
+        CQelPDrawOnGlass glass;
+        m_button.DrawButtonText(&dc, strPrompt, rect, uiFormat, dc.GetTextColor(), 0);
+    } else {
+        dc.DrawText(strPrompt, rect, uiFormat);
+    }
     dc.SelectObject(pOldFont);
 }
 
