@@ -15,6 +15,7 @@
 #include "CQelPToolbarButton.h"
 #include "CQelPVisualManager.h"
 #include "DibCanvas.h"
+#include "DisplayRecordScope.h"
 #include "QelGlobalData.h"
 #include "RecordingVisualManager.h"
 #include "TestWindow.h"
@@ -343,6 +344,9 @@ IMPLEMENT_DYNCREATE(ClipBoxLook, RecordingVisualManager)
 CRect ClipBoxLook::s_clip;
 
 TEST(ToolBarPaint, TheNonClientUpdateRegionIsMirroredForARightToLeftBar) {
+    // A bar turned right-to-left turns the process-wide flag on: later
+    // dialogs would open right-to-left.
+    DisplayRecordScope display;
     for (bool rtl : {false, true}) {
         SCOPED_TRACE(rtl);
         RecordingLookScope look(RUNTIME_CLASS(ClipBoxLook));
