@@ -89,8 +89,8 @@ BOOL CQelPCalendarMenuButton::OnClick(CWnd* pWnd, BOOL bDelay) {
         }
         if (!OpenPopupMenu(pParent)) return FALSE;
     }
-    CQelPToolBar* pBar = DYNAMIC_DOWNCAST(CQelPToolBar, pParent);
-    if (pBar != NULL && DYNAMIC_DOWNCAST(CQelPPopupMenuBar, pParent) == NULL)
+    // On any bar, a menu's item bar included, the open button is the hot one.
+    if (CQelPToolBar* pBar = DYNAMIC_DOWNCAST(CQelPToolBar, pParent))
         pBar->SetHotButton(m_pPopupMenu != NULL ? this : NULL);
     if (pParent != NULL && pParent->GetSafeHwnd() != NULL) {
         CRect rect = m_rect;

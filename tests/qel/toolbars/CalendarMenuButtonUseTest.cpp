@@ -219,3 +219,26 @@ TEST(CalendarMenuButtonUse, TheArrowIsDrawnOnceTheButtonStandsOnABar) {
     EXPECT_GT(after.CountOther(RGB(255, 255, 255), arrowZone), 0) << "the arrow";
     loose.OnParentChanged(NULL);
 }
+
+// In a menu's item bar, as on any bar, the item whose calendar a click
+// opened becomes the bar's hot item, and none is after the click that
+// closes it.
+TEST(CalendarMenuButtonUse, InAMenuTheOpenItemIsTheHotOne) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    TestWindow host{0, true};
+    CQelPPopupMenuBar menuBar;
+    ASSERT_TRUE(menuBar.Create(host.Wnd(), WS_CHILD | CBRS_TOP, 9));
+    menuBar.InsertButton(new CQelPCalendarMenuButton(kUseDateCmd, L"日期"));
+    menuBar.InsertButton(new CQelPCalendarMenuButton(kUseDateCmd + 1, L"时间"));
+    auto* second = DYNAMIC_DOWNCAST(CQelPCalendarMenuButton, menuBar.GetButton(1));
+    ASSERT_NE(nullptr, second);
+    ASSERT_EQ(-1, menuBar.GetHotIndex());
+    ASSERT_TRUE(second->OnClick(&menuBar, FALSE));
+    ASSERT_NE(nullptr, second->m_pPopupMenu);
+    EXPECT_EQ(1, menuBar.GetHotIndex());
+    ASSERT_TRUE(second->OnClick(&menuBar, FALSE));
+    EXPECT_EQ(nullptr, second->m_pPopupMenu);
+    EXPECT_EQ(-1, menuBar.GetHotIndex());
+    menuBar.DestroyWindow();
+}
