@@ -132,8 +132,8 @@ void DrawFace(CQelPToolbarMenuButton& b, CDC* pDC, const CRect& rect, CQelPToolB
         rectInner.DeflateRect(0, m);
         rectContent.DeflateRect(0, m);
     }
-    // A button that never stood on a bar has no arrow yet: its content takes
-    // the whole face.
+    // A button that has never been given a parent has no arrow yet: its
+    // content takes the whole face.
     const BOOL bArrow = b.m_bDrawDownArrow;
     if (bArrow && bHorz) {
         rectContent.right -= sizeArrow.cx + 2;
