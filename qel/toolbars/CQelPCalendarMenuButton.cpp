@@ -89,8 +89,8 @@ BOOL CQelPCalendarMenuButton::OnClick(CWnd* pWnd, BOOL bDelay) {
         }
         if (!OpenPopupMenu(pParent)) return FALSE;
     }
-    CQelPToolBar* pBar = DYNAMIC_DOWNCAST(CQelPToolBar, pParent);
-    if (pBar != NULL && DYNAMIC_DOWNCAST(CQelPPopupMenuBar, pParent) == NULL)
+    // On any bar, a menu's item bar included, the open button is the hot one.
+    if (CQelPToolBar* pBar = DYNAMIC_DOWNCAST(CQelPToolBar, pParent))
         pBar->SetHotButton(m_pPopupMenu != NULL ? this : NULL);
     if (pParent != NULL && pParent->GetSafeHwnd() != NULL) {
         CRect rect = m_rect;
@@ -128,21 +128,32 @@ void DrawFace(CQelPToolbarMenuButton& b, CDC* pDC, const CRect& rect, CQelPToolB
     if (bHorz) {
         rectInner.DeflateRect(m, 0);
         rectContent.DeflateRect(m, 0);
-        rectContent.right -= sizeArrow.cx + 2;
-        rectArrow.left = rectContent.right - 1;
-        rectArrow.OffsetRect(-sizeExtra.cx / 2, -sizeExtra.cy / 2);
     } else {
         rectInner.DeflateRect(0, m);
         rectContent.DeflateRect(0, m);
+    }
+    // A button that has never been given a parent has no arrow yet: its
+    // content takes the whole face.
+    const BOOL bArrow = b.m_bDrawDownArrow;
+    if (bArrow && bHorz) {
+        rectContent.right -= sizeArrow.cx + 2;
+        rectArrow.left = rectContent.right - 1;
+        rectArrow.OffsetRect(-sizeExtra.cx / 2, -sizeExtra.cy / 2);
+    } else if (bArrow) {
         rectContent.bottom -= sizeArrow.cy + 2;
         rectArrow.top = rectContent.bottom - 1;
     }
 
-    // The whole button is the drop-down: it looks pressed while the popup is open.
+    // The whole button is the drop-down: it looks pressed while the popup is
+    // open, unless the last click was on the arrow part of a button with a
+    // command of its own, where only the arrow part is pressed.
     const UINT uiStyle = b.m_nStyle;
     const BOOL bFlat = pVM->m_bMenuFlatLook;
+    const BOOL bArrowPressed = b.m_bClickedOnMenu && b.m_nID != 0 && b.m_nID != QelMenuSubMenuId && !b.m_bMenuOnly;
     if (bFlat)
         b.m_nStyle &= ~(TBBS_PRESSED | TBBS_CHECKED);
+    else if (bArrowPressed)
+        b.m_nStyle &= ~TBBS_PRESSED;
     else if (bPopup)
         b.m_nStyle |= TBBS_PRESSED;
     const BOOL bNoFill = b.m_bDisableFill;
@@ -150,22 +161,31 @@ void DrawFace(CQelPToolbarMenuButton& b, CDC* pDC, const CRect& rect, CQelPToolB
     b.CQelPToolbarButton::OnDraw(pDC, rectContent, pImages, bHorz, bCustomizeMode, bHighlight, bDrawBorder,
                                  bGrayDisabledButtons);
     b.m_bDisableFill = bNoFill;
-    const BOOL bPressed = (b.m_nStyle & (TBBS_PRESSED | TBBS_CHECKED)) != 0;
-    if (bPressed && !bFlat) rectArrow.OffsetRect(1, 1);
-    if (bPopup && !bPressed && !bFlat) rectArrow.OffsetRect(1, 1);
-    const BOOL bDisabled = bCustomizeMode ? !b.IsCustomizable() : (b.m_nStyle & TBBS_DISABLED) != 0;
-    // The down arrow on a horizontal bar, unless the button is menu-only.
-    const int nGlyph = bHorz && !b.m_bMenuOnly ? CQelPMenuImages::IdArrowDown : CQelPMenuImages::IdArrowRight;
-    CQelPMenuImages::DrawCentered(pDC, nGlyph, rectArrow,
-                                  bDisabled ? CQelPMenuImages::ImageGray : CQelPMenuImages::ImageBlack);
+    if (bArrow) {
+        const BOOL bPressed = (b.m_nStyle & (TBBS_PRESSED | TBBS_CHECKED)) != 0;
+        if (bPressed && !bFlat) rectArrow.OffsetRect(1, 1);
+        if (bPopup && !bPressed && !bFlat) rectArrow.OffsetRect(1, 1);
+        const BOOL bDisabled = bCustomizeMode ? !b.IsCustomizable() : (b.m_nStyle & TBBS_DISABLED) != 0;
+        // The down arrow on a horizontal bar, unless the button is menu-only.
+        const int nGlyph = bHorz && !b.m_bMenuOnly ? CQelPMenuImages::IdArrowDown : CQelPMenuImages::IdArrowRight;
+        CQelPMenuImages::DrawCentered(pDC, nGlyph, rectArrow,
+                                      bDisabled ? CQelPMenuImages::ImageGray : CQelPMenuImages::ImageBlack);
+    }
     b.m_nStyle = uiStyle;
     if (bCustomizeMode) return;
 
     if ((b.m_nStyle & (TBBS_PRESSED | TBBS_CHECKED)) == 0 && !bPopup) {
         if (bHighlight && (b.m_nStyle & 0x150000) == 0)
             pVM->OnDrawButtonBorder(pDC, &b, rect, CQelPVisualManager::ButtonsIsHighlighted);
-    } else {
+    } else if (bFlat || !bArrowPressed) {
         pVM->OnDrawButtonBorder(pDC, &b, rect, CQelPVisualManager::ButtonsIsPressed);
+    } else {
+        // Opened from the arrow part: the main part lit, the arrow part pressed.
+        pVM->OnDrawButtonBorder(pDC, &b, rectContent, CQelPVisualManager::ButtonsIsHighlighted);
+        CRect rectArrowBorder = rectArrow;
+        rectArrowBorder.right--;
+        rectArrowBorder.bottom--;
+        pVM->OnDrawButtonBorder(pDC, &b, rectArrowBorder, CQelPVisualManager::ButtonsIsPressed);
     }
 }
 

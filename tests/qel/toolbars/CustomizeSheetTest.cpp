@@ -38,7 +38,7 @@ namespace {
 const UINT kForbidden = 31505, kInner = 31510, kOther = 31511;
 
 // A frame that records the customization notices it gets.
-class NoticeFrame : public CFrameWnd {
+class SheetNoticeFrame : public CFrameWnd {
 public:
     std::vector<std::pair<WPARAM, LPARAM>> customize, help;
     int setFocus = 0;
@@ -53,7 +53,7 @@ public:
 
 struct FrameFixture {
     ToolbarTestState state;
-    NoticeFrame frame;
+    SheetNoticeFrame frame;
     FrameFixture() {
         EXPECT_TRUE(
             frame.CreateEx(0, AfxRegisterWndClass(0), L"frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 200), NULL, 0));
