@@ -605,7 +605,8 @@ public:
     // quick customization on; else the chevron's bar): its items become one
     // CQelPCustomizeMenuButton per button of that bar, items for the bar's
     // original buttons that are not on it, and the reset item. TRUE when the
-    // menu was such a list.
+    // menu was such a list, and for the chevron's sub-menu of the lists (one
+    // level below its menu), which keeps the items the chevron gave it.
     BOOL OnShowCustomizeList(CQelPPopupMenu* pMenuPopup);
     // Fills the menu with the list of the bar and makes the bar the items' target.
     void FillCustomizeList(CQelPPopupMenu* pMenuPopup, CQelPToolBar* pBar);

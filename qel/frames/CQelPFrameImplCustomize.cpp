@@ -16,6 +16,9 @@
 
 BOOL CQelPFrameImpl::OnShowCustomizeList(CQelPPopupMenu* pMenuPopup) {
     CQelPPopupMenu* pParent = pMenuPopup != NULL ? pMenuPopup->GetParentPopupMenu() : NULL;
+    // The chevron's "添加或删除按钮" sub-menu itself holds one list per bar
+    // and the customize item, as the chevron built it: nothing replaces them.
+    if (pParent != NULL && DYNAMIC_DOWNCAST(CCustomizeButton, pParent->m_pParentBtn) != NULL) return TRUE;
     CQelPPopupMenu* pChevronMenu = pParent != NULL ? pParent->GetParentPopupMenu() : NULL;
     CCustomizeButton* pChevron =
         pChevronMenu != NULL ? DYNAMIC_DOWNCAST(CCustomizeButton, pChevronMenu->m_pParentBtn) : NULL;

@@ -21,6 +21,7 @@
 #include "CQelPToolbarMenuButton.h"
 #include "CQelPUserToolsManager.h"
 #include "CQelPWinApp.h"
+#include "QelGlobalData.h"
 #include "RecordingVisualManager.h"
 #include "TestWindow.h"
 #include "ToolbarTestState.h"
