@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "CCustomizeButton.h"
+#include "CQelPContextMenuManager.h"
 #include "CQelPCustomizeMenuButton.h"
 #include "CQelPFrameWnd.h"
+#include "CQelPMiniFrameWnd.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPPopupMenuBar.h"
 #include "CQelPToolBar.h"
@@ -88,6 +90,61 @@ TEST(QuickCustomizeMenus, TheAddOrRemoveSubMenuListsTheBarsAndTheBarsSubMenuItsB
     EXPECT_EQ((std::vector<CString>{L"Open", L"S&ave && close", L"Print", L"-", L"重置工具栏(&R)"}), ItemTexts(pList));
     EXPECT_EQ(&d.bar, CQelPCustomizeMenuButton::GetTargetToolbar());
     pChevronMenu->SendMessage(WM_CLOSE);
+}
+
+// What the user met in the options menu of a floating bar: the texts of the
+// bar's sub-menu and of the list below its second item. It acts from a timer
+// of this thread, inside the menu's own message loop, and closes the menu.
+struct OptionsMenuWalk {
+    std::vector<CString> barItems, listItems;
+    CQelPToolBar* target = nullptr;
+    static OptionsMenuWalk* current;
+    static void CALLBACK Walk(HWND, UINT, UINT_PTR idEvent, DWORD) {
+        ::KillTimer(NULL, idEvent);
+        CQelPPopupMenu* pTop = CQelPPopupMenu::GetActiveMenu();
+        if (pTop == nullptr) return;
+        CQelPPopupMenu* pBarMenu = OpenFirstSubMenu(pTop);
+        current->barItems = ItemTexts(pBarMenu);
+        if (pBarMenu != nullptr && pBarMenu->GetMenuItemCount() > 1) {
+            if (pBarMenu->GetMenuBar()->GetHighlightedIndex() != 1) pBarMenu->SendMessage(WM_KEYDOWN, VK_DOWN);
+            pBarMenu->SendMessage(WM_KEYDOWN, VK_RIGHT);
+            auto* pItem = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, pBarMenu->GetMenuItem(1));
+            current->listItems = ItemTexts(pItem != nullptr ? pItem->m_pPopupMenu : nullptr);
+            current->target = CQelPCustomizeMenuButton::GetTargetToolbar();
+        }
+        pTop->SendMessage(WM_CLOSE);
+    }
+};
+OptionsMenuWalk* OptionsMenuWalk::current = nullptr;
+
+TEST(QuickCustomizeMenus, TheOptionsMenuOfAFloatingBarListsItsButtonsBelowAddOrRemove) {
+    DockedQuickBar d;
+    CQelPContextMenuManager contextMenus;  // the options menu is the library's popup menu
+    ASSERT_TRUE(d.bar.FloatControlBar(CRect(200, 150, 400, 250), 0, true));
+    CQelPMiniFrameWnd* pMiniFrame = d.bar.GetParentMiniFrame(TRUE);
+    ASSERT_NE(nullptr, pMiniFrame);
+    pMiniFrame->SetCaptionButtons(QelMFB_CLOSE | QelMFB_OPTIONS);
+    CQelPCaptionButton* pOptions = pMiniFrame->FindCaptionButton(QelMFHT_OPTIONS);
+    ASSERT_NE(nullptr, pOptions);
+
+    OptionsMenuWalk walk;
+    OptionsMenuWalk::current = &walk;
+    ::SetTimer(NULL, 0, 10, &OptionsMenuWalk::Walk);
+    // A click on the options button of the caption: pressed, then released on it.
+    CRect rectWindow;
+    pMiniFrame->GetWindowRect(&rectWindow);
+    const CPoint ptScreen = pOptions->GetRect().CenterPoint() + rectWindow.TopLeft();
+    pMiniFrame->SendMessage(WM_NCMOUSEMOVE, QelMFHT_OPTIONS, MAKELPARAM(ptScreen.x, ptScreen.y));
+    pMiniFrame->SendMessage(WM_NCLBUTTONDOWN, QelMFHT_OPTIONS, MAKELPARAM(ptScreen.x, ptScreen.y));
+    CPoint ptClient = ptScreen;
+    pMiniFrame->ScreenToClient(&ptClient);
+    pMiniFrame->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(ptClient.x, ptClient.y));
+    OptionsMenuWalk::current = nullptr;
+
+    EXPECT_EQ((std::vector<CString>{L"自定义...", L"添加或删除按钮(&A)"}), walk.barItems);
+    EXPECT_EQ((std::vector<CString>{L"Open", L"S&ave && close", L"Print", L"-", L"重置工具栏(&R)"}), walk.listItems)
+        << "the list of the frame's bar, as below a chevron";
+    EXPECT_EQ(&d.bar, walk.target);
 }
 
 }  // namespace quick_customize_menus
