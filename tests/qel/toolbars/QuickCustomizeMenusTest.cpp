@@ -92,6 +92,20 @@ TEST(QuickCustomizeMenus, TheAddOrRemoveSubMenuListsTheBarsAndTheBarsSubMenuItsB
     pChevronMenu->SendMessage(WM_CLOSE);
 }
 
+// A docked bar shows its chevron; floating, the bar has the options button
+// of its mini frame instead and the chevron measures 0 x 0.
+TEST(QuickCustomizeMenus, TheChevronOfAFloatingBarMeasuresNothing) {
+    DockedQuickBar d;
+    CCustomizeButton* pChevron = d.bar.GetCustomizeButton();
+    ASSERT_NE(nullptr, pChevron);
+    CClientDC dc(&d.bar);
+    EXPECT_NE(CSize(0, 0), pChevron->OnCalculateSize(&dc, CSize(23, 22), TRUE));
+    ASSERT_TRUE(d.bar.FloatControlBar(CRect(200, 150, 400, 250), 0, true));
+    ASSERT_FALSE(d.bar.IsDocked());
+    for (BOOL bHorz : {TRUE, FALSE}) EXPECT_EQ(CSize(0, 0), pChevron->OnCalculateSize(&dc, CSize(23, 22), bHorz));
+    EXPECT_EQ(CSize(0, 0), pChevron->Rect().Size()) << "the layout gives it no room";
+}
+
 // What the user met in the options menu of a floating bar: the texts of the
 // bar's sub-menu and of the list below its second item. It acts from a timer
 // of this thread, inside the menu's own message loop, and closes the menu.
