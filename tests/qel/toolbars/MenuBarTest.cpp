@@ -823,7 +823,7 @@ TEST(MenuBarState, ResettingAllMenusLoadsThemAgainAndKeepsTheChevron) {
 namespace {
 
 // A frame that records the notices the menu bar sends it while loading.
-class NoticeFrame : public CFrameWnd {
+class MenuLoadNoticeFrame : public CFrameWnd {
 public:
     std::vector<std::pair<UINT, WPARAM>> notices;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
@@ -864,7 +864,7 @@ TEST(MenuBarState, EveryMenusLayoutIsStoredAndAMenuWithoutOneIsRebuiltWithANotic
     OneTemplateApp templates;
     const HMENU hShared = templates.pTemplate->m_hMenuShared;
     ASSERT_NE(nullptr, hShared);
-    NoticeFrame* frame = new NoticeFrame;  // deletes itself with its window
+    MenuLoadNoticeFrame* frame = new MenuLoadNoticeFrame;  // deletes itself with its window
     ASSERT_TRUE(frame->Create(NULL, L"frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 500, 300)));
     const HMENU hDefault = ::LoadMenuW(AfxGetResourceHandle(), MAKEINTRESOURCEW(31700));
     frame->m_hMenuDefault = hDefault;
