@@ -21,8 +21,8 @@ const COLORREF kBlue = RGB(0, 0, 255);
 
 TEST(AppearancePreview, TheDefaultImageIsShrunkIntoThePreviewOnlyWhenTallerThan16) {
     const struct {
-        int size;      // the strip's image width and height
-        int drawn;     // the side of the image in the preview
+        int size;   // the strip's image width and height
+        int drawn;  // the side of the image in the preview
     } cases[] = {
         {24, g_QelGlobalUtils.ScaleByDPI(16)},  // taller than 16: shrunk into the preview
         {12, 12},                               // smaller: at its own size

@@ -112,6 +112,7 @@ TEST(QuickCustomizeMenus, TheChevronOfAFloatingBarMeasuresNothing) {
 struct OptionsMenuWalk {
     std::vector<CString> barItems, listItems;
     CQelPToolBar* target = nullptr;
+    bool listOpenAfterClick = false;
     static OptionsMenuWalk* current;
     static void CALLBACK Walk(HWND, UINT, UINT_PTR idEvent, DWORD) {
         ::KillTimer(NULL, idEvent);
@@ -123,8 +124,18 @@ struct OptionsMenuWalk {
             if (pBarMenu->GetMenuBar()->GetHighlightedIndex() != 1) pBarMenu->SendMessage(WM_KEYDOWN, VK_DOWN);
             pBarMenu->SendMessage(WM_KEYDOWN, VK_RIGHT);
             auto* pItem = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, pBarMenu->GetMenuItem(1));
-            current->listItems = ItemTexts(pItem != nullptr ? pItem->m_pPopupMenu : nullptr);
+            CQelPPopupMenu* pList = pItem != nullptr ? pItem->m_pPopupMenu : nullptr;
+            current->listItems = ItemTexts(pList);
             current->target = CQelPCustomizeMenuButton::GetTargetToolbar();
+            // A click on the first item of the list.
+            if (pList != nullptr && pList->GetMenuItemCount() > 0) {
+                CWnd* pItemBar = pList->GetMenuBar();
+                const CPoint pt = pList->GetMenuItem(0)->Rect().CenterPoint();
+                pItemBar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+                pItemBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+                pItemBar->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+                current->listOpenAfterClick = ::IsWindow(pList->GetSafeHwnd()) != FALSE;
+            }
         }
         pTop->SendMessage(WM_CLOSE);
     }
@@ -159,6 +170,9 @@ TEST(QuickCustomizeMenus, TheOptionsMenuOfAFloatingBarListsItsButtonsBelowAddOrR
     EXPECT_EQ((std::vector<CString>{L"Open", L"S&ave && close", L"Print", L"-", L"重置工具栏(&R)"}), walk.listItems)
         << "the list of the frame's bar, as below a chevron";
     EXPECT_EQ(&d.bar, walk.target);
+    EXPECT_TRUE(walk.listOpenAfterClick) << "a click on an item leaves the list open";
+    EXPECT_FALSE(d.bar.GetButton(0)->IsVisible()) << "the clicked item hid its button";
+    EXPECT_TRUE(d.bar.GetButton(1)->IsVisible());
 }
 
 }  // namespace quick_customize_menus
