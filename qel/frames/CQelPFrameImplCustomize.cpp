@@ -29,8 +29,9 @@ CQelPToolBar* FloatingBarOfMenu(CQelPPopupMenu* pMenu) {
 
 BOOL CQelPFrameImpl::OnShowCustomizeList(CQelPPopupMenu* pMenuPopup) {
     CQelPPopupMenu* pParent = pMenuPopup != NULL ? pMenuPopup->GetParentPopupMenu() : NULL;
-    // The chevron's "添加或删除按钮" sub-menu itself holds one list per bar
-    // and the customize item, as the chevron built it: nothing replaces them.
+    // A sub-menu of the chevron's menu keeps the items the chevron gave it:
+    // its "添加或删除按钮" sub-menu holds one list per bar and the customize
+    // item, which the frame's Add or Remove Buttons filler must not replace.
     if (pParent != NULL && DYNAMIC_DOWNCAST(CCustomizeButton, pParent->m_pParentBtn) != NULL) return TRUE;
     CQelPPopupMenu* pChevronMenu = pParent != NULL ? pParent->GetParentPopupMenu() : NULL;
     CCustomizeButton* pChevron =
