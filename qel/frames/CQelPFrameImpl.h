@@ -605,7 +605,10 @@ public:
     // quick customization on; else the chevron's bar): its items become one
     // CQelPCustomizeMenuButton per button of that bar, items for the bar's
     // original buttons that are not on it, and the reset item. TRUE when the
-    // menu was such a list.
+    // menu was such a list, and for a sub-menu one level below a chevron's
+    // menu, which keeps the items the chevron gave it (its "添加或删除按钮"
+    // sub-menu holds the bars' lists). A popup menu two levels below the
+    // options menu of a floating bar's mini frame is the list of that bar.
     BOOL OnShowCustomizeList(CQelPPopupMenu* pMenuPopup);
     // Fills the menu with the list of the bar and makes the bar the items' target.
     void FillCustomizeList(CQelPPopupMenu* pMenuPopup, CQelPToolBar* pBar);

@@ -1,12 +1,13 @@
 // The frame implementation's quick customize lists (see CQelPFrameImpl.h):
-// the per-toolbar lists below a chevron's "添加或删除按钮" item, and the
-// customize pane of the frame's commands.
+// the per-toolbar lists below a chevron's "添加或删除按钮" item and below a
+// floating bar's options menu, and the customize pane of the frame's commands.
 #include <memory>
 
 #include "CCustomizeButton.h"
 #include "CQelPCustomizeMenuButton.h"
 #include "CQelPFrameImpl.h"
 #include "CQelPLocalResource.h"
+#include "CQelPMiniFrameWnd.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarButton.h"
@@ -14,12 +15,35 @@
 #include "CQelPToolbarMenuButton.h"
 #include "qel/QelLibraryStrings.h"
 
+namespace {
+// The bar of the mini frame whose options menu is this top-level menu (the
+// menu's commands go to that frame); NULL for any other menu, and for a bar
+// without a chevron.
+CQelPToolBar* FloatingBarOfMenu(CQelPPopupMenu* pMenu) {
+    if (pMenu == NULL || pMenu->GetParentPopupMenu() != NULL) return NULL;
+    CQelPMiniFrameWnd* pMiniFrame = DYNAMIC_DOWNCAST(CQelPMiniFrameWnd, pMenu->m_pMessageWnd);
+    CQelPToolBar* pBar = pMiniFrame != NULL ? DYNAMIC_DOWNCAST(CQelPToolBar, pMiniFrame->GetControlBar()) : NULL;
+    return pBar != NULL && pBar->GetCustomizeButton() != NULL ? pBar : NULL;
+}
+}  // namespace
+
 BOOL CQelPFrameImpl::OnShowCustomizeList(CQelPPopupMenu* pMenuPopup) {
     CQelPPopupMenu* pParent = pMenuPopup != NULL ? pMenuPopup->GetParentPopupMenu() : NULL;
+    // A sub-menu of the chevron's menu keeps the items the chevron gave it:
+    // its "添加或删除按钮" sub-menu holds one list per bar and the customize
+    // item, which the frame's Add or Remove Buttons filler must not replace.
+    if (pParent != NULL && DYNAMIC_DOWNCAST(CCustomizeButton, pParent->m_pParentBtn) != NULL) return TRUE;
     CQelPPopupMenu* pChevronMenu = pParent != NULL ? pParent->GetParentPopupMenu() : NULL;
     CCustomizeButton* pChevron =
         pChevronMenu != NULL ? DYNAMIC_DOWNCAST(CCustomizeButton, pChevronMenu->m_pParentBtn) : NULL;
-    if (pChevron == NULL) return FALSE;
+    if (pChevron == NULL) {
+        // Two levels below the options menu of a floating bar's mini frame:
+        // the list of that frame's bar.
+        CQelPToolBar* pFloating = FloatingBarOfMenu(pChevronMenu);
+        if (pFloating == NULL) return FALSE;
+        FillCustomizeList(pMenuPopup, pFloating);
+        return TRUE;
+    }
 
     // The first item names the bar by its control id.
     CQelPToolBar* pBar = NULL;

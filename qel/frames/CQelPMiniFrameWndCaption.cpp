@@ -406,9 +406,19 @@ UINT CQelPMiniFrameWnd::OnPressButtons(UINT nHit) {
     CString strAddRemove;
     strAddRemove.LoadString(IDS_QELP_ADD_REMOVE_BUTTONS);
 
-    CMenu menu, menuBar;
-    if (!menu.CreatePopupMenu() || !menuBar.CreatePopupMenu()) return 0;
-    menuBar.AppendMenu(MF_STRING, (UINT)pCustomize->GetCustomizeCmdId(), strAddRemove);
+    CString strCustomize = pCustomize->GetCustomizeText();
+    if (strCustomize.IsEmpty()) strCustomize.LoadString(IDS_QELP_TOOLBAR_OPTIONS);
+    const UINT uiCustomize = (UINT)pCustomize->GetCustomizeCmdId();
+
+    // The bar's sub-menu holds its customize command and "添加或删除按钮",
+    // whose own sub-menu the frame implementation fills with the bar's list
+    // of buttons when it opens. Until then it holds one greyed stand-in, which
+    // the system's menu (without the library's popup menus) cannot run.
+    CMenu menu, menuBar, menuList;
+    if (!menu.CreatePopupMenu() || !menuBar.CreatePopupMenu() || !menuList.CreatePopupMenu()) return 0;
+    menuList.AppendMenu(MF_STRING | MF_GRAYED, uiCustomize, strCustomize);
+    menuBar.AppendMenu(MF_STRING, uiCustomize, strCustomize);
+    menuBar.AppendMenu(MF_POPUP, (UINT_PTR)menuList.Detach(), strAddRemove);
     menu.AppendMenu(MF_POPUP, (UINT_PTR)menuBar.Detach(), strName);
 
     CRect rectWindow;

@@ -7,7 +7,6 @@
 #include "CQelPLocalResource.h"
 #include "CQelPMenuImages.h"
 #include "CQelPPopupMenu.h"
-#include "CQelPReBar.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarComboBoxButton.h"
 #include "CQelPUserToolsManager.h"
@@ -74,7 +73,9 @@ void CCustomizeButton::OnParentChanged(CWnd* pWndParent) {
     m_bIsPipeStyle = FALSE;
     if (pWndParent != NULL && pWndParent->GetSafeHwnd() != NULL) {
         CWnd* pParent = pWndParent->GetParent();
-        m_bIsPipeStyle = DYNAMIC_DOWNCAST(CQelPReBar, pParent) != NULL || DYNAMIC_DOWNCAST(CReBar, pParent) != NULL;
+        // Only the class library's rebar counts: the looks draw a chevron in
+        // the library's own rebar bar as on any docked bar.
+        m_bIsPipeStyle = DYNAMIC_DOWNCAST(CReBar, pParent) != NULL;
     }
 }
 

@@ -59,7 +59,7 @@ public:
     BOOL m_bDefaultDraw;                // draw the glyphs (a look that draws them itself clears it)
     CSize m_sizeExtra;                  // set by a look while it paints the bar's background
     BOOL m_bExtraSize;                  // GetExtraSize reports m_sizeExtra
-    BOOL m_bIsPipeStyle;                // the bar's parent is a rebar
+    BOOL m_bIsPipeStyle;                // the bar's parent is a class library CReBar
     BOOL m_bMenuRightAlign;             // the popup menu is right-aligned to the chevron
     CObList m_lstInvisibleButtons;      // the bar's buttons that did not fit, in bar order (not owned)
 };

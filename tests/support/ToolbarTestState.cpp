@@ -5,6 +5,7 @@
 #include "CQelPToolBar.h"
 #include "CQelPToolbarButton.h"
 #include "CQelPToolbarDropTarget.h"
+#include "QelGlobalData.h"
 #include "QelNoColor.h"
 #include "ToolbarTestState.h"
 
@@ -46,4 +47,7 @@ void ToolbarTestState::Reset() {
     CQelPToolBar::s_pfnMessageBeep = ::MessageBeep;
     QelToolbarDropSource.m_bDeleteOnDrop = TRUE;
     QelToolbarDropSource.m_bEscapePressed = QelToolbarDropSource.m_bDragStarted = FALSE;
+    // A bar turned right-to-left sets the library's right-to-left flag, which
+    // lays out every library dialog made afterwards right to left.
+    g_QelGlobalData.bIsRTL = FALSE;
 }

@@ -18,10 +18,10 @@
 IMPLEMENT_DYNCREATE(CQelPMenuPage, CQelPPropertyPage)
 
 BEGIN_MESSAGE_MAP(CQelPMenuPage, CQelPPropertyPage)
-    ON_CBN_SELCHANGE(IDC_QELP_MENU_FRAME_MENUS, &CQelPMenuPage::OnSelchangeMenuList)
+    ON_CBN_SELCHANGE(IDC_QELP_MENU_FRAME_MENUS, &CQelPMenuPage::OnSelChangeFrameMenu)
     ON_BN_CLICKED(IDC_QELP_MENU_FRAME_RESET, &CQelPMenuPage::OnResetFrameMenu)
-    ON_CBN_SELCHANGE(IDC_QELP_MENU_CONTEXT_MENUS, &CQelPMenuPage::OnSelchangeContextMenuList)
-    ON_BN_CLICKED(IDC_QELP_MENU_CONTEXT_RESET, &CQelPMenuPage::OnResetMenu)
+    ON_CBN_SELCHANGE(IDC_QELP_MENU_CONTEXT_MENUS, &CQelPMenuPage::OnSelChangeContextMenu)
+    ON_BN_CLICKED(IDC_QELP_MENU_CONTEXT_RESET, &CQelPMenuPage::OnResetContextMenu)
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
@@ -141,7 +141,7 @@ BOOL CQelPMenuPage::OnInitDialog() {
         m_hmenuSelected = m_hmenuCurr;
         m_wndMenuesList.SetCurSel(iCurrent);
         UpdateData(FALSE);
-        OnSelchangeMenuList();
+        OnSelChangeFrameMenu();
     } else {
         m_wndMenuesList.EnableWindow(FALSE);
         if (CWnd* pReset = GetDlgItem(IDC_QELP_MENU_FRAME_RESET)) pReset->EnableWindow(FALSE);
@@ -177,7 +177,7 @@ BOOL CQelPMenuPage::OnInitDialog() {
     return TRUE;
 }
 
-void CQelPMenuPage::OnSelchangeMenuList() {
+void CQelPMenuPage::OnSelChangeFrameMenu() {
     UpdateData();
     if (m_pMenuBar == NULL) return;
     if (m_hmenuSelected != NULL) StoreMenuBar(m_hmenuSelected);
@@ -283,7 +283,7 @@ void CQelPMenuPage::OnResetFrameMenu() {
     m_pMenuBar->RedrawWindow();
 }
 
-void CQelPMenuPage::OnSelchangeContextMenuList() {
+void CQelPMenuPage::OnSelChangeContextMenu() {
     m_wndResetMenuButton.EnableWindow(FALSE);
     if (g_pContextMenuManager == NULL) return;
 
@@ -342,7 +342,7 @@ void CQelPMenuPage::OnContextMenuClosed(CQelPPopupMenu* pContextMenu) {
     m_uiContextMenuResId = 0;
 }
 
-void CQelPMenuPage::OnResetMenu() {
+void CQelPMenuPage::OnResetContextMenu() {
     if (g_pContextMenuManager == NULL) return;
     UpdateData();
     const CString strText = QelCustomizeMessage(IDS_QELP_RESET_MENU, m_strContextMenuName);
@@ -359,7 +359,7 @@ void CQelPMenuPage::OnResetMenu() {
     if (m_pParentFrame != NULL)
         m_pParentFrame->SendMessage(QelTOOLBAR_RESETCONTEXTMENU, m_uiContextMenuResId, (LPARAM)m_pMenuPopup);
 
-    OnSelchangeContextMenuList();
+    OnSelChangeContextMenu();
     if (m_pMenuPopup != NULL && m_pMenuPopup->GetSafeHwnd() != NULL) {
         m_pMenuPopup->RecalcLayout();
         if (m_pMenuPopup->GetMenuBar() != NULL) m_pMenuPopup->GetMenuBar()->RedrawWindow();
@@ -373,7 +373,7 @@ BOOL CQelPMenuPage::SelectMenu(CDocTemplate* pTemplate, BOOL bKeepEdited) {
         if (!bKeepEdited) m_hmenuSelected = NULL;
         m_hmenuCurr = m_pMenuBar->GetMenu();
         m_wndMenuesList.SetCurSel(i);
-        OnSelchangeMenuList();
+        OnSelChangeFrameMenu();
         return TRUE;
     }
     return FALSE;

@@ -55,10 +55,10 @@ public:
     int m_iMenuAnimationType;
     BOOL m_bMenuShadows;
 
-    afx_msg void OnSelchangeMenuList();
+    afx_msg void OnSelChangeFrameMenu();
     afx_msg void OnResetFrameMenu();
-    afx_msg void OnSelchangeContextMenuList();
-    afx_msg void OnResetMenu();
+    afx_msg void OnSelChangeContextMenu();
+    afx_msg void OnResetContextMenu();
     afx_msg void OnDestroy();
 
 protected:

@@ -111,10 +111,12 @@ struct OptionsMenu {
     CString strName;
     CString strItem;
     UINT nItemCmd;
+    CString strSecond;   // the sub-menu's second item
+    BOOL bSecondIsMenu;  // which opens a sub-menu of its own
 };
 std::vector<OptionsMenu> g_options;
 BOOL WINAPI RecordOptions(HMENU hMenu, UINT, int x, int y, int, HWND, const RECT*) {
-    OptionsMenu rec = {CPoint(x, y), CString(), CString(), 0};
+    OptionsMenu rec = {CPoint(x, y), CString(), CString(), 0, CString(), FALSE};
     WCHAR sz[128] = {};
     ::GetMenuStringW(hMenu, 0, sz, 127, MF_BYPOSITION);
     rec.strName = sz;
@@ -123,6 +125,10 @@ BOOL WINAPI RecordOptions(HMENU hMenu, UINT, int x, int y, int, HWND, const RECT
         ::GetMenuStringW(hSub, 0, sz, 127, MF_BYPOSITION);
         rec.strItem = sz;
         rec.nItemCmd = ::GetMenuItemID(hSub, 0);
+        sz[0] = 0;
+        ::GetMenuStringW(hSub, 1, sz, 127, MF_BYPOSITION);
+        rec.strSecond = sz;
+        rec.bSecondIsMenu = ::GetSubMenu(hSub, 1) != NULL;
     }
     g_options.push_back(rec);
     return 0;
@@ -1252,8 +1258,12 @@ TEST_F(ToolbarFrameTest, TheOptionsMenuNamesTheToolbarAndOffersAddOrRemoveButton
         const CRect rectButton = pButton->GetRect() + rectWindow.TopLeft();
         EXPECT_EQ(CPoint(rectButton.left - 2, rectButton.bottom - 9), g_options[0].pt);
         EXPECT_EQ(CString(*lpszName != 0 ? L"Standard" : L"<无标题>"), g_options[0].strName);
-        EXPECT_EQ(CString(L"添加或删除按钮(&A)"), g_options[0].strItem);
+        // The bar's customize command, then "添加或删除按钮" with the list of
+        // the bar's buttons below it.
+        EXPECT_EQ(CString(L"Customize"), g_options[0].strItem);
         EXPECT_EQ(0x8100u, g_options[0].nItemCmd);
+        EXPECT_EQ(CString(L"添加或删除按钮(&A)"), g_options[0].strSecond);
+        EXPECT_TRUE(g_options[0].bSecondIsMenu);
         EXPECT_FALSE(pButton->m_bPushed);
         // Other buttons open nothing.
         EXPECT_EQ(0u, p->OnPressButtons(QelMFHT_CLOSE));

@@ -509,7 +509,7 @@ struct MenusPage {
     void Close() { sheet->SendMessage(WM_COMMAND, IDCANCEL); }
     void SelectContext(int i) {
         page->m_wndContextMenus.SetCurSel(i);
-        page->OnSelchangeContextMenuList();
+        page->OnSelChangeContextMenu();
     }
 };
 
@@ -636,7 +636,7 @@ TEST(MenusPage, AContextMenuOpensForEditingAndReopensWhereItWasLeft) {
     {
         MessageBoxAnswerer answers;
         answers.Answer(L"是否确实要重置菜单“编辑菜单”?", IDYES);
-        m.page->OnResetMenu();
+        m.page->OnResetContextMenu();
     }
     ASSERT_EQ(1u, m.frame->resetContext.size());
     EXPECT_EQ(31701u, m.frame->resetContext[0].first);
