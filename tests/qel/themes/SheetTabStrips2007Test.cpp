@@ -59,9 +59,9 @@ TEST_F(SheetTabStrips2007, SheetStripsKeepThe2003BackgroundAndFrame) {
         EXPECT_TRUE(area.SameColors(areaInherited)) << "strip background";
 
         DibCanvas frame(40, 60, kSheetSentinel), frameInherited(40, 60, kSheetSentinel);
-        EXPECT_EQ(m_look.CQelPVisualManager2003::OnEraseTabsFrame(&frameInherited.cdc(), CRect(0, 0, 40, 60),
-                                                                  &host.tab),
-                  m_look.OnEraseTabsFrame(&frame.cdc(), CRect(0, 0, 40, 60), &host.tab));
+        EXPECT_EQ(
+            m_look.CQelPVisualManager2003::OnEraseTabsFrame(&frameInherited.cdc(), CRect(0, 0, 40, 60), &host.tab),
+            m_look.OnEraseTabsFrame(&frame.cdc(), CRect(0, 0, 40, 60), &host.tab));
         EXPECT_TRUE(frame.SameColors(frameInherited)) << "frame area";
     }
 }
