@@ -83,11 +83,12 @@ void CQelPVisualManager2007::OnDrawRibbonSliderThumb(CDC* pDC, CQelPBaseRibbonEl
 // The filled part of a progress control drawn in the look's colours: the
 // ribbon progress fill's image over a rectangle as wide as the bar whose
 // right end meets the chunk's, nothing for an empty chunk. Other controls,
-// and every control outside the bitmap look, as the XP look fills them.
+// and every control outside the bitmap look, get the base look's plain fill
+// (the XP look's flat chunk colour is not this look's).
 void CQelPVisualManager2007::OnFillProgressCtrlBar(CDC* pDC, CQelPProgressCtrl* pProgressCtrl, CRect rect,
                                                    CRect rectChunk, BOOL bInfiniteMode) {
     if (!IsBitmapLookActive() || pDC == NULL || pProgressCtrl == NULL || !pProgressCtrl->m_bVisualManagerStyle) {
-        CQelPVisualManager2003::OnFillProgressCtrlBar(pDC, pProgressCtrl, rect, rectChunk, bInfiniteMode);
+        CQelPVisualManager::OnFillProgressCtrlBar(pDC, pProgressCtrl, rect, rectChunk, bInfiniteMode);
         return;
     }
     if (rectChunk.IsRectEmpty()) return;

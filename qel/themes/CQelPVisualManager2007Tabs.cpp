@@ -25,8 +25,11 @@ BOOL CQelPVisualManager2007::IsPlainStyleTabWnd(const CQelPBaseTabWnd* pTabWnd) 
     return TRUE;
 }
 
+// The strip's background and the frame area are the look's only for tab
+// windows outside dialogs: a property sheet's strip keeps the 2003 ones,
+// drawn through the look or not.
 void CQelPVisualManager2007::OnEraseTabsArea(CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd) {
-    if (!IsBitmapLookActive() || pDC == NULL || !IsPlainStyleTabWnd(pTabWnd) || pTabWnd->IsDialogControl()) {
+    if (!IsBitmapLookActive() || pDC == NULL || !IsPlainStyleTabWnd(pTabWnd) || pTabWnd->m_bPropSheetTabs) {
         CQelPVisualManager2003::OnEraseTabsArea(pDC, rect, pTabWnd);
         return;
     }
@@ -187,7 +190,7 @@ void CQelPVisualManager2007::OnEraseTabsButton(CDC* pDC, CRect rect, CQelPButton
 }
 
 BOOL CQelPVisualManager2007::OnEraseTabsFrame(CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd) {
-    if (!IsBitmapLookActive() || pDC == NULL || !IsPlainStyleTabWnd(pTabWnd) || pTabWnd->IsDialogControl())
+    if (!IsBitmapLookActive() || pDC == NULL || !IsPlainStyleTabWnd(pTabWnd) || pTabWnd->m_bPropSheetTabs)
         return CQelPVisualManager2003::OnEraseTabsFrame(pDC, rect, pTabWnd);
     if (!pTabWnd->IsFlatTab()) return FALSE;
     pDC->FillRect(rect, const_cast<CBrush*>(&g_QelGlobalData.brWindow));

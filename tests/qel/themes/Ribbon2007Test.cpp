@@ -566,7 +566,7 @@ TEST_F(Ribbon2007, StatusBarPaneImageAndText) {
 // The filled part of a progress control in the look's colours: the ribbon
 // fill's image as wide as the bar with its right end at the chunk's right,
 // nothing for an empty chunk; a control not in the look's colours keeps the
-// XP look's fill.
+// base look's fill.
 TEST_F(Ribbon2007, ProgressControlChunkIsTheRibbonFill) {
     CQelPProgressCtrl progress;
     progress.m_bVisualManagerStyle = TRUE;
@@ -584,8 +584,8 @@ TEST_F(Ribbon2007, ProgressControlChunkIsTheRibbonFill) {
     progress.m_bVisualManagerStyle = FALSE;
     DibCanvas own(40, 8, kRibbonSentinel), inherited(40, 8, kRibbonSentinel);
     m_look.OnFillProgressCtrlBar(&own.cdc(), &progress, CRect(0, 0, 40, 8), CRect(0, 0, 12, 8), FALSE);
-    m_look.CQelPVisualManager2003::OnFillProgressCtrlBar(&inherited.cdc(), &progress, CRect(0, 0, 40, 8),
-                                                         CRect(0, 0, 12, 8), FALSE);
+    m_look.CQelPVisualManager::OnFillProgressCtrlBar(&inherited.cdc(), &progress, CRect(0, 0, 40, 8),
+                                                     CRect(0, 0, 12, 8), FALSE);
     EXPECT_TRUE(own.SameColors(inherited));
     EXPECT_EQ(0, own.Count(FixtureRow(kProgressNormal, 0)));
 }
