@@ -18,6 +18,7 @@
 #include "MessagePump.h"
 #include "RecordingVisualManager.h"
 #include "TestWindow.h"
+#include "ToolbarTestInput.h"
 #include "ToolbarTestState.h"
 
 namespace calendar_use {
@@ -43,17 +44,6 @@ public:
     }
 };
 IMPLEMENT_DYNCREATE(CalendarBorderLook, RecordingVisualManager)
-
-// The cursor goes to the point (buttons read it), then the press and the
-// release reach the window.
-void ClickAt(CWnd& wnd, CPoint pt) {
-    CPoint screen = pt;
-    wnd.ClientToScreen(&screen);
-    SetCursorPos(screen.x, screen.y);
-    wnd.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
-    wnd.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
-    wnd.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
-}
 
 struct CursorScope {
     POINT saved;
@@ -98,7 +88,7 @@ TEST(CalendarMenuButtonUse, AClickAnywhereOnTheBarButtonOpensTheCalendarAndASeco
     const CPoint mainPart(rect.left + 3, rect.CenterPoint().y);
 
     FlushEvents();
-    ClickAt(host.bar, mainPart);
+    ClickWithCursorAt(host.bar, mainPart);
     CCalendarPopup* popup = DYNAMIC_DOWNCAST(CCalendarPopup, button->m_pPopupMenu);
     ASSERT_NE(nullptr, popup) << "the calendar opens";
     const HWND hwndPopup = popup->GetSafeHwnd();
@@ -107,7 +97,7 @@ TEST(CalendarMenuButtonUse, AClickAnywhereOnTheBarButtonOpensTheCalendarAndASeco
     EXPECT_EQ(3, popup->m_wndCalendarBar.m_wndCalendar.GetDate().GetMonth());
 
     FlushEvents();
-    ClickAt(host.bar, mainPart);
+    ClickWithCursorAt(host.bar, mainPart);
     FlushEvents();
     EXPECT_EQ(nullptr, button->m_pPopupMenu);
     EXPECT_FALSE(IsWindow(hwndPopup)) << "the second click closes it";
@@ -139,7 +129,7 @@ TEST(CalendarMenuButtonUse, InAMenuAClickOnTheItemOpensTheCalendar) {
     EXPECT_EQ(plain->Rect().Width(), item->Rect().Width()) << "the menu's width";
 
     FlushEvents();
-    ClickAt(*bar, item->Rect().CenterPoint());
+    ClickWithCursorAt(*bar, item->Rect().CenterPoint());
     // A menu may open the calendar after its show delay: let its timers run.
     PumpUntil([&] { return item->m_pPopupMenu != NULL || !IsWindow(hwndMenu); });
     ASSERT_TRUE(IsWindow(hwndMenu));

@@ -19,6 +19,7 @@
 #include "MessagePump.h"
 #include "RecordingVisualManager.h"
 #include "TestWindow.h"
+#include "ToolbarTestInput.h"
 #include "ToolbarTestState.h"
 
 namespace {
@@ -33,17 +34,6 @@ CQelPColorMenuButton* NewUseColorButton() {
     for (COLORREF c : {kUseRed, kUseGreen, kUseBlue}) p->m_Colors.Add(c);
     p->m_nColumns = 3;
     return p;
-}
-
-// The cursor goes to the point (buttons read it), then the press and the
-// release reach the window.
-void ClickWithCursorAt(CWnd& wnd, CPoint pt) {
-    CPoint screen = pt;
-    wnd.ClientToScreen(&screen);
-    SetCursorPos(screen.x, screen.y);
-    wnd.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
-    wnd.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
-    wnd.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
 }
 
 // The swatch of the colour in a colour bar, NULL when it has none.

@@ -16,6 +16,7 @@
 #include "CQelPToolbarMenuButton.h"
 #include "CQelPToolbarSystemMenuButton.h"
 #include "TestWindow.h"
+#include "ToolbarTestInput.h"
 #include "ToolbarTestState.h"
 
 namespace menubar_reading {
@@ -29,26 +30,6 @@ HMENU MakeReadingMenu() {
     ::AppendMenu(hMenu, MF_SEPARATOR, 0, NULL);
     ::AppendMenu(hMenu, MF_STRING, 0xE146, _T("&Help"));
     return hMenu;
-}
-
-// 'I' system-menu icon, 'N'/'R'/'C' minimize/restore/close, 'M' menu
-// button, 'S' separator, 'B' plain button.
-std::string ButtonKinds(const CQelPToolBar& bar) {
-    std::string s;
-    for (int i = 0; i < bar.GetCount(); i++) {
-        CQelPToolbarButton* p = bar.GetButton(i);
-        if (auto* pSys = DYNAMIC_DOWNCAST(CQelPToolbarMenuButtonsButton, p))
-            s += pSys->m_uiSystemCommand == SC_MINIMIZE ? 'N' : pSys->m_uiSystemCommand == SC_RESTORE ? 'R' : 'C';
-        else if (p->IsKindOf(RUNTIME_CLASS(CQelPToolbarSystemMenuButton)))
-            s += 'I';
-        else if (p->IsKindOf(RUNTIME_CLASS(CQelPToolbarMenuButton)))
-            s += 'M';
-        else if (p->IsSeparator())
-            s += 'S';
-        else
-            s += 'B';
-    }
-    return s;
 }
 
 class ReadingMenuBar : public CQelPMenuBar {
@@ -114,16 +95,16 @@ TEST(MenuBarReading, AChildFrameWithAnItemActiveInPlaceKeepsItsButtonsWithoutThe
         ASSERT_EQ(0u, child.frame->GetStyle() & WS_SYSMENU);
 
         bar.SetMaximizeMode(TRUE, child.frame);
-        EXPECT_EQ("MSB", ButtonKinds(bar)) << "no item active in place: no system menu";
+        EXPECT_EQ("MSB", ToolbarButtonKinds(bar)) << "no item active in place: no system menu";
         bar.SetMaximizeMode(FALSE);
 
         ole.Activate();
         bar.SetMaximizeMode(TRUE, child.frame);
         EXPECT_TRUE(bar.IsMaximizeMode());
-        EXPECT_EQ("IMSBNRC", ButtonKinds(bar));
+        EXPECT_EQ("IMSBNRC", ToolbarButtonKinds(bar));
         EXPECT_EQ(3, bar.GetSystemButtonsCount());
         bar.SetMaximizeMode(FALSE);
-        EXPECT_EQ("MSB", ButtonKinds(bar));
+        EXPECT_EQ("MSB", ToolbarButtonKinds(bar));
     }
     bar.DestroyWindow();
     ::DestroyMenu(hMenu);

@@ -28,6 +28,7 @@
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 #include "TestWindow.h"
+#include "ToolbarTestInput.h"
 #include "ToolbarTestState.h"
 
 namespace {
@@ -70,28 +71,6 @@ struct BarOnHost {
     BarOnHost() { EXPECT_TRUE(bar.Create(host.Wnd(), WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE806)); }
 };
 
-// The kinds of the buttons: 'M' menu button, 'S' separator, 'B' plain button,
-// 'I' system-menu icon, 'N'/'R'/'C' minimize/restore/close, 'H' help combo.
-std::string Kinds(const CQelPToolBar& bar) {
-    std::string s;
-    for (int i = 0; i < bar.GetCount(); i++) {
-        CQelPToolbarButton* p = bar.GetButton(i);
-        if (auto* pSys = DYNAMIC_DOWNCAST(CQelPToolbarMenuButtonsButton, p))
-            s += pSys->m_uiSystemCommand == SC_MINIMIZE ? 'N' : pSys->m_uiSystemCommand == SC_RESTORE ? 'R' : 'C';
-        else if (p->IsKindOf(RUNTIME_CLASS(CQelPToolbarSystemMenuButton)))
-            s += 'I';
-        else if (p->IsKindOf(RUNTIME_CLASS(CQelPHelpComboBoxButton)))
-            s += 'H';
-        else if (p->IsKindOf(RUNTIME_CLASS(CQelPToolbarMenuButton)))
-            s += 'M';
-        else if (p->IsSeparator())
-            s += 'S';
-        else
-            s += 'B';
-    }
-    return s;
-}
-
 // A hidden top-level window standing in for an MDI child.
 class ChildStandIn : public CWnd {
 public:
@@ -121,7 +100,7 @@ TEST(MenuBar, AMenuBecomesTextOnlyButtonsAndTheBarIsNamed) {
     BarOnHost b;
     HMENU hMenu = MakeMenu();
     b.bar.CreateFromMenu(hMenu, TRUE);
-    ASSERT_EQ("MSB", Kinds(b.bar));
+    ASSERT_EQ("MSB", ToolbarButtonKinds(b.bar));
     for (int i = 0; i < b.bar.GetCount(); i++) {
         CQelPToolbarButton* p = b.bar.GetButton(i);
         if (p->IsSeparator()) continue;
@@ -147,7 +126,7 @@ TEST(MenuBar, AMenuBecomesTextOnlyButtonsAndTheBarIsNamed) {
     EXPECT_EQ(pFirst, b.bar.GetButton(0));
     // A NULL menu keeps the buttons.
     b.bar.CreateFromMenu(NULL);
-    EXPECT_EQ("MSB", Kinds(b.bar));
+    EXPECT_EQ("MSB", ToolbarButtonKinds(b.bar));
     b.bar.CreateFromMenu(hMenu);
     ::DestroyMenu(hMenu);
 }
@@ -158,19 +137,19 @@ TEST(MenuBar, ACustomizationOfOneMenuNeverShowsInAnother) {
     HMENU hDoc = MakeMenu(_T("&Document"));
     b.bar.CreateFromMenu(hFrame, TRUE);
     b.bar.RemoveButton(1);  // the frame menu loses its separator
-    ASSERT_EQ("MB", Kinds(b.bar));
+    ASSERT_EQ("MB", ToolbarButtonKinds(b.bar));
 
     b.bar.CreateFromMenu(hDoc);
-    EXPECT_EQ("MSB", Kinds(b.bar));
+    EXPECT_EQ("MSB", ToolbarButtonKinds(b.bar));
     EXPECT_EQ(CString(_T("&Document")), b.bar.GetButton(0)->m_strText);
 
     b.bar.CreateFromMenu(hFrame);
-    EXPECT_EQ("MB", Kinds(b.bar));
+    EXPECT_EQ("MB", ToolbarButtonKinds(b.bar));
     EXPECT_EQ(CString(_T("&File")), b.bar.GetButton(0)->m_strText);
 
     // A forced update rebuilds from the menu.
     b.bar.CreateFromMenu(hFrame, FALSE, TRUE);
-    EXPECT_EQ("MSB", Kinds(b.bar));
+    EXPECT_EQ("MSB", ToolbarButtonKinds(b.bar));
 
     QelMenuHash.RemoveMenu(hDoc);
     ::DestroyMenu(hDoc);
@@ -182,7 +161,7 @@ TEST(MenuBar, InCustomizeModeTheShownMenuIsSavedAndLoadedAgain) {
     HMENU hMenu = MakeMenu();
     b.bar.CreateFromMenu(hMenu, TRUE);
     b.bar.RemoveButton(1);
-    ASSERT_EQ("MB", Kinds(b.bar));
+    ASSERT_EQ("MB", ToolbarButtonKinds(b.bar));
     // The shown button carries a mark that neither the layout nor the saved
     // state keeps (a new button may take the old one's address).
     auto* pFirst = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, b.bar.GetButton(0));
@@ -191,7 +170,7 @@ TEST(MenuBar, InCustomizeModeTheShownMenuIsSavedAndLoadedAgain) {
     QelCustomizeMode = b.host.Wnd();
     b.bar.CreateFromMenu(hMenu);
     QelCustomizeMode = NULL;
-    EXPECT_EQ("MB", Kinds(b.bar)) << "the customized layout, saved before it was loaded";
+    EXPECT_EQ("MB", ToolbarButtonKinds(b.bar)) << "the customized layout, saved before it was loaded";
     auto* pNewFirst = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, b.bar.GetButton(0));
     ASSERT_NE(nullptr, pNewFirst);
     EXPECT_FALSE(pNewFirst->m_bDelayedPopup) << "the buttons were made again";
@@ -219,14 +198,14 @@ TEST(MenuBar, MaximizingAChildAddsItsIconFirstAndItsButtonsLast) {
         ASSERT_NE(nullptr, child.GetSafeHwnd());
         if (c.closeGreyed) ::EnableMenuItem(::GetSystemMenu(child.GetSafeHwnd(), FALSE), SC_CLOSE, MF_GRAYED);
         b.bar.SetMaximizeMode(TRUE, &child);
-        EXPECT_EQ(c.kinds, Kinds(b.bar)) << std::hex << c.style;
+        EXPECT_EQ(c.kinds, ToolbarButtonKinds(b.bar)) << std::hex << c.style;
         if (b.bar.GetCount() > 3) {
             EXPECT_TRUE(b.bar.IsMaximizeMode());
             EXPECT_EQ(c.closeDisabled, b.bar.GetButton(b.bar.GetCount() - 1)->IsDisabled() != 0);
         }
         // Leaving maximize mode takes them all away.
         b.bar.SetMaximizeMode(FALSE);
-        EXPECT_EQ("MSB", Kinds(b.bar));
+        EXPECT_EQ("MSB", ToolbarButtonKinds(b.bar));
         EXPECT_FALSE(b.bar.IsMaximizeMode());
         ::DestroyMenu(hMenu);
     }
@@ -238,9 +217,9 @@ TEST(MenuBar, TheSameMenuInMaximizeModeLeavesTheModeOffForTheNextChild) {
     b.bar.CreateFromMenu(hMenu, TRUE);
     ChildStandIn child(WS_OVERLAPPEDWINDOW);
     b.bar.SetMaximizeMode(TRUE, &child);
-    ASSERT_EQ("IMSBNRC", Kinds(b.bar));
+    ASSERT_EQ("IMSBNRC", ToolbarButtonKinds(b.bar));
     b.bar.CreateFromMenu(hMenu);
-    EXPECT_EQ("MSB", Kinds(b.bar));
+    EXPECT_EQ("MSB", ToolbarButtonKinds(b.bar));
     EXPECT_FALSE(b.bar.IsMaximizeMode());
     // A NULL child keeps the mode off.
     b.bar.SetMaximizeMode(TRUE, NULL);
@@ -270,7 +249,7 @@ TEST(MenuBar, TheMDIButtonsAreRightAlignedOnePixelApartCloseRightmost) {
 TEST(MenuBar, NothingIsDroppedBeforeTheChildsIconOrAmongItsButtons) {
     MaximizedBar m;
     BarOnHost& b = m.b;
-    ASSERT_EQ("IMSBNRC", Kinds(b.bar));
+    ASSERT_EQ("IMSBNRC", ToolbarButtonKinds(b.bar));
 
     CRect rectDrag;
     const CRect rIcon = b.bar.GetButton(0)->Rect();
@@ -299,7 +278,7 @@ TEST(MenuBar, NothingIsDroppedAfterTheHelpCombo) {
     HMENU hMenu = MakeMenu();
     b.bar.CreateFromMenu(hMenu, TRUE);
     b.bar.AdjustLocations();
-    ASSERT_EQ("MSBH", Kinds(b.bar));
+    ASSERT_EQ("MSBH", ToolbarButtonKinds(b.bar));
     CRect rectDrag;
     const CRect rCombo = b.bar.GetButton(3)->Rect();
     EXPECT_EQ(3, b.bar.FindDropIndex(CPoint(rCombo.right - 2, rCombo.CenterPoint().y), rectDrag));
@@ -355,7 +334,7 @@ TEST(MenuBar, KeysCycleBeforeTheMDIButtonsAndSwapOnRightToLeft) {
         b.bar.CreateFromMenu(hMenu, TRUE);
         ChildStandIn child(WS_OVERLAPPEDWINDOW);
         b.bar.SetMaximizeMode(TRUE, &child);
-        ASSERT_EQ("IMSBNRC", Kinds(b.bar));
+        ASSERT_EQ("IMSBNRC", ToolbarButtonKinds(b.bar));
         const UINT next = rtl ? VK_LEFT : VK_RIGHT;
         const UINT prev = rtl ? VK_RIGHT : VK_LEFT;
         auto key = [&](UINT vk) {
@@ -383,7 +362,7 @@ TEST(MenuBar, WithAChevronTheKeysCycleThroughItAndNeverOntoTheMDIButtons) {
     b.bar.EnableCustomizeButton(TRUE, 0x9AFF, _T("自定义..."), FALSE);
     ChildStandIn child(WS_OVERLAPPEDWINDOW);
     b.bar.SetMaximizeMode(TRUE, &child);
-    ASSERT_EQ("IMSBNRCM", Kinds(b.bar));
+    ASSERT_EQ("IMSBNRCM", ToolbarButtonKinds(b.bar));
     ASSERT_EQ(b.bar.GetCount() - 1, b.bar.ButtonToIndex(b.bar.GetCustomizeButton()));
     auto key = [&](UINT vk) {
         MSG msg = {b.bar.GetSafeHwnd(), WM_KEYDOWN, vk, 0};
@@ -493,7 +472,7 @@ TEST(MenuBar, TheFocusHighlightsTheFirstTitleAfterTheChildsIcon) {
         SCOPED_TRACE(maximized ? "maximized" : "plain");
         MaximizedBar m;
         if (!maximized) m.b.bar.SetMaximizeMode(FALSE, NULL);
-        ASSERT_EQ(maximized ? 'I' : 'M', Kinds(m.b.bar)[0]);
+        ASSERT_EQ(maximized ? 'I' : 'M', ToolbarButtonKinds(m.b.bar)[0]);
         m.b.bar.m_iHighlighted = -1;
         m.b.bar.SendMessage(WM_SETFOCUS);
         EXPECT_EQ(maximized ? 1 : 0, m.b.bar.m_iHighlighted);
@@ -598,7 +577,7 @@ TEST(MenuBar, MenuTitlesShowNoTooltip) {
     b.bar.SetWindowPos(NULL, 0, 0, 400, 30, SWP_NOZORDER);
     b.bar.CreateFromMenu(hMenu, TRUE);
     b.bar.AdjustLocations();
-    ASSERT_EQ("MSB", Kinds(b.bar));
+    ASSERT_EQ("MSB", ToolbarButtonKinds(b.bar));
     TOOLINFO ti = {sizeof(ti)};
     EXPECT_EQ(-1, b.bar.OnToolHitTest(b.bar.GetButton(0)->Rect().CenterPoint(), &ti));
     TOOLINFO open = {sizeof(open)};
@@ -734,7 +713,7 @@ TEST(MenuBarState, TheDefaultMenuLayoutComesBackFromTheRegistry) {
         b.bar.CreateFromMenu(hMenu, TRUE);
         b.bar.RemoveButton(1);
         EXPECT_TRUE(b.bar.SaveState());
-        EXPECT_EQ("MB", Kinds(b.bar)) << "saving keeps the shown layout";
+        EXPECT_EQ("MB", ToolbarButtonKinds(b.bar)) << "saving keeps the shown layout";
     }
     // The layout is under the menu bar's section with owner 0.
     HKEY h = NULL;
@@ -746,10 +725,10 @@ TEST(MenuBarState, TheDefaultMenuLayoutComesBackFromTheRegistry) {
     {
         BarOnHost b;
         b.bar.CreateFromMenu(hMenu, TRUE, TRUE);
-        ASSERT_EQ("MSB", Kinds(b.bar));
+        ASSERT_EQ("MSB", ToolbarButtonKinds(b.bar));
         QelMenuHash.RemoveMenu(hMenu);
         EXPECT_TRUE(b.bar.LoadState());
-        EXPECT_EQ("MB", Kinds(b.bar));
+        EXPECT_EQ("MB", ToolbarButtonKinds(b.bar));
     }
     ::DestroyMenu(hMenu);
 }
@@ -879,14 +858,14 @@ TEST(MenuBarState, EveryMenusLayoutIsStoredAndAMenuWithoutOneIsRebuiltWithANotic
         EXPECT_EQ((std::vector<std::pair<UINT, WPARAM>>{{M, 31701}, {M, 31700}}), frame->notices)
             << "nothing stored: each menu rebuilt with a notice";
         EXPECT_EQ(hDefault, bar.GetMenu());
-        ASSERT_EQ("M", Kinds(bar));
+        ASSERT_EQ("M", ToolbarButtonKinds(bar));
         bar.InsertButton(help, 1);
         bar.CreateFromMenu(hShared, FALSE);
-        ASSERT_EQ("M", Kinds(bar));
+        ASSERT_EQ("M", ToolbarButtonKinds(bar));
         bar.InsertButton(help, 0);
         bar.CreateFromMenu(hDefault, FALSE);
         EXPECT_TRUE(bar.SaveState());
-        EXPECT_EQ("MB", Kinds(bar)) << "saving keeps the shown layout";
+        EXPECT_EQ("MB", ToolbarButtonKinds(bar)) << "saving keeps the shown layout";
     }
     for (const wchar_t* owner : {L"7bd5", L"0"}) {
         HKEY h = NULL;
@@ -905,9 +884,9 @@ TEST(MenuBarState, EveryMenusLayoutIsStoredAndAMenuWithoutOneIsRebuiltWithANotic
         QelMenuHash.RemoveMenu(hDefault);
         EXPECT_TRUE(bar.LoadState());
         EXPECT_TRUE(frame->notices.empty()) << "both layouts were stored";
-        EXPECT_EQ("MB", Kinds(bar));
+        EXPECT_EQ("MB", ToolbarButtonKinds(bar));
         bar.CreateFromMenu(hShared, FALSE);
-        EXPECT_EQ("BM", Kinds(bar)) << "the template's layout came into the hash";
+        EXPECT_EQ("BM", ToolbarButtonKinds(bar)) << "the template's layout came into the hash";
         bar.CreateFromMenu(hDefault, FALSE);
     }
     {
@@ -937,7 +916,7 @@ TEST(MenuBarState, AResetWithNothingToRebuildKeepsOneChevron) {
     ASSERT_EQ(4, b.bar.GetCount());
     b.bar.RestoreOriginalState();
     ASSERT_EQ(4, b.bar.GetCount());
-    EXPECT_EQ("MSB", Kinds(b.bar).substr(0, 3));
+    EXPECT_EQ("MSB", ToolbarButtonKinds(b.bar).substr(0, 3));
     EXPECT_EQ((CQelPToolbarButton*)b.bar.GetCustomizeButton(), b.bar.GetButton(3));
     ::DestroyMenu(hMenu);
 }
