@@ -9,7 +9,9 @@
 // Entries are keyed by their size; a key is stored once and entries are only
 // dropped all together (Clear), which the owning look does whenever its
 // style is reset. An entry whose frames could not all be made is not kept:
-// the caller draws the renderer directly and a later paint tries again.
+// a short or empty strip stored under its key would leave that element
+// blank (or missing some of its states) for the rest of the style, so the
+// caller draws the renderer directly and a later paint tries again.
 #pragma once
 
 #include <afxtempl.h>

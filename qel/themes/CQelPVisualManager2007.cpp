@@ -248,11 +248,12 @@ void CQelPVisualManager2007::OnUpdateSystemColors() {
 
     if (m_hinstRes == NULL) {
         // Finding the style in the module's own resources stores its handle,
-        // and storing it runs this set-up once more, which reads the style:
-        // the description is not read a second time here.
+        // and storing it runs the active look's set-up once more. When this
+        // look is the active one that run has read the style into it and the
+        // description is not read a second time; any other look reads it here.
         const int nReads = m_nStyleReads;
         SetStyle(m_Style);
-        if (m_nStyleReads != nReads) return;
+        if (m_nStyleReads != nReads && CQelPVisualManager::GetInstance() == this) return;
     }
     LoadStyle(GetStyleResourceName(m_Style));
 }

@@ -112,6 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CacheCase{"EmptySize", {CSize(0, 20)}, 1, -1, {-1}, 0}),
     [](const ::testing::TestParamInfo<CacheCase>& info) { return std::string(info.param.name); });
 
+// A failed entry is not stored: stored short, its element would stay blank
+// for the rest of the style; refused, the next paint makes it whole.
 TEST(BitmapCache, RefusedEntryIsMadeByALaterPaint) {
     StackedRenderer stacked;
     CQelPBitmapCache cache;
