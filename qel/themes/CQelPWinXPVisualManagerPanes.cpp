@@ -31,8 +31,8 @@
 namespace QelWinXPPanes {
 
 const int kFillColor = 3802;        // TMT_FILLCOLOR
-const int kTextShadowColor = 3821;  // TMT_TEXTSHADOWCOLOR
-const int kGlyphTextColor = 3822;   // TMT_GLYPHTEXTCOLOR
+const int kFillColorHint = 3821;    // TMT_FILLCOLORHINT
+const int kBorderColorHint = 3822;  // TMT_BORDERCOLORHINT
 
 // Tab windows whose tab style is one of 1, 2, 4 and 5 (flat, OneNote-like,
 // VS2005-like) keep the XP look's buttons and frame.
@@ -202,11 +202,11 @@ void CQelPWinXPVisualManager::GetWinUITilesColors(QelPWinUITilesColors& colors) 
     };
     colors.brBackground.SetColor(read(m_hThemeComboBox, CP_BACKGROUND, QelThemeAnyState, QelWinXPPanes::kFillColor));
     colors.brOutline.SetColor(read(m_hThemeComboBox, CP_BORDER, QelThemeAnyState, QelWinXPLook::kBorderColor));
-    colors.brTileFill.SetColor(read(m_hThemeToolBar, TP_BUTTON, TS_NORMAL, QelWinXPPanes::kTextShadowColor));
+    colors.brTileFill.SetColor(read(m_hThemeToolBar, TP_BUTTON, TS_NORMAL, QelWinXPPanes::kFillColorHint));
     colors.clrTileText = read(m_hThemeToolBar, TP_BUTTON, TS_NORMAL, QelWinXPLook::kTextColor);
     colors.clrTileBorder = CQelPColor(g_QelGlobalData.clrThemeShadow, 1.0);
     colors.clrTileBorderHot = CQelPColor(clrHighlightBorder, 1.0);
-    colors.clrTileBorderFocused = read(m_hThemeToolBar, TP_BUTTON, TS_CHECKED, QelWinXPPanes::kGlyphTextColor);
+    colors.clrTileBorderFocused = read(m_hThemeToolBar, TP_BUTTON, TS_CHECKED, QelWinXPPanes::kBorderColorHint);
     colors.brTileHotFill.SetColor(CQelPColor(clrHighlight, 1.0));
 }
 
