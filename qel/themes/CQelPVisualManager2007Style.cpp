@@ -69,6 +69,10 @@ void CQelPVisualManager2007::ResetStyle() {
     };
     for (COLORREF* pColor : kNoColors) *pColor = QelNoColor;
     m_ComboBtn = DropButtonColors();
+    // The ribbon edit's drop button takes the combo's colours at each
+    // reading, but its disabled border only from the style being read: a
+    // style that gives none draws none, whatever the previous style gave.
+    m_RibbonEditBtn = DropButtonColors();
     for (CContextColorSet& set : m_ContextColors) {
         set.m_clrCaptionText = QelNoColor;
         set.m_clrText = QelNoColor;
