@@ -121,7 +121,8 @@ void CQelPVisualManager2010::OnDrawSeparator(CDC* pDC, CQelPBaseControlBar* pBar
         DrawBackstageSeparator(pDC, rect, TRUE);
         return;
     }
-    rect.DeflateRect(rect.Width() / 5, 0);
+    // In a dialog the two lines keep the item separator's span worked out
+    // above.
     DrawSeparatorLines(pDC, rect, m_penSeparatorDark, m_penMenuSeparator2, TRUE);
 }
 
