@@ -312,10 +312,15 @@ void CQelPVisualManagerScenic::ReadGlobals(CQelPTagManager& tmRoot, BOOL bWindow
     QelReadStyleSelectionColors(tm);
     tm.ReadColor(_T("MenuShadowColor"), m_clrMenuShadowBase);
 
-    // The colours the XP look derives from the bar colours follow them.
+    // The colours the XP look derives from the bar colours follow them: the
+    // status panes' and scroll buttons' frames take the shadow, the grippers
+    // the shadow at 110 per cent.
     MakeSolidBrush(m_brFace, gd.clrThemeFace);
     MakeSolidBrush(m_brThemeShadow, gd.clrThemeShadow);
     clrFaceDark = CQelPDrawManager::ScaleColorPercent(gd.clrThemeFace, 91);
+    clrPaneBorder = gd.clrThemeShadow;
+    clrScrollButtonBorder = gd.clrThemeShadow;
+    clrGripper = CQelPDrawManager::ScaleColorPercent(gd.clrThemeShadow, 110);
 }
 
 void CQelPVisualManagerScenic::SetMenuDefaults() {

@@ -6,6 +6,7 @@
 
 #include "CQelPDrawManager.h"
 #include "CQelPGlobalUtils.h"
+#include "CQelPOleFrames.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonCaptionButton.h"
 #include "CQelPRibbonQuickAccessToolbar.h"
@@ -146,9 +147,11 @@ void CQelPVisualManagerScenic::OnDrawRibbonCaption(CDC* pDC, CQelPRibbonBar* pBa
     const BOOL bGlass = pBar->IsTransparentCaption();
     const BOOL bMaximized = (pFrame->GetStyle() & WS_MAXIMIZE) != 0;
 
+    // A parent without borders (a ribbon inside an in-place frame) takes
+    // those of the active in-place frame, else of the bar's frame.
     CSize sizeBorder = g_QelGlobalUtils.GetWindowBorders(pFrame);
     if (sizeBorder.cx == 0 && sizeBorder.cy == 0) {
-        CWnd* pTop = pBar->GetParentFrame();
+        CWnd* pTop = QelActiveInPlaceFrame != NULL ? QelActiveInPlaceFrame : pBar->GetParentFrame();
         if (pTop != NULL) sizeBorder = g_QelGlobalUtils.GetWindowBorders(pTop);
     }
 

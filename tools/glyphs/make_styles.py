@@ -1304,6 +1304,11 @@ def write_scenic_fixtures(rc):
         # A prefix with blanks around it, and one image under it.
         "PREFIX": description_text([("VERSION", [("NUMBER", "2007"), ("ID_PREFIX", " SN_ ")]),
                                     ("RIBBON", [("KEYTIP", [("BACK", scenic_renderer())])])]),
+        # Bar colours of its own, shadows included.
+        "SHADOW": description_text([("VERSION", [("NUMBER", "2007")]),
+                                    ("GLOBALS", [("BarFace", colour((150, 160, 170))),
+                                                 ("BarShadow", colour((90, 60, 30))),
+                                                 ("BarDkShadow", colour((40, 20, 10)))])]),
     }
     fixtures.update(scenic_mutations(main_text))
     for name in sorted(fixtures):
