@@ -197,6 +197,9 @@ BOOL CQelPVisualManagerCarbon::OnSetWindowRegion(CWnd* pFrame, int cx, int cy) {
 }
 
 BOOL CQelPVisualManagerCarbon::OnUpdateNcButtons(CWnd* pFrame, CObList& lstCaptionButtons, CRect rectCaption) {
+    // Outside the bitmap look the skin's backgrounds give no button sizes:
+    // the frame places its buttons itself.
+    if (!IsBitmapLookActive()) return CQelPVisualManager::OnUpdateNcButtons(pFrame, lstCaptionButtons, rectCaption);
     HWND hWnd = pFrame != NULL ? pFrame->GetSafeHwnd() : NULL;
     if (pFrame == NULL) return FALSE;
     const CSize sizeBorder = g_QelGlobalUtils.GetWindowBorders(pFrame);
