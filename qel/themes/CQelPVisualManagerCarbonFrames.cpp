@@ -344,12 +344,9 @@ void CQelPVisualManagerCarbon::DrawNcBelowCaption(CDC* pDC, CWnd* pFrame, const 
         m_ctrlStatusBarBack.Draw(pDC, rectStrip, 0);
         CRect rectExt;
         if (GetStatusBarExtendedArea(pStatusBar, rectExt)) {
-            const int cxExt = rectExt.Width();
-            CRect rectPlaced(r.right - cxExt, rectStrip.top, r.right, r.bottom);
-            // The area's left edge moves right by what lies beyond it, less the border.
-            CRect rectStatusBar;
-            pStatusBar->GetClientRect(&rectStatusBar);
-            rectPlaced.left += rectStatusBar.right - rectExt.right - cx;
+            // The area keeps its width and ends at the inner edge of the right
+            // border; the piece reaches over that border to the window's edge.
+            CRect rectPlaced(rectExt.left + r.right - rectExt.right - cx, rectStrip.top, r.right, r.bottom);
             rectPlaced.left -= m_ctrlStatusBarBack_Ext.GetParams().m_rectCorners.left;
             m_ctrlStatusBarBack_Ext.Draw(pDC, rectPlaced, 0);
         }
