@@ -197,6 +197,9 @@ BOOL CQelPVisualManagerCarbon::OnSetWindowRegion(CWnd* pFrame, int cx, int cy) {
 }
 
 BOOL CQelPVisualManagerCarbon::OnUpdateNcButtons(CWnd* pFrame, CObList& lstCaptionButtons, CRect rectCaption) {
+    // Outside the bitmap look the skin's backgrounds give no button sizes:
+    // the frame places its buttons itself.
+    if (!IsBitmapLookActive()) return CQelPVisualManager::OnUpdateNcButtons(pFrame, lstCaptionButtons, rectCaption);
     HWND hWnd = pFrame != NULL ? pFrame->GetSafeHwnd() : NULL;
     if (pFrame == NULL) return FALSE;
     const CSize sizeBorder = g_QelGlobalUtils.GetWindowBorders(pFrame);
@@ -341,12 +344,9 @@ void CQelPVisualManagerCarbon::DrawNcBelowCaption(CDC* pDC, CWnd* pFrame, const 
         m_ctrlStatusBarBack.Draw(pDC, rectStrip, 0);
         CRect rectExt;
         if (GetStatusBarExtendedArea(pStatusBar, rectExt)) {
-            const int cxExt = rectExt.Width();
-            CRect rectPlaced(r.right - cxExt, rectStrip.top, r.right, r.bottom);
-            // The area's left edge moves right by what lies beyond it, less the border.
-            CRect rectStatusBar;
-            pStatusBar->GetClientRect(&rectStatusBar);
-            rectPlaced.left += rectStatusBar.right - rectExt.right - cx;
+            // The area keeps its width and ends at the inner edge of the right
+            // border; the piece reaches over that border to the window's edge.
+            CRect rectPlaced(rectExt.left + r.right - rectExt.right - cx, rectStrip.top, r.right, r.bottom);
             rectPlaced.left -= m_ctrlStatusBarBack_Ext.GetParams().m_rectCorners.left;
             m_ctrlStatusBarBack_Ext.Draw(pDC, rectPlaced, 0);
         }
