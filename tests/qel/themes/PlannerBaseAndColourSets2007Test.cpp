@@ -13,6 +13,7 @@
 #include "CQelPDrawManager.h"
 #include "CQelPPlannerManagerCtrl.h"
 #include "CQelPPlannerView.h"
+#include "CQelPPlannerViewDay.h"
 #include "CQelPPopupMenu.h"
 #include "DibCanvas.h"
 #include "DisplayRecordScope.h"
@@ -91,6 +92,35 @@ TEST_F(PlannerAndHighlight2007, OpenCustomizeButtonTakesThePressedGradient) {
         look2003.OnFillHighlightedArea(&inherited.cdc(), rect, &brOther, &button);
         EXPECT_TRUE(closed.SameColors(inherited));
     }
+}
+
+// Today's caption in a day view: the caption keeps its whole rectangle and
+// is framed in today's border colour over its own edges, not a pixel wider
+// as in the other views; told to draw no line, it has no frame.
+TEST(PlannerCaption2007, TodayInADayViewFramedOverItsOwnEdges) {
+    const COLORREF kTodayBorder = RGB(137, 0, 0);  // FIX_GRIDPLANNER's TODAY BorderColor
+    CQelPVisualManager::GetInstance();
+    CFixtureLook2007 look;
+    ASSERT_TRUE(look.ReadFixture(L"FIX_GRIDPLANNER"));
+    ASSERT_TRUE(look.IsBitmapLookActive());
+    CQelPPlannerViewDay day;
+    const CRect rect(5, 0, 35, 20);
+    for (BOOL bNoLine : {FALSE, TRUE}) {
+        SCOPED_TRACE(bNoLine ? "no line" : "framed");
+        DibCanvas canvas(40, 20, kBlank);
+        look.OnFillPlannerCaption(&canvas.cdc(), &day, rect, TRUE, FALSE, bNoLine, FALSE);
+        EXPECT_EQ(kBlank, canvas.Pixel(4, 10)) << "not wider than the caption";
+        EXPECT_EQ(kBlank, canvas.Pixel(35, 10));
+        EXPECT_EQ(30 * 20, canvas.CountOther(kBlank)) << "the whole caption";
+        for (const CPoint& pt : {CPoint(5, 10), CPoint(34, 10), CPoint(20, 0), CPoint(20, 19)}) {
+            if (bNoLine)
+                EXPECT_NE(kTodayBorder, canvas.Pixel(pt.x, pt.y)) << pt.x << "," << pt.y;
+            else
+                EXPECT_EQ(kTodayBorder, canvas.Pixel(pt.x, pt.y)) << pt.x << "," << pt.y;
+        }
+    }
+    CQelPVisualManager2007::ReleaseStyleResources();
+    g_QelGlobalData.RefreshSystemColors();
 }
 
 // Two brushes alike in their colours, gradient and opacity.
