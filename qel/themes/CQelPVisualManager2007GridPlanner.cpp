@@ -355,8 +355,10 @@ COLORREF CQelPVisualManager2007::OnFillPlannerCaption(CDC* pDC, CQelPPlannerView
         dm.FillSplitGradient(rect, clrs[0], clrs[1], clrs[2], clrs[3], bFlag, 50);
         if (!bDay) clrBorder = clrPlanner;
     }
-    if (clrBorder != QelNoColor && !bNoLine && !bDay) {
-        rect.InflateRect(1, 0);
+    // Only today's caption has a border in a day view; it is framed over
+    // the caption itself, other views' a pixel wider at both sides.
+    if (clrBorder != QelNoColor && !bNoLine) {
+        if (!bDay) rect.InflateRect(1, 0);
         pDC->Draw3dRect(rect, clrBorder, clrBorder);
     }
     // The caption text keeps the planner's ordinary text colour.
