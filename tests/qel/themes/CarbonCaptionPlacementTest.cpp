@@ -23,13 +23,8 @@ TEST(CarbonCaptionPlacement, OutsideTheBitmapLookTheFramePlacesItsButtons) {
         SCOPED_TRACE(OutsideBitmapLookName(nCase));
         CarbonScope scope;
         DisplayRecordScope display;
-        CCarbonUnderTest* pLook = InstallCarbon();
+        CCarbonUnderTest* pLook = InstallCarbonOutsideBitmapLook(nCase);
         ASSERT_NE(nullptr, pLook);
-        ASSERT_TRUE(pLook->IsBitmapLookActive());
-        if (nCase == 0) g_QelGlobalData.nBitsPerPixel = 8;
-        if (nCase == 1) g_QelGlobalData.bIsHighContrastBlack = TRUE;
-        if (nCase == 2) g_QelGlobalData.bIsHighContrastWhite = TRUE;
-        if (nCase == 3) pLook->ResetStyle();
         ASSERT_FALSE(pLook->IsBitmapLookActive());
 
         TestWindow window;

@@ -44,6 +44,21 @@ inline CCarbonUnderTest* InstallCarbon() {
     return DYNAMIC_DOWNCAST(CCarbonUnderTest, CQelPVisualManager::GetInstance());
 }
 
+// Installs the skin, bitmap look on, and puts it and the display record
+// (kept by the caller's CarbonScope and DisplayRecordScope) outside the
+// bitmap look the way case nCase does: 8 bits per pixel, the black or the
+// white high-contrast scheme, no style. NULL when the skin did not come up
+// in the bitmap look.
+inline CCarbonUnderTest* InstallCarbonOutsideBitmapLook(int nCase) {
+    CCarbonUnderTest* pLook = InstallCarbon();
+    if (pLook == NULL || !pLook->IsBitmapLookActive()) return NULL;
+    if (nCase == 0) g_QelGlobalData.nBitsPerPixel = 8;
+    if (nCase == 1) g_QelGlobalData.bIsHighContrastBlack = TRUE;
+    if (nCase == 2) g_QelGlobalData.bIsHighContrastWhite = TRUE;
+    if (nCase == 3) pLook->ResetStyle();
+    return pLook;
+}
+
 // The colours of the fixture description FIX_CARBON (tools/glyphs/make_styles.py).
 const COLORREF kCarbonBarFace = RGB(60, 60, 60);
 const COLORREF kCarbonActiveTitleText = RGB(255, 0, 0);
