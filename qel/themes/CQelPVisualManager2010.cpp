@@ -118,11 +118,12 @@ void CQelPVisualManager2010::OnUpdateSystemColors() {
     m_nPopupMenuBorderSize = 1;
 
     if (m_hinstRes == NULL) {
-        // Storing the module found runs this set-up once more, which reads
-        // the style.
+        // Storing the module found runs the active look's set-up once more.
+        // When this look is the active one that run has read the style into
+        // it; any other look reads it here.
         const int nReads = m_nStyleReads;
         CQelPVisualManager2010::SetStyle(m_Style2010);
-        if (m_nStyleReads != nReads) return;
+        if (m_nStyleReads != nReads && CQelPVisualManager::GetInstance() == this) return;
     }
     BOOL bFound = FALSE;
     LoadStyle(GetStyleResourceName(m_Style2010), kStyleTypeDefault2010, &bFound);

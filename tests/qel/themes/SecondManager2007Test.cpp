@@ -7,6 +7,7 @@
 
 #include "CQelPVisualManager.h"
 #include "CQelPVisualManager2007.h"
+#include "CQelPVisualManager2010.h"
 #include "QelGlobalData.h"
 
 namespace second_manager_2007 {
@@ -16,7 +17,7 @@ namespace second_manager_2007 {
 struct SecondManagerLookScope {
     CRuntimeClass* pClass = g_pVisualManagerClass;
     ~SecondManagerLookScope() {
-        CQelPVisualManager2007::ReleaseStyleResources();
+        CQelPVisualManager2010::ReleaseStyleResources();
         CQelPVisualManager::SetDefaultManager(pClass);
         g_QelGlobalData.RefreshSystemColors();
     }
@@ -33,6 +34,23 @@ TEST(SecondManager2007, ALookThatIsNotTheActiveOneLoadsItsStyle) {
     // No style module stored: the set-up looks the style up in the module.
     CQelPVisualManager2007::ReleaseStyleResources();
     CQelPVisualManager2007 other;
+    other.OnUpdateSystemColors();
+    EXPECT_TRUE(other.IsStyleLoaded());
+    EXPECT_TRUE(pActive->IsStyleLoaded());
+    EXPECT_EQ(pActive, CQelPVisualManager::GetInstance());
+}
+
+// The same for the Office 2010 look.
+TEST(SecondManager2007, AnOffice2010LookThatIsNotTheActiveOneLoadsItsStyle) {
+    SecondManagerLookScope scope;
+    CQelPVisualManager2010::ReleaseStyleResources();
+    CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQelPVisualManager2010));
+    CQelPVisualManager2010* pActive = DYNAMIC_DOWNCAST(CQelPVisualManager2010, CQelPVisualManager::GetInstance());
+    ASSERT_NE(nullptr, pActive);
+    ASSERT_TRUE(pActive->IsStyleLoaded());
+
+    CQelPVisualManager2010::ReleaseStyleResources();
+    CQelPVisualManager2010 other;
     other.OnUpdateSystemColors();
     EXPECT_TRUE(other.IsStyleLoaded());
     EXPECT_TRUE(pActive->IsStyleLoaded());
