@@ -412,7 +412,7 @@ UINT CQelPMiniFrameWnd::OnPressButtons(UINT nHit) {
 
     // The bar's sub-menu holds its customize command and "添加或删除按钮",
     // whose own sub-menu the frame implementation fills with the bar's list
-    // of buttons when it opens. Until then it holds one greyed stand-in, which
+    // of buttons when it opens; a closed one holds one greyed stand-in, which
     // the system's menu (without the library's popup menus) cannot run.
     CMenu menu, menuBar, menuList;
     if (!menu.CreatePopupMenu() || !menuBar.CreatePopupMenu() || !menuList.CreatePopupMenu()) return 0;

@@ -76,6 +76,10 @@ int ScaleSizeValue(int n, double dblFactor) { return (int)(n * dblFactor + 0.5);
 CSize ScaledSize(const CSize& size, double dblFactor) {
     return CSize(ScaleSizeValue(size.cx, dblFactor), ScaleSizeValue(size.cy, dblFactor));
 }
+// System commands and ids from 0xFF00 have no command-UI handlers: the bar
+// leaves them as they are rather than find them disabled.
+bool HasNoCommandUI(UINT uiCmd) { return (uiCmd >= 0xF000 && uiCmd < 0xF1F0) || uiCmd >= 0xFF00; }
+
 }  // namespace
 
 CQelPToolBar::CQelPToolBar()
@@ -334,11 +338,8 @@ BOOL CQelPToolBar::OnSetDefaultButtonText(CQelPToolbarButton* pButton) {
     } else {
         bLoaded = strResource.LoadString(pButton->m_nID);
     }
-    // The string is read into a buffer of this many characters.
-    const int nLabelBuffer = 256;
-    strResource = strResource.Left(nLabelBuffer - 1);
-    CString strText;
-    if (!bLoaded || !AfxExtractSubString(strText, strResource, 1, _T('\n')) || strText.IsEmpty()) return FALSE;
+    const CString strText = bLoaded ? CQelPToolbarButton::CommandLabel(strResource) : CString();
+    if (strText.IsEmpty()) return FALSE;
     pButton->m_strText = strText;
     return TRUE;
 }
@@ -1003,7 +1004,7 @@ void CQelPToolBar::OnUpdateCmdUI(CWnd* pTarget, BOOL bDisableIfNoHandler) {
         CQelPToolbarButton* pButton = GetButton(i);
         if (pButton == NULL || pButton->IsSeparator() || pButton->m_nID == 0) continue;
         const UINT uiCmd = pButton->m_nID;
-        if ((uiCmd >= 0xF000 && uiCmd < 0xF1F0) || uiCmd >= 0xFF00) continue;
+        if (HasNoCommandUI(uiCmd)) continue;
         // Past the first user-tool command no command is disabled for lack of a handler.
         if (g_pUserToolsManager != NULL && g_pUserToolsManager->IsUserToolCommand(uiCmd)) bDisable = FALSE;
         state.m_nIndex = (UINT)i;
@@ -1018,10 +1019,8 @@ void CQelPToolBar::UpdateButton(int nIndex) {
     CQelPToolbarButton* pButton = GetButton(nIndex);
     CWnd* pTarget = GetCommandTarget();
     if (pButton == NULL || pTarget == NULL || pButton->IsSeparator() || pButton->m_nID == 0) return;
-    // As in the whole-bar update: system commands and ids from 0xFF00 have
-    // no command-UI handlers, and a press would find them disabled.
-    const UINT uiCmd = pButton->m_nID;
-    if ((uiCmd >= 0xF000 && uiCmd < 0xF1F0) || uiCmd >= 0xFF00) return;
+    // As in the whole-bar update.
+    if (HasNoCommandUI(pButton->m_nID)) return;
     BOOL bDisable = FALSE;
     if (CFrameWnd* pFrame = DYNAMIC_DOWNCAST(CFrameWnd, pTarget)) bDisable = pFrame->m_bAutoMenuEnable;
     if (g_pUserToolsManager != NULL && g_pUserToolsManager->IsUserToolCommand(pButton->m_nID)) bDisable = FALSE;

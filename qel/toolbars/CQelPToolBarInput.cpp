@@ -74,8 +74,6 @@ const UINT kAccTimerDelay = 500;
 const UINT kAccTimerDelaySubMenu = 1300;
 // The buffer of a tooltip's resource string.
 const int kTipResourceBuffer = 512;
-// The buffer of the resource string a button's own tool is offered.
-const int kToolResourceBuffer = 256;
 const UINT kHelpSysCommandBase = 0x1EF00;
 const UINT kLastPromptId = 0xEF1F;
 
@@ -915,10 +913,9 @@ void CQelPToolBar::UpdateTooltips() {
     for (POSITION pos = m_Buttons.GetHeadPosition(); pos != NULL; i++) {
         CQelPToolbarButton* pButton = (CQelPToolbarButton*)m_Buttons.GetNext(pos);
         if (pButton->m_nStyle == TBBS_SEPARATOR) continue;
-        // The second newline-separated part of the command's string.
         CString strResource, strText;
         if (pButton->m_nID != 0 && pButton->m_nID != (UINT)-1 && strResource.LoadString(pButton->m_nID))
-            AfxExtractSubString(strText, strResource.Left(kToolResourceBuffer - 1), 1, _T('\n'));
+            strText = CQelPToolbarButton::CommandLabel(strResource);
         if (pButton->AddToolTip(this, i, m_pToolTip, strText)) {
             bBarTools = FALSE;
         } else {

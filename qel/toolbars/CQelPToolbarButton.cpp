@@ -204,6 +204,13 @@ CString CQelPToolbarButton::CommandText(UINT uiCmd) {
     return iLineFeed < 0 ? CString() : str.Mid(iLineFeed + 1);
 }
 
+CString CQelPToolbarButton::CommandLabel(const CString& strResource) {
+    const int nBuffer = 256;
+    CString strLabel;
+    AfxExtractSubString(strLabel, strResource.Left(nBuffer - 1), 1, _T('\n'));
+    return strLabel;
+}
+
 CString CQelPToolbarButton::GetDisplayText() const {
     // The look's upper-case labels query (slot 125) decides for menu bars.
     if (m_pWndParent != NULL && QelIsKindOfName(m_pWndParent, "CQelPMenuBar") &&

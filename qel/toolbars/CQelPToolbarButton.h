@@ -183,6 +183,9 @@ public:
     static TCHAR MnemonicOf(const CString& strText);
     // The part of a command's string resource after its first line feed.
     static CString CommandText(UINT uiCmd);
+    // The label of a command's string resource ("prompt\nlabel[\n...]"): its
+    // second part, the string read into a buffer of 256 characters.
+    static CString CommandLabel(const CString& strResource);
 
     BOOL IsSeparator() const { return (m_nStyle & TBBS_SEPARATOR) != 0; }
     BOOL IsDisabled() const { return (m_nStyle & TBBS_DISABLED) != 0; }

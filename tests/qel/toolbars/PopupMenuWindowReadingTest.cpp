@@ -74,7 +74,7 @@ TEST(PopupMenuWindowReading, WhileCustomizingTheArrowsLeaveTheItemsAndTabMovesTh
 }
 
 // A menu opened while the menus are customized has painted its items when
-// Create returns: its item bar waits for no paint message.
+// Create returns: its item bar has no part left to paint.
 TEST(PopupMenuWindowReading, AMenuOpenedWhileCustomizingHasPaintedItsItems) {
     ToolbarTestState state;
     RecordingLookScope look;
