@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -42,12 +43,23 @@ public:
     std::string LogLine(const char* what) const { return std::string(what) + " " + Narrow(package()) + "\r\n"; }
 
     // Installs or removes the driver without dunvex, for a test's start and end.
+    // On a heavily loaded machine Wine's command interpreter now and then fails
+    // to start one of the package's tools ("找不到文件。"); the install that
+    // prepares a test is run a second time then, and the first failure shown.
     void InstallDriver() {
-        HANDLE clicker = CreateThread(nullptr, 0, PromptClickerThread, nullptr, 0, nullptr);
-        PackageBatchResult r = RunPackageBatch(path().c_str(), DUNVEX_INSTALL_BATCH);
-        TerminateThread(clicker, 0);
-        CloseHandle(clicker);
-        EXPECT_EQ(PackageBatchResult::Succeeded, r.outcome);
+        PackageBatchResult r = {PackageBatchResult::NotStarted, 0};
+        for (int attempt = 0; attempt < 2 && r.outcome != PackageBatchResult::Succeeded; ++attempt) {
+            if (attempt > 0)
+                std::fprintf(stderr, "driver install failed (outcome %d, code %lu, log \"%s\"); installing again\n",
+                             static_cast<int>(r.outcome), static_cast<unsigned long>(r.code),
+                             Log(L"package.log").c_str());
+            HANDLE clicker = CreateThread(nullptr, 0, PromptClickerThread, nullptr, 0, nullptr);
+            r = RunPackageBatch(path().c_str(), DUNVEX_INSTALL_BATCH);
+            TerminateThread(clicker, 0);
+            CloseHandle(clicker);
+        }
+        EXPECT_EQ(PackageBatchResult::Succeeded, r.outcome)
+            << "exit code " << r.code << ", log " << Log(L"package.log");
         DeleteFileW((package() + L"\\package.log").c_str());
         DeleteFileW((package() + L"\\hwprompt.log").c_str());
     }
