@@ -848,7 +848,7 @@ void CQelPCalculator::DrawKey(CDC* pDC, const CRect& rect, CCalculatorButton* pB
 
 void CQelPCalculator::DrawDisplay(CDC* pDC, const CRect& rect, const CString& strText, BOOL bMemory) {
     CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
-    if (!pVM->OnDrawCalculatorDisplay(pDC, rect)) return;
+    if (!pVM->OnDrawCalculatorDisplay(pDC, rect, this)) return;
     COLORREF clrText = pVM->GetCalculatorDisplayTextColor();
     COLORREF clrOld = clrText != QelNoColor ? pDC->SetTextColor(clrText) : pDC->GetTextColor();
     int nOldMode = pDC->SetBkMode(TRANSPARENT);

@@ -509,7 +509,7 @@ public:
     // The outlook bar's caption text colour ("OUTLOOK"/"CAPTION").
     virtual COLORREF GetPopupWindowCaptionTextColor(CQelPPopupWindow* pPopupWnd, BOOL bActive) override;
     virtual BOOL OnFillCalculatorButton(CDC* pDC, CRect rect, CObject* pButton, int nState) override;
-    virtual BOOL OnDrawCalculatorDisplay(CDC* pDC, CRect rect) override;
+    virtual BOOL OnDrawCalculatorDisplay(CDC* pDC, CRect rect, CQelPCalculator* pCalculator) override;
     virtual COLORREF GetCalculatorButtonTextColor(BOOL bIsUserCommand, int nCommand) override;
     // A calculator key's image in state nState (1 pressed, 2 highlighted):
     // with the style's own key image 2 + (2 pressed, 1 highlighted), else 2

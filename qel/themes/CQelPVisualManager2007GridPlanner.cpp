@@ -511,8 +511,11 @@ BOOL CQelPVisualManager2007::OnFillCalculatorButton(CDC* pDC, CRect rect, CObjec
     return TRUE;
 }
 
-BOOL CQelPVisualManager2007::OnDrawCalculatorDisplay(CDC* pDC, CRect rect) {
-    if (!IsBitmapLookActive() || pDC == NULL) return CQelPVisualManager2003::OnDrawCalculatorDisplay(pDC, rect);
+BOOL CQelPVisualManager2007::OnDrawCalculatorDisplay(CDC* pDC, CRect rect, CQelPCalculator* pCalculator) {
+    // A calculator of a dialog that does not draw through the look keeps the
+    // 2003 display, like its keys.
+    if (!IsBitmapLookActive() || pDC == NULL || (pCalculator != NULL && pCalculator->IsDialogControl()))
+        return CQelPVisualManager2003::OnDrawCalculatorDisplay(pDC, rect, pCalculator);
     CQelPDrawManager(*pDC).FillGradient(rect, m_clrRibbonEdit[1], m_clrRibbonEdit[0], TRUE);
     pDC->Draw3dRect(rect, m_clrRibbonEditBorder, m_clrRibbonEditBorder);
     return TRUE;

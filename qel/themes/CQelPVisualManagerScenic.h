@@ -245,7 +245,7 @@ public:
     virtual void OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
                                        CQelPToolbarComboBoxButton* pButton) override;
     // The calculator's display: its border and back.
-    virtual BOOL OnDrawCalculatorDisplay(CDC* pDC, CRect rect) override;
+    virtual BOOL OnDrawCalculatorDisplay(CDC* pDC, CRect rect, CQelPCalculator* pCalculator) override;
     virtual void OnFillTabArea(CDC* pDC, CRect rectFill, CBrush* pbrFill, int iTab, BOOL bIsActive,
                                CQelPBaseTabWnd* pTabWnd) override;
     virtual void GetTabFrameColors(CQelPBaseTabWnd* pTabWnd, COLORREF& clrDark, COLORREF& clrBlack,

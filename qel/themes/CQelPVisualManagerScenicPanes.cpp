@@ -3,6 +3,7 @@
 // colours, the outlook bar's pane caption and page buttons, the property
 // list's group text and the light background colour.
 #include "CQelPBaseTabWnd.h"
+#include "CQelPCalculator.h"
 #include "CQelPDrawManager.h"
 #include "CQelPMenuImages.h"
 #include "CQelPToolbarComboBoxButton.h"
@@ -37,8 +38,11 @@ void CQelPVisualManagerScenic::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL 
                                   bDisabled ? CQelPMenuImages::ImageGray : CQelPMenuImages::ImageBlack);
 }
 
-BOOL CQelPVisualManagerScenic::OnDrawCalculatorDisplay(CDC* pDC, CRect rect) {
-    if (!IsStyleActive() || pDC == NULL) return CQelPVisualManagerXP::OnDrawCalculatorDisplay(pDC, rect);
+BOOL CQelPVisualManagerScenic::OnDrawCalculatorDisplay(CDC* pDC, CRect rect, CQelPCalculator* pCalculator) {
+    // A calculator of a dialog that does not draw through the look keeps the
+    // XP display, like its keys.
+    if (!IsStyleActive() || pDC == NULL || (pCalculator != NULL && pCalculator->IsDialogControl()))
+        return CQelPVisualManagerXP::OnDrawCalculatorDisplay(pDC, rect, pCalculator);
     CQelPDrawManager(*pDC).FillGradient(rect, m_clrEdit[EditHighlighted], m_clrEdit[EditNormal], TRUE);
     pDC->Draw3dRect(rect, m_clrEdit[EditBorderNormal], m_clrEdit[EditBorderNormal]);
     return TRUE;

@@ -194,7 +194,7 @@ public:
     virtual void OnDrawCaptionBarBorder(CDC* pDC, CQelPCaptionBar* pBar, CRect rect, COLORREF clrBarBorder,
                                         BOOL bFlatBorder) override;
     virtual BOOL OnFillCalculatorButton(CDC* pDC, CRect rect, CObject* pButton, int nState) override;
-    virtual BOOL OnDrawCalculatorDisplay(CDC* pDC, CRect rect) override;
+    virtual BOOL OnDrawCalculatorDisplay(CDC* pDC, CRect rect, CQelPCalculator* pCalculator) override;
     virtual void OnFillPopupWindowBackground(CDC* pDC, CRect rect) override;
     virtual void OnDrawPopupWindowBorder(CDC* pDC, CRect rect) override;
     virtual void OnDrawPopupWindowCaption(CDC* pDC, CRect rectCaption, CQelPPopupWindow* pPopupWnd,

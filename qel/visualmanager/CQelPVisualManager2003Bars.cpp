@@ -449,8 +449,8 @@ BOOL CQelPVisualManager2003::OnFillCalculatorButton(CDC* pDC, CRect rect, CObjec
     return TRUE;
 }
 
-BOOL CQelPVisualManager2003::OnDrawCalculatorDisplay(CDC* pDC, CRect rect) {
-    if (pDC == NULL || IsXPFallback()) return CQelPVisualManagerXP::OnDrawCalculatorDisplay(pDC, rect);
+BOOL CQelPVisualManager2003::OnDrawCalculatorDisplay(CDC* pDC, CRect rect, CQelPCalculator* pCalculator) {
+    if (pDC == NULL || IsXPFallback()) return CQelPVisualManagerXP::OnDrawCalculatorDisplay(pDC, rect, pCalculator);
     pDC->FillRect(rect, &g_QelGlobalData.brWindow);
     pDC->Draw3dRect(rect, clrToolBarGradientDark, clrToolBarGradientDark);
     return TRUE;

@@ -30,7 +30,7 @@ BOOL CQelPVisualManager::OnFillCalculatorButton(CDC* pDC, CRect rect, CObject* /
     return TRUE;
 }
 
-BOOL CQelPVisualManager::OnDrawCalculatorDisplay(CDC* pDC, CRect rect) {
+BOOL CQelPVisualManager::OnDrawCalculatorDisplay(CDC* pDC, CRect rect, CQelPCalculator* pCalculator) {
     if (pDC == NULL) return FALSE;
     const QelGlobalData& gd = g_QelGlobalData;
     ::FillRect(pDC->GetSafeHdc(), rect, (HBRUSH)gd.brWindow.GetSafeHandle());

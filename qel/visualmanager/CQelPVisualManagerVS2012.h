@@ -119,7 +119,7 @@ public:
                                         int nValue) override;
     virtual COLORREF GetItemTextColor(int nValue) override;
     virtual BOOL OnFillCalculatorButton(CDC* pDC, CRect rect, CObject* pButton, int nState) override;
-    virtual BOOL OnDrawCalculatorDisplay(CDC* pDC, CRect rect) override;
+    virtual BOOL OnDrawCalculatorDisplay(CDC* pDC, CRect rect, CQelPCalculator* pCalculator) override;
     virtual COLORREF GetCalculatorButtonTextColor(BOOL bIsUserCommand, int nCommand) override;
     virtual COLORREF GetCalculatorDisplayTextColor() override;
     virtual BOOL IsOwnerDrawScrollBar() override;

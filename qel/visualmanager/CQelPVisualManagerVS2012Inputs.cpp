@@ -228,8 +228,9 @@ BOOL CQelPVisualManagerVS2012::OnFillCalculatorButton(CDC* pDC, CRect rect, CObj
     return TRUE;
 }
 
-BOOL CQelPVisualManagerVS2012::OnDrawCalculatorDisplay(CDC* pDC, CRect rect) {
-    if (pDC == NULL || !IsFlatColorDisplay()) return CQelPVisualManagerVS2010::OnDrawCalculatorDisplay(pDC, rect);
+BOOL CQelPVisualManagerVS2012::OnDrawCalculatorDisplay(CDC* pDC, CRect rect, CQelPCalculator* pCalculator) {
+    if (pDC == NULL || !IsFlatColorDisplay())
+        return CQelPVisualManagerVS2010::OnDrawCalculatorDisplay(pDC, rect, pCalculator);
     pDC->FillRect(rect, &brHighlight);
     const COLORREF clr = g_QelGlobalData.clrThemeShadow;
     pDC->Draw3dRect(rect, clr, clr);

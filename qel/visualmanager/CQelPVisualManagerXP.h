@@ -68,7 +68,7 @@ public:
                                    CQelPSpinButtonCtrl* pSpinCtrl) override;
     virtual void GetCalendarColors(CQelPCalendar* pCalendar, QelCalendarColors& colors) override;
     virtual BOOL OnFillCalculatorButton(CDC* pDC, CRect rect, CObject* pButton, int nState) override;
-    virtual BOOL OnDrawCalculatorDisplay(CDC* pDC, CRect rect) override;
+    virtual BOOL OnDrawCalculatorDisplay(CDC* pDC, CRect rect, CQelPCalculator* pCalculator) override;
     virtual void OnDrawPopupWindowButtonBorder(CDC* pDC, CRect rect, CQelPPopupWndButton* pButton) override;
     virtual CBrush* GetDialogButtonsAreaBrush(CWnd* pDlg, COLORREF* pclrLine) override;
     virtual BOOL DrawsButtonFocus(CQelPButton* pButton) override;

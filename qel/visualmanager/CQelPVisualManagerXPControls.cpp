@@ -299,8 +299,8 @@ BOOL CQelPVisualManagerXP::OnFillCalculatorButton(CDC* pDC, CRect rect, CObject*
     return TRUE;
 }
 
-BOOL CQelPVisualManagerXP::OnDrawCalculatorDisplay(CDC* pDC, CRect rect) {
-    if (pDC == NULL) return CQelPVisualManager::OnDrawCalculatorDisplay(pDC, rect);
+BOOL CQelPVisualManagerXP::OnDrawCalculatorDisplay(CDC* pDC, CRect rect, CQelPCalculator* pCalculator) {
+    if (pDC == NULL) return CQelPVisualManager::OnDrawCalculatorDisplay(pDC, rect, pCalculator);
     pDC->FillRect(rect, &g_QelGlobalData.brWindow);
     FrameHighlight(pDC, rect);
     return TRUE;

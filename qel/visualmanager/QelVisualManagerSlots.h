@@ -31,6 +31,7 @@ class CQelPBaseRibbonElement;
 class CQelPBaseTabWnd;
 class CQelPBaseToolBar;
 class CQelPButton;
+class CQelPCalculator;
 class CQelPCalendar;
 class CQelPCaptionBar;
 class CQelPCaptionButton;
@@ -340,7 +341,7 @@ struct QelPWinUITilesColors;
     X(210, COLORREF, GetAutoHideButtonBorderColor, (CQelPAutoHideButton* pButton), BUILT, QelNoColor) \
     X(211, int, GetAutoHideButtonMargin, (), BUILT, 0) \
     X(212, BOOL, OnFillCalculatorButton, (CDC* pDC, CRect rect, CObject* pButton, int nState), BUILT, FALSE) \
-    X(213, BOOL, OnDrawCalculatorDisplay, (CDC* pDC, CRect rect), BUILT, FALSE) \
+    X(213, BOOL, OnDrawCalculatorDisplay, (CDC* pDC, CRect rect, CQelPCalculator* pCalculator), BUILT, FALSE) \
     X(214, COLORREF, GetCalculatorButtonTextColor, (BOOL bIsUserCommand, int nCommand), BUILT, QelNoColor) \
     X(215, COLORREF, GetCalculatorDisplayTextColor, (), BUILT, QelNoColor) \
     X(216, BOOL, OnDrawClassicButton, (CDC* pDC, CRect rect, CWnd* pWndOwner, int nState, int nValue), BUILT, FALSE) \

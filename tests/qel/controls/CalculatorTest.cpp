@@ -13,6 +13,7 @@
 #include "CQelPCalculatorPopup.h"
 #include "CQelPEdit.h"
 #include "MessagePump.h"
+#include "RecordingVisualManager.h"
 #include "TestWindow.h"
 
 namespace {
@@ -151,6 +152,34 @@ TEST_F(CalculatorTest, CreateMakesAChildControlWithoutGripperOrBorders) {
 }
 
 // Above 10^22 in magnitude the value is shown in exponent form.
+// A look that keeps the calculator whose display it was asked to draw.
+class DisplayOwnerLook : public RecordingVisualManager {
+    DECLARE_DYNCREATE(DisplayOwnerLook)
+public:
+    static CQelPCalculator* pLastCalculator;
+    static int nCalls;
+    BOOL OnDrawCalculatorDisplay(CDC* pDC, CRect rect, CQelPCalculator* pCalculator) override {
+        pLastCalculator = pCalculator;
+        ++nCalls;
+        return RecordingVisualManager::OnDrawCalculatorDisplay(pDC, rect, pCalculator);
+    }
+};
+CQelPCalculator* DisplayOwnerLook::pLastCalculator = NULL;
+int DisplayOwnerLook::nCalls = 0;
+IMPLEMENT_DYNCREATE(DisplayOwnerLook, RecordingVisualManager)
+
+// A painted calculator names itself to the look that draws its display, so
+// that a look can tell a calculator placed in a dialog from others.
+TEST_F(CalculatorTest, ThePaintedDisplayNamesItsCalculatorToTheLook) {
+    RecordingLookScope look(RUNTIME_CLASS(DisplayOwnerLook));
+    Make();
+    DisplayOwnerLook::pLastCalculator = NULL;
+    DisplayOwnerLook::nCalls = 0;
+    calc.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+    EXPECT_EQ(1, DisplayOwnerLook::nCalls);
+    EXPECT_EQ(&calc, DisplayOwnerLook::pLastCalculator);
+}
+
 TEST_F(CalculatorTest, LargeValuesInExponentForm) {
     Make();
     Press(calc, L"1");

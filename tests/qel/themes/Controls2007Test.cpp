@@ -191,7 +191,7 @@ TEST_F(Controls2007, CalculatorKeysByCommandAndState) {
     EXPECT_EQ(RGB(55, 0, 0), m_look.GetCalculatorButtonTextColor(FALSE, 0));
 
     DibCanvas display(20, 10, kControlsSentinel);
-    EXPECT_TRUE(m_look.OnDrawCalculatorDisplay(&display.cdc(), CRect(0, 0, 20, 10)));
+    EXPECT_TRUE(m_look.OnDrawCalculatorDisplay(&display.cdc(), CRect(0, 0, 20, 10), NULL));
     EXPECT_EQ(RGB(42, 0, 0), display.Pixel(0, 0));
     EXPECT_EQ(RGB(42, 0, 0), display.Pixel(19, 9));
     const COLORREF clrInside = display.Pixel(10, 5);
@@ -209,6 +209,31 @@ TEST_F(Controls2007, CalculatorKeysWithoutTheirImageTakeThePushButton) {
         m_look.OnFillCalculatorButton(&canvas.cdc(), CRect(0, 0, 8, 8), &key, nState);
         EXPECT_EQ(nState == 1 ? 2 : nState == 2 ? 1 : 0, FixtureRowOf(kPushButton, canvas.Pixel(4, 4)));
     }
+}
+
+// A calculator placed in a dialog, or not.
+class DialogCalculator2007 : public CQelPCalculator {
+public:
+    void SetInDialog(BOOL bInDialog) { m_bInDialog = bInDialog; }
+};
+
+// The display of a calculator placed in a dialog that does not draw through
+// the look keeps the 2003 display, like its keys; the style's edit gradient
+// elsewhere.
+TEST_F(Controls2007, CalculatorDisplayOfADialogIsThe2003Display) {
+    DialogCalculator2007 calculator;
+    const CRect rect(0, 0, 20, 10);
+    DibCanvas own(20, 10, kControlsSentinel), look2003(20, 10, kControlsSentinel);
+    EXPECT_TRUE(m_look.OnDrawCalculatorDisplay(&own.cdc(), rect, &calculator));
+    EXPECT_EQ(RGB(42, 0, 0), own.Pixel(0, 0));
+    m_look.CQelPVisualManager2003::OnDrawCalculatorDisplay(&look2003.cdc(), rect, &calculator);
+    ASSERT_NE(RGB(42, 0, 0), look2003.Pixel(0, 0));
+
+    calculator.SetInDialog(TRUE);
+    ASSERT_TRUE(calculator.IsDialogControl());
+    DibCanvas mine(20, 10, kControlsSentinel);
+    EXPECT_TRUE(m_look.OnDrawCalculatorDisplay(&mine.cdc(), rect, &calculator));
+    EXPECT_TRUE(mine.SameColors(look2003));
 }
 
 // A desktop alert with a full caption: the caption, grown over a tail on

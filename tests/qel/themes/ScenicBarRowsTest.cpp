@@ -168,6 +168,24 @@ TEST_F(ScenicBarRows, CalculatorKeysOfADialogAreTheWindowsThemeKeys) {
     EXPECT_EQ(-1, ScenicRowOf(ScenicImage::GroupSingle, mine.Pixel(10, 6)));
 }
 
+// The display of a calculator placed in a dialog that does not draw through
+// the look is the XP look's, like its keys; elsewhere the style's edit
+// gradient and border.
+TEST_F(ScenicBarRows, CalculatorDisplayOfADialogIsTheXPDisplay) {
+    ScnBarsDialogCalculator calculator;
+    const CRect rect(0, 0, 30, 14);
+    DibCanvas own(30, 14, kScnBarsSentinel), xp(30, 14, kScnBarsSentinel);
+    EXPECT_TRUE(m_pLook->OnDrawCalculatorDisplay(&own.cdc(), rect, &calculator));
+    m_pLook->CQelPVisualManagerXP::OnDrawCalculatorDisplay(&xp.cdc(), rect, &calculator);
+    EXPECT_FALSE(own.SameColors(xp));
+
+    calculator.SetInDialog(TRUE);
+    ASSERT_TRUE(calculator.IsDialogControl());
+    DibCanvas mine(30, 14, kScnBarsSentinel);
+    EXPECT_TRUE(m_pLook->OnDrawCalculatorDisplay(&mine.cdc(), rect, &calculator));
+    EXPECT_TRUE(mine.SameColors(xp));
+}
+
 // Menu windows (a popup menu bar's own fill) ask the look's menu background:
 // the style's menu colour, not the system menu colour of the Windows-theme
 // look, inside the style and out.

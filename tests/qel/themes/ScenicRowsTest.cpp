@@ -483,7 +483,7 @@ TEST_F(ScenicRows, ComboDropButtonOfTheLibrarysComboBoxes) {
 // in "BorderNormal"; the calculator draws its text after it.
 TEST_F(ScenicRows, CalculatorDisplayGradientAndBorder) {
     DibCanvas canvas(40, 40, kScnSentinel);
-    EXPECT_TRUE(m_pLook->OnDrawCalculatorDisplay(&canvas.cdc(), CRect(0, 0, 40, 40)));
+    EXPECT_TRUE(m_pLook->OnDrawCalculatorDisplay(&canvas.cdc(), CRect(0, 0, 40, 40), NULL));
     EXPECT_EQ(kScnEditBorder, canvas.Pixel(0, 20));
     EXPECT_EQ(kScnEditBorder, canvas.Pixel(39, 20));
     EXPECT_EQ(kScnEditBorder, canvas.Pixel(20, 0));

@@ -226,7 +226,7 @@ TEST(ScenicStyle, MutatedDescriptionsThroughTheColourUpdate) {
         pLook->OnFillPopupMenuBackground(&canvas.cdc(), CRect(0, 0, 40, 40));
         pLook->DrawSeparator(&canvas.cdc(), CRect(0, 0, 40, 4), TRUE);
         pLook->OnDrawMenuBorder(&canvas.cdc(), NULL, CRect(0, 0, 40, 40));
-        pLook->OnDrawCalculatorDisplay(&canvas.cdc(), CRect(0, 0, 40, 40));
+        pLook->OnDrawCalculatorDisplay(&canvas.cdc(), CRect(0, 0, 40, 40), NULL);
         sweep.Paint(sweepCanvas);
         EXPECT_EQ(hinstBefore, AfxGetResourceHandle());
     }

@@ -46,7 +46,7 @@ TEST_F(BaseLookCalculator, KeyFillAndFrameByState) {
 TEST_F(BaseLookCalculator, DisplayIsSunkenWindow) {
     const QelGlobalData& gd = g_QelGlobalData;
     DibCanvas canvas(60, 20, Back);
-    EXPECT_TRUE(m_pLook->OnDrawCalculatorDisplay(CDC::FromHandle(canvas.dc()), CRect(0, 0, 60, 20)));
+    EXPECT_TRUE(m_pLook->OnDrawCalculatorDisplay(CDC::FromHandle(canvas.dc()), CRect(0, 0, 60, 20), NULL));
     EXPECT_EQ(gd.clrThemeShadow, canvas.Pixel(0, 10));
     EXPECT_EQ(gd.clrThemeHilite, canvas.Pixel(59, 10));
     EXPECT_EQ(Window, canvas.Pixel(30, 10));

@@ -335,7 +335,7 @@ TEST_F(FlatLook2003Bars, CalculatorDisplayIsTheWindowFramedInTheDarkToolbarColou
     CQelPVisualManager2003::m_pThemeColorSource = &olive;
     CQelPVisualManager2003 look;
     DibCanvas display(30, 16, kUntouched);
-    EXPECT_TRUE(look.OnDrawCalculatorDisplay(&display.cdc(), CRect(0, 0, 30, 16)));
+    EXPECT_TRUE(look.OnDrawCalculatorDisplay(&display.cdc(), CRect(0, 0, 30, 16), NULL));
     EXPECT_RGB(look.clrToolBarGradientDark, display.Pixel(0, 0));
     EXPECT_RGB(look.clrToolBarGradientDark, display.Pixel(29, 15));
     EXPECT_RGB(g_QelGlobalData.clrWindow, display.Pixel(15, 8));

@@ -737,7 +737,7 @@ TEST_F(FlatLookControls, CalculatorKeysAndDisplay) {
         EXPECT_RGB(c.clr, canvas.Pixel(23, 19));
     }
     DibCanvas display(60, 20, RGB(0, 0, 0));
-    EXPECT_TRUE(m_pLook->OnDrawCalculatorDisplay(&display.cdc(), CRect(0, 0, 60, 20)));
+    EXPECT_TRUE(m_pLook->OnDrawCalculatorDisplay(&display.cdc(), CRect(0, 0, 60, 20), NULL));
     EXPECT_RGB(RGB(205, 205, 205), display.Pixel(0, 0));
     EXPECT_RGB(kHighlight, display.Pixel(30, 10));
 

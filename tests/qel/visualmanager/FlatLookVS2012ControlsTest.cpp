@@ -259,7 +259,7 @@ TEST_F(FlatLookVS2012Controls, CalculatorOfTheBlueStyleAndLowColour) {
               pBlue->GetCalculatorButtonTextColor(FALSE, QelCalc_Add));
     EXPECT_EQ(QelNoColor, pBlue->GetCalculatorDisplayTextColor());
     DibCanvas display(40, 16, RGB(1, 2, 3));
-    EXPECT_TRUE(pBlue->OnDrawCalculatorDisplay(&display.cdc(), CRect(0, 0, 40, 16)));
+    EXPECT_TRUE(pBlue->OnDrawCalculatorDisplay(&display.cdc(), CRect(0, 0, 40, 16), NULL));
     EXPECT_RGB(BrushColor(pBlue->brHighlight), display.Pixel(20, 8)) << "the display keeps the flat rule";
 
     CQelPVisualManager::DestroyInstance();
@@ -267,8 +267,8 @@ TEST_F(FlatLookVS2012Controls, CalculatorOfTheBlueStyleAndLowColour) {
     CQelPVisualManagerVS2012* pLow = InstallVS2012(0);
     EXPECT_FALSE(pLow->IsOwnerDrawScrollBar());
     DibCanvas lowDisplay(40, 16, RGB(1, 2, 3)), xp(40, 16, RGB(1, 2, 3));
-    EXPECT_TRUE(pLow->OnDrawCalculatorDisplay(&lowDisplay.cdc(), CRect(0, 0, 40, 16)));
-    EXPECT_TRUE(pLow->CQelPVisualManagerXP::OnDrawCalculatorDisplay(&xp.cdc(), CRect(0, 0, 40, 16)));
+    EXPECT_TRUE(pLow->OnDrawCalculatorDisplay(&lowDisplay.cdc(), CRect(0, 0, 40, 16), NULL));
+    EXPECT_TRUE(pLow->CQelPVisualManagerXP::OnDrawCalculatorDisplay(&xp.cdc(), CRect(0, 0, 40, 16), NULL));
     EXPECT_TRUE(lowDisplay.SameColors(xp));
 }
 

@@ -236,7 +236,7 @@ TEST_F(FlatLookXPControls, CalculatorKeysAndDisplay) {
         EXPECT_RGB(c.nState == 2 ? gd.clrWindowText : kUntouched, canvas.cdc().GetTextColor());
     }
     DibCanvas display(60, 20, kUntouched);
-    EXPECT_TRUE(m_pLook->OnDrawCalculatorDisplay(&display.cdc(), CRect(0, 0, 60, 20)));
+    EXPECT_TRUE(m_pLook->OnDrawCalculatorDisplay(&display.cdc(), CRect(0, 0, 60, 20), NULL));
     EXPECT_RGB(m_pLook->clrHighlightBorder, display.Pixel(0, 0));
     EXPECT_RGB(gd.clrWindow, display.Pixel(30, 10));
 }
