@@ -92,7 +92,7 @@ void CQelPTasksPane::OnFillBackground(CDC* pDC, CRect rectFill) {
 }
 
 void CQelPTasksPane::OnFillGroupInterior(CDC* pDC, CQelPTasksPaneGroup* pGroup) {
-    CQelPVisualManager::GetInstance()->OnFillTasksGroupInterior(pDC, pGroup->m_rectGroup, FALSE, FALSE, 0, 0);
+    CQelPVisualManager::GetInstance()->OnFillTasksGroupInterior(pDC, pGroup->m_rectGroup, FALSE, FALSE, 0, 0, pGroup);
 }
 
 void CQelPTasksPane::OnDrawTaskFocus(CDC* pDC, CQelPTasksPaneTask* pTask) {

@@ -165,8 +165,8 @@ public:
 
     // Tasks pane (EXPLORERBAR).
     virtual void OnFillTasksPaneBackground(CDC* pDC, CRect rect) override;
-    virtual void OnFillTasksGroupInterior(CDC* pDC, CRect rect, BOOL bSpecial, BOOL bNoTitle, int nValue1,
-                                          int nValue2) override;
+    virtual void OnFillTasksGroupInterior(CDC* pDC, CRect rect, BOOL bSpecial, BOOL bNoTitle, int nValue1, int nValue2,
+                                          CQelPTasksPaneGroup* pGroup) override;
     virtual void OnDrawTasksGroupAreaBorder(CDC* pDC, int nLeft, int nTop, int nRight, int nBottom, BOOL bSpecial,
                                             BOOL bNoTitle) override;
     virtual void OnDrawTasksGroupCaption(CDC* pDC, CQelPTasksPaneGroup* pGroup, BOOL bHighlighted, BOOL bSelected,

@@ -326,9 +326,11 @@ void CQelPWinXPVisualManager::OnFillTasksPaneBackground(CDC* pDC, CRect rect) {
 }
 
 void CQelPWinXPVisualManager::OnFillTasksGroupInterior(CDC* pDC, CRect rect, BOOL bSpecial, BOOL bNoTitle, int nValue1,
-                                                       int nValue2) {
-    if (m_hThemeExplorerBar == NULL) {
-        CQelPVisualManagerXP::OnFillTasksGroupInterior(pDC, rect, bSpecial, bNoTitle, nValue1, nValue2);
+                                                       int nValue2, CQelPTasksPaneGroup* pGroup) {
+    // A tool box's groups keep the XP look, like their captions and tasks.
+    CQelPTasksPane* pPane = pGroup != NULL ? pGroup->GetPane() : NULL;
+    if (m_hThemeExplorerBar == NULL || (pPane != NULL && pPane->IsToolBox())) {
+        CQelPVisualManagerXP::OnFillTasksGroupInterior(pDC, rect, bSpecial, bNoTitle, nValue1, nValue2, pGroup);
         return;
     }
     DrawThemePart(m_hThemeExplorerBar, pDC, bSpecial ? EBP_SPECIALGROUPBACKGROUND : EBP_NORMALGROUPBACKGROUND,

@@ -104,9 +104,9 @@ void CQelPVisualManager2003::OnDrawTasksGroupCaption(CDC* pDC, CQelPTasksPaneGro
 }
 
 void CQelPVisualManager2003::OnFillTasksGroupInterior(CDC* pDC, CRect rect, BOOL bSpecial, BOOL bNoTitle, int nValue1,
-                                                      int nValue2) {
+                                                      int nValue2, CQelPTasksPaneGroup* pGroup) {
     if (pDC == NULL || IsXPFallback()) {
-        CQelPVisualManagerXP::OnFillTasksGroupInterior(pDC, rect, bSpecial, bNoTitle, nValue1, nValue2);
+        CQelPVisualManagerXP::OnFillTasksGroupInterior(pDC, rect, bSpecial, bNoTitle, nValue1, nValue2, pGroup);
         return;
     }
     CQelPDrawManager dm(*pDC);

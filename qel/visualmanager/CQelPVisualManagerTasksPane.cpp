@@ -103,7 +103,7 @@ void CQelPVisualManager::OnDrawTasksGroupIcon(CDC* pDC, CQelPTasksPaneGroup* pGr
 }
 
 void CQelPVisualManager::OnFillTasksGroupInterior(CDC* /*pDC*/, CRect /*rect*/, BOOL /*bSpecial*/, BOOL /*bNoTitle*/,
-                                                  int /*nValue1*/, int /*nValue2*/) {}
+                                                  int /*nValue1*/, int /*nValue2*/, CQelPTasksPaneGroup* /*pGroup*/) {}
 
 // Down the left side, along the bottom and up the right side; a group
 // without a title is closed along its top, one with a title ends at the

@@ -63,7 +63,7 @@ void CQelPVisualManagerXP::OnDrawTasksGroupCaption(CDC* pDC, CQelPTasksPaneGroup
 // The interior is left to the pane's background; a line in the theme shadow
 // closes it at the top, under the caption.
 void CQelPVisualManagerXP::OnFillTasksGroupInterior(CDC* pDC, CRect rect, BOOL /*bSpecial*/, BOOL /*bNoTitle*/,
-                                                    int /*nValue1*/, int /*nValue2*/) {
+                                                    int /*nValue1*/, int /*nValue2*/, CQelPTasksPaneGroup* /*pGroup*/) {
     if (pDC == NULL || rect.IsRectEmpty()) return;
     CPen* pOldPen = pDC->SelectObject(const_cast<CPen*>(&g_QelGlobalData.penThemeShadow));
     pDC->MoveTo(rect.left, rect.top);

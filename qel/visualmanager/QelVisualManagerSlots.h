@@ -285,7 +285,7 @@ struct QelPWinUITilesColors;
     X(157, void, OnFillTasksPaneBackground, (CDC* pDC, CRect rect), BUILT, QELP_VM_NOTHING) \
     X(158, void, OnDrawTasksGroupCaption, (CDC* pDC, CQelPTasksPaneGroup* pGroup, BOOL bHighlighted, BOOL bSelected, BOOL bCanCollapse), BUILT, QELP_VM_NOTHING) \
     X(159, void, OnDrawTasksGroupIcon, (CDC* pDC, CQelPTasksPaneGroup* pGroup, int nIconHOffset, BOOL bHighlighted, BOOL bSelected, BOOL bCanCollapse), BUILT, QELP_VM_NOTHING) \
-    X(160, void, OnFillTasksGroupInterior, (CDC* pDC, CRect rect, BOOL bSpecial, BOOL bNoTitle, int nValue1, int nValue2), BUILT, QELP_VM_NOTHING) \
+    X(160, void, OnFillTasksGroupInterior, (CDC* pDC, CRect rect, BOOL bSpecial, BOOL bNoTitle, int nValue1, int nValue2, CQelPTasksPaneGroup* pGroup), BUILT, QELP_VM_NOTHING) \
     X(161, void, OnDrawTasksGroupAreaBorder, (CDC* pDC, int nLeft, int nTop, int nRight, int nBottom, BOOL bSpecial, BOOL bNoTitle), BUILT, QELP_VM_NOTHING) \
     X(162, void, OnDrawTask, (CDC* pDC, CQelPTasksPaneTask* pTask, CImageList* pIcons, BOOL bHighlighted, BOOL bSelected), BUILT, QELP_VM_NOTHING) \
     X(163, void, OnDrawTasksPaneScrollButton, (CDC* pDC, const RECT* pRect, int nBorderSize, int nImageId, BOOL bHighlighted), BUILT, QELP_VM_NOTHING) \

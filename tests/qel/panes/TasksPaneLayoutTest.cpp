@@ -358,6 +358,34 @@ TEST(TasksPanePaint, ACollapsedNamedGroupDrawsItsCaptionOnly) {
     }
 }
 
+// A look that keeps the group whose interior it was asked to fill.
+class InteriorGroupLook : public RecordingVisualManager {
+    DECLARE_DYNCREATE(InteriorGroupLook)
+public:
+    static CQelPTasksPaneGroup* pLastGroup;
+    void OnFillTasksGroupInterior(CDC* pDC, CRect rect, BOOL bSpecial, BOOL bNoTitle, int nValue1, int nValue2,
+                                  CQelPTasksPaneGroup* pGroup) override {
+        pLastGroup = pGroup;
+        RecordingVisualManager::OnFillTasksGroupInterior(pDC, rect, bSpecial, bNoTitle, nValue1, nValue2, pGroup);
+    }
+};
+CQelPTasksPaneGroup* InteriorGroupLook::pLastGroup = NULL;
+IMPLEMENT_DYNCREATE(InteriorGroupLook, RecordingVisualManager)
+
+// The pane names the group whose interior the look fills, so that a look can
+// tell a tool box's groups from others.
+TEST(TasksPanePaint, TheGroupInteriorIsFilledWithItsGroupNamed) {
+    TasksPaneFixture f;
+    RecordingLookScope look(RUNTIME_CLASS(InteriorGroupLook));
+    ASSERT_TRUE(f.Create());
+    const int g = f.AddLinks(L"Group", 2);
+    f.pane.RecalcAll(TRUE);
+    DibCanvas canvas(260, 400);
+    InteriorGroupLook::pLastGroup = NULL;
+    f.pane.DoPaint(CDC::FromHandle(canvas.dc()));
+    EXPECT_EQ(f.pane.GetGroup(g), InteriorGroupLook::pLastGroup);
+}
+
 TEST(TasksPanePaint, TheFocusIsDrawnOnlyWhileThePaneCaptionIsActive) {
     TasksPaneFixture f;
     ASSERT_TRUE(f.Create());

@@ -370,7 +370,7 @@ TEST_F(WinXPThemeDrawing, TasksPaneGroupsAndSeparatorTasks) {
     for (BOOL bSpecial : {TRUE, FALSE}) {
         SCOPED_TRACE(bSpecial ? "special" : "normal");
         DibCanvas interior(40, 20, kPaper);
-        pLook->OnFillTasksGroupInterior(&interior.cdc(), CRect(0, 0, 40, 20), bSpecial, FALSE, 0, 0);
+        pLook->OnFillTasksGroupInterior(&interior.cdc(), CRect(0, 0, 40, 20), bSpecial, FALSE, 0, 0, NULL);
         EXPECT_EQ(bSpecial ? "EXPLORERBAR 9 0" : "EXPLORERBAR 5 0", FakeThemePartAt(interior, 20, 10));
 
         DibCanvas border(40, 20, kPaper);
@@ -440,7 +440,7 @@ TEST_F(WinXPThemeDrawing, WithNoClassOpenEveryElementDrawsAsTheXPLook) {
         {"edit border", [&](CQelPVisualManagerXP* p, CDC* pDC) { p->OnDrawEditBorder(pDC, rect, FALSE, TRUE, NULL); }},
         {"spin", [&](CQelPVisualManagerXP* p, CDC* pDC) { p->OnDrawSpinButtons(pDC, rect, 0x04, FALSE, NULL); }},
         {"group interior",
-         [&](CQelPVisualManagerXP* p, CDC* pDC) { p->OnFillTasksGroupInterior(pDC, rect, TRUE, FALSE, 0, 0); }},
+         [&](CQelPVisualManagerXP* p, CDC* pDC) { p->OnFillTasksGroupInterior(pDC, rect, TRUE, FALSE, 0, 0, NULL); }},
         {"grid selection",
          [&](CQelPVisualManagerXP* p, CDC* pDC) { p->OnDrawGridSelectionBorder(NULL, pDC, rect, TRUE); }},
     };

@@ -14,6 +14,7 @@
 #include "CQelPPopupWindow.h"
 #include "CQelPRibbonButton.h"
 #include "CQelPTabWnd.h"
+#include "CQelPTasksPane.h"
 #include "CQelPTasksPaneGroup.h"
 #include "CQelPTasksPanePage.h"
 #include "CQelPToolBoxEx.h"
@@ -229,7 +230,22 @@ TEST_F(WinXPThemePaneRows, ToolBoxGroupsKeepTheXPLook) {
     pLook->OnDrawTasksGroupCaption(&mine.cdc(), &group, FALSE, FALSE, TRUE);
     xp.OnDrawTasksGroupCaption(&theirs.cdc(), &group, FALSE, FALSE, TRUE);
     EXPECT_TRUE(mine.SameColors(theirs));
+
+    // The group's interior too; a group of another pane takes the theme's.
+    const CRect rectInterior(0, 0, 40, 20);
+    DibCanvas interior(40, 20, kXPPaneWhite), xpInterior(40, 20, kXPPaneWhite);
+    pLook->OnFillTasksGroupInterior(&interior.cdc(), rectInterior, FALSE, FALSE, 0, 0, &group);
+    xp.OnFillTasksGroupInterior(&xpInterior.cdc(), rectInterior, FALSE, FALSE, 0, 0, &group);
+    EXPECT_TRUE(interior.SameColors(xpInterior));
     EXPECT_TRUE(fake.Draws().empty());
+
+    CQelPTasksPane pane;
+    CQelPTasksPanePage panePage(_T("Page"), &pane);
+    CQelPTasksPaneGroup paneGroup(_T("Group"), &panePage);
+    ASSERT_EQ(&pane, paneGroup.GetPane());
+    DibCanvas themed(40, 20, kXPPaneWhite);
+    pLook->OnFillTasksGroupInterior(&themed.cdc(), rectInterior, FALSE, FALSE, 0, 0, &paneGroup);
+    EXPECT_EQ("EXPLORERBAR 5 0", FakeThemePartAt(themed, 20, 10));
 }
 
 // ---------------------------------------------------------------------------

@@ -220,6 +220,6 @@ TEST_F(BaseLookTaskCaptionsAndNames, ScrollButtonGlyphAndLighteningAndNoInterior
 
     DibCanvas interior(50, 30, Back);
     for (BOOL bSpecial : {FALSE, TRUE})
-        m_pLook->OnFillTasksGroupInterior(Dc(interior), CRect(0, 0, 50, 30), bSpecial, !bSpecial, 0, 0);
+        m_pLook->OnFillTasksGroupInterior(Dc(interior), CRect(0, 0, 50, 30), bSpecial, !bSpecial, 0, 0, NULL);
     EXPECT_EQ(0, interior.CountOther(Back));
 }

@@ -54,7 +54,7 @@ TEST_F(FlatLook2003TasksPane, PaneAndGroupInteriorGradients) {
 
     for (BOOL bSpecial : {FALSE, TRUE}) {
         DibCanvas interior(40, 60, kUntouched), gradient(40, 60, kUntouched);
-        look.OnFillTasksGroupInterior(&interior.cdc(), rect, bSpecial, FALSE, 0, 0);
+        look.OnFillTasksGroupInterior(&interior.cdc(), rect, bSpecial, FALSE, 0, 0, NULL);
         DM(gradient.cdc())
             .FillGradient(rect, bSpecial ? look.clrTaskGroupCaptionSpecDark : look.clrTaskGroupAreaDark,
                           bSpecial ? look.clrTaskGroupCaptionSpecLight : look.clrTaskGroupAreaLight, TRUE);

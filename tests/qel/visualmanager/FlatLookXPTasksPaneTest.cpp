@@ -108,7 +108,7 @@ TEST_F(FlatLookXPTasksPane, InteriorLineAndNoBorder) {
     const QelGlobalData& gd = g_QelGlobalData;
     for (BOOL bSpecial : {FALSE, TRUE}) {
         DibCanvas canvas(60, 60, kUntouched);
-        m_pLook->OnFillTasksGroupInterior(&canvas.cdc(), CRect(10, 10, 50, 50), bSpecial, FALSE, 0, 0);
+        m_pLook->OnFillTasksGroupInterior(&canvas.cdc(), CRect(10, 10, 50, 50), bSpecial, FALSE, 0, 0, NULL);
         EXPECT_EQ(40, canvas.Count(gd.clrThemeShadow, CRect(10, 10, 50, 11)));
         EXPECT_EQ(40, canvas.CountOther(kUntouched));
         DibCanvas border(60, 60, kUntouched);
