@@ -172,8 +172,26 @@ void CQelPWinXPVisualManager::OnFillPropListGroup(CDC* pDC, QelPropertyList* pPr
         CQelPVisualManager::OnFillPropListGroup(pDC, pPropList, rect);
         return;
     }
+    // Laid out as for a bar: to at least the right and bottom of the list's
+    // frame, from the top of the main window's client area (2 pixels above
+    // the group without a main window), drawn only inside the group.
     CRect rectRebar = rect;
     rectRebar.top -= 2;
+    const HWND hWndList = pPropList->hWnd;
+    if (hWndList != NULL && ::IsWindow(hWndList)) {
+        CRect rectFrame;
+        ::GetWindowRect(hWndList, rectFrame);
+        ::MapWindowPoints(NULL, hWndList, (LPPOINT)(LPRECT)rectFrame, 2);
+        rectRebar.right = std::max(rectRebar.right, rectFrame.right);
+        rectRebar.bottom = std::max(rectRebar.bottom, rectFrame.bottom);
+        CWnd* pMain = AfxGetMainWnd();
+        if (pMain != NULL && pMain->GetSafeHwnd() != NULL) {
+            CRect rectMain;
+            ::GetClientRect(pMain->GetSafeHwnd(), rectMain);
+            ::MapWindowPoints(pMain->GetSafeHwnd(), hWndList, (LPPOINT)(LPRECT)rectMain, 2);
+            rectRebar.top = rectMain.top;
+        }
+    }
     DrawThemePart(m_hThemeRebar, pDC, QelThemeAnyPart, QelThemeAnyState, &rectRebar, &rect);
 }
 

@@ -29,6 +29,7 @@ struct QelStatusBarPaneInfo {
 struct QelPropertyList {
     BOOL bVisualManagerStyle = FALSE;  // drawn through the visual manager's colours
     BOOL bControlBarColors = FALSE;    // drawn in the colours of the control bars
+    HWND hWnd = NULL;                  // the list's window, when it has one
 };
 
 // A list drawn in the look's colours: either look flag set, or no list named

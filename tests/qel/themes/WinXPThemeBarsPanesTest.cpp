@@ -5,6 +5,7 @@
 // theme fills), the colours it reads from the theme, and the fall-back to the
 // XP look with no class open.
 #include <afxwin.h>
+#include <afxwinstate.h>
 
 #include <algorithm>
 #include <functional>
@@ -505,6 +506,53 @@ TEST_F(WinXPThemeBarsPanes, PropertyGroupsContinueTheFramesRebar) {
     pLook->OnFillPropListGroup(&mine.cdc(), &own, CRect(0, 10, 60, 30));
     plain.OnFillPropListGroup(&theirs.cdc(), &own, CRect(0, 10, 60, 30));
     EXPECT_TRUE(mine.SameColors(theirs));
+}
+
+// A list with a window: the rebar reaches to the right and bottom of the
+// list's frame and starts at the main window's client top mapped into the
+// list (2 pixels above the group without a main window), drawn inside the
+// group only.
+TEST_F(WinXPThemeBarsPanes, PropertyGroupsOfAListWindowLayTheRebarOutFromItsFrame) {
+    FakeThemeData fake({L"REBAR"});
+    auto pLook = MakeLook();
+    // A main window at (100, 100) without border, holding the list at (5, 20)
+    // in its client area, 80 x 50 with a one-pixel border.
+    HWND hWndMain = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 100, 100, 200, 200, NULL, NULL, NULL, NULL);
+    ASSERT_NE(nullptr, hWndMain);
+    HWND hWndList =
+        ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_BORDER, 5, 20, 80, 50, hWndMain, NULL, NULL, NULL);
+    ASSERT_NE(nullptr, hWndList);
+    CWnd main;
+    main.Attach(hWndMain);
+    CWinThread thread;
+    AfxWinThreadState* pState = AfxGetWinThreadState();
+    CWinThread* pSavedThread = pState->pThread;
+    pState->pThread = &thread;
+
+    QelPropertyList list;
+    list.bControlBarColors = TRUE;
+    list.hWnd = hWndList;
+    const CRect rectGroup(0, 10, 60, 30);
+    const struct {
+        CWnd* pMain;
+        CRect expected;
+    } cases[] = {{&main, CRect(0, -21, 79, 49)}, {NULL, CRect(0, 8, 79, 49)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pMain != NULL ? "main window" : "no main window");
+        thread.m_pMainWnd = c.pMain;
+        fake.ClearDraws();
+        DibCanvas canvas(100, 60, kBlank);
+        pLook->OnFillPropListGroup(&canvas.cdc(), &list, rectGroup);
+        ASSERT_EQ(1u, fake.Draws().size());
+        EXPECT_EQ(c.expected, CRect(fake.Draws()[0].rect));
+        EXPECT_EQ("REBAR 0 0", FakeThemePartAt(canvas, 30, 20));
+        EXPECT_EQ("-", FakeThemePartAt(canvas, 70, 20)) << "drawn inside the group only";
+        EXPECT_EQ("-", FakeThemePartAt(canvas, 30, 9));
+    }
+    thread.m_pMainWnd = NULL;
+    pState->pThread = pSavedThread;
+    main.Detach();
+    ::DestroyWindow(hWndMain);
 }
 
 TEST_F(WinXPThemeBarsPanes, CollapsedPanelButtonIsAPushButtonWhileHot) {
