@@ -216,6 +216,11 @@ public:
         CQelPDrawManager::AlphaBlendOrCopy(dest_, box_, src, CRect(0, 0, w_, h_), opacity);
         src.Detach();
     }
+    // Reverses every line of the box (the pixel at x goes to width - 1 - x).
+    void MirrorLines() {
+        ::GdiFlush();
+        for (int y = 0; y < h_; y++) std::reverse(Row(y), Row(y) + w_);
+    }
     // Copies the box back opaquely.
     void CopyBack() {
         ::GdiFlush();
@@ -1197,12 +1202,16 @@ BOOL CQelPDrawManager::DrawShadow(CRect rect, int nDepth, int iMinBrightness, in
     bool drawn = false;
     {
         if (shadow != NULL) {
+            // The renderer paints the shadow of the right side. A left shadow
+            // is its mirror image: the area is mirrored, the right shadow
+            // painted, and the area mirrored back, so that the shadow lies
+            // left of the rectangle and none of it over the rectangle.
+            if (!bRightShadow) dib.MirrorLines();
             CDC dcDib;
             dcDib.Attach(dib.hdc());
-            CRect r(nDepth, nDepth, W, H);
-            if (!bRightShadow) r = CRect(0, nDepth, W - nDepth, H);
-            shadow->DrawFrame(&dcDib, r, 0, 255);
+            shadow->DrawFrame(&dcDib, CRect(nDepth, nDepth, W, H), 0, 255);
             dcDib.Detach();
+            if (!bRightShadow) dib.MirrorLines();
             drawn = true;
         }
     }

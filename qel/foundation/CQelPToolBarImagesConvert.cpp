@@ -431,7 +431,10 @@ BOOL CQelPToolBarImages::ResampleImages(double dblScale) {
     ::DeleteObject(src);
     if (m_sizeCellUnscaled == CSize(0, 0)) m_sizeCellUnscaled = m_sizeCell;
     m_sizeCell = CSize(w2, h2);
-    m_clrTransparentSaved = m_clrTransparent;
+    // The colour to give back on Reload is the one from before the first
+    // resampling: a strip resampled again has none by now, and saving that
+    // would lose the first one.
+    if (oldScale == 1.0 || m_clrTransparent != QelNoColor) m_clrTransparentSaved = m_clrTransparent;
     m_clrTransparent = QelNoColor;
     if (m_bBorrowed) {
         // A borrowed strip only drops its reference and owns the new bitmap.
