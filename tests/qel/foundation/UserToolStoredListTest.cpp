@@ -36,7 +36,8 @@ void StoreList(const std::string& entries) {
     b->SetCommandId(101);
     CCountedStoredStranger* s = new CCountedStoredStranger;
     CObList list;
-    for (char c : entries) list.AddTail(c == 'A' ? (CObject*)a : c == 'B' ? (CObject*)b : c == 'S' ? (CObject*)s : NULL);
+    for (char c : entries)
+        list.AddTail(c == 'A' ? (CObject*)a : c == 'B' ? (CObject*)b : c == 'S' ? (CObject*)s : NULL);
     CQelPRegistryHolder holder;
     CQelPRegistry* reg = holder.Create(FALSE, FALSE);
     ASSERT_NE(nullptr, reg);
@@ -61,12 +62,12 @@ TEST(UserToolStoredList, EachToolLoadsOnceAndEveryOtherObjectIsFreedOnce) {
         std::vector<std::wstring> loaded;
         int strangersFreed;  // while loading and emptying the list
     } cases[] = {
-        {"A0B", {L"Alpha", L"Beta"}, 0},
-        {"0", {}, 0},
-        {"ABA", {L"Alpha", L"Beta"}, 0},
-        {"AAB0A", {L"Alpha", L"Beta"}, 0},
-        {"SAS", {L"Alpha"}, 1},
-        {"SS0S", {}, 1},
+        {"A0B", {L"Alpha", L"Beta"}, 0},    // an empty entry between two tools
+        {"0", {}, 0},                       // nothing but an empty entry
+        {"ABA", {L"Alpha", L"Beta"}, 0},    // a tool given again
+        {"AAB0A", {L"Alpha", L"Beta"}, 0},  // repeats and an empty entry together
+        {"SAS", {L"Alpha"}, 1},             // a stranger given again around a tool
+        {"SS0S", {}, 1},                    // only a repeated stranger
     };
     for (const auto& c : cases) {
         StoreList(c.stored);
