@@ -198,8 +198,9 @@ HRESULT CQelPBaseAccessibleObject::get_accHelp(VARIANT varChild, BSTR* pszHelp) 
 }
 
 HRESULT CQelPBaseAccessibleObject::get_accHelpTopic(BSTR* pszHelpFile, VARIANT, long* pidTopic) {
-    if (pszHelpFile) *pszHelpFile = NULL;
-    if (pidTopic) *pidTopic = 0;
+    if (pszHelpFile == NULL || pidTopic == NULL) return E_INVALIDARG;
+    *pszHelpFile = NULL;
+    *pidTopic = 0;
     return E_NOTIMPL;
 }
 

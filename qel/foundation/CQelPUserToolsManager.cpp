@@ -1,4 +1,7 @@
 // The user-tools manager: the tool list, its command ids and its registry value.
+#include <set>
+#include <vector>
+
 #include "CQelPRegistry.h"
 #include "CQelPUserToolsManager.h"
 #include "QelFoundationNeighbours.h"
@@ -104,17 +107,28 @@ BOOL CQelPUserToolsManager::LoadState(LPCTSTR lpszProfileName) {
         DeleteAllTools();
         return FALSE;
     }
-    // A stored object that is not a user tool (a damaged or foreign value)
-    // is dropped rather than handed out as one.
+    KeepDistinctTools();
+    return TRUE;
+}
+
+void CQelPUserToolsManager::KeepDistinctTools() {
+    // A damaged or foreign value can hold empty entries, objects that are no
+    // user tools, and entries that refer back to an object read before (the
+    // archive hands out the same pointer again). Only the first entry of each
+    // tool stays; every other object is deleted once, so that no pointer is
+    // freed twice when the list is emptied.
+    std::set<CObject*> seen;
+    std::vector<CObject*> dropped;
     for (POSITION pos = m_lstUserTools.GetHeadPosition(); pos != NULL;) {
         POSITION cur = pos;
         CObject* pObj = m_lstUserTools.GetNext(pos);
-        if (!pObj->IsKindOf(RUNTIME_CLASS(CQelPUserTool))) {
+        const bool bRepeated = pObj != NULL && !seen.insert(pObj).second;
+        if (pObj == NULL || bRepeated || !pObj->IsKindOf(RUNTIME_CLASS(CQelPUserTool))) {
             m_lstUserTools.RemoveAt(cur);
-            delete pObj;
+            if (pObj != NULL && !bRepeated) dropped.push_back(pObj);
         }
     }
-    return TRUE;
+    for (CObject* pObj : dropped) delete pObj;
 }
 
 BOOL CQelPUserToolsManager::SaveState(LPCTSTR lpszProfileName) {

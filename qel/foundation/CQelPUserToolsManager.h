@@ -63,6 +63,9 @@ public:
 
 protected:
     void DeleteAllTools();
+    // Keeps the first entry of each loaded tool and deletes every loaded
+    // object that is no user tool.
+    void KeepDistinctTools();
     // Takes every button of the command off every toolbar of the process and
     // lays out again the toolbars that lost one.
     void RemoveToolbarButtons(UINT uiCmd);
