@@ -675,6 +675,27 @@ TEST(ThemeAccessPresent, StatusBarProgressPercentageText) {
     EXPECT_TRUE(drawn.SameColors(expected));
 }
 
+// A progress counted in large units (bytes of a long copy): half of 100 million
+// fills half the bar and reads 50%, the products of width and current value
+// and of current value and 100 being far past 2^31.
+TEST(ThemeAccessPresent, StatusBarProgressOfLargeTotals) {
+    SpyThemes themes;
+    const CRect bar(0, 0, 200, 16);
+    DibCanvas drawn(200, 16, RGB(255, 255, 255)), expected(200, 16, RGB(255, 255, 255));
+    CDC* pDC = CDC::FromHandle(drawn.dc());
+    pDC->SetBkMode(TRANSPARENT);
+    EXPECT_TRUE(themes.DrawThemedStatusBarProgress(pDC, NULL, bar, 100000000, 50000000, 0, 0, 0, TRUE));
+    ASSERT_EQ(2u, g_draws.size());
+    EXPECT_EQ(100, g_draws[1].rect.right);
+
+    CDC* pExpected = CDC::FromHandle(expected.dc());
+    pExpected->SetBkMode(TRANSPARENT);
+    pExpected->SetTextColor(g_QelGlobalData.clrBtnText);
+    CRect rectText = bar;
+    pExpected->DrawText(_T("50%"), rectText, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    EXPECT_TRUE(drawn.SameColors(expected));
+}
+
 // A disabled check box with the look's own mark draws the mark in the grayed
 // text colour.
 TEST(ThemeAccessPresent, DisabledCustomCheckMarkIsGrayed) {

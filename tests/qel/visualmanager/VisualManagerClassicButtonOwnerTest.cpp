@@ -40,8 +40,8 @@ TEST_F(BaseLookClassicButtonOwner, AnOwnerOnGlassGetsOneOutlinedBox) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DibCanvas canvas(50, 40, Back);
-        EXPECT_TRUE(m_pLook->OnDrawClassicButton(CDC::FromHandle(canvas.dc()), CRect(10, 10, 40, 30), c.pOwner,
-                                                 c.nState, 0));
+        EXPECT_TRUE(
+            m_pLook->OnDrawClassicButton(CDC::FromHandle(canvas.dc()), CRect(10, 10, 40, 30), c.pOwner, c.nState, 0));
         // The outline on the rectangle's own edges: (10, 10) to (39, 29).
         EXPECT_EQ(gd.clrBtnText, canvas.Pixel(10, 20));
         EXPECT_EQ(gd.clrBtnText, canvas.Pixel(25, 10));
@@ -76,8 +76,7 @@ TEST_F(BaseLookClassicButtonOwner, OtherOwnersKeepTheThreeDButton) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DibCanvas canvas(50, 40, Back);
-        EXPECT_TRUE(
-            m_pLook->OnDrawClassicButton(CDC::FromHandle(canvas.dc()), CRect(10, 10, 40, 30), c.pOwner, 1, 0));
+        EXPECT_TRUE(m_pLook->OnDrawClassicButton(CDC::FromHandle(canvas.dc()), CRect(10, 10, 40, 30), c.pOwner, 1, 0));
         EXPECT_EQ(gd.clrBtnDkShadow, canvas.Pixel(25, 9)) << "the dark frame one pixel above";
         EXPECT_EQ(gd.clrBtnDkShadow, canvas.Pixel(40, 20)) << "and one pixel right";
         EXPECT_EQ(gd.clrBtnFace, canvas.Pixel(25, 20));
