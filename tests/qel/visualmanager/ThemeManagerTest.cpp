@@ -699,16 +699,24 @@ TEST(ThemeAccessPresent, StatusBarProgressOfLargeTotals) {
 // A disabled check box with the look's own mark draws the mark in the grayed
 // text colour.
 TEST(ThemeAccessPresent, DisabledCustomCheckMarkIsGrayed) {
+    // Two colours the canvas tells apart, put back when the test ends.
+    struct TextColorsScope {
+        COLORREF clrGrayed = g_QelGlobalData.clrGrayedText, clrText = g_QelGlobalData.clrThemeText;
+        ~TextColorsScope() {
+            g_QelGlobalData.clrGrayedText = clrGrayed;
+            g_QelGlobalData.clrThemeText = clrText;
+        }
+    } colorsScope;
+    g_QelGlobalData.clrGrayedText = RGB(109, 109, 109);
+    g_QelGlobalData.clrThemeText = RGB(20, 20, 20);
     SpyThemes themes;
     themes.SetCustomCheckMark(TRUE);
     DibCanvas canvas(16, 16, RGB(255, 255, 255));
     EXPECT_TRUE(themes.DrawThemedCheckBox(CDC::FromHandle(canvas.dc()), CRect(0, 0, 16, 16), FALSE, 1, FALSE, FALSE));
     ASSERT_EQ(1u, g_draws.size());
     EXPECT_EQ(4, g_draws[0].nState);  // drawn as a disabled unchecked box
-    EXPECT_GT(canvas.Count(g_QelGlobalData.clrGrayedText), 0);
-    if (g_QelGlobalData.clrGrayedText != g_QelGlobalData.clrThemeText) {
-        EXPECT_EQ(0, canvas.Count(g_QelGlobalData.clrThemeText));
-    }
+    EXPECT_GT(canvas.Count(RGB(109, 109, 109)), 0);
+    EXPECT_EQ(0, canvas.Count(RGB(20, 20, 20)));
 }
 
 // The maximize-button bitmap of the window theme, eight rows of 4 x 4 pixels,
