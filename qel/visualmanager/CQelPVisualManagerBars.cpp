@@ -83,6 +83,10 @@ void CQelPVisualManager::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* pBar
         return;
     }
 
+    // An empty clip stands for the whole client rectangle in every rule
+    // below: the non-client painting of a control bar passes an empty clip,
+    // and a caption bar or popup menu bar that filled only it would leave its
+    // non-client band unpainted.
     if (rectClip.IsRectEmpty()) rectClip = rectClient;
     if (CQelPCaptionBar* pCaptionBar = DYNAMIC_DOWNCAST(CQelPCaptionBar, pBar)) {
         if (pCaptionBar->IsMessageBarMode() || gd.IsHighContrastScheme()) {

@@ -3,8 +3,11 @@
 // raised button that sinks while pressed; the display is a sunken window-
 // coloured box. Key texts are coloured by what the key does, so digits and
 // operators read apart at a glance.
+#include "CQelPButton.h"
 #include "CQelPCalculator.h"
+#include "CQelPDrawManager.h"
 #include "CQelPVisualManager.h"
+#include "CQelPWnd.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
 
@@ -13,6 +16,15 @@ namespace {
 // every other built-in key is an operation.
 const int kCalcDigitCommand = 0;
 const int kCalcPointCommand = 11;
+
+// The owner of a classic button asks for drawing through the draw manager by
+// standing on glass (the flag QelM_ONSETCONTROLAERO sets on the library's
+// windows and buttons).
+BOOL OwnerDrawsThroughDrawManager(CWnd* pWndOwner) {
+    if (const CQelPWnd* pWnd = DYNAMIC_DOWNCAST(CQelPWnd, pWndOwner)) return pWnd->IsOnGlass();
+    if (const CQelPButton* pButton = DYNAMIC_DOWNCAST(CQelPButton, pWndOwner)) return pButton->m_bOnGlass;
+    return FALSE;
+}
 }  // namespace
 
 BOOL CQelPVisualManager::OnFillCalculatorButton(CDC* pDC, CRect rect, CObject* /*pButton*/, int nState) {
@@ -50,12 +62,18 @@ COLORREF CQelPVisualManager::GetCalculatorDisplayTextColor() { return QelNoColor
 // The classic 3-D button (slot 216): a face-coloured box framed in the dark
 // shadow colour, its inner edge sunken while pressed (state 1) and raised
 // otherwise. The frame reaches one pixel past the top, right and bottom so
-// that neighbouring buttons share their edge lines. The owner's wish to be
-// drawn through the draw manager is not kept by any owner of this library,
-// so every button takes this body.
-BOOL CQelPVisualManager::OnDrawClassicButton(CDC* pDC, CRect rect, CWnd* /*pWndOwner*/, int nState, int /*nValue*/) {
+// that neighbouring buttons share their edge lines. An owner that stands on
+// glass asks for the button to be drawn through the draw manager, whose
+// fills carry alpha: one box in the shadow (pressed) or face colour,
+// outlined in the button text colour, inside the rectangle.
+BOOL CQelPVisualManager::OnDrawClassicButton(CDC* pDC, CRect rect, CWnd* pWndOwner, int nState, int /*nValue*/) {
     if (pDC == NULL) return FALSE;
     const QelGlobalData& gd = g_QelGlobalData;
+    if (OwnerDrawsThroughDrawManager(pWndOwner)) {
+        CQelPDrawManager dm(*pDC);
+        dm.DrawRect(rect, nState == 1 ? gd.clrBtnShadow : gd.clrBtnFace, gd.clrBtnText);
+        return TRUE;
+    }
     ::FillRect(pDC->GetSafeHdc(), rect, (HBRUSH)gd.brBtnFace.GetSafeHandle());
     CRect rectFrame = rect;
     rectFrame.top--;

@@ -57,10 +57,12 @@ void CQelPVisualManager::OnDrawMenuResizeBar(CDC* pDC, CRect rect, int nResizeFl
 }
 
 // Corner grippers (nType 1 and 3) are a grid of cells in the square at the
-// right end, one cell left out, clipped to the rectangle; other types are 7
-// dots a height apart around the centre, whatever the rectangle's width (the
-// outer dots of a narrow rectangle fall outside it). A rectangle too small
-// for a cell or a dot gets nothing, and the caller's clip region comes back.
+// right end, one cell left out, clipped to the rectangle (on a scaled screen
+// the cells, scaled once more, would reach past it over the menu beside the
+// gripper); other types are 7 dots a height apart around the centre, whatever
+// the rectangle's width (the outer dots of a narrow rectangle fall outside
+// it). A rectangle too small for a cell or a dot gets nothing, and the
+// caller's clip region comes back.
 void CQelPVisualManager::OnDrawResizeGripper(CDC* pDC, CRect rect, int nType, COLORREF clrGripper) {
     if (pDC == NULL || rect.IsRectEmpty()) return;
     ScopedClipRegion clip(pDC);

@@ -70,6 +70,9 @@ void CQelPVisualManager::OnDrawStatusBarProgress(CDC* pDC, CQelPStatusBar* /*pSt
     CString strText;
     strText.Format(_T("%d%%"), (int)((LONGLONG)nCurrent * 100 / nTotal));
     const UINT uiFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
+    // The text is drawn transparently (the mode comes back at the end): in
+    // the DC's opaque mode each pass would cover the bar under the text with
+    // a box of the DC's background colour.
     const COLORREF clrOldText = pDC->SetTextColor(gd.clrThemeText);
     const int nOldBkMode = pDC->SetBkMode(TRANSPARENT);
     pDC->DrawText(strText, rectProgress, uiFormat);

@@ -253,18 +253,20 @@ BOOL CQelPWinXPThemeManager::DrawThemedPushButton(CDC* pDC, CRect rect, CQelPBut
 BOOL CQelPWinXPThemeManager::DrawThemedStatusBarProgress(CDC* pDC, CQelPStatusBar* pStatusBar, CRect rectProgress,
                                                          int nTotal, int nCurrent, COLORREF clrBar, COLORREF clrBarDest,
                                                          COLORREF clrText, BOOL bShowText) {
+    // The products are taken in 64 bits: a progress counted in bytes passes
+    // 2^31 in width x current or current x 100 long before it ends.
     CRect rectChunk = rectProgress;
     if (nTotal == 0)
         rectChunk.right = rectChunk.left;
     else
-        rectChunk.right = rectProgress.left + rectProgress.Width() * nCurrent / nTotal;
+        rectChunk.right = rectProgress.left + (int)((LONGLONG)rectProgress.Width() * nCurrent / nTotal);
 
     if (!DrawThemedProgress(pDC, rectProgress, rectChunk, FALSE, FALSE, nCurrent, 0, nTotal)) return FALSE;
 
     // No percentage can be given for an empty total: the text is left out.
     if (bShowText && nTotal != 0 && pDC != NULL) {
         CString strText;
-        strText.Format(_T("%d%%"), nCurrent * 100 / nTotal);
+        strText.Format(_T("%d%%"), (int)((LONGLONG)nCurrent * 100 / nTotal));
         COLORREF clrOld = pDC->SetTextColor(g_QelGlobalData.clrBtnText);
         pDC->DrawText(strText, rectProgress, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
         pDC->SetTextColor(clrOld);

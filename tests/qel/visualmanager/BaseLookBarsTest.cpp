@@ -271,7 +271,10 @@ TEST_F(BaseLookBars, BarBackgroundByKindOfBar) {
         const bool bWhole = c.pBar == &glass || c.pBar == &outlook;
         EXPECT_RGB(bWhole ? c.clrFill : Back, canvas.Pixel(20, 15)) << c.name;
 
-        // An empty clip rectangle fills the client rectangle.
+        // An empty clip rectangle fills the client rectangle, for caption bars
+        // and popup menu bars too: a control bar's non-client painting passes
+        // an empty clip, and a bar that filled only that empty rectangle would
+        // leave its non-client band unpainted (stale pixels).
         DibCanvas whole(30, 20, Back);
         m_pLook->OnFillBarBackground(Dc(whole), c.pBar, CRect(0, 0, 30, 20), CRect(0, 0, 0, 0), FALSE);
         EXPECT_EQ(0, whole.CountOther(c.clrFill)) << c.name;

@@ -161,7 +161,10 @@ TEST_F(BaseLookStatusBar, ProgressPercentagesAreTruncated) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         // The fill and the bar text in the same colour as the plain text, so
-        // that only the glyph shapes remain.
+        // that only the glyph shapes remain. The canvas keeps the DC's opaque
+        // background mode: the slot draws its text transparently, since an
+        // opaque pass would box the text in the DC's background colour over
+        // the bar.
         DibCanvas canvas(120, 20, Back);
         PlainFont font(canvas.dc());
         m_pLook->OnDrawStatusBarProgress(CDC::FromHandle(canvas.dc()), NULL, CRect(0, 0, 120, 20), c.nTotal, c.nCurrent,

@@ -675,19 +675,48 @@ TEST(ThemeAccessPresent, StatusBarProgressPercentageText) {
     EXPECT_TRUE(drawn.SameColors(expected));
 }
 
+// A progress counted in large units (bytes of a long copy): half of 100 million
+// fills half the bar and reads 50%, the products of width and current value
+// and of current value and 100 being far past 2^31.
+TEST(ThemeAccessPresent, StatusBarProgressOfLargeTotals) {
+    SpyThemes themes;
+    const CRect bar(0, 0, 200, 16);
+    DibCanvas drawn(200, 16, RGB(255, 255, 255)), expected(200, 16, RGB(255, 255, 255));
+    CDC* pDC = CDC::FromHandle(drawn.dc());
+    pDC->SetBkMode(TRANSPARENT);
+    EXPECT_TRUE(themes.DrawThemedStatusBarProgress(pDC, NULL, bar, 100000000, 50000000, 0, 0, 0, TRUE));
+    ASSERT_EQ(2u, g_draws.size());
+    EXPECT_EQ(100, g_draws[1].rect.right);
+
+    CDC* pExpected = CDC::FromHandle(expected.dc());
+    pExpected->SetBkMode(TRANSPARENT);
+    pExpected->SetTextColor(g_QelGlobalData.clrBtnText);
+    CRect rectText = bar;
+    pExpected->DrawText(_T("50%"), rectText, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    EXPECT_TRUE(drawn.SameColors(expected));
+}
+
 // A disabled check box with the look's own mark draws the mark in the grayed
 // text colour.
 TEST(ThemeAccessPresent, DisabledCustomCheckMarkIsGrayed) {
+    // Two colours the canvas tells apart, put back when the test ends.
+    struct TextColorsScope {
+        COLORREF clrGrayed = g_QelGlobalData.clrGrayedText, clrText = g_QelGlobalData.clrThemeText;
+        ~TextColorsScope() {
+            g_QelGlobalData.clrGrayedText = clrGrayed;
+            g_QelGlobalData.clrThemeText = clrText;
+        }
+    } colorsScope;
+    g_QelGlobalData.clrGrayedText = RGB(109, 109, 109);
+    g_QelGlobalData.clrThemeText = RGB(20, 20, 20);
     SpyThemes themes;
     themes.SetCustomCheckMark(TRUE);
     DibCanvas canvas(16, 16, RGB(255, 255, 255));
     EXPECT_TRUE(themes.DrawThemedCheckBox(CDC::FromHandle(canvas.dc()), CRect(0, 0, 16, 16), FALSE, 1, FALSE, FALSE));
     ASSERT_EQ(1u, g_draws.size());
     EXPECT_EQ(4, g_draws[0].nState);  // drawn as a disabled unchecked box
-    EXPECT_GT(canvas.Count(g_QelGlobalData.clrGrayedText), 0);
-    if (g_QelGlobalData.clrGrayedText != g_QelGlobalData.clrThemeText) {
-        EXPECT_EQ(0, canvas.Count(g_QelGlobalData.clrThemeText));
-    }
+    EXPECT_GT(canvas.Count(RGB(109, 109, 109)), 0);
+    EXPECT_EQ(0, canvas.Count(RGB(20, 20, 20)));
 }
 
 // The maximize-button bitmap of the window theme, eight rows of 4 x 4 pixels,

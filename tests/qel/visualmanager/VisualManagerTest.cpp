@@ -19,6 +19,7 @@
 #include "CQelPTooltipManager.h"
 #include "CQelPVisualManager.h"
 #include "DibCanvas.h"
+#include "DisplayRecordScope.h"
 #include "MessagePump.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
@@ -213,8 +214,11 @@ TEST_F(VisualManagerTest, MemberDefaults) {
 }
 
 TEST_F(VisualManagerTest, ColourUpdateOfTheBaseLook) {
-    const int nBits = g_QelGlobalData.nBitsPerPixel;
+    // A display of 32 bits without a high-contrast scheme, put back at the end.
+    DisplayRecordScope display;
     g_QelGlobalData.nBitsPerPixel = 32;
+    g_QelGlobalData.bIsHighContrastBlack = FALSE;
+    g_QelGlobalData.bIsHighContrastWhite = FALSE;
     CQelPVisualManager vm(TRUE);
     const QelGlobalData& gd = g_QelGlobalData;
     EXPECT_EQ(RGB(255, 255, 0), vm.m_clrPlannerToday);
@@ -224,13 +228,10 @@ TEST_F(VisualManagerTest, ColourUpdateOfTheBaseLook) {
     EXPECT_EQ(gd.clrTextHilite, vm.m_clrSelectionText);
     EXPECT_EQ(gd.clrThemeShadow, vm.m_clrSliderTic);
     EXPECT_EQ(gd.clrThemeText, vm.m_clrSliderFocus);
-    if (!gd.IsHighContrastScheme()) {
-        double H, S, L;
-        CQelPDrawManager::RgbToHls(gd.clrHilite, &H, &S, &L);
-        EXPECT_EQ(CQelPDrawManager::HlsToRgb(H, std::min(1.0, L * 1.1), std::min(1.0, S * 1.1)),
-                  vm.m_clrSelectionLight);
-        EXPECT_EQ(CQelPDrawManager::ScaleColorPercent(gd.clrTextHilite, 110), vm.m_clrSelectionTextLight);
-    }
+    double H, S, L;
+    CQelPDrawManager::RgbToHls(gd.clrHilite, &H, &S, &L);
+    EXPECT_EQ(CQelPDrawManager::HlsToRgb(H, std::min(1.0, L * 1.1), std::min(1.0, S * 1.1)), vm.m_clrSelectionLight);
+    EXPECT_EQ(CQelPDrawManager::ScaleColorPercent(gd.clrTextHilite, 110), vm.m_clrSelectionTextLight);
     LOGBRUSH lb;
     ASSERT_NE(0, ::GetObjectW((HBRUSH)vm.m_brThemeShadow.GetSafeHandle(), sizeof(lb), &lb));
     EXPECT_EQ(gd.clrThemeShadow, lb.lbColor);
@@ -240,7 +241,6 @@ TEST_F(VisualManagerTest, ColourUpdateOfTheBaseLook) {
     vm.OnUpdateSystemColors();
     EXPECT_EQ(gd.clrHilite, vm.m_clrSelectionLight);
     EXPECT_EQ(gd.clrTextHilite, vm.m_clrSelectionTextLight);
-    g_QelGlobalData.nBitsPerPixel = nBits;
 }
 
 TEST_F(VisualManagerTest, CoreQueries) {
