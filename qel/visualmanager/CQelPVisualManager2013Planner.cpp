@@ -161,9 +161,11 @@ void CQelPVisualManager2013::OnFillPlannerHeaderAllDay(CDC* pDC, CQelPPlannerVie
         CQelPVisualManagerVS2012::OnFillPlannerHeaderAllDay(pDC, pView, rect);
         return;
     }
+    // The band in the hilite above a grey line on its last row; the day
+    // cells drawn over it end above that line.
     rect.bottom--;
     FillSolid2013(pDC, rect, g_QelGlobalData.clrThemeHilite);
-    DrawPenLine(pDC, rect.left, rect.bottom - 1, rect.right, rect.bottom - 1, m_clrPlannerGrey);
+    DrawPenLine(pDC, rect.left, rect.bottom, rect.right, rect.bottom, m_clrPlannerGrey);
 }
 
 void CQelPVisualManager2013::OnDrawPlannerHeaderAllDayItem(CDC* pDC, CQelPPlannerView* pView, CRect rect, BOOL bIsToday,

@@ -61,7 +61,11 @@ COLORREF CQelPVisualManager2016::GetControlFrameColor(BOOL bHighlighted) {
 }
 
 BOOL CQelPVisualManager2016::OnDrawPushButton(CDC* pDC, CRect rect, CQelPButton* pButton, COLORREF& clrText) {
-    if (pDC == NULL || m_Style2016 != Qel2016Black || !IsFlatColorDisplay() || g_bDrawOnGlass)
+    // A button standing on glass (its own glass flag: the button does not
+    // switch the caller's glass state for this call) keeps the lower looks'
+    // drawing.
+    const BOOL bOnGlass = pButton != NULL && pButton->m_bOnGlass;
+    if (pDC == NULL || m_Style2016 != Qel2016Black || !IsFlatColorDisplay() || bOnGlass)
         return CQelPVisualManager2013::OnDrawPushButton(pDC, rect, pButton, clrText);
 
     const QelGlobalData& gd = g_QelGlobalData;

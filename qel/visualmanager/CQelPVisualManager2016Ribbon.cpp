@@ -355,7 +355,9 @@ void CQelPVisualManager2016::OnDrawRibbonDefaultPanelButton(CDC* pDC, CQelPBaseR
         CQelPVisualManager2013::OnDrawRibbonDefaultPanelButton(pDC, pButton);
         return;
     }
-    if (pButton->IsQATMode()) {
+    // A quick access copy, or a button of a one-row panel (sized and drawn
+    // as such a copy), is filled as a ribbon button and shows only its image.
+    if (pButton->IsQATMode() || pButton->IsOneRow()) {
         if (CQelPRibbonButton* pRibbonButton = DYNAMIC_DOWNCAST(CQelPRibbonButton, pButton))
             OnFillRibbonButton(pDC, pRibbonButton);
         OnDrawRibbonDefaultPanelButtonImage(pDC, pButton);

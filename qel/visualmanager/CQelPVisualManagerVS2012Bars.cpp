@@ -893,19 +893,22 @@ COLORREF CQelPVisualManagerVS2012::OnFillPopupWindowCaption(CDC* pDC, CRect rect
     if (!IsFlatVS2012()) return CQelPVisualManagerVS2010::OnFillPopupWindowCaption(pDC, rect, pPopupWnd);
     const QelGlobalData& gd = g_QelGlobalData;
     if (pDC == NULL) return gd.clrThemeText;
+    // The fill reaches over the band of a tail beside or above the caption;
+    // the gripper dots stay in the caption itself.
+    const CRect rectCaption = rect;
     if (pPopupWnd != NULL) {
         if (pPopupWnd->m_nTail == QelPopupTail_Left) rect.left -= pPopupWnd->m_nTailSize;
         if (pPopupWnd->IsTopTail()) rect.top -= pPopupWnd->m_nTailSize;
     }
     pDC->FillRect(rect, &m_brDlgBack);
     if (pPopupWnd != NULL && pPopupWnd->SmallCaption && pPopupWnd->CaptionGripper) {
-        // Seven dots one caption height apart, centred.
-        const int nStep = rect.Height();
+        // Seven dots one caption height apart, centred in the caption.
+        const int nStep = rectCaption.Height();
         const int nDot = std::min<int>(g_QelGlobalUtils.ScaleByDPI(3), nStep);
         const COLORREF clr = IsDarkTheme() ? m_clrAccentLight : m_clrAccent;
         DM dm(*pDC);
-        int x = rect.CenterPoint().x - 3 * nStep - nDot / 2;
-        const int y = rect.CenterPoint().y - nDot / 2;
+        int x = rectCaption.CenterPoint().x - 3 * nStep - nDot / 2;
+        const int y = rectCaption.CenterPoint().y - nDot / 2;
         for (int i = 0; i < 7; i++, x += nStep) dm.DrawEllipse(CRect(x, y, x + nDot, y + nDot), clr, QelNoColor);
     }
     return gd.clrThemeText;

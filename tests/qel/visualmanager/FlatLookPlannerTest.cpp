@@ -222,15 +222,15 @@ TEST_F(Theme25Planner, Headers) {
     m_pLook->OnDrawPlannerHeader(&canvas.cdc(), pMonth, CRect(0, 0, 30, 10));
     EXPECT_EQ(30 * 10, canvas.Count(kWash, CRect(0, 0, 30, 10)));
 
-    // The header pane draws nothing; the all-day band is one pixel shorter,
-    // its last row a grey line.
+    // The header pane draws nothing; the all-day band is the hilite down to
+    // one pixel above its bottom, the grey line along that new bottom edge:
+    // the whole band is painted.
     canvas.Fill(kUntouched);
     m_pLook->OnDrawPlannerHeaderPane(&canvas.cdc(), pMonth, CRect(2, 2, 20, 8));
     EXPECT_EQ(0, canvas.CountOther(kUntouched));
     m_pLook->OnFillPlannerHeaderAllDay(&canvas.cdc(), pDay, CRect(0, 0, 20, 10));
-    EXPECT_EQ(20 * 8, canvas.Count(kPlannerHilite, CRect(0, 0, 20, 8)));
-    EXPECT_EQ(20, canvas.Count(kGrey, CRect(0, 8, 20, 9)));
-    EXPECT_EQ(20, canvas.Count(kUntouched, CRect(0, 9, 20, 10)));
+    EXPECT_EQ(20 * 9, canvas.Count(kPlannerHilite, CRect(0, 0, 20, 9)));
+    EXPECT_EQ(20, canvas.Count(kGrey, CRect(0, 9, 20, 10)));
 
     // All-day items: only a selected one is filled.
     canvas.Fill(kUntouched);
