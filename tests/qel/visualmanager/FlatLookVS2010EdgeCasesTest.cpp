@@ -66,8 +66,7 @@ TEST_F(FlatLookVS2010EdgeCases, ABackstageSeparatorSitsOnWhite) {
         COLORREF clrBack;
         const char* lpszCase;
     };
-    const Case cases[] = {{TRUE, RGB(255, 255, 255), "backstage"},
-                          {FALSE, BrushColor(look.brDialogBack), "dialog"}};
+    const Case cases[] = {{TRUE, RGB(255, 255, 255), "backstage"}, {FALSE, BrushColor(look.brDialogBack), "dialog"}};
     for (const Case& c : cases) {
         CQelPStatic separator;
         separator.m_bBackstageMode = c.bBackstage;
