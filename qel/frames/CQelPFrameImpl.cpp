@@ -37,6 +37,7 @@
 #include "CQelPWinApp.h"
 #include "CQelPWorkspace.h"
 #include "QelGlobalData.h"
+#include "QelLastActiveFrame.h"
 #include "QelRegisteredMessages.h"
 #include "qel/QelLibraryStrings.h"
 
@@ -450,7 +451,11 @@ void CQelPFrameImpl::OnFrameActivate(UINT nState, BOOL bMinimized) {
         m_pFrame->UpdateWindow();
     }
     UpdateShadow(nState != WA_INACTIVE && !bMinimized);
-    if (nState != WA_INACTIVE) OnActivate(TRUE);
+    if (nState != WA_INACTIVE) {
+        // The process-wide record of the frame the user works in.
+        QelSetLastActiveFrame(m_pFrame);
+        OnActivate(TRUE);
+    }
 }
 
 BOOL CQelPFrameImpl::IsAttentivePopupWindow(CWnd* pWnd) {

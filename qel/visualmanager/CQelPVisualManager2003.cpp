@@ -1,8 +1,9 @@
 // CQelPVisualManager2003: construction, the colour model built from the
 // Windows colour scheme (slot 14), the display record's theme colours
-// (slot 498) and the small queries. The standard controls are drawn in
-// CQelPVisualManager2003Controls.cpp; what the look does not draw yet the
-// header says.
+// (slot 498) and the small queries. Bars, menus and toolbar buttons are
+// drawn in CQelPVisualManager2003Bars.cpp, the standard controls in
+// CQelPVisualManager2003Controls.cpp, tabs, grids, the planner, the tasks
+// pane and the ribbon in the files named after them.
 #include "CQelPDrawManager.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPVisualManager2003.h"

@@ -1,6 +1,7 @@
 // CQelPVisualManagerVS2005: construction, the retuned colour model and the
-// auto-hide outline. The rest of the look's drawing is not written yet (see
-// the header).
+// auto-hide outline. Its bars and captions are drawn in
+// CQelPVisualManagerVS2010Bars.cpp, its tabs in CQelPVisualManagerVS2005Tabs.cpp
+// and its highlighted areas in CQelPVisualManagerHighlightedAreas.cpp.
 #include "CQelPDrawManager.h"
 #include "CQelPVisualManagerVS2005.h"
 #include "QelGlobalData.h"
@@ -44,9 +45,27 @@ void CQelPVisualManagerVS2005::OnUpdateSystemColors() {
     nVS2005ColorScheme = AskColorScheme();
     if (nVS2005ColorScheme != 3) bKeepColorScheme = FALSE;
 
+    // The two menu brushes that the highlighted areas of the blue and olive
+    // schemes fill with (CQelPVisualManagerHighlightedAreas.cpp).
+    auto makeMenuBrushes = [this]() {
+        if (IsFlatColorDisplay()) {
+            MakeSolidBrush(brMenuButtonDropped, Pct(clrBarBackground, 107));
+            MakeSolidBrush(brMenuItemPressed, ThemeSysColor(TS::Window, COLOR_HIGHLIGHT));
+        } else {
+            MakeSolidBrush(brMenuButtonDropped, clrBarBackground);
+            MakeSolidBrush(brMenuItemPressed, clrHighlightPressed);
+        }
+    };
+
     CQelPVisualManager2003::OnUpdateSystemColors();
     // A scheme not kept on entry keeps the 2003 look's colours as they are.
-    if (!bKeepOnEntry) return;
+    // The menu brushes are made all the same: the scheme number just asked
+    // still selects the fills that use them, and an empty brush would leave
+    // a dropped menu button or a pressed checked menu item unpainted.
+    if (!bKeepOnEntry) {
+        makeMenuBrushes();
+        return;
+    }
 
     clrComboBorder = QelNoColor;
     COLORREF clr = 0;
@@ -94,13 +113,7 @@ void CQelPVisualManagerVS2005::OnUpdateSystemColors() {
         clrPressedButtonBorder = Mix(clrHighlightBorder, gd.clrThemeDkShadow, 0.8, 1, 2);
     }
 
-    if (IsFlatColorDisplay()) {
-        MakeSolidBrush(brMenuButtonDropped, Pct(clrBarBackground, 107));
-        MakeSolidBrush(brMenuItemPressed, ThemeSysColor(TS::Window, COLOR_HIGHLIGHT));
-    } else {
-        MakeSolidBrush(brMenuButtonDropped, clrBarBackground);
-        MakeSolidBrush(brMenuItemPressed, clrHighlightPressed);
-    }
+    makeMenuBrushes();
     penComboBorder.DeleteObject();
     if (clrComboBorder != QelNoColor) penComboBorder.CreatePen(PS_SOLID, 1, clrComboBorder);
 

@@ -1,5 +1,6 @@
 // CQelPVisualManagerVS2008: construction, the Vista-look bar colours and the
-// small queries. The look's drawing is not written yet (see the header).
+// small queries. Its bars and menus are drawn in
+// CQelPVisualManagerVS2010Bars.cpp, its tabs in CQelPVisualManagerVS2008Tabs.cpp.
 #include "CQelPDrawManager.h"
 #include "CQelPVisualManagerVS2008.h"
 #include "QelGlobalData.h"

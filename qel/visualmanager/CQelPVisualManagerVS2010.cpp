@@ -1,13 +1,14 @@
 // CQelPVisualManagerVS2010: construction, the fixed palette (slots 14 and
 // 498), the patterned ramp (slot 500) and the small queries. Dialog controls
 // are drawn in CQelPVisualManagerVS2010Dialogs.cpp and
-// CQelPVisualManagerVS2010Controls.cpp; what the look does not draw yet the
-// header says.
+// CQelPVisualManagerVS2010Controls.cpp, bars, tabs, the grid and the ribbon
+// in the files named after them.
 #include "CQelPDrawManager.h"
 #include "CQelPMenuImages.h"
 #include "CQelPVisualManagerVS2010.h"
 #include "QelBaseLookParts.h"
 #include "QelGlobalData.h"
+#include "QelLastActiveFrame.h"
 #include "QelNoColor.h"
 #include "QelP_GRID_COLOR_DATA.h"
 
@@ -164,11 +165,13 @@ void CQelPVisualManagerVS2010::OnFillPatternBackground(CDC* pDC, CRect rect, CWn
     const COLORREF clrOldBack = pDC->GetBkColor();
     const COLORREF clrOldText = pDC->GetTextColor();
 
-    // The ramp's extent: the top-level frame's client area as tall as the
-    // work area, so that it does not move with a child window.
+    // The ramp's extent: the client area of the frame last activated (else
+    // of the window's top-level frame) as tall as the work area, so that it
+    // does not move with a child window and floating windows share it.
     int y0 = rect.top, y1 = rect.bottom;
     if (pWnd != NULL && pWnd->GetSafeHwnd() != NULL) {
-        HWND hFrame = ::GetAncestor(pWnd->GetSafeHwnd(), GA_ROOT);
+        CWnd* pLastFrame = QelLastActiveFrame();
+        HWND hFrame = pLastFrame != NULL ? pLastFrame->GetSafeHwnd() : ::GetAncestor(pWnd->GetSafeHwnd(), GA_ROOT);
         if (hFrame != NULL) {
             RECT rcFrame;
             ::GetClientRect(hFrame, &rcFrame);

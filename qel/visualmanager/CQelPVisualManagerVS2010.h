@@ -185,7 +185,8 @@ protected:
 
 public:
     // Own slot 500: the patterned colour ramp over rect. With a window given
-    // the ramp spans its top-level frame, so neighbouring areas show one ramp.
+    // the ramp spans the frame last activated (QelLastActiveFrame), else the
+    // window's top-level frame, so neighbouring areas show one ramp.
     virtual void OnFillPatternBackground(CDC* pDC, CRect rect, CWnd* pWnd);
 
     // The colour of band i (0 at the bottom, 63 at the top) of the ramp.
