@@ -462,7 +462,7 @@ void CQelPVisualManagerVS2012::OnFillButtonInterior(CDC* pDC, CQelPToolbarButton
         const QelGlobalData& gd = g_QelGlobalData;
         DM dm(*pDC);
         const BOOL bPressed = state == ButtonsIsHighlighted && (IsPressed(pButton) || IsChecked(pButton));
-        dm.DrawRect(rect, bPressed ? gd.clrBtnLight : gd.clrBtnFace, bPressed ? gd.clrBtnDkShadow : gd.clrBtnShadow);
+        dm.DrawRect(rect, bPressed ? gd.clrBtnLight : gd.clrBtnFace, bPressed ? gd.clrBtnShadow : gd.clrBtnDkShadow);
         return;
     }
     if (m_Style == QelVS2012Blue && state == ButtonsIsRegular && pButton->IsKindOf(RUNTIME_CLASS(CCustomizeButton)))
