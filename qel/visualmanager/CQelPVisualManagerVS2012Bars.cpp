@@ -305,7 +305,7 @@ void CQelPVisualManagerVS2012::OnDrawMenuScrollButton(CDC* pDC, CRect rect, BOOL
     rect.top--;
     pDC->FillRect(rect, bIsHighlighted ? &brHighlight : &g_QelGlobalData.brThemeFace);
     const COLORREF clrBack = bIsHighlighted ? clrHighlight : gd.clrThemeFace;
-    // The first direction (up) shows the up arrow.
+    // Scrolling down shows the drop arrow (glyph 0), scrolling up the up arrow.
     const int nGlyph = bIsScrollDown ? CQelPMenuImages::IdArrowDown : CQelPMenuImages::IdArrowUp;
     CQelPMenuImages::DrawCentered(pDC, nGlyph, rect, CQelPMenuImages::GetStateByColor(clrBack, TRUE));
 }
@@ -462,7 +462,7 @@ void CQelPVisualManagerVS2012::OnFillButtonInterior(CDC* pDC, CQelPToolbarButton
         const QelGlobalData& gd = g_QelGlobalData;
         DM dm(*pDC);
         const BOOL bPressed = state == ButtonsIsHighlighted && (IsPressed(pButton) || IsChecked(pButton));
-        dm.DrawRect(rect, bPressed ? gd.clrBtnLight : gd.clrBtnFace, bPressed ? gd.clrBtnDkShadow : gd.clrBtnShadow);
+        dm.DrawRect(rect, bPressed ? gd.clrBtnLight : gd.clrBtnFace, bPressed ? gd.clrBtnShadow : gd.clrBtnDkShadow);
         return;
     }
     if (m_Style == QelVS2012Blue && state == ButtonsIsRegular && pButton->IsKindOf(RUNTIME_CLASS(CCustomizeButton)))

@@ -53,6 +53,16 @@ UINT CaptionButtonCommand(const CQelPFrameCaptionButton* pButton, DWORD dwStyle)
     }
 }
 
+// With the ribbon's backstage view shown, the left border from nTop down,
+// beside the backstage's command column, takes the ribbon background.
+void FillBackstageBorder(CQelPVisualManager* pLook, CDC* pDC, CQelPRibbonBar* pRibbonBar, const CRect& rectFrame,
+                         int nTop, int cxBorder) {
+    if (pRibbonBar == NULL || !pRibbonBar->IsBackstageViewShown() || pRibbonBar->GetBackstageCommandsWidth() <= 0)
+        return;
+    const CRect rectStrip(rectFrame.left, nTop, rectFrame.left + cxBorder, rectFrame.bottom);
+    if (!rectStrip.IsRectEmpty()) pLook->OnFillRibbonBackground(pDC, pRibbonBar, rectStrip);
+}
+
 // The MDI client child of an MDI frame window, or NULL.
 HWND FindMdiClient(HWND hWnd) {
     for (HWND hChild = ::GetWindow(hWnd, GW_CHILD); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
@@ -364,7 +374,14 @@ BOOL CQelPVisualManagerVS2012::OnNcPaint(CWnd* pFrame, const CObList& lstCaption
             OnErasePropertySheetBackground(pDC, pSheet, rectBand, nSeparatorKind);
         }
 
-        if (!bDialog) FillStatusBarBorder(pDC, pFrame, rectFrame, rectWindow.TopLeft(), bActive);
+        // Beside the bars at the bottom and left, as under a ribbon caption:
+        // the status bar's colour unless the ribbon shows its backstage view,
+        // then the ribbon background beside the backstage's command column.
+        if (!bDialog && m_brFrame.GetSafeHandle() == NULL) {
+            const BOOL bBackstage = pRibbonBar != NULL && pRibbonBar->IsBackstageViewShown();
+            if (!bBackstage) FillStatusBarBorder(pDC, pFrame, rectFrame, rectWindow.TopLeft(), bActive);
+            FillBackstageBorder(this, pDC, pRibbonBar, rectFrame, rectCaption.bottom, sizeBorder.cx);
+        }
     }
 
     pDC->SelectClipRgn(NULL);
@@ -449,8 +466,5 @@ void CQelPVisualManagerVS2012::PaintRibbonFrame(CDC* pDC, CWnd* pFrame, CQelPRib
     CRect rectWindow;
     pFrame->GetWindowRect(&rectWindow);
     if (!bBackstage) FillStatusBarBorder(pDC, pFrame, rectFrame, rectWindow.TopLeft(), bActive);
-    if (bBackstage && nCommands > 0) {
-        const CRect rectStrip(rectFrame.left, rectCaption.bottom, rectFrame.left + sizeBorder.cx, rectFrame.bottom);
-        if (!rectStrip.IsRectEmpty()) OnFillRibbonBackground(pDC, pRibbonBar, rectStrip);
-    }
+    FillBackstageBorder(this, pDC, pRibbonBar, rectFrame, rectCaption.bottom, sizeBorder.cx);
 }

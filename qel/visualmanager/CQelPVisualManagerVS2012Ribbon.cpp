@@ -326,6 +326,9 @@ COLORREF CQelPVisualManagerVS2012::OnFillRibbonButton(CDC* pDC, CQelPRibbonButto
     if (!IsFlatColorDisplay()) return CQelPVisualManagerVS2010::OnFillRibbonButton(pDC, pButton);
     const QelGlobalData& gd = g_QelGlobalData;
     if (pDC == NULL || pButton == NULL) return QelNoColor;
+    // A classic menu item (not a quick access copy, not large) is drawn as a
+    // popup-menu row by the button itself: the look fills nothing.
+    if (pButton->IsDefaultMenuLook() && !pButton->IsQATMode() && !pButton->IsLargeImage()) return QelNoColor;
     if (CQelPRibbonEdit* pEdit = DYNAMIC_DOWNCAST(CQelPRibbonEdit, pButton)) {
         const CRect rectEdit = pEdit->GetEditBoxRect();
         const COLORREF clrBack = pEdit->IsDisabled() ? m_clrComboBackDisabled : m_clrComboBack;

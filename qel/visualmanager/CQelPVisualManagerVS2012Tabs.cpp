@@ -119,7 +119,19 @@ void CQelPVisualManagerVS2012::OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL
                        !pTabWnd->IsDialogControl() && !KeepsShapedTabs(pTabWnd) &&
                        (clrTab == QelNoColor || bKeepsColor);
     if (!bFlat) {
+        // The hot tab of an overlapped (OneNote) strip is drawn with the first
+        // hot gradient colour in white, or in the dark style in the face
+        // colour while the tab is active; the member is given back afterwards.
+        const COLORREF clrSavedHot = m_clrHotGradient1;
+        if (TabStyleOf(pTabWnd) == CQelPTabWnd::STYLE_3D_ONENOTE && iTab == pTabWnd->GetHighlightedTab()) {
+            if (m_Style != QelVS2012Dark) {
+                m_clrHotGradient1 = RGB(255, 255, 255);
+            } else if (bIsActive) {
+                m_clrHotGradient1 = gd.clrThemeFace;
+            }
+        }
         CQelPVisualManagerVS2010::OnDrawTab(pDC, rectTab, iTab, bIsActive, pTabWnd);
+        m_clrHotGradient1 = clrSavedHot;
         return;
     }
     const BOOL bDocument = pTabWnd->m_bIsMDITabs;

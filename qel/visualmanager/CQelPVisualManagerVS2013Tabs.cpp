@@ -1,8 +1,8 @@
 // CQelPVisualManagerVS2013, tab windows: the blue style's gradient behind the
 // tool-window tabs and the flatter tool-window tabs (the active tab in the
-// control background, outlined, open towards the content). Document tabs,
-// shaped tab windows and every tab without the flat colours keep the VS2012
-// drawing.
+// control background, outlined, open towards the content), dialog-like strips
+// included. Document tabs, shaped tab windows and every tab without the flat
+// colours keep the VS2012 drawing.
 #include "CQelPBaseTabWnd.h"
 #include "CQelPDrawManager.h"
 #include "CQelPTabWnd.h"
@@ -33,8 +33,9 @@ void CQelPVisualManagerVS2013::OnEraseTabsArea(CDC* pDC, CRect rect, CQelPBaseTa
 }
 
 void CQelPVisualManagerVS2013::OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, CQelPBaseTabWnd* pTabWnd) {
-    if (pDC == NULL || pTabWnd == NULL || !IsFlatColorDisplay() || pTabWnd->IsDialogControl() ||
-        !IsPlainTabWnd(pTabWnd)) {
+    // A dialog-like strip (a property sheet's, outside visual-manager mode)
+    // takes these tabs too, with its own hot fill and idle label.
+    if (pDC == NULL || pTabWnd == NULL || !IsFlatColorDisplay() || !IsPlainTabWnd(pTabWnd)) {
         CQelPVisualManagerVS2012::OnDrawTab(pDC, rectTab, iTab, bIsActive, pTabWnd);
         return;
     }
@@ -44,6 +45,7 @@ void CQelPVisualManagerVS2013::OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL
     }
     const QelGlobalData& gd = g_QelGlobalData;
     const BOOL bBlue = m_Style == QelVS2012Blue;
+    const BOOL bDialogLike = pTabWnd->IsDialogControl();
     const BOOL bAbove = pTabWnd->GetLocation() == CQelPBaseTabWnd::LOCATION_TOP;
     const BOOL bHot = !bIsActive && iTab == pTabWnd->GetHighlightedTab();
 
@@ -54,7 +56,7 @@ void CQelPVisualManagerVS2013::OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL
         pDC->FillSolidRect(rect, m_clrControlBack);
     } else if (bHot) {
         rect.DeflateRect(0, 1);
-        if (bBlue) {
+        if (bBlue && !bDialogLike) {
             pDC->FillSolidRect(rect, CQelPDrawManager::DarkenColor(m_clrMiniFrameBorder, 0.1));
         } else {
             pDC->FillRect(rect, &brHighlight);
@@ -73,7 +75,7 @@ void CQelPVisualManagerVS2013::OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL
     COLORREF clrText = pTabWnd->GetTabTextColor(iTab);
     if (clrText == QelNoColor) {
         if (bBlue) {
-            clrText = bIsActive ? m_clrAccentText : gd.clrThemeLight;
+            clrText = bIsActive ? m_clrAccentText : (bDialogLike ? gd.clrThemeText : gd.clrThemeLight);
         } else {
             clrText = (bIsActive || bHot) ? m_clrAccentText : gd.clrThemeText;
         }

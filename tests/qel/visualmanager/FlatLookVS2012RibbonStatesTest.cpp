@@ -142,6 +142,9 @@ TEST_F(FlatLookVS2012RibbonStates, PlainButtonFillByState) {
         {"lit", TRUE, FALSE, FALSE, FALSE, FALSE, &pLook->brHighlight, QelNoColor},
         {"focused", FALSE, FALSE, FALSE, TRUE, FALSE, &pLook->brHighlight, QelNoColor},
         {"lit and pressed", TRUE, TRUE, FALSE, FALSE, FALSE, &pLook->brHighlightPressed, kOnAccent},
+        // An open button that is not lit keeps the pressed fill: counted at
+        // rest, it would lose every mark of the open menu's owner as soon as
+        // the mouse moves into the menu.
         {"open", FALSE, FALSE, TRUE, FALSE, FALSE, &pLook->brHighlightPressed, kOnAccent},
         {"checked", FALSE, FALSE, FALSE, FALSE, TRUE, &pLook->brHighlightChecked, QelNoColor},
     };
