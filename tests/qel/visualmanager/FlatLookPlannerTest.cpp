@@ -30,7 +30,7 @@ const COLORREF kGrey = RGB(213, 213, 213);
 const COLORREF kPlanner = RGB(205, 230, 247);
 const COLORREF kWash = RGB(235, 245, 251);    // 60 % white over the planner colour
 const COLORREF kDeepen = RGB(160, 201, 229);  // saturation + 0.13, value - 0.07
-const CRect kCaption(0, 0, 60, 20);
+const CRect kPlannerCaption(0, 0, 60, 20);
 
 // A planner control in a visible host; a view of a type is attached to it
 // as it is while it is the control's current view.
@@ -95,23 +95,23 @@ TEST_F(Theme25Planner, MonthAndWeekTodayGetsABandAtTheTop) {
         SCOPED_TRACE(nType == QelPlannerViewMonth ? "month" : "week");
         CQelPPlannerView* pView = planner.View(nType);
         DibCanvas canvas(60, 20, kUntouched);
-        EXPECT_RGB(kDeepen, m_pLook->OnFillPlannerCaption(&canvas.cdc(), pView, kCaption, TRUE, FALSE, FALSE, FALSE));
+        EXPECT_RGB(kDeepen, m_pLook->OnFillPlannerCaption(&canvas.cdc(), pView, kPlannerCaption, TRUE, FALSE, FALSE, FALSE));
         EXPECT_EQ(60 * 3, canvas.Count(kDeepen, CRect(0, 0, 60, 3)));
         EXPECT_EQ(60 * 17, canvas.Count(kUntouched, CRect(0, 3, 60, 20)));
 
         // Selected as well: the rest of the caption takes the selection.
         canvas.Fill(kUntouched);
         EXPECT_RGB(kPlannerHilite,
-                   m_pLook->OnFillPlannerCaption(&canvas.cdc(), pView, kCaption, TRUE, TRUE, FALSE, FALSE));
+                   m_pLook->OnFillPlannerCaption(&canvas.cdc(), pView, kPlannerCaption, TRUE, TRUE, FALSE, FALSE));
         EXPECT_RGB(kDeepen, canvas.Pixel(30, 2));
         EXPECT_EQ(60 * 17, canvas.Count(kPlannerAccent, CRect(0, 3, 60, 20)));
 
         // Another day, not selected: nothing drawn; selected: one pixel short.
         canvas.Fill(kUntouched);
         EXPECT_RGB(kPlannerText,
-                   m_pLook->OnFillPlannerCaption(&canvas.cdc(), pView, kCaption, FALSE, FALSE, FALSE, FALSE));
+                   m_pLook->OnFillPlannerCaption(&canvas.cdc(), pView, kPlannerCaption, FALSE, FALSE, FALSE, FALSE));
         EXPECT_EQ(0, canvas.CountOther(kUntouched));
-        m_pLook->OnFillPlannerCaption(&canvas.cdc(), pView, kCaption, FALSE, TRUE, FALSE, FALSE);
+        m_pLook->OnFillPlannerCaption(&canvas.cdc(), pView, kPlannerCaption, FALSE, TRUE, FALSE, FALSE);
         EXPECT_EQ(60 * 19, canvas.Count(kPlannerAccent, CRect(0, 0, 60, 19)));
         EXPECT_EQ(60, canvas.Count(kUntouched, CRect(0, 19, 60, 20)));
     }
@@ -122,11 +122,11 @@ TEST_F(Theme25Planner, CaptionBarsFillTodayDeepenedAndOtherDaysWashed) {
     m_pLook->SetPlannerCaptionBottom(TRUE);
     DibCanvas canvas(60, 20, kUntouched);
     EXPECT_RGB(kPlannerHilite,
-               m_pLook->OnFillPlannerCaption(&canvas.cdc(), pMonth, kCaption, TRUE, FALSE, FALSE, FALSE));
+               m_pLook->OnFillPlannerCaption(&canvas.cdc(), pMonth, kPlannerCaption, TRUE, FALSE, FALSE, FALSE));
     EXPECT_EQ(60 * 20, canvas.Count(kDeepen));
     canvas.Fill(kUntouched);
     EXPECT_RGB(kPlannerText,
-               m_pLook->OnFillPlannerCaption(&canvas.cdc(), pMonth, kCaption, FALSE, FALSE, FALSE, FALSE));
+               m_pLook->OnFillPlannerCaption(&canvas.cdc(), pMonth, kPlannerCaption, FALSE, FALSE, FALSE, FALSE));
     EXPECT_EQ(60 * 19, canvas.Count(kWash, CRect(0, 0, 60, 19)));
     EXPECT_RGB(kUntouched, canvas.Pixel(30, 19));
 }
@@ -248,10 +248,10 @@ TEST_F(Theme25Planner, AControlsOwnColourIsWashedAndDeepened) {
     const COLORREF clrDeep = RGB(182, 75, 22);    // HSV (20, 0.75 + 0.13, 0.784 - 0.07)
     CQelPPlannerView* pMonth = planner.View(QelPlannerViewMonth);
     DibCanvas canvas(60, 20, kUntouched);
-    m_pLook->OnDrawPlannerHeader(&canvas.cdc(), pMonth, kCaption);
+    m_pLook->OnDrawPlannerHeader(&canvas.cdc(), pMonth, kPlannerCaption);
     EXPECT_TRUE(NearColor(clrWash, canvas.Pixel(30, 10))) << Rgb(canvas.Pixel(30, 10));
     canvas.Fill(kUntouched);
-    const COLORREF clrText = m_pLook->OnFillPlannerCaption(&canvas.cdc(), pMonth, kCaption, TRUE, FALSE, FALSE, FALSE);
+    const COLORREF clrText = m_pLook->OnFillPlannerCaption(&canvas.cdc(), pMonth, kPlannerCaption, TRUE, FALSE, FALSE, FALSE);
     EXPECT_TRUE(NearColor(clrDeep, clrText)) << Rgb(clrText);
     EXPECT_TRUE(NearColor(clrDeep, canvas.Pixel(30, 1))) << Rgb(canvas.Pixel(30, 1));
     CQelPAppointment app(COleDateTime(2024, 3, 4, 9, 0, 0), COleDateTime(2024, 3, 4, 10, 0, 0), L"");
@@ -280,7 +280,7 @@ TEST_F(FlatLookTest, TheVS2012PlannerRows) {
     CQelPPlannerView* pWeek = planner.View(QelPlannerViewWeek);
     DibCanvas canvas(60, 20, kUntouched);
     EXPECT_RGB(RGB(255, 255, 255),
-               pLook->OnFillPlannerCaption(&canvas.cdc(), pWeek, kCaption, TRUE, FALSE, FALSE, FALSE));
+               pLook->OnFillPlannerCaption(&canvas.cdc(), pWeek, kPlannerCaption, TRUE, FALSE, FALSE, FALSE));
     EXPECT_RGB(pLook->m_clrPlannerTodayLine, canvas.Pixel(0, 0));
     EXPECT_RGB(pLook->m_clrPlannerTodayBack, canvas.Pixel(30, 10));
     EXPECT_EQ(0xCE76EB5Cu, pLook->GetPlannerDrawFlags());
@@ -288,7 +288,7 @@ TEST_F(FlatLookTest, TheVS2012PlannerRows) {
 
     pLook->SetPlannerCellState(TRUE, TRUE);
     canvas.Fill(kUntouched);
-    pLook->OnFillPlannerCell(&canvas.cdc(), pWeek, kCaption, TRUE);
+    pLook->OnFillPlannerCell(&canvas.cdc(), pWeek, kPlannerCaption, TRUE);
     EXPECT_RGB(CQelPVisualManagerVS2012::m_clrAccent, canvas.Pixel(30, 10));
     EXPECT_RGB(pLook->m_clrPlannerTodayLine, canvas.Pixel(0, 0));  // today's frame outside day views
 
@@ -308,18 +308,18 @@ TEST_F(FlatLookTest, TheXPPlannerRows) {
     CQelPPlannerView* pWeek = planner.View(QelPlannerViewWeek);
     DibCanvas canvas(60, 20, kUntouched);
     EXPECT_RGB(g_QelGlobalData.clrBtnText,
-               pLook->OnFillPlannerCaption(&canvas.cdc(), pWeek, kCaption, TRUE, FALSE, FALSE, FALSE));
+               pLook->OnFillPlannerCaption(&canvas.cdc(), pWeek, kPlannerCaption, TRUE, FALSE, FALSE, FALSE));
     EXPECT_EQ(58 * 17, canvas.Count(pLook->clrHighlight, CRect(1, 1, 59, 18)));
     EXPECT_EQ(58, canvas.Count(pLook->clrHighlightBorder, CRect(1, 18, 59, 19)));
     EXPECT_EQ(60 + 60 + 18 + 18, canvas.Count(kUntouched));
 
     DibCanvas other(60, 20, kUntouched), base(60, 20, kUntouched);
-    EXPECT_EQ(pLook->CQelPVisualManager::OnFillPlannerCaption(&base.cdc(), pWeek, kCaption, FALSE, TRUE, FALSE, FALSE),
-              pLook->OnFillPlannerCaption(&other.cdc(), pWeek, kCaption, FALSE, TRUE, FALSE, FALSE));
+    EXPECT_EQ(pLook->CQelPVisualManager::OnFillPlannerCaption(&base.cdc(), pWeek, kPlannerCaption, FALSE, TRUE, FALSE, FALSE),
+              pLook->OnFillPlannerCaption(&other.cdc(), pWeek, kPlannerCaption, FALSE, TRUE, FALSE, FALSE));
     EXPECT_TRUE(other.SameColors(base));
 
     canvas.Fill(kUntouched);
-    pLook->OnDrawPlannerTimeLine(&canvas.cdc(), pWeek, kCaption);
+    pLook->OnDrawPlannerTimeLine(&canvas.cdc(), pWeek, kPlannerCaption);
     EXPECT_EQ(60 * 19, canvas.Count(pLook->clrHighlight, CRect(0, 0, 60, 19)));
     EXPECT_EQ(60, canvas.Count(pLook->clrSeparator, CRect(0, 19, 60, 20)));
 }
@@ -338,7 +338,7 @@ TEST_F(FlatLookTest, The2003PlannerRows) {
     for (BOOL bHorz : {FALSE, TRUE}) {
         DibCanvas canvas(60, 20, kUntouched);
         EXPECT_RGB(g_QelGlobalData.clrBtnText,
-                   pLook->OnFillPlannerCaption(&canvas.cdc(), pDay, kCaption, TRUE, FALSE, FALSE, bHorz));
+                   pLook->OnFillPlannerCaption(&canvas.cdc(), pDay, kPlannerCaption, TRUE, FALSE, FALSE, bHorz));
         EXPECT_EQ(58, canvas.Count(pLook->clrPlannerCaptionBorder, CRect(1, 18, 59, 19)));
         // The gradient runs between the two colours from one end to the other.
         const COLORREF a = bHorz ? canvas.Pixel(30, 1) : canvas.Pixel(1, 10);
@@ -366,7 +366,7 @@ TEST_F(FlatLookTest, The2003PlannerRows) {
     EXPECT_RGB(RGB(190, 95, 38), pLook->GetPlannerHourLineColor(pDay, FALSE, FALSE));
 
     DibCanvas line(60, 20, kUntouched);
-    pLook->OnDrawPlannerTimeLine(&line.cdc(), pDay, kCaption);
+    pLook->OnDrawPlannerTimeLine(&line.cdc(), pDay, kPlannerCaption);
     EXPECT_EQ(60, line.Count(pLook->clrPlannerCaptionBorder, CRect(0, 19, 60, 20)));
     EXPECT_EQ(0, line.Count(kUntouched));
 }
