@@ -18,6 +18,7 @@
 #include "CQelPRibbonEdit.h"
 #include "CQelPRibbonPanel.h"
 #include "CQelPRibbonProgressBar.h"
+#include "CQelPRibbonRecentFilesList.h"
 #include "CQelPRibbonSlider.h"
 #include "CQelPToolBarImages.h"
 #include "CQelPVisualManager.h"
@@ -214,13 +215,20 @@ void CQelPVisualManager::OnDrawRibbonDefaultPanelButtonFrame(CDC* pDC, CQelPBase
     CQelPMenuImages::DrawCentered(pDC, CQelPMenuImages::IdArrowDown, rect, CQelPMenuImages::ImageBlack);
 }
 
-// A highlighted or focused item in the highlight; the out state is 1, or 0
-// when the highlight text is light in every channel.
+// A file's pin under the mouse in the highlight, the row left as it is; else
+// a highlighted or focused item in the highlight. The pin is asked first: the
+// mouse is over it only while its item is highlighted. The out state is 1, or
+// 0 when the highlight text is light in every channel.
 COLORREF CQelPVisualManager::OnFillRibbonRecentFileButton(CDC* pDC, CQelPBaseRibbonElement* pButton, int& nState) {
     QelGlobalData& gd = g_QelGlobalData;
     const COLORREF clrText = gd.clrTextHilite;
     nState = GetRValue(clrText) > 192 && GetGValue(clrText) > 192 && GetBValue(clrText) > 192 ? 0 : 1;
     if (pDC == NULL || pButton == NULL) return QelNoColor;
+    CQelPRecentFileButton* pFile = DYNAMIC_DOWNCAST(CQelPRecentFileButton, pButton);
+    if (pFile != NULL && pFile->IsPinHighlighted()) {
+        pDC->FillRect(pFile->GetPinRect(), &gd.brHilite);
+        return QelNoColor;
+    }
     if (pButton->IsHighlighted() || pButton->IsFocused()) {
         pDC->FillRect(pButton->GetRect(), &gd.brHilite);
         return gd.clrTextHilite;
