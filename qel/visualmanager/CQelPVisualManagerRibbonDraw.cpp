@@ -303,15 +303,15 @@ void CQelPVisualManager::OnDrawRibbonPanelCaption(CDC* pDC, CQelPRibbonPanel* pP
 
 // ---- Placeholder image, slider and progress bar ----
 
-// A circle of radius ScaleByDPI(5) at the centre: a plain brush at 8 bits and
-// in high contrast, else a green disc with a darker outline.
+// A circle of radius ScaleByDPI(5) at the centre: a plain brush at 8 bits, in
+// high contrast and on Windows 9x, else a green disc with a darker outline.
 void CQelPVisualManager::OnDrawDropDownArrow(CDC* pDC, CRect rect, BOOL bDisabled) {
     if (pDC == NULL) return;
     const QelGlobalData& gd = g_QelGlobalData;
     const int r = g_QelGlobalUtils.ScaleByDPI(5);
     const CPoint pt = rect.CenterPoint();
     CRect rectCircle(pt.x - r, pt.y - r, pt.x + r, pt.y + r);
-    if (IsLowColor()) {
+    if (IsLowColor() || gd.bIsWin9x) {
         CBrush brush(bDisabled ? gd.clrGrayedText : RGB(0, 127, 0));
         CBrush* pOldBrush = pDC->SelectObject(&brush);
         CPen* pOldPen = (CPen*)pDC->SelectStockObject(NULL_PEN);

@@ -37,8 +37,8 @@ TEST_F(BaseLookRecentFilePin, PinUnderTheMouseIsLitAndFramedAlone) {
         const char* name;
         BOOL bHighlighted;
         CPoint ptMouse;
-        CRect rectLit;      // filled with the highlight; empty: nothing
-        COLORREF clrText;   // the fill's answer
+        CRect rectLit;     // filled with the highlight; empty: nothing
+        COLORREF clrText;  // the fill's answer
     };
     const Case cases[] = {
         {"mouse over the pin", TRUE, ptOverPin, rectPin, QelNoColor},
