@@ -44,8 +44,7 @@ TEST_F(FlatLookXPRibbonPanelText, TextFollowsTheHotHighlight) {
         look.brHighlightPressed.CreateSolidBrush(c.clrPressed);
         launch.SetPressed(c.bPressed);
         DibCanvas canvas(80, 42, kUntouched);
-        EXPECT_RGB(c.clrText, look.OnDrawRibbonPanel(&canvas.cdc(), &panel, rectPanel, CRect(2, 30, 78, 40)))
-            << c.name;
+        EXPECT_RGB(c.clrText, look.OnDrawRibbonPanel(&canvas.cdc(), &panel, rectPanel, CRect(2, 30, 78, 40))) << c.name;
         EXPECT_RGB(c.clrFill, canvas.Pixel(20, 20)) << c.name;
     }
     launch.SetHighlighted(FALSE);
