@@ -10,6 +10,7 @@
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonPanel.h"
+#include "CQelPRibbonRecentFilesList.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
@@ -227,9 +228,13 @@ void CQelPVisualManager::OnDrawRibbonMenuArrow(CDC* pDC, CQelPBaseRibbonElement*
 
 // ---- Frames, separators and checks ----
 
+// A raised frame around a file's pin under the mouse, else around a
+// highlighted item.
 void CQelPVisualManager::OnDrawRibbonRecentFileButtonBorder(CDC* pDC, CQelPBaseRibbonElement* pButton) {
     if (pDC == NULL || pButton == NULL || !pButton->IsHighlighted()) return;
-    pDC->Draw3dRect(pButton->GetRect(), g_QelGlobalData.clrThemeHilite, g_QelGlobalData.clrThemeShadow);
+    CQelPRecentFileButton* pFile = DYNAMIC_DOWNCAST(CQelPRecentFileButton, pButton);
+    const CRect rect = pFile != NULL && pFile->IsPinHighlighted() ? pFile->GetPinRect() : pButton->GetRect();
+    pDC->Draw3dRect(rect, g_QelGlobalData.clrThemeHilite, g_QelGlobalData.clrThemeShadow);
 }
 
 void CQelPVisualManager::OnDrawRibbonMenuCheckFrame(CDC* pDC, CQelPBaseRibbonElement* /*pButton*/, CRect rect) {

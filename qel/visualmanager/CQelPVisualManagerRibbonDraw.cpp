@@ -18,6 +18,7 @@
 #include "CQelPRibbonEdit.h"
 #include "CQelPRibbonPanel.h"
 #include "CQelPRibbonProgressBar.h"
+#include "CQelPRibbonRecentFilesList.h"
 #include "CQelPRibbonSlider.h"
 #include "CQelPToolBarImages.h"
 #include "CQelPVisualManager.h"
@@ -214,13 +215,20 @@ void CQelPVisualManager::OnDrawRibbonDefaultPanelButtonFrame(CDC* pDC, CQelPBase
     CQelPMenuImages::DrawCentered(pDC, CQelPMenuImages::IdArrowDown, rect, CQelPMenuImages::ImageBlack);
 }
 
-// A highlighted or focused item in the highlight; the out state is 1, or 0
-// when the highlight text is light in every channel.
+// A file's pin under the mouse in the highlight, the row left as it is; else
+// a highlighted or focused item in the highlight. The pin is asked first: the
+// mouse is over it only while its item is highlighted. The out state is 1, or
+// 0 when the highlight text is light in every channel.
 COLORREF CQelPVisualManager::OnFillRibbonRecentFileButton(CDC* pDC, CQelPBaseRibbonElement* pButton, int& nState) {
     QelGlobalData& gd = g_QelGlobalData;
     const COLORREF clrText = gd.clrTextHilite;
     nState = GetRValue(clrText) > 192 && GetGValue(clrText) > 192 && GetBValue(clrText) > 192 ? 0 : 1;
     if (pDC == NULL || pButton == NULL) return QelNoColor;
+    CQelPRecentFileButton* pFile = DYNAMIC_DOWNCAST(CQelPRecentFileButton, pButton);
+    if (pFile != NULL && pFile->IsPinHighlighted()) {
+        pDC->FillRect(pFile->GetPinRect(), &gd.brHilite);
+        return QelNoColor;
+    }
     if (pButton->IsHighlighted() || pButton->IsFocused()) {
         pDC->FillRect(pButton->GetRect(), &gd.brHilite);
         return gd.clrTextHilite;
@@ -295,15 +303,15 @@ void CQelPVisualManager::OnDrawRibbonPanelCaption(CDC* pDC, CQelPRibbonPanel* pP
 
 // ---- Placeholder image, slider and progress bar ----
 
-// A circle of radius ScaleByDPI(5) at the centre: a plain brush at 8 bits and
-// in high contrast, else a green disc with a darker outline.
+// A circle of radius ScaleByDPI(5) at the centre: a plain brush at 8 bits, in
+// high contrast and on Windows 9x, else a green disc with a darker outline.
 void CQelPVisualManager::OnDrawDropDownArrow(CDC* pDC, CRect rect, BOOL bDisabled) {
     if (pDC == NULL) return;
     const QelGlobalData& gd = g_QelGlobalData;
     const int r = g_QelGlobalUtils.ScaleByDPI(5);
     const CPoint pt = rect.CenterPoint();
     CRect rectCircle(pt.x - r, pt.y - r, pt.x + r, pt.y + r);
-    if (IsLowColor()) {
+    if (IsLowColor() || gd.bIsWin9x) {
         CBrush brush(bDisabled ? gd.clrGrayedText : RGB(0, 127, 0));
         CBrush* pOldBrush = pDC->SelectObject(&brush);
         CPen* pOldPen = (CPen*)pDC->SelectStockObject(NULL_PEN);

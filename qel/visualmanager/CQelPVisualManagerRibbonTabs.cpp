@@ -22,9 +22,11 @@
 
 namespace {
 
-BOOL IsLowColorDisplay() {
+// The application button is drawn with a plain GDI brush and pen: at 8 bits
+// per pixel or less, in high contrast and on Windows 9x.
+BOOL IsPlainGdiDisplay() {
     const QelGlobalData& gd = g_QelGlobalData;
-    return gd.nBitsPerPixel <= 8 || gd.IsHighContrastScheme();
+    return gd.nBitsPerPixel <= 8 || gd.IsHighContrastScheme() || gd.bIsWin9x;
 }
 
 // The ribbon bar that shows the category, or NULL.
@@ -66,7 +68,7 @@ void CQelPVisualManager::OnDrawRibbonMainPanelFrame(CDC* pDC, CQelPRibbonButton*
     const COLORREF clrFill =
         pButton->IsPressed() || (pButton->IsHighlighted() && pButton->IsFocused()) ? gd.clrThemeLight : gd.clrThemeFace;
     const COLORREF clrLine = bLit ? gd.clrThemeDkShadow : gd.clrThemeShadow;
-    if (IsLowColorDisplay()) {
+    if (IsPlainGdiDisplay()) {
         CBrush brush(clrFill);
         CPen pen(PS_SOLID, 1, clrLine);
         CBrush* pOldBrush = pDC->SelectObject(&brush);

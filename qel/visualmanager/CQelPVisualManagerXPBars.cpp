@@ -439,12 +439,16 @@ void CQelPVisualManagerXP::OnHighlightRarelyUsedMenuItems(CDC* pDC, CRect rect) 
 // ---------------------------------------------------------------------------
 // Toolbar and menu buttons (slots 52-54, 67, 68, 73, 488)
 
+// Only pressed and hot buttons are filled (a checked button is drawn in the
+// pressed state outside customization); a button that is not an item of a
+// popup menu only while the look frames every checked button.
 void CQelPVisualManagerXP::OnFillButtonInterior(CDC* pDC, CQelPToolbarButton* pButton, CRect rect,
                                                 QelButtonState state) {
     if (pDC == NULL || pButton == NULL) return;
+    if (state != ButtonsIsPressed && state != ButtonsIsHighlighted) return;
     const BOOL bMenuItem = IsMenuItem(pButton);
     const BOOL bChecked = IsChecked(pButton);
-    if (state == ButtonsIsRegular && !(bChecked && !bMenuItem && m_bFrameAllCheckedButtons)) return;
+    if (!bMenuItem && !m_bFrameAllCheckedButtons) return;
 
     CBrush* pBrush = &brHighlight;
     if (!bMenuItem && IsPressed(pButton)) pBrush = &brHighlightPressed;

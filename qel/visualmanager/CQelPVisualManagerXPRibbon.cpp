@@ -48,8 +48,9 @@ void CQelPVisualManagerXP::OnDrawRibbonCategoryScroll(CDC* pDC, CQelPBaseRibbonE
 }
 
 // A collapsed panel takes the ribbon background over its caption; a panel
-// whose launch button is hot the hot (or pressed) fill with text readable on
-// it; a highlighted panel is lightened to 105 %; then a double frame.
+// whose launch button is hot the hot (or pressed) fill, its text white or
+// black by the hot highlight as every text on a highlight of this look; a
+// highlighted panel is lightened to 105 %; then a double frame.
 COLORREF CQelPVisualManagerXP::OnDrawRibbonPanel(CDC* pDC, CQelPRibbonPanel* pPanel, CRect rectPanel,
                                                  CRect rectCaption) {
     const QelGlobalData& gd = g_QelGlobalData;
@@ -57,9 +58,8 @@ COLORREF CQelPVisualManagerXP::OnDrawRibbonPanel(CDC* pDC, CQelPRibbonPanel* pPa
     if (pPanel->IsCollapsed()) return OnFillRibbonBackground(pDC, NULL, rectCaption);
     CQelPRibbonLaunchButton& launch = pPanel->GetLaunchButton();
     if (launch.IsHighlighted()) {
-        const BOOL bPressed = launch.IsPressed();
-        OnFillHighlightedArea(pDC, rectPanel, bPressed ? &brHighlightPressed : &brHighlight, NULL);
-        return TextOnHighlight(bPressed ? clrHighlightPressed : clrHighlight);
+        OnFillHighlightedArea(pDC, rectPanel, launch.IsPressed() ? &brHighlightPressed : &brHighlight, NULL);
+        return TextOnHighlight(clrHighlight);
     }
     if (pPanel->IsPanelHighlighted()) {
         CQelPDrawManager dm(*pDC);

@@ -193,7 +193,8 @@ TEST_F(FlatLookItemStrip, Theme25OutlookBarPaneBackground) {
 }
 
 // At 8 bits per pixel and in high contrast the strip rows draw as the XP
-// look's (texts and arrows then in the system colours), the tasks pane as the
+// look's (marked texts and arrows then in the system colour at 8 bits, black
+// in high contrast above 8 bits), the tasks pane as the
 // base look's and the header cell as the 2003 look's (the HEADER visual
 // style's item while it is open, else the base cell).
 TEST_F(FlatLookItemStrip, WithoutFlatColoursRowsDrawAsTheirFallback) {
@@ -221,7 +222,8 @@ TEST_F(FlatLookItemStrip, WithoutFlatColoursRowsDrawAsTheirFallback) {
             xp.OnDrawItemStripArrow(&x2.cdc(), &strip, &item, StripPart, nState, QelNoColor);
             EXPECT_TRUE(f2.SameColors(x2)) << "text and arrow, state " << nState;
             if (nState != 0)
-                EXPECT_GT(f2.Count(::GetSysColor(COLOR_HIGHLIGHTTEXT)), 0) << "system colour, state " << nState;
+                EXPECT_GT(f2.Count(nCase == 0 ? ::GetSysColor(COLOR_HIGHLIGHTTEXT) : RGB(0, 0, 0)), 0)
+                    << "marked colour, state " << nState;
         }
         DibCanvas f3(80, 30, kUntouched), b3(80, 30, kUntouched);
         EXPECT_EQ(base.OnFillItemStripBackground(&b3.cdc(), &strip, StripPart),
