@@ -1,5 +1,9 @@
 // The workspace: registry state of the application's user interface and the
 // process-wide managers it creates and owns.
+#include <afxwin.h>
+
+#include <shellapi.h>
+
 #include "CQelPContextMenuManager.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPKeyboardManager.h"
@@ -375,12 +379,34 @@ BOOL CQelPWorkspace::StoreWindowPlacement(const CRect& rectNormal, int nFlags, i
     return reg->WriteRect(kMainWindowRect, rect) && reg->WriteInt(kFlags, nFlags) && reg->WriteInt(kShowCmd, nShowCmd);
 }
 
+CQelPWorkspace::CommandLineFn CQelPWorkspace::m_pfnGetCommandLine = ::GetCommandLineW;
+
+namespace {
+// Whether the command line asks the program to run embedded or automated: an
+// argument after the program's name that is the flag "Embedding" or
+// "Automation" behind '/' or '-', compared ignoring case, as the class
+// library's command-line parsing reads flags. A file name that merely
+// contains such a word is no flag.
+BOOL RunsEmbeddedOrAutomated(LPCWSTR lpszCommandLine) {
+    if (lpszCommandLine == NULL || *lpszCommandLine == 0) return FALSE;
+    int nArgs = 0;
+    LPWSTR* ppArgs = ::CommandLineToArgvW(lpszCommandLine, &nArgs);
+    if (ppArgs == NULL) return FALSE;
+    BOOL bServer = FALSE;
+    for (int i = 1; i < nArgs && !bServer; ++i) {
+        LPCWSTR lpszArg = ppArgs[i];
+        if (lpszArg[0] != L'/' && lpszArg[0] != L'-') continue;
+        bServer = ::lstrcmpiW(lpszArg + 1, L"Embedding") == 0 || ::lstrcmpiW(lpszArg + 1, L"Automation") == 0;
+    }
+    ::LocalFree(ppArgs);
+    return bServer;
+}
+}  // namespace
+
 BOOL CQelPWorkspace::ReloadWindowPlacement(CWnd* pFrame) {
     if (pFrame == NULL || pFrame->GetSafeHwnd() == NULL) return FALSE;
     // A program started to serve OLE requests keeps its placement.
-    LPCWSTR cmdLine = ::GetCommandLineW();
-    if (cmdLine != NULL && (wcsstr(cmdLine, L"/Embedding") || wcsstr(cmdLine, L"-Embedding") ||
-                            wcsstr(cmdLine, L"/Automation") || wcsstr(cmdLine, L"-Automation")))
+    if (RunsEmbeddedOrAutomated(m_pfnGetCommandLine != NULL ? m_pfnGetCommandLine() : ::GetCommandLineW()))
         return FALSE;
     CRect rectNormal;
     int nFlags = 0, nShowCmd = 0;

@@ -65,6 +65,10 @@ public:
     // Applies the stored placement to the frame (not when the program runs
     // embedded or automated); TRUE when applied.
     virtual BOOL ReloadWindowPlacement(CWnd* pFrame);
+    // The command line ReloadWindowPlacement parses (GetCommandLineW; tests
+    // give their own).
+    typedef LPWSTR(WINAPI* CommandLineFn)();
+    static CommandLineFn m_pfnGetCommandLine;
 
     // -1 before a state with a version was read; 0x190100 for 25/10.
     int GetDataVersion() const;
