@@ -52,8 +52,8 @@ TEST(WorkspacePlacementCommandLine, OnlyTheServerFlagsKeepThePlacement) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.lpszCommandLine);
         CWnd frame;
-        ASSERT_TRUE(frame.CreateEx(0, AfxRegisterWndClass(0), L"frame", WS_OVERLAPPEDWINDOW, 100, 100, 200, 100,
-                                   NULL, NULL));
+        ASSERT_TRUE(
+            frame.CreateEx(0, AfxRegisterWndClass(0), L"frame", WS_OVERLAPPEDWINDOW, 100, 100, 200, 100, NULL, NULL));
         BOOL bApplied = FALSE;
         {
             CommandLineScope cmdline(c.lpszCommandLine);
