@@ -78,6 +78,9 @@ CQelPWorkspace::~CQelPWorkspace() {
 
 CString CQelPWorkspace::GetRegSectionPath(LPCTSTR szSectionAdd) {
     CString path = BuildRegistryPath(m_strRegSection);
+    // Without the application's registry path the state has no place: a
+    // sub-section alone would name a key at the root of the user's hive.
+    if (path.IsEmpty()) return path;
     if (szSectionAdd != NULL && *szSectionAdd != 0) {
         path += szSectionAdd;
         path += _T("\\");

@@ -40,7 +40,8 @@ public:
     // Runs the double-click command of a view (or beeps when it has none).
     virtual BOOL OnViewDoubleClick(CWnd* pWnd, int iViewId);
     virtual BOOL ShowPopupMenu(UINT uiMenuResId, const CPoint& point, CWnd* pWnd);
-    // P of the section, with the postfix and one backslash appended when given.
+    // P of the section, with the postfix and one backslash appended when given;
+    // empty (also with a postfix) when the application has no registry path.
     virtual CString GetRegSectionPath(LPCTSTR szSectionAdd = _T(""));
     // WinHelp with the window, the application's help file, HELP_CONTEXTMENU and
     // the ids; its answer, or FALSE without a help file.
