@@ -200,6 +200,15 @@ BOOL CQelPWorkspace::CleanState(LPCTSTR lpszSectionName) {
     return reg != NULL && reg->DeleteKey(path);
 }
 
+namespace {
+// A pinned list read whole replaces the kept one; a missing or damaged value
+// leaves the kept list as it was (the store's read empties what it reads into).
+void ReadPinnedList(CQelPRegistry& reg, LPCTSTR lpszValue, CStringArray& arrPinned) {
+    CStringArray arrRead;
+    if (reg.ReadStringArray(lpszValue, arrRead)) arrPinned.Copy(arrRead);
+}
+}  // namespace
+
 BOOL CQelPWorkspace::LoadState(LPCTSTR lpszSectionName, CQelPFrameImpl* pFrameImpl) {
     if (lpszSectionName != NULL) m_strRegSection = lpszSectionName;
     CString path = GetRegSectionPath();
@@ -222,8 +231,8 @@ BOOL CQelPWorkspace::LoadState(LPCTSTR lpszSectionName, CQelPFrameImpl* pFrameIm
             // the root needs a store of its own.
             CQelPRegistry* pinned = bVersion ? reg : rootHolder.Create(FALSE, TRUE);
             if (pinned != NULL && pinned->Open(GetRegSectionPath(kPinnedKey))) {
-                pinned->ReadStringArray(kPinnedFiles, m_arrPinnedFiles);
-                pinned->ReadStringArray(kPinnedFolders, m_arrPinnedFolders);
+                ReadPinnedList(*pinned, kPinnedFiles, m_arrPinnedFiles);
+                ReadPinnedList(*pinned, kPinnedFolders, m_arrPinnedFolders);
             }
         }
     }
