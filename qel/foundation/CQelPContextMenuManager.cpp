@@ -9,6 +9,7 @@
 #include "CQelPRegistry.h"
 #include "CQelPTearOffManager.h"
 #include "CQelPWorkspace.h"
+#include "QelGlobalData.h"
 
 IMPLEMENT_DYNAMIC(CQelPContextMenuManager, CObject)
 
@@ -165,9 +166,10 @@ CQelPPopupMenu* CQelPContextMenuManager::ShowPopupMenu(HMENU hmenuPopup, int x, 
             pWndOwner = pWndOwner->GetParent();
     }
     CQelPPopupMenu* pPopupMenu = new CQelPPopupMenu;
-    // The registered menus belong to the manager: the popup only borrows them.
-    pPopupMenu->SetAutoDestroy(FALSE);
-    (void)bAutoDestroy;
+    // The popup leaves the menu handle to its caller when it closes; only on
+    // NT4 does a call without bAutoDestroy hand the handle to the popup, which
+    // destroys it with itself.
+    pPopupMenu->SetAutoDestroy(g_QelGlobalData.bIsNT4 && !bAutoDestroy);
     pPopupMenu->SetMessageWnd(pWndOwner);
     pPopupMenu->m_hwndNotify = pWndOwner != NULL ? pWndOwner->GetSafeHwnd() : NULL;
     pPopupMenu->SetTrackMode(m_bTrackMode);

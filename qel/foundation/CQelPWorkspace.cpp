@@ -1,5 +1,9 @@
 // The workspace: registry state of the application's user interface and the
 // process-wide managers it creates and owns.
+#include <afxwin.h>
+
+#include <shellapi.h>
+
 #include "CQelPContextMenuManager.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPKeyboardManager.h"
@@ -74,6 +78,9 @@ CQelPWorkspace::~CQelPWorkspace() {
 
 CString CQelPWorkspace::GetRegSectionPath(LPCTSTR szSectionAdd) {
     CString path = BuildRegistryPath(m_strRegSection);
+    // Without the application's registry path the state has no place: a
+    // sub-section alone would name a key at the root of the user's hive.
+    if (path.IsEmpty()) return path;
     if (szSectionAdd != NULL && *szSectionAdd != 0) {
         path += szSectionAdd;
         path += _T("\\");
@@ -193,6 +200,15 @@ BOOL CQelPWorkspace::CleanState(LPCTSTR lpszSectionName) {
     return reg != NULL && reg->DeleteKey(path);
 }
 
+namespace {
+// A pinned list read whole replaces the kept one; a missing or damaged value
+// leaves the kept list as it was (the store's read empties what it reads into).
+void ReadPinnedList(CQelPRegistry& reg, LPCTSTR lpszValue, CStringArray& arrPinned) {
+    CStringArray arrRead;
+    if (reg.ReadStringArray(lpszValue, arrRead)) arrPinned.Copy(arrRead);
+}
+}  // namespace
+
 BOOL CQelPWorkspace::LoadState(LPCTSTR lpszSectionName, CQelPFrameImpl* pFrameImpl) {
     if (lpszSectionName != NULL) m_strRegSection = lpszSectionName;
     CString path = GetRegSectionPath();
@@ -215,8 +231,8 @@ BOOL CQelPWorkspace::LoadState(LPCTSTR lpszSectionName, CQelPFrameImpl* pFrameIm
             // the root needs a store of its own.
             CQelPRegistry* pinned = bVersion ? reg : rootHolder.Create(FALSE, TRUE);
             if (pinned != NULL && pinned->Open(GetRegSectionPath(kPinnedKey))) {
-                pinned->ReadStringArray(kPinnedFiles, m_arrPinnedFiles);
-                pinned->ReadStringArray(kPinnedFolders, m_arrPinnedFolders);
+                ReadPinnedList(*pinned, kPinnedFiles, m_arrPinnedFiles);
+                ReadPinnedList(*pinned, kPinnedFolders, m_arrPinnedFolders);
             }
         }
     }
@@ -375,12 +391,34 @@ BOOL CQelPWorkspace::StoreWindowPlacement(const CRect& rectNormal, int nFlags, i
     return reg->WriteRect(kMainWindowRect, rect) && reg->WriteInt(kFlags, nFlags) && reg->WriteInt(kShowCmd, nShowCmd);
 }
 
+CQelPWorkspace::CommandLineFn CQelPWorkspace::m_pfnGetCommandLine = ::GetCommandLineW;
+
+namespace {
+// Whether the command line asks the program to run embedded or automated: an
+// argument after the program's name that is the flag "Embedding" or
+// "Automation" behind '/' or '-', compared ignoring case, as the class
+// library's command-line parsing reads flags. A file name that merely
+// contains such a word is no flag.
+BOOL RunsEmbeddedOrAutomated(LPCWSTR lpszCommandLine) {
+    if (lpszCommandLine == NULL || *lpszCommandLine == 0) return FALSE;
+    int nArgs = 0;
+    LPWSTR* ppArgs = ::CommandLineToArgvW(lpszCommandLine, &nArgs);
+    if (ppArgs == NULL) return FALSE;
+    BOOL bServer = FALSE;
+    for (int i = 1; i < nArgs && !bServer; ++i) {
+        LPCWSTR lpszArg = ppArgs[i];
+        if (lpszArg[0] != L'/' && lpszArg[0] != L'-') continue;
+        bServer = ::lstrcmpiW(lpszArg + 1, L"Embedding") == 0 || ::lstrcmpiW(lpszArg + 1, L"Automation") == 0;
+    }
+    ::LocalFree(ppArgs);
+    return bServer;
+}
+}  // namespace
+
 BOOL CQelPWorkspace::ReloadWindowPlacement(CWnd* pFrame) {
     if (pFrame == NULL || pFrame->GetSafeHwnd() == NULL) return FALSE;
     // A program started to serve OLE requests keeps its placement.
-    LPCWSTR cmdLine = ::GetCommandLineW();
-    if (cmdLine != NULL && (wcsstr(cmdLine, L"/Embedding") || wcsstr(cmdLine, L"-Embedding") ||
-                            wcsstr(cmdLine, L"/Automation") || wcsstr(cmdLine, L"-Automation")))
+    if (RunsEmbeddedOrAutomated(m_pfnGetCommandLine != NULL ? m_pfnGetCommandLine() : ::GetCommandLineW()))
         return FALSE;
     CRect rectNormal;
     int nFlags = 0, nShowCmd = 0;

@@ -40,7 +40,8 @@ public:
     // Runs the double-click command of a view (or beeps when it has none).
     virtual BOOL OnViewDoubleClick(CWnd* pWnd, int iViewId);
     virtual BOOL ShowPopupMenu(UINT uiMenuResId, const CPoint& point, CWnd* pWnd);
-    // P of the section, with the postfix and one backslash appended when given.
+    // P of the section, with the postfix and one backslash appended when given;
+    // empty (also with a postfix) when the application has no registry path.
     virtual CString GetRegSectionPath(LPCTSTR szSectionAdd = _T(""));
     // WinHelp with the window, the application's help file, HELP_CONTEXTMENU and
     // the ids; its answer, or FALSE without a help file.
@@ -65,6 +66,10 @@ public:
     // Applies the stored placement to the frame (not when the program runs
     // embedded or automated); TRUE when applied.
     virtual BOOL ReloadWindowPlacement(CWnd* pFrame);
+    // The command line ReloadWindowPlacement parses (GetCommandLineW; tests
+    // give their own).
+    typedef LPWSTR(WINAPI* CommandLineFn)();
+    static CommandLineFn m_pfnGetCommandLine;
 
     // -1 before a state with a version was read; 0x190100 for 25/10.
     int GetDataVersion() const;
