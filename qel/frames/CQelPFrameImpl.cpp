@@ -664,8 +664,7 @@ BOOL CQelPFrameImpl::ProcessKeyboard(int nKey, BOOL* pbProcessAccel) {
         }
         // A control inside the menu (an edit of a drop-down list) keeps its keys.
         if (hFocus != NULL && ::IsChild(pMenu->GetSafeHwnd(), hFocus)) return FALSE;
-        pMenu->SendMessage(WM_KEYDOWN, (WPARAM)nKey);
-        return TRUE;
+        return SendKeyToMenu(pMenu, (WPARAM)nKey, 0);
     }
 
     // An iconic frame takes the keys, unless they are for the detached frame
@@ -714,6 +713,14 @@ BOOL CQelPFrameImpl::ProcessKeyboard(int nKey, BOOL* pbProcessAccel) {
 }
 
 BOOL CQelPFrameImpl::OnMenuChar(UINT nChar) {
+    // A shown ribbon has the key first (a letter ends its wait for Alt's key
+    // tips). The character goes to it as the key it is typed with, upper
+    // case: a lower-case 'y' has the code of F10, which would move the focus.
+    if (m_pRibbonBar != NULL && m_pRibbonBar->GetSafeHwnd() != NULL && (m_pRibbonBar->GetStyle() & WS_VISIBLE)) {
+        WCHAR chKey = (WCHAR)nChar;
+        ::CharUpperBuffW(&chKey, 1);
+        if (m_pRibbonBar->ProcessMenuKey(Frame(), (UINT)chKey, 0)) return TRUE;
+    }
     BOOL bInPreview = IsPrintPreview();
     if (!bInPreview && m_pMenuBar != NULL && m_pMenuBar->GetSafeHwnd() != NULL &&
         (m_pMenuBar->GetStyle() & WS_VISIBLE) && m_pMenuBar->TranslateChar(nChar))
