@@ -199,9 +199,13 @@ void CQelPFrameImpl::OnClosePopupMenu(CQelPPopupMenu* pMenuPopup) {
     if (pMenuPopup == NULL) return;
     m_bMenuClosedByEscape = pMenuPopup->m_bClosedByEscape;
     // A sub-menu that closes alone leaves its parent the shown menu (the
-    // keys go to it again).
+    // keys go to it again); so does a drop-down list opened for a control
+    // inside a menu (the menu owns the list's window).
     if (QelActivePopupMenu == pMenuPopup) {
         CQelPPopupMenu* pParent = pMenuPopup->GetParentPopupMenu();
+        if (pParent == NULL && pMenuPopup->GetSafeHwnd() != NULL && pMenuPopup->IsListMode())
+            pParent = DYNAMIC_DOWNCAST(CQelPPopupMenu,
+                                       CWnd::FromHandlePermanent(::GetWindow(pMenuPopup->GetSafeHwnd(), GW_OWNER)));
         QelActivePopupMenu =
             pParent != NULL && pParent != pMenuPopup && pParent->GetSafeHwnd() != NULL ? pParent : NULL;
     }

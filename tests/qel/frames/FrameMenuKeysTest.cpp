@@ -140,6 +140,91 @@ TEST(FrameMenuKeys, AListUnderAFocusedEditPassesATypingKeyOnOnlyWhileItStaysOpen
 
 namespace frame_menu_keys {
 
+// A frame's menu with an edit inside it, and a drop-down list opened for
+// that edit (the list's window is owned by the menu).
+class ListInMenu {
+public:
+    ListInMenu() {
+        if (!frame_->Create(NULL, L"frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(60, 60, 460, 360))) return;
+        hwndFrame_ = frame_->GetSafeHwnd();
+        HMENU hMenu = ::CreatePopupMenu();
+        ::AppendMenuW(hMenu, MF_STRING, 1, L"&One");
+        ::AppendMenuW(hMenu, MF_STRING, 2, L"&Two");
+        CQelPPopupMenu* pMenu = new CQelPPopupMenu;
+        if (!pMenu->Create(frame_, 100, 100, hMenu, FALSE, TRUE)) return;
+        menu_ = pMenu;
+        hwndMenu_ = pMenu->GetSafeHwnd();
+        if (!edit_.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(2, 2, 80, 20), pMenu, 101)) return;
+        edit_.SetFocus();
+        CQelPDropDownList* pList = new CQelPDropDownList(&edit_);
+        for (const wchar_t* item : {L"apple", L"apricot"}) pList->AddString(item);
+        CRect rect;
+        edit_.GetWindowRect(&rect);
+        if (!pList->Track(rect.left, rect.bottom, &edit_)) {
+            delete pList;
+            return;
+        }
+        list_ = pList;
+        hwndList_ = pList->GetSafeHwnd();
+    }
+    ~ListInMenu() {
+        if (::IsWindow(hwndList_)) ::DestroyWindow(hwndList_);
+        if (::IsWindow(hwndMenu_)) ::DestroyWindow(hwndMenu_);
+        if (::IsWindow(hwndFrame_)) frame_->DestroyWindow();
+    }
+    ListInMenu(const ListInMenu&) = delete;
+    ListInMenu& operator=(const ListInMenu&) = delete;
+
+    bool IsMade() const { return ::IsWindow(hwndList_) != FALSE; }
+    bool ListOpen() const { return ::IsWindow(hwndList_) && ::IsWindowVisible(hwndList_); }
+    bool MenuOpen() const { return ::IsWindow(hwndMenu_) && ::IsWindowVisible(hwndMenu_); }
+    CQelPPopupMenu* Menu() const { return menu_; }
+    CQelPPopupMenu* List() const { return list_; }
+    HWND Edit() const { return edit_.GetSafeHwnd(); }
+    // A key pressed in the edit, as the message loop hands it to the frame.
+    BOOL Key(WPARAM key) {
+        MSG msg = {edit_.GetSafeHwnd(), WM_KEYDOWN, key, 1};
+        return frame_->PreTranslateMessage(&msg);
+    }
+
+private:
+    CQelPFrameWnd* frame_ = new CQelPFrameWnd;  // deletes itself with its window
+    HWND hwndFrame_ = NULL;
+    CQelPPopupMenu* menu_ = NULL;  // deletes itself with its window
+    HWND hwndMenu_ = NULL;
+    CEdit edit_;
+    CQelPPopupMenu* list_ = NULL;  // deletes itself with its window
+    HWND hwndList_ = NULL;
+};
+
+// The open list is the shown menu; once it closes, the menu it was opened
+// in is the shown menu again (its keys and outside clicks reach it).
+TEST(FrameMenuKeys, AListClosedInsideAMenuLeavesThatMenuTheShownOne) {
+    const struct {
+        std::initializer_list<WPARAM> keys;
+        const char* what;
+    } cases[] = {
+        {{VK_ESCAPE}, "Esc closes the list"},
+        {{VK_DOWN, VK_RETURN}, "Enter chooses an entry and closes the list"},
+    };
+    for (const auto& c : cases) {
+        RecordingLookScope look;
+        ListInMenu w;
+        ASSERT_TRUE(w.IsMade()) << c.what;
+        ASSERT_EQ(w.Edit(), ::GetFocus()) << c.what;
+        ASSERT_EQ(w.List(), CQelPPopupMenu::GetActiveMenu()) << c.what << ": the open list is the shown menu";
+        for (WPARAM key : c.keys) EXPECT_TRUE(w.Key(key)) << c.what;
+        FlushEvents();
+        EXPECT_FALSE(w.ListOpen()) << c.what;
+        ASSERT_TRUE(w.MenuOpen()) << c.what;
+        EXPECT_EQ(w.Menu(), CQelPPopupMenu::GetActiveMenu()) << c.what;
+    }
+}
+
+}  // namespace frame_menu_keys
+
+namespace frame_menu_keys {
+
 SHORT WINAPI CtrlHeld(int nKey) { return nKey == VK_CONTROL ? (SHORT)0x8000 : 0; }
 
 // Ctrl+Tab opens the pane navigator: its list shows at once. (A popup window
