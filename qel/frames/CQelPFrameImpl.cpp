@@ -200,9 +200,13 @@ void CQelPFrameImpl::OnClosePopupMenu(CQelPPopupMenu* pMenuPopup) {
     if (pMenuPopup == NULL) return;
     m_bMenuClosedByEscape = pMenuPopup->m_bClosedByEscape;
     // A sub-menu that closes alone leaves its parent the shown menu (the
-    // keys go to it again).
+    // keys go to it again); so does a drop-down list opened for a control
+    // inside a menu (the menu owns the list's window).
     if (QelActivePopupMenu == pMenuPopup) {
         CQelPPopupMenu* pParent = pMenuPopup->GetParentPopupMenu();
+        if (pParent == NULL && pMenuPopup->GetSafeHwnd() != NULL && pMenuPopup->IsListMode())
+            pParent = DYNAMIC_DOWNCAST(CQelPPopupMenu,
+                                       CWnd::FromHandlePermanent(::GetWindow(pMenuPopup->GetSafeHwnd(), GW_OWNER)));
         QelActivePopupMenu =
             pParent != NULL && pParent != pMenuPopup && pParent->GetSafeHwnd() != NULL ? pParent : NULL;
     }
@@ -669,8 +673,7 @@ BOOL CQelPFrameImpl::ProcessKeyboard(int nKey, BOOL* pbProcessAccel) {
         }
         // A control inside the menu (an edit of a drop-down list) keeps its keys.
         if (hFocus != NULL && ::IsChild(pMenu->GetSafeHwnd(), hFocus)) return FALSE;
-        pMenu->SendMessage(WM_KEYDOWN, (WPARAM)nKey);
-        return TRUE;
+        return SendKeyToMenu(pMenu, (WPARAM)nKey, 0);
     }
 
     // An iconic frame takes the keys, unless they are for the detached frame
@@ -719,6 +722,14 @@ BOOL CQelPFrameImpl::ProcessKeyboard(int nKey, BOOL* pbProcessAccel) {
 }
 
 BOOL CQelPFrameImpl::OnMenuChar(UINT nChar) {
+    // A shown ribbon has the key first (a letter ends its wait for Alt's key
+    // tips). The character goes to it as the key it is typed with, upper
+    // case: a lower-case 'y' has the code of F10, which would move the focus.
+    if (m_pRibbonBar != NULL && m_pRibbonBar->GetSafeHwnd() != NULL && (m_pRibbonBar->GetStyle() & WS_VISIBLE)) {
+        WCHAR chKey = (WCHAR)nChar;
+        ::CharUpperBuffW(&chKey, 1);
+        if (m_pRibbonBar->ProcessMenuKey(Frame(), (UINT)chKey, 0)) return TRUE;
+    }
     BOOL bInPreview = IsPrintPreview();
     if (!bInPreview && m_pMenuBar != NULL && m_pMenuBar->GetSafeHwnd() != NULL &&
         (m_pMenuBar->GetStyle() & WS_VISIBLE) && m_pMenuBar->TranslateChar(nChar))

@@ -450,8 +450,16 @@ public:
     // back to the frame.
     void TakeFocusFromToolbar();
     // The frame's messages while a menu is open (its PreTranslateMessage):
-    // keys go to the active menu; TRUE when taken.
-    BOOL ProcessMenuMessage(MSG* pMsg);
+    // keys go to the active menu; TRUE when taken. *pbGoesOn (when given) is
+    // set when the menu had the key and passed it on to the focused window:
+    // it goes to no menu again.
+    BOOL ProcessMenuMessage(MSG* pMsg, BOOL* pbGoesOn = NULL);
+    // Sends a key to the open menu; TRUE when the key ends there. A list-mode
+    // menu whose owner edit has the focus asks for its typing keys (all but
+    // Up and Down) to go on to the edit: they do when, after the key, a menu
+    // is still open that has its owner focused (a key that closed the list,
+    // Enter or Esc, ends in the list).
+    static BOOL SendKeyToMenu(CQelPPopupMenu* pMenu, WPARAM wKey, LPARAM lParam);
     // The frame's ribbon bar takes Alt and F10 (key down and up; other key
     // downs disarm its Alt timer) and Ctrl+F1; TRUE when it took the key.
     BOOL ProcessRibbonKey(MSG* pMsg);

@@ -155,7 +155,8 @@ BOOL CQelPFrameImpl::OnMenuMouseMove(CPoint ptScreen) {
     return pBar == NULL || pBar->GetSafeHwnd() == NULL || pBar->FindMenuBarAtPoint(ptScreen) == NULL;
 }
 
-BOOL CQelPFrameImpl::ProcessMenuMessage(MSG* pMsg) {
+BOOL CQelPFrameImpl::ProcessMenuMessage(MSG* pMsg, BOOL* pbGoesOn) {
+    if (pbGoesOn != NULL) *pbGoesOn = FALSE;
     CQelPPopupMenu* pMenu = OpenMenu();
     if (pMsg == NULL || pMenu == NULL || !pMenu->IsWindowVisible()) return FALSE;
     // Keys aimed at a window of the menu itself are the menu's own.
@@ -169,14 +170,23 @@ BOOL CQelPFrameImpl::ProcessMenuMessage(MSG* pMsg) {
     case WM_KEYDOWN: {
         // A menu that shows a dialog is the keyboard routing's (ProcessKeyboard).
         if (IsDialogMenu(pMenu)) return FALSE;
-        // A list-mode menu with a focused child edit leaves the edit every
-        // key but the arrows. (The key may close and delete the menu.)
-        const BOOL bEditToo = pMenu->IsListMode() && pMenu->IsChildEditFocused() && !IsListNavigationKey(pMsg->wParam);
-        pMenu->SendMessage(WM_KEYDOWN, pMsg->wParam, pMsg->lParam);
-        return !bEditToo;
+        if (SendKeyToMenu(pMenu, pMsg->wParam, pMsg->lParam)) return TRUE;
+        if (pbGoesOn != NULL) *pbGoesOn = TRUE;
+        return FALSE;
     }
     default: return FALSE;
     }
+}
+
+BOOL CQelPFrameImpl::SendKeyToMenu(CQelPPopupMenu* pMenu, WPARAM wKey, LPARAM lParam) {
+    // Asked before the key: the key may close and delete the menu.
+    const BOOL bAsksToGoOn = pMenu->IsListMode() && pMenu->IsChildEditFocused() && !IsListNavigationKey(wKey);
+    pMenu->SendMessage(WM_KEYDOWN, wKey, lParam);
+    if (!bAsksToGoOn) return TRUE;
+    CQelPPopupMenu* pThen = CQelPPopupMenu::GetActiveMenu();
+    const BOOL bGoesOn =
+        pThen != NULL && pThen->IsWindowVisible() && pThen->IsListMode() && pThen->IsChildEditFocused();
+    return !bGoesOn;
 }
 
 LRESULT CALLBACK CQelPFrameImpl::MenuMouseHookProc(int nCode, WPARAM wParam, LPARAM lParam) {

@@ -69,8 +69,11 @@ BOOL CQelPFrameImpl::ProcessRibbonKey(MSG* pMsg) {
 
 CQelPFrameImpl::FrameRoute CQelPFrameImpl::PreTranslateFrameMessage(MSG* pMsg, FrameKind kind) {
     const BOOL bMainFrame = kind == MainFrame;
-    // The keys of an open popup menu go to it before anything else.
-    if (ProcessMenuMessage(pMsg)) return RouteTaken;
+    // The keys of an open popup menu go to it before anything else; a key
+    // the menu passed on to the focused window goes on from here.
+    BOOL bKeyGoesOn = FALSE;
+    if (ProcessMenuMessage(pMsg, &bKeyGoesOn)) return RouteTaken;
+    if (bKeyGoesOn) return RouteOn;
     // Alt+F4 closes the frame even while the backstage view is open.
     if (bMainFrame && pMsg->message == WM_SYSKEYDOWN && pMsg->wParam == VK_F4 && m_pRibbonBar != NULL &&
         m_pRibbonBar->GetSafeHwnd() != NULL && m_pRibbonBar->IsBackstageViewOpen())
