@@ -175,6 +175,7 @@ public:
         told = pMenu;
         CQelPDialog::SetActiveMenu(pMenu);
     }
+    using CQelPDialog::PreTranslateMessage;
 };
 
 TEST(DropDownList, TrackTellsTheDialogThatHoldsTheParent) {
@@ -189,6 +190,42 @@ TEST(DropDownList, TrackTellsTheDialogThatHoldsTheParent) {
     EXPECT_EQ(pList, dlg.told);
     pList->DestroyWindow();
     dlg.DestroyWindow();
+}
+
+// In a dialog, Left, Home and End under an open list move the edit's caret
+// once: the list hands them to the edit, and the dialog does not let the
+// message loop deliver them again.
+TEST(DropDownList, CaretKeysInADialogMoveTheEditsCaretOnce) {
+    const struct {
+        WPARAM key;
+        DWORD from, caret;
+    } cases[] = {{VK_LEFT, 4, 3}, {VK_HOME, 4, 0}, {VK_END, 2, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        RecordingLookScope look;
+        DialogTemplate t(L"host", 200, 100);
+        t.Add(L"Edit", 1001, L"", WS_BORDER | ES_AUTOHSCROLL, 10, 10, 80, 14);
+        RecordingDialog dlg;
+        ASSERT_TRUE(dlg.CreateIndirect(t.get(), NULL));
+        dlg.ShowWindow(SW_SHOW);
+        CWnd* pEdit = dlg.GetDlgItem(1001);
+        pEdit->SetWindowText(L"abcd");
+        pEdit->SetFocus();
+        pEdit->SendMessage(EM_SETSEL, c.from, c.from);
+        CQelPDropDownList* pList = OpenList(pEdit, {L"abcd", L"abce"}, pEdit);
+        ASSERT_NE(nullptr, pList);
+        ASSERT_EQ(pEdit->GetSafeHwnd(), ::GetFocus());
+        // The message loop: what the dialog does not take is dispatched.
+        MSG msg = {pEdit->GetSafeHwnd(), WM_KEYDOWN, c.key, 1};
+        if (!dlg.PreTranslateMessage(&msg)) ::DispatchMessageW(&msg);
+        FlushEvents();
+        DWORD start = 0, end = 0;
+        pEdit->SendMessage(EM_GETSEL, (WPARAM)&start, (LPARAM)&end);
+        EXPECT_EQ(c.caret, start);
+        EXPECT_EQ(c.caret, end);
+        if (::IsWindow(pList->GetSafeHwnd())) pList->DestroyWindow();
+        dlg.DestroyWindow();
+    }
 }
 
 // A property page with one edit.

@@ -112,6 +112,8 @@ TEST(FrameMenuKeys, AListUnderAFocusedEditPassesATypingKeyOnOnlyWhileItStaysOpen
         {false, 'A', true, true, "a letter goes on to the edit, the list stays"},
         {false, VK_BACK, true, true, "Backspace goes on to the edit, the list stays"},
         {false, VK_DOWN, false, true, "Down moves in the list only"},
+        {false, VK_LEFT, false, true, "Left reaches the edit through the list only"},
+        {false, VK_HOME, false, true, "Home reaches the edit through the list only"},
         {false, VK_RETURN, true, true, "Enter with no entry highlighted leaves the list open and goes on"},
         {false, VK_ESCAPE, false, false, "Esc closes the list and ends there"},
         {true, VK_RETURN, false, false, "Enter chooses the entry, closes the list and ends there"},
@@ -133,6 +135,32 @@ TEST(FrameMenuKeys, AListUnderAFocusedEditPassesATypingKeyOnOnlyWhileItStaysOpen
         FlushEvents();
         EXPECT_EQ(1, nListKeys) << c.what << ": the list has the key once";
         EXPECT_EQ(c.listStays, w.ListOpen()) << c.what;
+    }
+}
+
+// Left and Home move the edit's caret once: the list hands them to the edit,
+// and the message loop does not deliver them again.
+TEST(FrameMenuKeys, CaretKeysUnderAnOpenListMoveTheEditsCaretOnce) {
+    const struct {
+        WPARAM key;
+        DWORD caret;
+    } cases[] = {{VK_LEFT, 3}, {VK_HOME, 0}, {VK_END, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        RecordingLookScope look;
+        ListUnderEdit w;
+        ASSERT_TRUE(w.IsMade());
+        ::SetWindowTextW(w.Edit(), L"abcd");
+        ::SendMessageW(w.Edit(), EM_SETSEL, c.key == VK_END ? 2 : 4, c.key == VK_END ? 2 : 4);
+        ASSERT_TRUE(w.ListOpen());
+        // The message loop: what the frame does not take is dispatched.
+        MSG msg = {w.Edit(), WM_KEYDOWN, c.key, 1};
+        if (!w.Key(c.key)) ::DispatchMessageW(&msg);
+        FlushEvents();
+        DWORD start = 0, end = 0;
+        ::SendMessageW(w.Edit(), EM_GETSEL, (WPARAM)&start, (LPARAM)&end);
+        EXPECT_EQ(c.caret, start);
+        EXPECT_EQ(c.caret, end);
     }
 }
 

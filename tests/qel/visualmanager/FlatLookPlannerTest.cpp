@@ -95,7 +95,8 @@ TEST_F(Theme25Planner, MonthAndWeekTodayGetsABandAtTheTop) {
         SCOPED_TRACE(nType == QelPlannerViewMonth ? "month" : "week");
         CQelPPlannerView* pView = planner.View(nType);
         DibCanvas canvas(60, 20, kUntouched);
-        EXPECT_RGB(kDeepen, m_pLook->OnFillPlannerCaption(&canvas.cdc(), pView, kPlannerCaption, TRUE, FALSE, FALSE, FALSE));
+        EXPECT_RGB(kDeepen,
+                   m_pLook->OnFillPlannerCaption(&canvas.cdc(), pView, kPlannerCaption, TRUE, FALSE, FALSE, FALSE));
         EXPECT_EQ(60 * 3, canvas.Count(kDeepen, CRect(0, 0, 60, 3)));
         EXPECT_EQ(60 * 17, canvas.Count(kUntouched, CRect(0, 3, 60, 20)));
 
@@ -251,7 +252,8 @@ TEST_F(Theme25Planner, AControlsOwnColourIsWashedAndDeepened) {
     m_pLook->OnDrawPlannerHeader(&canvas.cdc(), pMonth, kPlannerCaption);
     EXPECT_TRUE(NearColor(clrWash, canvas.Pixel(30, 10))) << Rgb(canvas.Pixel(30, 10));
     canvas.Fill(kUntouched);
-    const COLORREF clrText = m_pLook->OnFillPlannerCaption(&canvas.cdc(), pMonth, kPlannerCaption, TRUE, FALSE, FALSE, FALSE);
+    const COLORREF clrText =
+        m_pLook->OnFillPlannerCaption(&canvas.cdc(), pMonth, kPlannerCaption, TRUE, FALSE, FALSE, FALSE);
     EXPECT_TRUE(NearColor(clrDeep, clrText)) << Rgb(clrText);
     EXPECT_TRUE(NearColor(clrDeep, canvas.Pixel(30, 1))) << Rgb(canvas.Pixel(30, 1));
     CQelPAppointment app(COleDateTime(2024, 3, 4, 9, 0, 0), COleDateTime(2024, 3, 4, 10, 0, 0), L"");
@@ -314,8 +316,9 @@ TEST_F(FlatLookTest, TheXPPlannerRows) {
     EXPECT_EQ(60 + 60 + 18 + 18, canvas.Count(kUntouched));
 
     DibCanvas other(60, 20, kUntouched), base(60, 20, kUntouched);
-    EXPECT_EQ(pLook->CQelPVisualManager::OnFillPlannerCaption(&base.cdc(), pWeek, kPlannerCaption, FALSE, TRUE, FALSE, FALSE),
-              pLook->OnFillPlannerCaption(&other.cdc(), pWeek, kPlannerCaption, FALSE, TRUE, FALSE, FALSE));
+    EXPECT_EQ(
+        pLook->CQelPVisualManager::OnFillPlannerCaption(&base.cdc(), pWeek, kPlannerCaption, FALSE, TRUE, FALSE, FALSE),
+        pLook->OnFillPlannerCaption(&other.cdc(), pWeek, kPlannerCaption, FALSE, TRUE, FALSE, FALSE));
     EXPECT_TRUE(other.SameColors(base));
 
     canvas.Fill(kUntouched);
