@@ -14,9 +14,9 @@
 namespace ribbon_list_row_arrow {
 
 const COLORREF kPaper = RGB(0, 160, 255);
-const COLORREF kDark = RGB(72, 72, 72);   // the dark glyph variant
-const COLORREF kBlack = RGB(0, 0, 0);     // the plain look's arrow
-const CRect kRow(4, 2, 124, 22);          // the arrow square: (104, 2, 124, 22)
+const COLORREF kDark = RGB(72, 72, 72);  // the dark glyph variant
+const COLORREF kBlack = RGB(0, 0, 0);    // the plain look's arrow
+const CRect kRow(4, 2, 124, 22);         // the arrow square: (104, 2, 124, 22)
 
 // Keeps the look and the highlight text colour, and puts them back.
 class LookAndHiliteScope {
@@ -54,9 +54,8 @@ TEST(RibbonButtonListRowArrow, ASelectedRowWithADarkHighlightTextGetsTheDarkArro
     LookAndHiliteScope scope;
     CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(CQelPVisualManager));
     const RowCase cases[] = {
-        {TRUE, RGB(255, 255, 255), FALSE}, {TRUE, RGB(0, 0, 0), TRUE},
-        {TRUE, RGB(255, 255, 100), TRUE},  {TRUE, RGB(100, 255, 255), TRUE},
-        {TRUE, RGB(255, 101, 255), FALSE}, {TRUE, RGB(101, 101, 101), FALSE},
+        {TRUE, RGB(255, 255, 255), FALSE}, {TRUE, RGB(0, 0, 0), TRUE},         {TRUE, RGB(255, 255, 100), TRUE},
+        {TRUE, RGB(100, 255, 255), TRUE},  {TRUE, RGB(255, 101, 255), FALSE},  {TRUE, RGB(101, 101, 101), FALSE},
         {FALSE, RGB(0, 0, 0), FALSE},      {FALSE, RGB(255, 255, 255), FALSE},
     };
     CQelPRibbonButton button(100, L"Paste");
