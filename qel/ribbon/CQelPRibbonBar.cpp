@@ -61,7 +61,6 @@ CQelPRibbonBar::CQelPRibbonBar()
 
 CQelPRibbonBar::~CQelPRibbonBar() {
     RemoveAllKeyTips();
-    DestroySpareKeyTips();
     // The toolbar's copies go before the elements they copy.
     m_QAToolbar.RemoveCommands();
     for (INT_PTR i = 0; i < m_arCategories.GetSize(); ++i) delete m_arCategories[i];

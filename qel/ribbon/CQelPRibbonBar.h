@@ -277,11 +277,9 @@ public:
     // Runs the key tip typed (two-character tips take two keys); FALSE when
     // the key matches none.
     BOOL ProcessKeyTipKey(UINT nKey);
-    // Removes every key tip; their windows are hidden and kept for the tips
-    // of the next level (while the bar has its window).
+    // Removes every key tip: each existing tip window is destroyed and each
+    // tip deleted.
     void RemoveAllKeyTips();
-    // The hidden key tip windows kept for reuse.
-    const CQelPRibbonKeyTipArray& GetSpareKeyTipsForTest() const { return m_arSpareKeyTips; }
     // The bar's cancel mode: key tips, auto-repeat, mouse marks, Alt timer.
     void OnCancelMode();
     int GetKeyTipLevel() const { return m_nKeyTipLevel; }
@@ -563,20 +561,16 @@ protected:
     CQelPRibbonQuickAccessToolbar m_QAToolbar;       // the quick access toolbar
     CQelPRibbonButtonsGroup m_TabElements;           // elements on the right of the tab row
     CQelPRibbonCustomizationData m_CustomizationData;
-    BOOL m_bKeyTipsEnabled;                   // Alt and F10 reach the key tips
-    UINT m_nAltDelay;                         // ms of Alt held before key tips show
-    BOOL m_bAltTimerArmed;                    // timer 2 runs
-    BOOL m_bKeyTipsShownByAlt;                // key tips came from a held Alt
-    int m_nKeyTipLevel;                       // -1 none, 0 top, 1 inside a parent
-    CObject* m_pKeyTipParent;                 // category, panel or element; NULL: top
-    CObject* m_pRestoreElement;               // focused again when the level is left
-    TCHAR m_chPendingKeyTip;                  // first character of a two-character tip
-    BOOL m_bCollectingKeyTips = FALSE;        // a category's elements are collected for key tips
-    CQelPRibbonKeyTipArray m_arKeyTips;       // owned
-    CQelPRibbonKeyTipArray m_arSpareKeyTips;  // owned, hidden windows of removed tips
-    // The spare windows go to the new tips that have none; destroyed with the bar's window.
-    void ReuseSpareKeyTips();
-    void DestroySpareKeyTips();
+    BOOL m_bKeyTipsEnabled;                         // Alt and F10 reach the key tips
+    UINT m_nAltDelay;                               // ms of Alt held before key tips show
+    BOOL m_bAltTimerArmed;                          // timer 2 runs
+    BOOL m_bKeyTipsShownByAlt;                      // key tips came from a held Alt
+    int m_nKeyTipLevel;                             // -1 none, 0 top, 1 inside a parent
+    CObject* m_pKeyTipParent;                       // category, panel or element; NULL: top
+    CObject* m_pRestoreElement;                     // focused again when the level is left
+    TCHAR m_chPendingKeyTip;                        // first character of a two-character tip
+    BOOL m_bCollectingKeyTips = FALSE;              // a category's elements are collected for key tips
+    CQelPRibbonKeyTipArray m_arKeyTips;             // owned
     BOOL m_bPrintPreviewEnabled;                    // SetPrintPreviewMode works
     CQelPRibbonCategory* m_pPrintPreviewCategory;   // shown in print preview; owned by the list
     CQelPRibbonCategory* m_pPrevActiveCategory;     // active before print preview

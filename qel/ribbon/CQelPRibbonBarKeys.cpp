@@ -146,7 +146,6 @@ void CQelPRibbonBar::OnDestroy() {
     KillTimer(AutoRepeatTimer);
     m_bAltTimerArmed = FALSE;
     RemoveAllKeyTips();
-    DestroySpareKeyTips();
     m_nKeyTipLevel = -1;
     m_pKeyTipParent = m_pRestoreElement = NULL;
     CQelPControlBar::OnDestroy();
@@ -229,39 +228,9 @@ void CQelPRibbonBar::RemoveAllKeyTips() {
     CQelPRibbonKeyTipArray arKeyTips;
     arKeyTips.Copy(m_arKeyTips);
     m_arKeyTips.RemoveAll();
-    // The windows stay, hidden, for the next tips (making a popup window is
-    // the slow part of showing a level).
-    for (INT_PTR i = 0; i < arKeyTips.GetSize(); ++i) {
-        CQelPRibbonKeyTip* pKeyTip = arKeyTips[i];
-        if (pKeyTip->GetSafeHwnd() != NULL && GetSafeHwnd() != NULL) {
-            pKeyTip->Rebind(NULL, FALSE);
-            m_arSpareKeyTips.Add(pKeyTip);
-        } else {
-            delete pKeyTip;
-        }
-    }
-}
-
-void CQelPRibbonBar::DestroySpareKeyTips() {
-    CQelPRibbonKeyTipArray arKeyTips;
-    arKeyTips.Copy(m_arSpareKeyTips);
-    m_arSpareKeyTips.RemoveAll();
     for (INT_PTR i = 0; i < arKeyTips.GetSize(); ++i) {
         if (arKeyTips[i]->GetSafeHwnd() != NULL) arKeyTips[i]->DestroyWindow();
         delete arKeyTips[i];
-    }
-}
-
-void CQelPRibbonBar::ReuseSpareKeyTips() {
-    for (INT_PTR i = 0; i < m_arKeyTips.GetSize() && m_arSpareKeyTips.GetSize() > 0; ++i) {
-        CQelPRibbonKeyTip* pKeyTip = m_arKeyTips[i];
-        if (pKeyTip->GetSafeHwnd() != NULL) continue;
-        const INT_PTR nLast = m_arSpareKeyTips.GetSize() - 1;
-        CQelPRibbonKeyTip* pSpare = m_arSpareKeyTips[nLast];
-        m_arSpareKeyTips.RemoveAt(nLast);
-        pSpare->Rebind(pKeyTip->GetElement(), pKeyTip->IsMenuKey());
-        m_arKeyTips[i] = pSpare;
-        delete pKeyTip;
     }
 }
 
@@ -374,7 +343,6 @@ BOOL CQelPRibbonBar::EnterKeyTipLevel(CObject* pParent, BOOL bSetFocus) {
         for (INT_PTR i = 0; i < arElements.GetSize(); ++i) arElements[i]->AddToKeyList(m_arKeyTips);
         m_nKeyTipLevel = 1;
     }
-    ReuseSpareKeyTips();
     ShowKeyTips(FALSE);
     RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE);
     return TRUE;

@@ -157,6 +157,7 @@ public:
     void SetCheckKind(int nKind) { m_nCheckKind = nKind; }
     int GetCheckKind() const { return m_nCheckKind; }
     void SetSingleLineText(BOOL bSet) { m_bSingleLineText = bSet; }
+    BOOL StaysOpen() const { return m_bStaysOpen; }
     void SetShowDescription(BOOL bSet) { m_bShowDescription = bSet; }
     void SetPopupDialog(UINT uiDlgID, int nData = 0) {
         m_uiPopupDlgID = uiDlgID;
@@ -264,4 +265,8 @@ protected:
     int m_nButtonValue;                    // plain value, copied by CopyFrom
     BOOL m_bSingleLineText;                // a large button never wraps its text
     BOOL m_bMenuClosing = FALSE;           // its sub-menu closes when the close timer fires
+    // A click on the button's row in a panel menu leaves the menu open
+    // (unless the row has the menu-item look); a derived button sets it,
+    // copies keep it.
+    BOOL m_bStaysOpen = FALSE;
 };

@@ -443,6 +443,7 @@ void CQelPRibbonButton::CopyFrom(const CQelPBaseRibbonElement& s) {
     m_bPopupDlgRightAligned = pSrc->m_bPopupDlgRightAligned;
     m_nButtonValue = pSrc->m_nButtonValue;
     m_bSingleLineText = pSrc->m_bSingleLineText;
+    m_bStaysOpen = pSrc->m_bStaysOpen;
 }
 
 void CQelPRibbonButton::CopyMissingFrom(const CQelPBaseRibbonElement& s) {

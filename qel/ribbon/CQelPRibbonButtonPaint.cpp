@@ -418,7 +418,7 @@ void CQelPRibbonButton::OnDraw(CDC* pDC) {
     }
 }
 
-void CQelPRibbonButton::OnDrawOnList(CDC* pDC, CString strText, int nTextOffset, CRect rect, BOOL /*bIsSelected*/,
+void CQelPRibbonButton::OnDrawOnList(CDC* pDC, CString strText, int nTextOffset, CRect rect, BOOL bIsSelected,
                                      BOOL /*bHighlighted*/) {
     BOOL bDisabled = m_bIsDisabled;
     BOOL bOnList = m_bIsDrawingOnList;
@@ -447,7 +447,19 @@ void CQelPRibbonButton::OnDrawOnList(CDC* pDC, CString strText, int nTextOffset,
         BOOL bRTL = IsRightToLeft(GetParentWnd());
         int nGlyph = g_QelGlobalData.GetRibbonImageScale() > 1 ? (bRTL ? ArrowPanelMenuRTL : ArrowPanelMenu)
                                                                : (bRTL ? ArrowRightRTL : ArrowRight);
-        pLook->OnDrawRibbonMenuArrow(pDC, this, nGlyph, rectArrow);
+        // A pinnable row draws its pin there (the pinnable button's own
+        // arrow is the look's pin). A selected row whose highlight text is
+        // dark in any channel gets the dark arrow, which stays visible on the
+        // selection's fill.
+        const COLORREF clrHiliteText = g_QelGlobalData.clrTextHilite;
+        if (HasPin()) {
+            OnDrawMenuArrow(pDC, rectArrow);
+        } else if (bIsSelected && (GetRValue(clrHiliteText) < 101 || GetGValue(clrHiliteText) < 101 ||
+                                   GetBValue(clrHiliteText) < 101)) {
+            CQelPMenuImages::DrawCentered(pDC, nGlyph, rectArrow, CQelPMenuImages::ImageDkGray);
+        } else {
+            pLook->OnDrawRibbonMenuArrow(pDC, this, nGlyph, rectArrow);
+        }
         rect.right = rectArrow.left;
     }
     CRect rectText = rect;

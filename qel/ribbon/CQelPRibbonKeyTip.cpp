@@ -60,13 +60,6 @@ CFont* CQelPRibbonKeyTip::SelectHostFont(CDC& dc) {
     return hFont != NULL ? dc.SelectObject(CFont::FromHandle(hFont)) : dc.SelectObject(&g_QelGlobalData.fontRegular);
 }
 
-void CQelPRibbonKeyTip::Rebind(CQelPBaseRibbonElement* pElement, BOOL bIsMenu) {
-    if (GetSafeHwnd() != NULL && IsWindowVisible()) HideAndRepaintUnder();
-    m_pElement = pElement;
-    m_bIsMenu = bIsMenu;
-    m_rectScreen.SetRectEmpty();
-}
-
 BOOL CQelPRibbonKeyTip::Show(BOOL bRepos) {
     if (GetSafeHwnd() != NULL && !bRepos && !m_rectScreen.IsRectEmpty()) {
         ShowWindow(SW_SHOWNOACTIVATE);

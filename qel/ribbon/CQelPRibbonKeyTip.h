@@ -3,8 +3,8 @@
 // and places the tip (GetKeyTipRect) and draws its content (OnDrawKeyTip);
 // the window only puts itself on the screen inside the monitor's work area
 // and paints through the element. The ribbon bar creates the tips through
-// each element's AddToKeyList and shows and hides them; it keeps the windows
-// of tips it no longer shows and gives them to the next tips (Rebind).
+// each element's AddToKeyList, shows and hides them, and destroys them when
+// it removes its tips.
 #pragma once
 #include <afxwin.h>
 
@@ -25,10 +25,6 @@ public:
 
     CQelPBaseRibbonElement* GetElement() const { return m_pElement; }
     BOOL IsMenuKey() const { return m_bIsMenu; }
-    // Gives an existing (hidden) window the key tip of another element: the
-    // next Show places, sizes and paints it for that element, so a window
-    // is made once and serves tip after tip. NULL parks it with no element.
-    void Rebind(CQelPBaseRibbonElement* pElement, BOOL bIsMenu);
     // Where the window was placed for its element, in screen coordinates
     // (empty while it waits to be placed).
     CRect GetScreenRect() const { return m_rectScreen; }

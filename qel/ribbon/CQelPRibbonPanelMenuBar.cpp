@@ -550,6 +550,13 @@ void CQelPRibbonPanelMenuBar::OnClickElement(CQelPBaseRibbonElement* pElement, C
         pElement->NotifyCommand(TRUE);
         return;
     }
+    // A button that stays open sends its command and leaves its menu open
+    // (a row with the menu-item look goes on to give the frame the focus).
+    CQelPRibbonButton* pButton = DYNAMIC_DOWNCAST(CQelPRibbonButton, pElement);
+    if (pButton != NULL && pButton->StaysOpen() && !pElement->IsMenuItemLook()) {
+        pElement->NotifyCommand(TRUE);
+        return;
+    }
 
     // A mini toolbar stays and starts fading.
     CQelPRibbonFloaty* pFloaty = DYNAMIC_DOWNCAST(CQelPRibbonFloaty, GetParent());

@@ -365,7 +365,9 @@ BOOL CQelPRibbonPanelMenuBar::OnNeedToolTipText(UINT /*id*/, NMHDR* pNMH, LRESUL
     pInfo->lpszText = const_cast<LPWSTR>((LPCWSTR)LastToolTipText());
     if (m_pRibbonBar != NULL) {
         CPoint ptTip(-1, -1);
-        if (!m_bMenuMode && (m_pPanel == NULL || !m_pPanel->IsMainPanel())) {
+        // Under the popup at the element's left edge; a menu, the main panel
+        // and a bar that is part of a page leave the tip where it shows.
+        if (!m_bMenuMode && !m_bPageMode && (m_pPanel == NULL || !m_pPanel->IsMainPanel())) {
             CRect rectWindow;
             GetParent()->GetWindowRect(rectWindow);
             CPoint ptLeft = pElement->GetRect().TopLeft();

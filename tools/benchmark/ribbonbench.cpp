@@ -15,8 +15,8 @@
 // test: run it with tools/benchmark/run.sh ribbonbench.
 // Then the ribbon bar's key tips: entering the key-tip level of a category
 // of 8 panels of 20 buttons (160 elements, each a key tip window placed and
-// shown) in a shown frame, first with the windows made, then with the kept
-// windows reused, and leaving it. Then the application menu's search: a
+// shown) in a shown frame, first and again (the windows made each time),
+// and leaving it (the windows destroyed). Then the application menu's search: a
 // word typed letter by letter over the 1,600 elements of the ribbon above.
 // Then the backstage view's recent files list filled with 500 recent and
 // 20 pinned files, and its folders list from the same paths. Last, the
@@ -242,7 +242,7 @@ void BenchKeyTipLevel(int passes) {
         }
     }
     bar.RecalcLayout();
-    // The first entry makes the tip windows; the later ones reuse them.
+    // Each entry makes the tip windows; leaving destroys them.
     double first = 0, best = 1e9, leave = 1e9;
     int nTips = 0;
     for (int p = 0; p < passes; ++p) {
@@ -265,8 +265,8 @@ void BenchKeyTipLevel(int passes) {
     bar.DeactivateKeyboardFocus(TRUE);
     printf("key tips of a category of %d elements, best of %d passes\n", kPanels * kPanelButtons, passes);
     printf("enter its key-tip level (%d tips, %d shown), windows made  %8.1f ms\n", nTips, nShown, first);
-    printf("enter it again, the tip windows reused                %8.1f ms\n", best);
-    printf("leave it (the tip windows hidden and kept)            %8.1f ms\n", leave);
+    printf("enter it again, the tip windows made anew             %8.1f ms\n", best);
+    printf("leave it (the tip windows destroyed)                  %8.1f ms\n", leave);
     bar.DestroyWindow();
     pFrame->DestroyWindow();
 }

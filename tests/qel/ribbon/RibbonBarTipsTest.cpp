@@ -1,6 +1,6 @@
 // The ribbon bar's tooltips and last command, the direct activation of tabs,
-// and its key tip windows made once: a level entered again shows its tips in
-// the windows of the last one.
+// and its key tip windows: leaving a level destroys them, a level entered
+// again shows its tips in new windows where its elements' tips go.
 #include <gtest/gtest.h>
 #include <set>
 
@@ -121,7 +121,7 @@ TEST(RibbonBarTabs, AStatusBarOrTheFlagActivatesTabsDirectly) {
     EXPECT_TRUE(status.ActivatesTabsDirectly());
 }
 
-TEST(RibbonBarKeyTipWindows, ALevelEnteredAgainShowsItsTipsInTheSameWindows) {
+TEST(RibbonBarKeyTipWindows, LeavingALevelDestroysItsTipWindowsAndEnteringAgainMakesThemAnew) {
     FocusedRibbonFrame host;
     ASSERT_TRUE(host.IsMade());
     CQelPRibbonCategory* pCategory = host.bar().AddCategory(L"Home");
@@ -143,17 +143,11 @@ TEST(RibbonBarKeyTipWindows, ALevelEnteredAgainShowsItsTipsInTheSameWindows) {
     ASSERT_EQ(6u, first.size());
     host.bar().DeactivateKeyboardFocus(TRUE);
     EXPECT_EQ(0, host.bar().GetKeyTips().GetSize());
-    ASSERT_EQ(6, host.bar().GetSpareKeyTipsForTest().GetSize()) << "kept, hidden";
-    for (INT_PTR i = 0; i < 6; ++i) {
-        CQelPRibbonKeyTip* pSpare = host.bar().GetSpareKeyTipsForTest()[i];
-        EXPECT_TRUE(::IsWindow(pSpare->GetSafeHwnd()));
-        EXPECT_FALSE(pSpare->IsWindowVisible());
-        EXPECT_EQ(nullptr, pSpare->GetElement());
-    }
+    for (HWND hwnd : first) EXPECT_FALSE(::IsWindow(hwnd)) << "destroyed when the level is left";
 
     ASSERT_TRUE(host.bar().EnterKeyTipLevel(pCategory, TRUE));
-    EXPECT_EQ(first, KeyTipWindowSet(host.bar())) << "no window made again";
-    EXPECT_EQ(0, host.bar().GetSpareKeyTipsForTest().GetSize());
+    const std::set<HWND> second = KeyTipWindowSet(host.bar());
+    EXPECT_EQ(6u, second.size());
     for (INT_PTR i = 0; i < host.bar().GetKeyTips().GetSize(); ++i) {
         CQelPRibbonKeyTip* pTip = host.bar().GetKeyTips()[i];
         if (pTip->GetSafeHwnd() == NULL) continue;  // the panel's own button: no tip while it is not collapsed
@@ -171,13 +165,14 @@ TEST(RibbonBarKeyTipWindows, ALevelEnteredAgainShowsItsTipsInTheSameWindows) {
         EXPECT_EQ(rect.TopLeft(), rectWindow.TopLeft());
     }
 
-    // The top level takes a kept window for its one tip (the tab).
-    host.bar().DeactivateKeyboardFocus(TRUE);
+    // Entering the top level removes the category's tips with their windows;
+    // the top level's tips go with the bar.
     ASSERT_TRUE(host.bar().EnterKeyTipLevel(NULL, TRUE));
-    std::set<HWND> top = KeyTipWindowSet(host.bar());
-    for (HWND hwnd : top) EXPECT_TRUE(first.count(hwnd) == 1);
+    for (HWND hwnd : second) EXPECT_FALSE(::IsWindow(hwnd)) << "destroyed when another level is entered";
+    const std::set<HWND> top = KeyTipWindowSet(host.bar());
+    EXPECT_FALSE(top.empty());
     host.bar().DestroyWindow();
-    for (HWND hwnd : first) EXPECT_FALSE(::IsWindow(hwnd)) << "destroyed with the bar";
+    for (HWND hwnd : top) EXPECT_FALSE(::IsWindow(hwnd)) << "destroyed with the bar";
 }
 
 TEST(RibbonBarTabRow, IsAPageTabListOfTheShownTabsAndTheirParent) {
