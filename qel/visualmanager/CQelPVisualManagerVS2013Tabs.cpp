@@ -21,6 +21,13 @@ BOOL IsPlainToolTabWnd(CQelPBaseTabWnd* pTabWnd) {
     return nStyle == CQelPTabWnd::STYLE_3D || nStyle == CQelPTabWnd::STYLE_3D_SCROLLED;
 }
 
+// A property sheet's strip that its sheet asked to be drawn as visual-manager
+// tabs (the tab window's third dialog-look flag).
+BOOL IsThemedSheetTabWnd(CQelPBaseTabWnd* pTabWnd) {
+    CQelPTabWnd* pTab = DYNAMIC_DOWNCAST(CQelPTabWnd, pTabWnd);
+    return pTab != NULL && pTab->m_bThemedSheetTabs;
+}
+
 }  // namespace
 
 void CQelPVisualManagerVS2013::OnEraseTabsArea(CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd) {
@@ -34,8 +41,10 @@ void CQelPVisualManagerVS2013::OnEraseTabsArea(CDC* pDC, CRect rect, CQelPBaseTa
 
 void CQelPVisualManagerVS2013::OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, CQelPBaseTabWnd* pTabWnd) {
     // A dialog-like strip (a property sheet's, outside visual-manager mode)
-    // takes these tabs too, with its own hot fill and idle label.
-    if (pDC == NULL || pTabWnd == NULL || !IsFlatColorDisplay() || !IsPlainTabWnd(pTabWnd)) {
+    // takes these tabs too, with its own hot fill and idle label; a sheet's
+    // strip drawn as visual-manager tabs keeps the VS2012 tabs.
+    if (pDC == NULL || pTabWnd == NULL || !IsFlatColorDisplay() || !IsPlainTabWnd(pTabWnd) ||
+        IsThemedSheetTabWnd(pTabWnd)) {
         CQelPVisualManagerVS2012::OnDrawTab(pDC, rectTab, iTab, bIsActive, pTabWnd);
         return;
     }
