@@ -8,6 +8,7 @@
 #include "CQelPTabWnd.h"
 #include "CQelPVisualManagerVS2013.h"
 #include "QelBaseLookParts.h"
+#include "QelDialogLikeTabWnd.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
 
@@ -16,7 +17,7 @@ namespace {
 // A tool-window strip of 3-D tabs: plain, neither document tabs nor in the dialog look.
 BOOL IsPlainToolTabWnd(CQelPBaseTabWnd* pTabWnd) {
     CQelPTabWnd* pTab = DYNAMIC_DOWNCAST(CQelPTabWnd, pTabWnd);
-    if (pTab == NULL || pTab->m_bIsMDITabs || pTab->IsDialogControl()) return FALSE;
+    if (pTab == NULL || pTab->m_bIsMDITabs || IsDialogLikeTabWnd(pTab)) return FALSE;
     const int nStyle = pTab->GetTabStyle();
     return nStyle == CQelPTabWnd::STYLE_3D || nStyle == CQelPTabWnd::STYLE_3D_SCROLLED;
 }
@@ -40,8 +41,8 @@ void CQelPVisualManagerVS2013::OnEraseTabsArea(CDC* pDC, CRect rect, CQelPBaseTa
 }
 
 void CQelPVisualManagerVS2013::OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, CQelPBaseTabWnd* pTabWnd) {
-    // A dialog-like strip (a property sheet's, outside visual-manager mode)
-    // takes these tabs too, with its own hot fill and idle label; a sheet's
+    // A dialog-like strip (a property sheet's, outside visual-manager mode,
+    // QelDialogLikeTabWnd.h) takes these tabs too, with its own hot fill and idle label; a sheet's
     // strip drawn as visual-manager tabs keeps the VS2012 tabs.
     if (pDC == NULL || pTabWnd == NULL || !IsFlatColorDisplay() || !IsPlainTabWnd(pTabWnd) ||
         IsThemedSheetTabWnd(pTabWnd)) {
@@ -54,7 +55,7 @@ void CQelPVisualManagerVS2013::OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL
     }
     const QelGlobalData& gd = g_QelGlobalData;
     const BOOL bBlue = m_Style == QelVS2012Blue;
-    const BOOL bDialogLike = pTabWnd->IsDialogControl();
+    const BOOL bDialogLike = IsDialogLikeTabWnd(pTabWnd);
     const BOOL bAbove = pTabWnd->GetLocation() == CQelPBaseTabWnd::LOCATION_TOP;
     const BOOL bHot = !bIsActive && iTab == pTabWnd->GetHighlightedTab();
 
