@@ -58,7 +58,8 @@ TEST_F(FlatLookTest, AThemedSheetStripGetsTheVS2013BlueGradient) {
     ASSERT_TRUE(pLook != NULL);
     const CRect rect(0, 0, 200, 30);
     DibCanvas gradient(200, 30, kUntouched);
-    CQelPDrawManager(gradient.cdc()).FillGradient(rect, pLook->m_clrMiniFrameCaption, pLook->m_clrMiniFrameBorder, TRUE);
+    CQelPDrawManager dm(gradient.cdc());
+    dm.FillGradient(rect, pLook->m_clrMiniFrameCaption, pLook->m_clrMiniFrameBorder, TRUE);
     for (BOOL bThemed : {TRUE, FALSE}) {
         SCOPED_TRACE(bThemed ? "themed sheet" : "dialog look");
         TabWndHost<SheetStrip> host(CQelPTabWnd::STYLE_3D);
