@@ -139,8 +139,12 @@ void CQelPToolBarImages::Reload() {
     if (m_bBorrowed) return;
     // Resampling is undone only where the sources can be read again; a strip
     // built from added bitmaps keeps its scaled images and cell size.
+    // A strip resampled to and fro (by 2, then by 0.5) is back at scale 1 but
+    // still 32-bit without its transparent colour: the unscaled cell size
+    // tells that it was resampled.
     bool reloadable = m_bFromFile || !m_lstResId.empty() || !m_hbmStrip;
-    if (m_dblScale != 1.0 && reloadable) {
+    bool resampled = m_dblScale != 1.0 || m_sizeCellUnscaled != CSize(0, 0);
+    if (resampled && reloadable) {
         m_dblScale = 1.0;
         m_nBitsPerPixel = 0;
         if (m_clrTransparentSaved != QelNoColor) {

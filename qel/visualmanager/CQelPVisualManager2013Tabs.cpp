@@ -11,6 +11,7 @@
 #include "CQelPVisualManager2013.h"
 #include "CQelPVisualManagerXP.h"
 #include "QelBaseLookParts.h"
+#include "QelDialogLikeTabWnd.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
 
@@ -66,7 +67,7 @@ void CQelPVisualManager2013::OnDrawTabContent(CDC* pDC, CRect rectTab, int iTab,
         const BOOL bHot = iTab == pTabWnd->GetHighlightedTab();
         const BOOL bGroupActive = bIsActive && IsGroupHighlighted(pTabWnd);
         const QelGlobalData& gd = g_QelGlobalData;
-        if (IsFlatColorDisplay() && !pTabWnd->IsDialogControl() && pTabWnd->GetTabTextColor(iTab) == QelNoColor &&
+        if (IsFlatColorDisplay() && !IsDialogLikeTabWnd(pTabWnd) && pTabWnd->GetTabTextColor(iTab) == QelNoColor &&
             (pTabWnd->GetTabBkColor(iTab) == QelNoColor || pTabWnd->Is3DTab())) {
             clrText = bGroupActive || (bPointer && (bHot || bIsActive)) ? m_clrAccentText : gd.clrThemeText;
         } else if (bPointer && (bHot || bGroupActive)) {
@@ -80,7 +81,7 @@ void CQelPVisualManager2013::OnDrawTabButtonImage(CDC* pDC, CRect rect, CQelPBas
                                                   BOOL bHighlighted, BOOL bPressed, BOOL bDisabled) {
     // A property sheet's strip in the dialog look, and every tab outside the
     // flat colours, keep the XP buttons.
-    if (pDC == NULL || !IsFlatColorDisplay() || (pTabWnd != NULL && pTabWnd->IsDialogControl())) {
+    if (pDC == NULL || !IsFlatColorDisplay() || (pTabWnd != NULL && IsDialogLikeTabWnd(pTabWnd))) {
         CQelPVisualManagerXP::OnDrawTabButtonImage(pDC, rect, pTabWnd, nImageId, bHighlighted, bPressed, bDisabled);
         return;
     }
@@ -110,7 +111,7 @@ void CQelPVisualManager2013::GetTabFrameColors(CQelPBaseTabWnd* pTabWnd, COLORRE
                                                COLORREF& clrLight, CBrush*& pbrFace, CBrush*& pbrBlack) {
     CQelPVisualManagerVS2012::GetTabFrameColors(pTabWnd, clrDark, clrBlack, clrHighlight, clrFace, clrDarkShadow,
                                                 clrLight, pbrFace, pbrBlack);
-    if (!IsFlatColorDisplay() || (pTabWnd != NULL && pTabWnd->IsDialogControl())) return;
+    if (!IsFlatColorDisplay() || (pTabWnd != NULL && IsDialogLikeTabWnd(pTabWnd))) return;
     const COLORREF clrFrame = IsDarkTheme() ? clrHighlightPressed : g_QelGlobalData.clrThemeDkShadow;
     clrDark = clrBlack = clrHighlight = clrDarkShadow = clrLight = clrFrame;
 }
@@ -131,7 +132,7 @@ void CQelPVisualManager2013::OnDrawTabBorder(CDC* pDC, CQelPBaseTabWnd* pTabWnd,
 }
 
 COLORREF CQelPVisualManager2013::GetActiveTabBackColor(CQelPBaseTabWnd* pTabWnd) {
-    if (!IsFlatColorDisplay() || pTabWnd == NULL || pTabWnd->IsDialogControl())
+    if (!IsFlatColorDisplay() || pTabWnd == NULL || IsDialogLikeTabWnd(pTabWnd))
         return CQelPVisualManagerVS2012::GetActiveTabBackColor(pTabWnd);
     if (pTabWnd->IsFlatTab()) return g_QelGlobalData.clrThemeHilite;
     return IsDarkTheme() ? clrHighlightPressed : g_QelGlobalData.clrThemeFace;

@@ -333,8 +333,11 @@ COLORREF CQelPVisualManagerVS2012::GetControlFrameColor(BOOL bHighlighted) {
     return bHighlighted ? m_clrAccent : g_QelGlobalData.clrThemeDkShadow;
 }
 
+// A button on glass has a look of its own: the VS2010 rule hands it on to the
+// XP look, where a flat rectangle would show through the glass.
 BOOL CQelPVisualManagerVS2012::OnDrawPushButton(CDC* pDC, CRect rect, CQelPButton* pButton, COLORREF& clrText) {
-    if (pDC == NULL || !IsFlatColorDisplay() || m_brDlgBack.GetSafeHandle() == NULL)
+    const BOOL bOwnLook = pButton != NULL && pButton->GetSafeHwnd() != NULL && pButton->m_bOnGlass;
+    if (pDC == NULL || !IsFlatColorDisplay() || bOwnLook || m_brDlgBack.GetSafeHandle() == NULL)
         return CQelPVisualManagerVS2010::OnDrawPushButton(pDC, rect, pButton, clrText);
 
     const QelGlobalData& gd = g_QelGlobalData;

@@ -481,9 +481,9 @@ void CQelPVisualManagerVS2012::OnDrawRibbonApplicationButtonText(CDC* pDC, CQelP
     pDC->SetTextColor(clrOld);
 }
 
-// A quick access copy: the button fill and its image. Otherwise the button
-// less its right pixel in the shadow when open, a little lighter while lit;
-// the image box (the large image 10 pixels down, centred, 5 pixels around)
+// A quick access copy or a one-row panel button: the button fill and its
+// image. Otherwise the button less its right pixel in the shadow when open, a
+// little lighter while lit; the image box (the large image 10 pixels down, centred, 5 pixels around)
 // in the face colour, framed; then the image and text.
 void CQelPVisualManagerVS2012::OnDrawRibbonDefaultPanelButton(CDC* pDC, CQelPBaseRibbonElement* pButton) {
     if (!IsFlatColorDisplay()) {
@@ -491,7 +491,9 @@ void CQelPVisualManagerVS2012::OnDrawRibbonDefaultPanelButton(CDC* pDC, CQelPBas
         return;
     }
     if (pDC == NULL || pButton == NULL) return;
-    if (pButton->IsQATMode()) {
+    // A quick access copy and a button of a one-row panel show only their
+    // image on the ribbon button fill, without the panel button's image box.
+    if (pButton->IsQATMode() || pButton->IsOneRow()) {
         if (CQelPRibbonButton* pRibbonButton = DYNAMIC_DOWNCAST(CQelPRibbonButton, pButton))
             OnFillRibbonButton(pDC, pRibbonButton);
         OnDrawRibbonDefaultPanelButtonImage(pDC, pButton);

@@ -2,8 +2,10 @@
 // 3-D tab windows with their labels, the buttons on tabs and on the strip,
 // separators, dots, the frame colours, the frame erase and the border under
 // document tabs, the active tab's back colour and extra height, the strip
-// buttons' glyph variant and which tabs keep their own colour. A tab window in the dialog look (a property
-// sheet's strip outside visual-manager mode) and the blue style leave these
+// buttons' glyph variant and which tabs keep their own colour. A tab window in
+// the dialog look (a property sheet's strip outside visual-manager mode that
+// its sheet did not ask to draw as visual-manager tabs, QelDialogLikeTabWnd.h)
+// and the blue style leave these
 // to the VS2010 look, and so does every row without the flat-colour
 // condition (an 8-bit display or a high-contrast scheme).
 #include <algorithm>
@@ -15,6 +17,7 @@
 #include "CQelPTabWnd.h"
 #include "CQelPVisualManagerVS2012.h"
 #include "QelBaseLookParts.h"
+#include "QelDialogLikeTabWnd.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
 
@@ -65,7 +68,7 @@ void CQelPVisualManagerVS2012::GetTabFrameColors(CQelPBaseTabWnd* pTabWnd, COLOR
                                                  COLORREF& clrLight, CBrush*& pbrFace, CBrush*& pbrBlack) {
     CQelPVisualManagerVS2010::GetTabFrameColors(pTabWnd, clrDark, clrBlack, clrHighlight, clrFace, clrDarkShadow,
                                                 clrLight, pbrFace, pbrBlack);
-    if (!IsFlatColorDisplay() || m_Style == QelVS2012Blue || pTabWnd == NULL || pTabWnd->IsDialogControl() ||
+    if (!IsFlatColorDisplay() || m_Style == QelVS2012Blue || pTabWnd == NULL || IsDialogLikeTabWnd(pTabWnd) ||
         pTabWnd->IsFlatTab())
         return;
     clrFace = clrBlack;
@@ -75,8 +78,8 @@ void CQelPVisualManagerVS2012::GetTabFrameColors(CQelPBaseTabWnd* pTabWnd, COLOR
 
 BOOL CQelPVisualManagerVS2012::OnEraseTabsFrame(CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd) {
     const int nStyle = TabStyleOf(pTabWnd);
-    if (pDC == NULL || pTabWnd == NULL || !IsFlatColorDisplay() || pTabWnd->IsDialogControl() || pTabWnd->IsFlatTab() ||
-        nStyle == CQelPTabWnd::STYLE_3D_ONENOTE || nStyle == CQelPTabWnd::STYLE_3D_VS2005 ||
+    if (pDC == NULL || pTabWnd == NULL || !IsFlatColorDisplay() || IsDialogLikeTabWnd(pTabWnd) ||
+        pTabWnd->IsFlatTab() || nStyle == CQelPTabWnd::STYLE_3D_ONENOTE || nStyle == CQelPTabWnd::STYLE_3D_VS2005 ||
         nStyle == CQelPTabWnd::STYLE_POINTER)
         return CQelPVisualManagerVS2008::OnEraseTabsFrame(pDC, rect, pTabWnd);
     pDC->FillRect(rect, &g_QelGlobalData.brThemeFace);
@@ -84,7 +87,7 @@ BOOL CQelPVisualManagerVS2012::OnEraseTabsFrame(CDC* pDC, CRect rect, CQelPBaseT
 }
 
 COLORREF CQelPVisualManagerVS2012::GetActiveTabBackColor(CQelPBaseTabWnd* pTabWnd) {
-    if (!IsFlatColorDisplay() || !IsDarkTheme() || pTabWnd == NULL || pTabWnd->IsDialogControl())
+    if (!IsFlatColorDisplay() || !IsDarkTheme() || pTabWnd == NULL || IsDialogLikeTabWnd(pTabWnd))
         return CQelPVisualManagerVS2010::GetActiveTabBackColor(pTabWnd);
     return pTabWnd->IsFlatTab() ? g_QelGlobalData.clrThemeLight : m_clrDlgBack;
 }
@@ -116,7 +119,7 @@ void CQelPVisualManagerVS2012::OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL
     // A plain tab window's tab with its own colour is drawn flat even in high contrast.
     const BOOL bKeepsColor = clrTab != QelNoColor && IsPlainTabWnd(pTabWnd);
     const BOOL bFlat = (IsFlatColorDisplay() || bKeepsColor) && (m_Style != QelVS2012Blue || bKeepsColor) &&
-                       !pTabWnd->IsDialogControl() && !KeepsShapedTabs(pTabWnd) &&
+                       !IsDialogLikeTabWnd(pTabWnd) && !KeepsShapedTabs(pTabWnd) &&
                        (clrTab == QelNoColor || bKeepsColor);
     if (!bFlat) {
         // The hot tab of an overlapped (OneNote) strip is drawn with the first
@@ -209,7 +212,7 @@ COLORREF CQelPVisualManagerVS2012::FlatTabLabelColor(CQelPBaseTabWnd* pTabWnd, i
 void CQelPVisualManagerVS2012::OnDrawTabContent(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive,
                                                 CQelPBaseTabWnd* pTabWnd, COLORREF clrText) {
     if (pDC != NULL && pTabWnd != NULL && IsFlatColorDisplay() && m_Style != QelVS2012Blue &&
-        !pTabWnd->IsDialogControl() && !KeepsShapedTabs(pTabWnd) && !HasSlopedTabs(pTabWnd))
+        !IsDialogLikeTabWnd(pTabWnd) && !KeepsShapedTabs(pTabWnd) && !HasSlopedTabs(pTabWnd))
         clrText = FlatTabLabelColor(pTabWnd, iTab, bIsActive);
     CQelPVisualManagerVS2010::OnDrawTabContent(pDC, rectTab, iTab, bIsActive, pTabWnd, clrText);
 }
@@ -287,7 +290,7 @@ void CQelPVisualManagerVS2012::OnEraseTabsButton(CDC* pDC, CRect rect, CQelPButt
             pDC->FillRect(rect, pButton->IsPushed() ? &brHighlight : &m_brHighlightFill2);
             return;
         }
-        CBrush* pBrush = pTabWnd->IsDialogControl() ? GetDlgBackBrush(pTabWnd->GetParent()) : NULL;
+        CBrush* pBrush = IsDialogLikeTabWnd(pTabWnd) ? GetDlgBackBrush(pTabWnd->GetParent()) : NULL;
         pDC->FillRect(rect, pBrush != NULL ? pBrush : &g_QelGlobalData.brThemeFace);
         return;
     }
@@ -311,7 +314,7 @@ void CQelPVisualManagerVS2012::OnDrawTabSeparator(CDC* pDC, CWnd* pWndOwner, BOO
 int CQelPVisualManagerVS2012::OnDrawTabDot(CDC* pDC, CQelPBaseTabWnd* pTabWnd, int nShape, const RECT* pRect, int iTab,
                                            BOOL bIsActive, BOOL bHighlighted) {
     if (pDC == NULL || pRect == NULL || pTabWnd == NULL || (nShape != 0 && nShape != 1) || !IsFlatColorDisplay() ||
-        m_Style == QelVS2012Blue || pTabWnd->IsDialogControl())
+        m_Style == QelVS2012Blue || IsDialogLikeTabWnd(pTabWnd))
         return CQelPVisualManagerVS2010::OnDrawTabDot(pDC, pTabWnd, nShape, pRect, iTab, bIsActive, bHighlighted);
     const BOOL bMarked = bIsActive || bHighlighted;
     COLORREF clr = bMarked ? m_clrAccent
@@ -335,7 +338,7 @@ int CQelPVisualManagerVS2012::OnDrawTabDot(CDC* pDC, CQelPBaseTabWnd* pTabWnd, i
 void CQelPVisualManagerVS2012::OnDrawTabBorder(CDC* pDC, CQelPBaseTabWnd* pTabWnd, CRect rectBorder, COLORREF clrBorder,
                                                CPen* pPen) {
     if (pDC == NULL || pTabWnd == NULL || !IsFlatColorDisplay() || !pTabWnd->m_bIsMDITabs ||
-        pTabWnd->IsDialogControl() || HasFlatOrShapedTabs(pTabWnd)) {
+        IsDialogLikeTabWnd(pTabWnd) || HasFlatOrShapedTabs(pTabWnd)) {
         CQelPVisualManagerVS2010::OnDrawTabBorder(pDC, pTabWnd, rectBorder, clrBorder, pPen);
         return;
     }
@@ -362,7 +365,7 @@ void CQelPVisualManagerVS2012::OnDrawTabBorder(CDC* pDC, CQelPBaseTabWnd* pTabWn
 }
 
 int CQelPVisualManagerVS2012::GetActiveTabExtraHeight(CQelPBaseTabWnd* pTabWnd) {
-    if (pTabWnd != NULL && pTabWnd->m_bIsMDITabs && !pTabWnd->IsDialogControl() && !HasFlatOrShapedTabs(pTabWnd))
+    if (pTabWnd != NULL && pTabWnd->m_bIsMDITabs && !IsDialogLikeTabWnd(pTabWnd) && !HasFlatOrShapedTabs(pTabWnd))
         return 0;
     return CQelPVisualManagerVS2010::GetActiveTabExtraHeight(pTabWnd);
 }

@@ -8,6 +8,7 @@
 #include "CQelPTabWnd.h"
 #include "CQelPVisualManagerVS2013.h"
 #include "QelBaseLookParts.h"
+#include "QelDialogLikeTabWnd.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
 
@@ -16,9 +17,16 @@ namespace {
 // A tool-window strip of 3-D tabs: plain, neither document tabs nor in the dialog look.
 BOOL IsPlainToolTabWnd(CQelPBaseTabWnd* pTabWnd) {
     CQelPTabWnd* pTab = DYNAMIC_DOWNCAST(CQelPTabWnd, pTabWnd);
-    if (pTab == NULL || pTab->m_bIsMDITabs || pTab->IsDialogControl()) return FALSE;
+    if (pTab == NULL || pTab->m_bIsMDITabs || IsDialogLikeTabWnd(pTab)) return FALSE;
     const int nStyle = pTab->GetTabStyle();
     return nStyle == CQelPTabWnd::STYLE_3D || nStyle == CQelPTabWnd::STYLE_3D_SCROLLED;
+}
+
+// A property sheet's strip that its sheet asked to be drawn as visual-manager
+// tabs (the tab window's third dialog-look flag).
+BOOL IsThemedSheetTabWnd(CQelPBaseTabWnd* pTabWnd) {
+    CQelPTabWnd* pTab = DYNAMIC_DOWNCAST(CQelPTabWnd, pTabWnd);
+    return pTab != NULL && pTab->m_bThemedSheetTabs;
 }
 
 }  // namespace
@@ -33,9 +41,11 @@ void CQelPVisualManagerVS2013::OnEraseTabsArea(CDC* pDC, CRect rect, CQelPBaseTa
 }
 
 void CQelPVisualManagerVS2013::OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, CQelPBaseTabWnd* pTabWnd) {
-    // A dialog-like strip (a property sheet's, outside visual-manager mode)
-    // takes these tabs too, with its own hot fill and idle label.
-    if (pDC == NULL || pTabWnd == NULL || !IsFlatColorDisplay() || !IsPlainTabWnd(pTabWnd)) {
+    // A dialog-like strip (a property sheet's, outside visual-manager mode,
+    // QelDialogLikeTabWnd.h) takes these tabs too, with its own hot fill and idle label; a sheet's
+    // strip drawn as visual-manager tabs keeps the VS2012 tabs.
+    if (pDC == NULL || pTabWnd == NULL || !IsFlatColorDisplay() || !IsPlainTabWnd(pTabWnd) ||
+        IsThemedSheetTabWnd(pTabWnd)) {
         CQelPVisualManagerVS2012::OnDrawTab(pDC, rectTab, iTab, bIsActive, pTabWnd);
         return;
     }
@@ -45,7 +55,7 @@ void CQelPVisualManagerVS2013::OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL
     }
     const QelGlobalData& gd = g_QelGlobalData;
     const BOOL bBlue = m_Style == QelVS2012Blue;
-    const BOOL bDialogLike = pTabWnd->IsDialogControl();
+    const BOOL bDialogLike = IsDialogLikeTabWnd(pTabWnd);
     const BOOL bAbove = pTabWnd->GetLocation() == CQelPBaseTabWnd::LOCATION_TOP;
     const BOOL bHot = !bIsActive && iTab == pTabWnd->GetHighlightedTab();
 
