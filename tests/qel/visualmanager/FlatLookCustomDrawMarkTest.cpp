@@ -15,15 +15,9 @@ enum Part { Whole, LeftPart, RightPart };
 
 void Mark(CQelPVisualManager* pLook, CDC* pDC, CRect rect, UINT nState, Part part) {
     switch (part) {
-    case Whole:
-        pLook->OnHighlightCustomDrawItem(pDC, rect, nState);
-        break;
-    case LeftPart:
-        pLook->OnHighlightCustomDrawItemLeft(pDC, rect, nState);
-        break;
-    case RightPart:
-        pLook->OnHighlightCustomDrawItemRight(pDC, rect, nState);
-        break;
+    case Whole: pLook->OnHighlightCustomDrawItem(pDC, rect, nState); break;
+    case LeftPart: pLook->OnHighlightCustomDrawItemLeft(pDC, rect, nState); break;
+    case RightPart: pLook->OnHighlightCustomDrawItemRight(pDC, rect, nState); break;
     }
 }
 
