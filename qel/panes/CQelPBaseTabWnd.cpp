@@ -63,6 +63,8 @@ CQelPBaseTabWnd::CQelPBaseTabWnd()
       m_bActivatePrevOnRemove(FALSE),
       m_bIconsFixedSize(FALSE),
       m_bActiveCaption(FALSE),
+      m_bOwnDrawing(FALSE),
+      m_bSecondColor(FALSE),
       m_pDockingBarWrapperRTC(NULL),
       m_location(LOCATION_BOTTOM),
       m_iTabsNum(0),

@@ -282,6 +282,8 @@ public:
     BOOL m_bActivatePrevOnRemove;            // removing the active tab re-activates the previous one
     BOOL m_bIconsFixedSize;                  // tab icons are drawn in the image size, not their own
     BOOL m_bActiveCaption;                   // the caption of the tabbed pane holding the window is active
+    BOOL m_bOwnDrawing;                      // the window draws its strip itself: no themed pane behind it
+    BOOL m_bSecondColor;                     // a pointer-style strip is erased in the theme face colour
     CRuntimeClass* m_pDockingBarWrapperRTC;  // class of the wrappers; NULL = the docking wrapper
 
 protected:

@@ -236,7 +236,8 @@ void CQelPWinXPVisualManager::OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL 
 
 void CQelPWinXPVisualManager::OnEraseTabsArea(CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd) {
     if (pDC == NULL || !UsesThemedTabs() ||
-        (!QelWinXPControls::IsPlain3DTabWnd(pTabWnd) && !QelWinXPControls::IsRounded3DTabWnd(pTabWnd))) {
+        (!QelWinXPControls::IsPlain3DTabWnd(pTabWnd) && !QelWinXPControls::IsRounded3DTabWnd(pTabWnd)) ||
+        pTabWnd->m_bOwnDrawing) {
         CQelPVisualManagerXP::OnEraseTabsArea(pDC, rect, pTabWnd);
         return;
     }

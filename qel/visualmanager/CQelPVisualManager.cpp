@@ -326,6 +326,24 @@ void CQelPVisualManager::OnFillBarFramedRect(CDC* pDC, CRect rect) {
     pDC->Draw3dRect(rect, g_QelGlobalData.clrBtnShadow, g_QelGlobalData.clrBtnShadow);
 }
 
+// ---- A custom-drawn item's mark -----------------------------------------------------------------
+
+void CQelPVisualManager::OnHighlightCustomDrawItem(CDC* pDC, CRect rect, UINT nState) {
+    if (pDC == NULL || pDC->GetSafeHdc() == NULL) return;
+    if (nState != 1 && nState != 64 && nState != 2048) return;
+    pDC->Draw3dRect(rect, g_QelGlobalData.clrHilite, g_QelGlobalData.clrHilite);
+}
+
+void CQelPVisualManager::OnHighlightCustomDrawItemLeft(CDC* pDC, CRect rect, UINT nState) {
+    rect.right--;
+    OnHighlightCustomDrawItem(pDC, rect, nState);
+}
+
+void CQelPVisualManager::OnHighlightCustomDrawItemRight(CDC* pDC, CRect rect, UINT nState) {
+    rect.left++;
+    OnHighlightCustomDrawItem(pDC, rect, nState);
+}
+
 // ---- The placeholder image of an element that has none ------------------------------------------
 
 void CQelPVisualManager::OnDrawDefaultImage(CDC* pDC, CRect rect, BOOL, BOOL, BOOL) {

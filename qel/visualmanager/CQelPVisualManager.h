@@ -60,6 +60,15 @@ public:
     // A framed bar area: the base look fills it with the button face and
     // frames it in the button shadow colour.
     virtual void OnFillBarFramedRect(CDC* pDC, CRect rect);
+    // ---- A custom-drawn item's mark (after the slots) ----
+    // Marks an item in state 1 (selected), 64 (hot) or 2048 (hot on its other
+    // side); other states are not marked. The base look frames the rectangle
+    // in the highlight colour. The left part of an item leaves out the
+    // rectangle's last column and the right part starts one pixel right of its
+    // left edge; both then mark that rectangle as a whole item.
+    virtual void OnHighlightCustomDrawItem(CDC* pDC, CRect rect, UINT nState);
+    virtual void OnHighlightCustomDrawItemLeft(CDC* pDC, CRect rect, UINT nState);
+    virtual void OnHighlightCustomDrawItemRight(CDC* pDC, CRect rect, UINT nState);
     // ---- Grid operations without a slot of their own (after the slots) ----
     // Text colour of a group row; QelNoColor: the grid's own choice.
     virtual COLORREF GetGridGroupTextColor(CQelPGridCtrl* pGrid, BOOL bSelected);

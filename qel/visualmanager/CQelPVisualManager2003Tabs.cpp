@@ -37,7 +37,10 @@ void CQelPVisualManager2003::OnEraseTabsArea(CDC* pDC, CRect rect, CQelPBaseTabW
     const QelGlobalData& gd = g_QelGlobalData;
     if (pTabWnd->m_bPropSheetTabs || Look2003TabStyle(pTabWnd) == CQelPTabWnd::STYLE_POINTER) {
         if (pTabWnd->IsVisualManagerStyle() && OnFillDialogBackground(pDC, pTabWnd->GetParent(), rect)) return;
-        pDC->FillRect(rect, const_cast<CBrush*>(pTabWnd->m_bPropSheetTabs ? &gd.brBtnFace : &gd.brThemeFace));
+        // The theme face only for a pointer-style strip with its second
+        // colour; property-sheet strips and the others take the button face.
+        const BOOL bThemeFace = Look2003TabStyle(pTabWnd) == CQelPTabWnd::STYLE_POINTER && pTabWnd->m_bSecondColor;
+        pDC->FillRect(rect, const_cast<CBrush*>(bThemeFace ? &gd.brThemeFace : &gd.brBtnFace));
         return;
     }
     if (pTabWnd->IsFlatTab() || IsXPFallback()) {

@@ -212,6 +212,10 @@ public:
     // in state 1 (selected), 64 or 2048 (hot), filled with the look's
     // highlight colour; other states draw nothing. Answers the state.
     virtual UINT OnFillCustomDrawItem(CDC* pDC, CWnd* pControl, CRect rect, UINT nState);
+    // A custom-drawn item's mark (left and right parts narrow the rectangle
+    // in the base look first): filled through OnFillCustomDrawItem with no
+    // control, so every look of this line fills it in its default colour.
+    virtual void OnHighlightCustomDrawItem(CDC* pDC, CRect rect, UINT nState) override;
 
     // The ribbon (CQelPVisualManagerXPRibbon.cpp).
     virtual void OnDrawRibbonCategoryScroll(CDC* pDC, CQelPBaseRibbonElement* pScroll) override;

@@ -184,6 +184,11 @@ UINT CQelPVisualManagerXP::OnFillCustomDrawItem(CDC* pDC, CWnd* /*pControl*/, CR
     return nState;
 }
 
+void CQelPVisualManagerXP::OnHighlightCustomDrawItem(CDC* pDC, CRect rect, UINT nState) {
+    if (pDC == NULL || pDC->GetSafeHdc() == NULL) return;
+    OnFillCustomDrawItem(pDC, NULL, rect, nState);
+}
+
 void CQelPVisualManagerXP::OnDrawComboBorder(CDC* pDC, CRect rect, BOOL /*bDisabled*/, BOOL bIsDropped,
                                              BOOL bIsHighlighted, CQelPToolbarComboBoxButton* /*pButton*/) {
     if (pDC == NULL) return;

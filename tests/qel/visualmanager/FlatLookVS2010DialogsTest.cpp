@@ -9,6 +9,7 @@
 #include "CQelPToolbarComboBoxButton.h"
 #include "CQelPToolbarEditBoxButton.h"
 #include "CQelPVisualManagerVS2010.h"
+#include "CQelPWnd.h"
 #include "DibCanvas.h"
 #include "FlatLookFixture.h"
 #include "QelNoColor.h"
