@@ -1269,16 +1269,11 @@ BOOL CQelPDlgImpl::PreTranslateMessage(MSG* pMsg) {
     case WM_NCMBUTTONUP: return CloseMenuAtPoint(ptScreen);
     case WM_KEYDOWN:
         if (pMenu != NULL && pMenu->IsWindowVisible() && !IsOwnersParent(Owner, pMenu)) {
-            // A drop-down list leaves every key but the arrows to its owner
-            // control while that control has the focus. (The key may close
-            // and delete the menu: it is asked first.) Left, Right, Home and
-            // End the list hands to its edit itself: passed on as well, they
-            // would move the caret twice.
-            const WPARAM key = pMsg->wParam;
-            BOOL bArrow =
-                key == VK_UP || key == VK_DOWN || key == VK_LEFT || key == VK_RIGHT || key == VK_HOME || key == VK_END;
-            const BOOL bOwnerToo = !bArrow && pMenu->GetMenuBar() != NULL && pMenu->GetMenuBar()->m_bDropDownListMode &&
-                                   pMenu->IsChildEditFocused();
+            // A drop-down list leaves its owner control the keys it does not
+            // keep while that control has the focus. (The key may close and
+            // delete the menu: it is asked first.)
+            const BOOL bOwnerToo = !CQelPDropDownList::KeepsKeyFromEdit(pMsg->wParam) && pMenu->GetMenuBar() != NULL &&
+                                   pMenu->GetMenuBar()->m_bDropDownListMode && pMenu->IsChildEditFocused();
             pMenu->SendMessage(WM_KEYDOWN, pMsg->wParam, pMsg->lParam);
             return !bOwnerToo;
         }

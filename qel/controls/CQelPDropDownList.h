@@ -64,6 +64,13 @@ public:
     void OnListHotItemChanged(int iHot) override;
     CFont* GetItemFont() override;
     BOOL IsChildEditFocused() override;
+    // Whether a key pressed in the focused edit under an open list ends with
+    // the list: Up and Down move in the list, and Left, Right, Home and End
+    // the list hands to the edit itself (passed on as well, they would move
+    // the caret twice). Every other key goes on to the edit after the list.
+    static BOOL KeepsKeyFromEdit(WPARAM key) {
+        return key == VK_UP || key == VK_DOWN || key == VK_LEFT || key == VK_RIGHT || key == VK_HOME || key == VK_END;
+    }
     CSize OnGetListItemSize(CDC* pDC, CQelPToolbarMenuButton* pItem, int cx, int cy) override;
     BOOL OnDrawListItem(CDC* pDC, CQelPToolbarMenuButton* pItem, BOOL bHighlight) override;
     // CFrameWnd: items show no status text.

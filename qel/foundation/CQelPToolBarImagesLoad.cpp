@@ -373,7 +373,7 @@ BOOL CQelPToolBarImages::CopyTo(CQelPToolBarImages& t) {
     t.m_bModified = m_bModified;
     t.m_nCount = m_nCount;
     t.m_clrTransparent = m_clrTransparent;
-    // A resampled strip keeps its transparent colour here until Reload; a
+    // A resampled strip keeps its transparent colour here for Reload; a
     // copy without it would reload without the colour.
     t.m_clrTransparentSaved = m_clrTransparentSaved;
     t.m_bFileReadOnly = m_bFileReadOnly;

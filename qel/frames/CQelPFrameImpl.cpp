@@ -722,8 +722,8 @@ BOOL CQelPFrameImpl::ProcessKeyboard(int nKey, BOOL* pbProcessAccel) {
 }
 
 BOOL CQelPFrameImpl::OnMenuChar(UINT nChar) {
-    // A shown ribbon has the key first (a letter ends its wait for Alt's key
-    // tips). The character goes to it as the key it is typed with, upper
+    // A shown ribbon has the key first (a letter disarms its Alt timer, so
+    // no key tips come up). The character goes to it as the key it is typed with, upper
     // case: a lower-case 'y' has the code of F10, which would move the focus.
     if (m_pRibbonBar != NULL && m_pRibbonBar->GetSafeHwnd() != NULL && (m_pRibbonBar->GetStyle() & WS_VISIBLE)) {
         WCHAR chKey = (WCHAR)nChar;

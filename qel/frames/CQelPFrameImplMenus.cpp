@@ -4,6 +4,7 @@
 // frame's PreTranslateMessage passes the keys to the deepest open menu. The
 // hook finds its frame through the active menu, so no frame pointer outlives
 // its frame.
+#include "CQelPDropDownList.h"
 #include "CQelPFrameImpl.h"
 #include "CQelPFrameWnd.h"
 #include "CQelPGlobalUtils.h"
@@ -31,13 +32,6 @@ CQelPFrameImpl* FrameImplOf(CQelPPopupMenu* pMenu) {
     CWnd* pFrame = GetTopLevelFrameOrOverride(pMenu);
     return CQelPFrameImpl::FromFrame(pFrame);
 }
-
-// The keys a list-mode menu keeps while its child edit has the focus.
-BOOL IsListNavigationKey(WPARAM key) { return key == VK_UP || key == VK_DOWN; }
-
-// Keys a drop-down list hands to its edit itself, which the edit acts on as
-// they come down: passed on as well, they would move the caret twice.
-BOOL IsEditCaretKey(WPARAM key) { return key == VK_LEFT || key == VK_RIGHT || key == VK_HOME || key == VK_END; }
 
 // The menu that opened this one, found through the window's owner (the
 // menu's parent button is gone by the time its window is destroyed).
@@ -185,7 +179,7 @@ BOOL CQelPFrameImpl::ProcessMenuMessage(MSG* pMsg, BOOL* pbGoesOn) {
 BOOL CQelPFrameImpl::SendKeyToMenu(CQelPPopupMenu* pMenu, WPARAM wKey, LPARAM lParam) {
     // Asked before the key: the key may close and delete the menu.
     const BOOL bAsksToGoOn =
-        pMenu->IsListMode() && pMenu->IsChildEditFocused() && !IsListNavigationKey(wKey) && !IsEditCaretKey(wKey);
+        pMenu->IsListMode() && pMenu->IsChildEditFocused() && !CQelPDropDownList::KeepsKeyFromEdit(wKey);
     pMenu->SendMessage(WM_KEYDOWN, wKey, lParam);
     if (!bAsksToGoOn) return TRUE;
     CQelPPopupMenu* pThen = CQelPPopupMenu::GetActiveMenu();

@@ -1,6 +1,6 @@
-// Keys a library frame hands on while a menu or a ribbon waits for them:
-// Alt+letter reaches a shown ribbon before the menu bar (the letter ends the
-// ribbon's wait for Alt's key tips, whatever its case), and a drop-down list
+// Keys a library frame hands on to an open menu or a ribbon: Alt+letter
+// reaches a shown ribbon before the menu bar (the letter disarms the ribbon's
+// Alt timer for its key tips, whatever its case), and a drop-down list
 // opened under a focused edit lets the edit have its typing keys only while
 // the list stays open after the key.
 #include <afxwin.h>
@@ -45,9 +45,9 @@ TEST(FrameMenuKeys, AltAndALetterReachTheShownRibbonFirstWhateverTheLettersCase)
         ASSERT_TRUE(f.bar().IsKeyTipsEnabled());
         pFrame->SetFocus();
         PressAlt(pFrame);
-        ASSERT_TRUE(f.bar().IsAltTimerArmed()) << "Alt starts the ribbon's wait for its key tips";
+        ASSERT_TRUE(f.bar().IsAltTimerArmed()) << "Alt arms the ribbon's key-tip timer";
         const LRESULT lAnswer = pFrame->SendMessage(WM_MENUCHAR, MAKEWPARAM(c.ch, MF_POPUP), 0);
-        EXPECT_FALSE(f.bar().IsAltTimerArmed()) << c.what << ": the letter ends the wait";
+        EXPECT_FALSE(f.bar().IsAltTimerArmed()) << c.what << ": the letter disarms the timer";
         EXPECT_NE((LRESULT)(DWORD)0xFFFF0002, lAnswer) << c.what << ": no bar took the letter";
         EXPECT_NE(f.bar().GetSafeHwnd(), ::GetFocus()) << c.what << ": the ribbon does not take the focus";
         EXPECT_EQ(-1, f.bar().GetKeyTipLevel()) << c.what;

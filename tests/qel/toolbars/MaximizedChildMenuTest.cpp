@@ -210,7 +210,7 @@ TEST(MaximizedChildMenu, ADoubleClickOnTheIconClosesTheChild) {
 }
 
 // The icon button's cancel mode closes its menu and, like every menu
-// button's, forgets a sub-menu that waited for the menu show delay.
+// button's, forgets a sub-menu pending on the menu show delay.
 TEST(MaximizedChildMenu, TheIconsCancelModeClosesItsMenuAndForgetsAPendingSubMenu) {
     MaximizedFrame f;
     CQelPToolbarSystemMenuButton* pIcon = f.Icon();
