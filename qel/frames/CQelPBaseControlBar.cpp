@@ -441,38 +441,6 @@ LRESULT CQelPBaseControlBar::OnInitDialog(WPARAM, LPARAM) {
     return TRUE;
 }
 
-// Whether the dialog manager has use for a key message meant for one of the
-// bar's controls: Tab, the arrows, Enter, Escape, Execute and Cancel move
-// between the controls or press a button, and characters choose a control by
-// its mnemonic. The control answers WM_GETDLGCODE, and what it asks for stays
-// its own (an edit box keeps its characters and arrows). Keys of the bar
-// window itself (a toolbar's keyboard mode), mouse messages and every other
-// key only go on to their window.
-static BOOL IsDialogManagerKey(HWND hWndBar, const MSG* pMsg) {
-    const HWND hWnd = pMsg->hwnd;
-    if (hWnd == NULL || hWnd == hWndBar || !::IsChild(hWndBar, hWnd)) return FALSE;
-    if (pMsg->message != WM_KEYDOWN && pMsg->message != WM_CHAR && pMsg->message != WM_SYSCHAR) return FALSE;
-    UINT nWanted = 0;
-    if (pMsg->message == WM_KEYDOWN) {
-        switch (pMsg->wParam) {
-        case VK_TAB: nWanted = DLGC_WANTTAB; break;
-        case VK_LEFT:
-        case VK_RIGHT:
-        case VK_UP:
-        case VK_DOWN: nWanted = DLGC_WANTARROWS; break;
-        case VK_RETURN:
-        case VK_ESCAPE:
-        case VK_EXECUTE:
-        case VK_CANCEL: break;
-        default: return FALSE;
-        }
-    } else if (pMsg->message == WM_CHAR) {
-        nWanted = DLGC_WANTCHARS;
-    }
-    const UINT nCode = (UINT)::SendMessageW(hWnd, WM_GETDLGCODE, pMsg->wParam, (LPARAM)pMsg);
-    return (nCode & (nWanted | DLGC_WANTALLKEYS | DLGC_WANTMESSAGE)) == 0;
-}
-
 BOOL CQelPBaseControlBar::PreTranslateMessage(MSG* pMsg) {
     if (CQelPWnd::PreTranslateMessage(pMsg)) return TRUE;
     // A modal window over the frame keeps the bar's keys from it.
@@ -486,9 +454,13 @@ BOOL CQelPBaseControlBar::PreTranslateMessage(MSG* pMsg) {
         if (!::IsWindow(pWnd->GetSafeHwnd())) break;
         pWnd = pWnd->GetParent();
     }
-    // Then the dialog manager moves between the bar's controls and presses its
-    // buttons; a key the control asks for itself goes on to it as usual.
-    if (!IsDialogManagerKey(m_hWnd, pMsg)) return FALSE;
+    // A key pressed in the bar window itself goes on to the bar. A toolbar asks
+    // the dialog manager for its arrows and characters only, yet chooses its
+    // highlighted button with Enter: the dialog manager would send the owner
+    // IDOK instead.
+    if (pMsg->message == WM_KEYDOWN && pMsg->hwnd == m_hWnd) return FALSE;
+    // Then the dialog manager: it moves between the bar's controls, presses
+    // its buttons, and hands every other input to its window.
     return PreTranslateInput(pMsg);
 }
 

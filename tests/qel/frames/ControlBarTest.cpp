@@ -501,7 +501,9 @@ protected:
 }  // namespace
 
 // After the owner chain the dialog manager moves between the bar's controls
-// and presses its buttons; an edit box keeps the keys it asks for.
+// and presses its buttons; an edit box gets the keys it asks for, once. Each
+// message is taken as the thread's loop takes it: dispatched unless the bar
+// answers that it was translated.
 TEST(BaseControlBar, TheDialogManagerMovesBetweenTheControlsAndLeavesAnEditItsKeys) {
     CommandWindow owner;
     ASSERT_TRUE(
@@ -516,44 +518,59 @@ TEST(BaseControlBar, TheDialogManagerMovesBetweenTheControlsAndLeavesAnEditItsKe
     ASSERT_TRUE(lines.Create(dwEdit | ES_MULTILINE | ES_WANTRETURN, CRect(5, 55, 150, 100), &bar, 13));
     first.SetFocus();
     ASSERT_EQ(first.GetSafeHwnd(), ::GetFocus());
+    auto deliver = [&](HWND hwnd, UINT message, WPARAM wParam) {
+        MSG msg = {hwnd, message, wParam, 1};
+        if (!bar.PreTranslateMessage(&msg)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
+    };
+    auto textOf = [](CEdit& edit) {
+        CString str;
+        edit.GetWindowText(str);
+        return str;
+    };
 
-    // Characters, arrows and other keys: the edit's own, they go on to it.
-    MSG msg = {first.GetSafeHwnd(), WM_CHAR, 'x', 1};
-    EXPECT_FALSE(bar.PreTranslateMessage(&msg));
-    ::DispatchMessageW(&msg);
-    CString strText;
-    first.GetWindowText(strText);
-    EXPECT_EQ(CString(L"x"), strText);
-    for (WPARAM nKey : {(WPARAM)VK_LEFT, (WPARAM)VK_DOWN, (WPARAM)'X', (WPARAM)VK_DELETE}) {
-        msg = {first.GetSafeHwnd(), WM_KEYDOWN, nKey, 1};
-        EXPECT_FALSE(bar.PreTranslateMessage(&msg)) << "key " << nKey;
-    }
-    EXPECT_EQ(first.GetSafeHwnd(), ::GetFocus());
+    // Characters, arrows and other keys: the edit's own.
+    deliver(first.GetSafeHwnd(), WM_CHAR, 'x');
+    deliver(first.GetSafeHwnd(), WM_CHAR, 'y');
+    EXPECT_EQ(CString(L"xy"), textOf(first)) << "each character typed once";
+    deliver(first.GetSafeHwnd(), WM_KEYDOWN, VK_LEFT);
+    int nStart = -1, nEnd = -1;
+    first.GetSel(nStart, nEnd);
+    EXPECT_EQ(1, nStart) << "the caret moved one place";
+    deliver(first.GetSafeHwnd(), WM_KEYDOWN, VK_DELETE);
+    EXPECT_EQ(CString(L"x"), textOf(first));
+    deliver(first.GetSafeHwnd(), WM_KEYDOWN, VK_DOWN);
+    EXPECT_EQ(first.GetSafeHwnd(), ::GetFocus()) << "Down stays in a single-line edit";
 
     // Tab moves to the next control.
-    msg = {first.GetSafeHwnd(), WM_KEYDOWN, VK_TAB, 1};
-    EXPECT_TRUE(bar.PreTranslateMessage(&msg));
+    deliver(first.GetSafeHwnd(), WM_KEYDOWN, VK_TAB);
     EXPECT_EQ(second.GetSafeHwnd(), ::GetFocus());
 
     // Enter with no default button sends the bar IDOK, which goes on to its owner.
     // (The edits' own notices reach the owner too: only IDOK is counted.)
     auto okCommands = [&] { return std::count(owner.commands.begin(), owner.commands.end(), (WPARAM)IDOK); };
-    msg = {second.GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 1};
-    EXPECT_TRUE(bar.PreTranslateMessage(&msg));
+    deliver(second.GetSafeHwnd(), WM_KEYDOWN, VK_RETURN);
     EXPECT_EQ(1, okCommands());
 
     // A multi-line edit asks for every key: Enter and Tab stay its own.
     lines.SetFocus();
-    for (WPARAM nKey : {(WPARAM)VK_RETURN, (WPARAM)VK_TAB}) {
-        msg = {lines.GetSafeHwnd(), WM_KEYDOWN, nKey, 1};
-        EXPECT_FALSE(bar.PreTranslateMessage(&msg)) << "key " << nKey;
+    {
+        MessageRecorder keys(lines.GetSafeHwnd());
+        for (WPARAM nKey : {(WPARAM)VK_RETURN, (WPARAM)VK_TAB}) deliver(lines.GetSafeHwnd(), WM_KEYDOWN, nKey);
+        EXPECT_EQ(std::vector<WPARAM>({VK_RETURN, VK_TAB}), keys.WParamsOf(WM_KEYDOWN));
     }
     EXPECT_EQ(lines.GetSafeHwnd(), ::GetFocus());
     EXPECT_EQ(1, okCommands());
 
-    // Keys of the bar window itself are the bar's (a toolbar's keyboard mode).
-    msg = {bar.GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 1};
-    EXPECT_FALSE(bar.PreTranslateMessage(&msg));
+    // A key of the bar window itself is the bar's: the dialog manager does not
+    // make Enter an IDOK.
+    {
+        MessageRecorder keys(bar.GetSafeHwnd());
+        deliver(bar.GetSafeHwnd(), WM_KEYDOWN, VK_RETURN);
+        EXPECT_EQ(std::vector<WPARAM>({VK_RETURN}), keys.WParamsOf(WM_KEYDOWN));
+    }
     EXPECT_EQ(1, okCommands());
     bar.DestroyWindow();
     owner.DestroyWindow();

@@ -40,6 +40,14 @@ MSG ForwardMsg(HWND hwnd, UINT message, WPARAM wParam, CPoint ptScreen) {
     return msg;
 }
 
+// Takes a message as the thread's loop takes it: dispatched unless the pane
+// answers that it was translated. Answers how many times its window got it.
+int ForwardDeliver(CWnd& pane, MSG msg) {
+    MessageRecorder seen(msg.hwnd);
+    if (!pane.PreTranslateMessage(&msg)) ::DispatchMessageW(&msg);
+    return seen.Count(msg.message);
+}
+
 // A pane with a named group of an enabled and a disabled link, then a group
 // holding an edit box as a task window.
 struct ForwardingPane : TasksPaneFixture {
@@ -107,23 +115,23 @@ TEST(TasksPaneCursor, TheHandShowsOverWhatAClickWouldActOn) {
 
 // A double click in the pane (not on a task window) is swallowed, so that
 // the pane does not float; a double click in a task window or outside the
-// client area goes on. In a toolbox the one-pixel border is left out.
+// client area reaches its window. In a toolbox the one-pixel border is left out.
 TEST(TasksPaneCursor, DoubleClicksAreSwallowedInThePaneButNotInTaskWindows) {
     ForwardingPane f;
     ASSERT_TRUE(f.Build());
     const HWND hwndPane = f.pane.GetSafeHwnd();
     CRect rectClient;
     f.pane.GetClientRect(rectClient);
-    MSG inPane = ForwardMsg(hwndPane, WM_LBUTTONDBLCLK, MK_LBUTTON, ForwardScreen(f.pane, f.Empty()));
-    EXPECT_TRUE(f.pane.PreTranslateMessage(&inPane));
-    MSG onLink = ForwardMsg(hwndPane, WM_LBUTTONDBLCLK, MK_LBUTTON, ForwardScreen(f.pane, f.Link(0)));
-    EXPECT_TRUE(f.pane.PreTranslateMessage(&onLink));
-    MSG inEdit = ForwardMsg(f.edit.GetSafeHwnd(), WM_LBUTTONDBLCLK, MK_LBUTTON,
-                            ForwardScreen(f.pane, f.pane.GetTask(f.windows, 0)->m_rect.CenterPoint()));
-    EXPECT_FALSE(f.pane.PreTranslateMessage(&inEdit));
-    MSG outside = ForwardMsg(hwndPane, WM_LBUTTONDBLCLK, MK_LBUTTON,
-                             ForwardScreen(f.pane, CPoint(rectClient.right + 5, rectClient.top + 5)));
-    EXPECT_FALSE(f.pane.PreTranslateMessage(&outside));
+    // Double-clicks a client point of `pane` on window `hwnd`.
+    auto doubleClick = [](CWnd& pane, HWND hwnd, CPoint point) {
+        return ForwardDeliver(pane, ForwardMsg(hwnd, WM_LBUTTONDBLCLK, MK_LBUTTON, ForwardScreen(pane, point)));
+    };
+    EXPECT_EQ(0, doubleClick(f.pane, hwndPane, f.Empty()));
+    EXPECT_EQ(0, doubleClick(f.pane, hwndPane, f.Link(0)));
+    EXPECT_EQ(1, doubleClick(f.pane, f.edit.GetSafeHwnd(), f.pane.GetTask(f.windows, 0)->m_rect.CenterPoint()))
+        << "in a task window";
+    EXPECT_EQ(1, doubleClick(f.pane, hwndPane, CPoint(rectClient.right + 5, rectClient.top + 5)))
+        << "outside the client area";
 
     CQelPToolBoxEx toolbox;
     ASSERT_TRUE(toolbox.Create(L"Toolbox", f.OwnerWnd(), CRect(0, 0, 200, 300), FALSE, 0x322,
@@ -131,10 +139,8 @@ TEST(TasksPaneCursor, DoubleClicksAreSwallowedInThePaneButNotInTaskWindows) {
     CRect rectBox;
     toolbox.GetClientRect(rectBox);
     const HWND hwndBox = toolbox.GetSafeHwnd();
-    MSG border = ForwardMsg(hwndBox, WM_LBUTTONDBLCLK, MK_LBUTTON, ForwardScreen(toolbox, CPoint(0, 40)));
-    EXPECT_FALSE(toolbox.PreTranslateMessage(&border)) << "the border";
-    MSG inside = ForwardMsg(hwndBox, WM_LBUTTONDBLCLK, MK_LBUTTON, ForwardScreen(toolbox, CPoint(1, 40)));
-    EXPECT_TRUE(toolbox.PreTranslateMessage(&inside)) << "one pixel in";
+    EXPECT_EQ(1, doubleClick(toolbox, hwndBox, CPoint(0, 40))) << "the border";
+    EXPECT_EQ(0, doubleClick(toolbox, hwndBox, CPoint(1, 40))) << "one pixel in";
     toolbox.DestroyWindow();
 }
 
@@ -147,8 +153,8 @@ TEST(TasksPaneCursor, KeysInATaskWindowAreLeftToItExceptTab) {
     ASSERT_EQ(f.pane.GetTask(f.links, 0), f.pane.GetFocusedTask());
     const CPoint pt = ForwardScreen(f.pane, f.Empty());
 
-    MSG down = ForwardMsg(f.edit.GetSafeHwnd(), WM_KEYDOWN, VK_DOWN, pt);
-    EXPECT_FALSE(f.pane.PreTranslateMessage(&down));
+    EXPECT_EQ(1, ForwardDeliver(f.pane, ForwardMsg(f.edit.GetSafeHwnd(), WM_KEYDOWN, VK_DOWN, pt)))
+        << "the edit gets Down";
     EXPECT_EQ(f.pane.GetTask(f.links, 0), f.pane.GetFocusedTask()) << "the edit keeps its Down key";
 
     MSG tab = ForwardMsg(f.edit.GetSafeHwnd(), WM_KEYDOWN, VK_TAB, pt);

@@ -144,8 +144,11 @@ TEST_F(ToolBoxExFixture, TheSearchBoxFiltersAsItsTextChangesAndEscapeClearsIt) {
     EXPECT_TRUE(pControls->GetButton(0)->m_bVisible);
     EXPECT_EQ(pane.GetSafeHwnd(), ::GetFocus());
 
+    // Other keys reach the box once, whoever hands them on.
+    MessageRecorder keys(box.GetSafeHwnd());
     msg.wParam = 'A';
-    EXPECT_FALSE(pane.PreTranslateMessage(&msg)) << "other keys go on";
+    if (!pane.PreTranslateMessage(&msg)) ::DispatchMessageW(&msg);
+    EXPECT_EQ(std::vector<WPARAM>({'A'}), keys.WParamsOf(WM_KEYDOWN)) << "other keys go on";
 }
 
 TEST_F(ToolBoxExFixture, WithNoMatchThePaneWritesItsEmptyResultText) {

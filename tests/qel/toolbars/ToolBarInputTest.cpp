@@ -326,6 +326,29 @@ TEST(ToolBarInput, AMnemonicPostsItsButtonsCommand) {
     EXPECT_FALSE(b.bar.TranslateChar('Z'));
 }
 
+// A toolbar that has the focus moves its highlight with the arrows and
+// chooses the highlighted button with Enter, the keys taken as the thread's
+// message loop takes them: Enter is not turned into the dialog manager's IDOK.
+TEST(ToolBarInput, EnterInAFocusedToolbarChoosesItsHighlightedButton) {
+    ToolbarTestState state;
+    Bar b;
+    b.bar.SetFocus();
+    ASSERT_EQ(b.bar.GetSafeHwnd(), ::GetFocus());
+    auto press = [&](UINT nKey) {
+        MSG msg = {b.bar.GetSafeHwnd(), WM_KEYDOWN, nKey, 1};
+        if (!b.bar.PreTranslateMessage(&msg)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
+    };
+    press(VK_RIGHT);
+    press(VK_RIGHT);  // over the separator
+    press(VK_RETURN);
+    FlushEvents();
+    ASSERT_EQ(1u, b.log.commands.size());
+    EXPECT_EQ((WPARAM)0x9602, b.log.commands[0].first);
+}
+
 std::vector<std::wstring> g_toolbarSounds;
 BOOL RecordToolbarSound(LPCWSTR alias, HMODULE, DWORD) {
     if (alias != NULL) g_toolbarSounds.push_back(alias);
