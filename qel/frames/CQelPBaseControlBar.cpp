@@ -552,22 +552,22 @@ LRESULT CQelPBaseControlBar::OnHelpHitTest(WPARAM, LPARAM lParam) {
 // The key is numbered as a toolbar numbers its own: by the first of the two
 // arguments (the window id when -1), the second, when given, following in
 // hexadecimal; so every part of one bar's state lies under one number.
-CString CQelPBaseControlBar::StateKey(LPCTSTR lpszSection, LPCTSTR lpszKeyPrefix, LPCTSTR lpszProfileName, int nIndex,
-                                      UINT uiID) {
-    const int nBarId = nIndex != -1 ? nIndex : (GetSafeHwnd() != NULL ? GetDlgCtrlID() : 0);
+CString CQelPBaseControlBar::StateKey(LPCTSTR lpszSection, LPCTSTR lpszKeyPrefix, LPCTSTR lpszProfileName, int nBarID,
+                                      UINT uiIndex) {
+    const int nBarId = nBarID != -1 ? nBarID : (GetSafeHwnd() != NULL ? GetDlgCtrlID() : 0);
     const CString strSection = BuildRegistryPath(lpszSection, lpszProfileName);
     CString strKey;
-    if (uiID == (UINT)-1)
+    if (uiIndex == (UINT)-1)
         strKey.Format(_T("%s%s-%d"), (LPCTSTR)strSection, lpszKeyPrefix, nBarId);
     else
-        strKey.Format(_T("%s%s-%d%x"), (LPCTSTR)strSection, lpszKeyPrefix, nBarId, uiID);
+        strKey.Format(_T("%s%s-%d%x"), (LPCTSTR)strSection, lpszKeyPrefix, nBarId, uiIndex);
     return strKey;
 }
 
-BOOL CQelPBaseControlBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) {
+BOOL CQelPBaseControlBar::LoadState(LPCTSTR lpszProfileName, int nBarID, UINT uiIndex) {
     CQelPRegistryHolder holder;
     CQelPRegistry* pReg = holder.Create(FALSE, TRUE);
-    if (pReg == NULL || !pReg->Open(StateKey(kBaseSection, _T("QelPBaseControlBar"), lpszProfileName, nIndex, uiID)))
+    if (pReg == NULL || !pReg->Open(StateKey(kBaseSection, _T("QelPBaseControlBar"), lpszProfileName, nBarID, uiIndex)))
         return FALSE;
     int nVisible = m_bRecentVisibleState;
     if (pReg->ReadInt(kIsVisible, nVisible)) m_bRecentVisibleState = nVisible;
@@ -576,12 +576,12 @@ BOOL CQelPBaseControlBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT ui
     return TRUE;
 }
 
-BOOL CQelPBaseControlBar::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) {
+BOOL CQelPBaseControlBar::SaveState(LPCTSTR lpszProfileName, int nBarID, UINT uiIndex) {
     CQelPRegistryHolder holder;
     CQelPRegistry* pReg = holder.Create(FALSE, FALSE);
     // A key that cannot be created is a failure, not a saved state.
     if (pReg == NULL ||
-        !pReg->CreateKey(StateKey(kBaseSection, _T("QelPBaseControlBar"), lpszProfileName, nIndex, uiID)))
+        !pReg->CreateKey(StateKey(kBaseSection, _T("QelPBaseControlBar"), lpszProfileName, nBarID, uiIndex)))
         return FALSE;
     return pReg->WriteInt(kIsVisible, IsVisible());
 }

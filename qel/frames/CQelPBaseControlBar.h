@@ -214,11 +214,11 @@ public:
 
     // ---- State -------------------------------------------------------------------
     // The registry value "IsVisible" below "<section path>QelPBaseControlBar-<n>"
-    // where n is the second argument (the window id when -1), followed by the
-    // third in hex when that is not -1: the numbering of a toolbar's own key.
+    // where n is the bar id (the window id when -1), followed by the index in
+    // hex when that is not -1: the numbering of a toolbar's own key.
     // Each answers FALSE when the key cannot be opened (load) or created (save).
-    virtual BOOL LoadState(LPCTSTR lpszProfileName = NULL, int nIndex = -1, UINT uiID = (UINT)-1);
-    virtual BOOL SaveState(LPCTSTR lpszProfileName = NULL, int nIndex = -1, UINT uiID = (UINT)-1);
+    virtual BOOL LoadState(LPCTSTR lpszProfileName = NULL, int nBarID = -1, UINT uiIndex = (UINT)-1);
+    virtual BOOL SaveState(LPCTSTR lpszProfileName = NULL, int nBarID = -1, UINT uiIndex = (UINT)-1);
     BOOL GetRecentVisibleState() const { return m_bRecentVisibleState; }
     // What a saved layout said of the bar's visibility (a rebar band's style).
     void SetRecentVisibleState(BOOL bVisible) { m_bRecentVisibleState = bVisible; }
@@ -283,7 +283,7 @@ protected:
     // window class's defaults not counted).
     BOOL HasOwnHandler(UINT message) const;
     // The state key of a bar below a section.
-    CString StateKey(LPCTSTR lpszSection, LPCTSTR lpszKeyPrefix, LPCTSTR lpszProfileName, int nIndex, UINT uiID);
+    CString StateKey(LPCTSTR lpszSection, LPCTSTR lpszKeyPrefix, LPCTSTR lpszProfileName, int nBarID, UINT uiIndex);
 
     DWORD m_dwStyleEx;                // extra style word; creation keeps only bit 0x10000000
     DWORD m_dwEnabledAlignment;       // CBRS_ALIGN_ bits the bar may dock to

@@ -289,23 +289,23 @@ void CQelPBaseTabbedBar::RecalcLayout() {
     if (m_pTabWnd != NULL && m_pTabWnd->GetSafeHwnd() != NULL) m_pTabWnd->RecalcLayout();
 }
 
-BOOL CQelPBaseTabbedBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) {
+BOOL CQelPBaseTabbedBar::LoadState(LPCTSTR lpszProfileName, int nBarID, UINT uiIndex) {
     RefreshDefaultTabOrder();
-    CQelPDockingControlBar::LoadState(lpszProfileName, nIndex, uiID);
+    CQelPDockingControlBar::LoadState(lpszProfileName, nBarID, uiIndex);
     if (m_pTabWnd == NULL || !LoadsTabStates()) return TRUE;
     for (int i = 0; i < m_pTabWnd->GetTabsNum(); i++) {
         if (CQelPBaseControlBar* pBar = DYNAMIC_DOWNCAST(CQelPBaseControlBar, m_pTabWnd->GetTabWnd(i)))
-            pBar->LoadState(lpszProfileName, nIndex, uiID);
+            pBar->LoadState(lpszProfileName, nBarID, uiIndex);
     }
     return TRUE;
 }
 
-BOOL CQelPBaseTabbedBar::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) {
-    CQelPDockingControlBar::SaveState(lpszProfileName, nIndex, uiID);
+BOOL CQelPBaseTabbedBar::SaveState(LPCTSTR lpszProfileName, int nBarID, UINT uiIndex) {
+    CQelPDockingControlBar::SaveState(lpszProfileName, nBarID, uiIndex);
     if (m_pTabWnd == NULL) return TRUE;
     for (int i = 0; i < m_pTabWnd->GetTabsNum(); i++) {
         CQelPBaseControlBar* pBar = DYNAMIC_DOWNCAST(CQelPBaseControlBar, m_pTabWnd->GetTabWnd(i));
-        if (pBar != NULL && !pBar->SaveState(lpszProfileName, nIndex, uiID)) return FALSE;
+        if (pBar != NULL && !pBar->SaveState(lpszProfileName, nBarID, uiIndex)) return FALSE;
     }
     return TRUE;
 }

@@ -91,8 +91,8 @@ public:
     virtual HICON GetIcon(BOOL bBig);
     BOOL FloatControlBar(CRect rect, int nDockMethod = 0, bool bShow = true) override;
     void RecalcLayout() override;
-    BOOL LoadState(LPCTSTR lpszProfileName = NULL, int nIndex = -1, UINT uiID = (UINT)-1) override;
-    BOOL SaveState(LPCTSTR lpszProfileName = NULL, int nIndex = -1, UINT uiID = (UINT)-1) override;
+    BOOL LoadState(LPCTSTR lpszProfileName = NULL, int nBarID = -1, UINT uiIndex = (UINT)-1) override;
+    BOOL SaveState(LPCTSTR lpszProfileName = NULL, int nBarID = -1, UINT uiIndex = (UINT)-1) override;
     // Method 2 of a floating pane without a recent docked place of its own
     // sends the tabs home one by one (see the source).
     BOOL DockToTarget(CQelPBaseControlBar* pTarget, LPCRECT lpRect, int nDockMethod) override;

@@ -299,10 +299,10 @@ BOOL CQelPControlBar::IsLeftOf(CPoint pt, BOOL bWindow) const {
 
 // ---- State ---------------------------------------------------------------------------------------
 
-BOOL CQelPControlBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) {
+BOOL CQelPControlBar::LoadState(LPCTSTR lpszProfileName, int nBarID, UINT uiIndex) {
     CQelPRegistryHolder holder;
     CQelPRegistry* pReg = holder.Create(FALSE, TRUE);
-    if (pReg == NULL || !pReg->Open(StateKey(QelControlBarsSection, kKeyPrefix, lpszProfileName, nIndex, uiID)))
+    if (pReg == NULL || !pReg->Open(StateKey(QelControlBarsSection, kKeyPrefix, lpszProfileName, nBarID, uiIndex)))
         return FALSE;
     int nValue = (int)m_nID;
     if (pReg->ReadInt(_T("ID"), nValue)) m_nID = (UINT)nValue;
@@ -316,13 +316,14 @@ BOOL CQelPControlBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) 
     pReg->ReadInt(_T("MRUWidth"), m_nMRUWidth);
     pReg->ReadInt(_T("PinState"), m_nPinState);
     pReg->ReadInt(_T("IsMaximized"), m_bMaximized);
-    return CQelPBaseControlBar::LoadState(lpszProfileName, nIndex, uiID);
+    return CQelPBaseControlBar::LoadState(lpszProfileName, nBarID, uiIndex);
 }
 
-BOOL CQelPControlBar::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) {
+BOOL CQelPControlBar::SaveState(LPCTSTR lpszProfileName, int nBarID, UINT uiIndex) {
     CQelPRegistryHolder holder;
     CQelPRegistry* pReg = holder.Create(FALSE, FALSE);
-    if (pReg != NULL && pReg->CreateKey(StateKey(QelControlBarsSection, kKeyPrefix, lpszProfileName, nIndex, uiID))) {
+    if (pReg != NULL &&
+        pReg->CreateKey(StateKey(QelControlBarsSection, kKeyPrefix, lpszProfileName, nBarID, uiIndex))) {
         const BOOL bFloating = IsFloating();
         CQelPMiniFrameWnd* pMiniFrame = GetParentMiniFrame();
         if (pMiniFrame != NULL) m_bMaximized = pMiniFrame->IsMaximized();
@@ -351,7 +352,7 @@ BOOL CQelPControlBar::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) 
         pReg->WriteInt(_T("PinState"), m_nPinState);
         pReg->WriteInt(_T("IsMaximized"), m_bMaximized);
     }
-    return CQelPBaseControlBar::SaveState(lpszProfileName, nIndex, uiID);
+    return CQelPBaseControlBar::SaveState(lpszProfileName, nBarID, uiIndex);
 }
 
 // ---- Stretching in the row ---------------------------------------------------------------------

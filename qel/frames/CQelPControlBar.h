@@ -191,8 +191,8 @@ public:
     // "QelControlBars" (ID, RectRecentFloat, RectRecentDocked,
     // RecentFrameAlignment, RecentRowIndex, IsFloating, MRUWidth, PinState,
     // IsMaximized), then the base bar's state, which decides the answer.
-    BOOL LoadState(LPCTSTR lpszProfileName = NULL, int nIndex = -1, UINT uiID = (UINT)-1) override;
-    BOOL SaveState(LPCTSTR lpszProfileName = NULL, int nIndex = -1, UINT uiID = (UINT)-1) override;
+    BOOL LoadState(LPCTSTR lpszProfileName = NULL, int nBarID = -1, UINT uiIndex = (UINT)-1) override;
+    BOOL SaveState(LPCTSTR lpszProfileName = NULL, int nBarID = -1, UINT uiIndex = (UINT)-1) override;
     // Forgets that the bar's last mini frame was maximized; TRUE when it was.
     BOOL ClearMaximized() {
         const BOOL bWas = m_bMaximized;

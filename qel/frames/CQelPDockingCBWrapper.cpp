@@ -33,32 +33,32 @@ BOOL CQelPDockingCBWrapper::SetWrappedWnd(CWnd* pWnd) {
     return TRUE;
 }
 
-CString CQelPDockingCBWrapper::GetStateKey(LPCTSTR lpszProfileName, int nIndex, UINT uiID) {
-    return StateKey(QelControlBarsSection, _T("QelPDockingCBWrapper"), lpszProfileName, nIndex, uiID);
+CString CQelPDockingCBWrapper::GetStateKey(LPCTSTR lpszProfileName, int nBarID, UINT uiIndex) {
+    return StateKey(QelControlBarsSection, _T("QelPDockingCBWrapper"), lpszProfileName, nBarID, uiIndex);
 }
 
-BOOL CQelPDockingCBWrapper::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) {
-    if (uiID == (UINT)-1) uiID = GetSafeHwnd() != NULL ? (UINT)GetDlgCtrlID() : 0;
+BOOL CQelPDockingCBWrapper::LoadState(LPCTSTR lpszProfileName, int nBarID, UINT uiIndex) {
+    if (uiIndex == (UINT)-1) uiIndex = GetSafeHwnd() != NULL ? (UINT)GetDlgCtrlID() : 0;
     CQelPRegistryHolder holder;
     CQelPRegistry* pReg = holder.Create(FALSE, FALSE);
-    if (pReg == NULL || !pReg->Open(GetStateKey(lpszProfileName, nIndex, uiID))) return FALSE;
+    if (pReg == NULL || !pReg->Open(GetStateKey(lpszProfileName, nBarID, uiIndex))) return FALSE;
     CString strName;
     if (pReg->ReadString(kBarName, strName) && !strName.IsEmpty() && GetSafeHwnd() != NULL) SetWindowText(strName);
-    return CQelPDockingControlBar::LoadState(lpszProfileName, nIndex, uiID);
+    return CQelPDockingControlBar::LoadState(lpszProfileName, nBarID, uiIndex);
 }
 
-BOOL CQelPDockingCBWrapper::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) {
-    if (uiID == (UINT)-1) uiID = GetSafeHwnd() != NULL ? (UINT)GetDlgCtrlID() : 0;
+BOOL CQelPDockingCBWrapper::SaveState(LPCTSTR lpszProfileName, int nBarID, UINT uiIndex) {
+    if (uiIndex == (UINT)-1) uiIndex = GetSafeHwnd() != NULL ? (UINT)GetDlgCtrlID() : 0;
     {
         CQelPRegistryHolder holder;
         CQelPRegistry* pReg = holder.Create(FALSE, FALSE);
-        if (pReg != NULL && pReg->CreateKey(GetStateKey(lpszProfileName, nIndex, uiID))) {
+        if (pReg != NULL && pReg->CreateKey(GetStateKey(lpszProfileName, nBarID, uiIndex))) {
             CString strName;
             if (GetSafeHwnd() != NULL) GetWindowText(strName);
             pReg->WriteString(kBarName, strName);
         }
     }
-    return CQelPDockingControlBar::SaveState(lpszProfileName, nIndex, uiID);
+    return CQelPDockingControlBar::SaveState(lpszProfileName, nBarID, uiIndex);
 }
 
 void CQelPDockingCBWrapper::OnSize(UINT nType, int cx, int cy) {

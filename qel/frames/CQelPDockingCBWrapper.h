@@ -23,11 +23,11 @@ public:
     // "BarName" below "<QelControlBars path>QelPDockingCBWrapper-<n>[<hex>]"
     // (numbered as the base bar's key), then the docking pane's state.
     // LoadState answers FALSE without the key.
-    BOOL LoadState(LPCTSTR lpszProfileName = NULL, int nIndex = -1, UINT uiID = (UINT)-1) override;
-    BOOL SaveState(LPCTSTR lpszProfileName = NULL, int nIndex = -1, UINT uiID = (UINT)-1) override;
+    BOOL LoadState(LPCTSTR lpszProfileName = NULL, int nBarID = -1, UINT uiIndex = (UINT)-1) override;
+    BOOL SaveState(LPCTSTR lpszProfileName = NULL, int nBarID = -1, UINT uiIndex = (UINT)-1) override;
     // The wrapper's registry key for a profile and the two numbers of the
     // base bar's key (the second argument -1: its own id).
-    CString GetStateKey(LPCTSTR lpszProfileName, int nIndex, UINT uiID);
+    CString GetStateKey(LPCTSTR lpszProfileName, int nBarID, UINT uiIndex);
 
     CRect m_rectDefault;         // creation rectangle, also the recent floating one: (30, 30, 180, 180)
     DWORD m_dwDefaultAlignment;  // enabled alignment of a wrapped plain window: CBRS_ALIGN_ANY

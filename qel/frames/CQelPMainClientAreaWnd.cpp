@@ -887,7 +887,6 @@ void CQelPMainClientAreaWnd::CalcWindowRect(LPRECT lpClientRect, UINT nAdjustTyp
     for (int i = 0; i < DefaultTabWnd.GetTabsNum(); i++) {
         CWnd* pChild = DefaultTabWnd.GetTabWnd(i);
         if (pChild == NULL || pChild->GetSafeHwnd() == NULL) continue;
-        if (pChild->GetStyle() & WS_SYSMENU) continue;  // the classic look keeps its place
         if (pChild->IsZoomed()) continue;
         if (pChild->IsIconic()) pChild->ShowWindow(SW_RESTORE);
         CRect rectAdjusted = rectClient;

@@ -609,6 +609,9 @@ TEST_F(MDITabs, TheLayoutFitsTheTabbedChildrenAndRaisesTheActiveOne) {
                                          CFrameWnd::rectDefault, frame_));
         ASSERT_EQ(0u, pChildren[i]->GetStyle() & WS_SYSMENU);
     }
+    // A child with a caption and a system menu is fitted as well: its client
+    // area fills the client.
+    pChildren[1]->ModifyStyle(0, WS_CAPTION | WS_SYSMENU, SWP_FRAMECHANGED);
     LabelChild* pActive = pChildren[0];
     frame_->MDIActivate(pActive);
     ASSERT_EQ(pActive, Active());
