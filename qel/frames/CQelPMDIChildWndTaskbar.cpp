@@ -64,7 +64,7 @@ BOOL CQelPMDIChildWnd::RegisterTaskbarTab(CQelPMDIChildWnd* pWndBefore) {
     if (!m_tabProxyWnd.CreateEx(kProxyExStyle, strClass, strTitle, kProxyStyle, kProxyRect, NULL, 0)) return FALSE;
 
     if (pWndBefore == NULL && m_pMDIFrame != NULL && m_pMDIFrame->m_wndClientArea.GetSafeHwnd() != NULL)
-        pWndBefore = m_pMDIFrame->m_wndClientArea.GetNextTaskbarChild(this, HasTaskbarTab);
+        pWndBefore = m_pMDIFrame->m_wndClientArea.GetNextTaskbarChild(this);
     const HWND hwndProxy = m_tabProxyWnd.GetSafeHwnd();
     const HWND hwndBefore = HasTaskbarTab(pWndBefore) ? pWndBefore->m_tabProxyWnd.GetSafeHwnd() : NULL;
     if (g_QelGlobalData.TaskbarRegisterTab(hwndProxy, pFrame->GetSafeHwnd()) &&
@@ -93,7 +93,7 @@ void CQelPMDIChildWnd::UnregisterTaskbarTab(BOOL bCheckFrame) {
 void CQelPMDIChildWnd::SetTaskbarTabOrder(CQelPMDIChildWnd* pWndBefore) {
     if (!m_bTabRegistered || m_tabProxyWnd.GetSafeHwnd() == NULL) return;
     if (pWndBefore == NULL && m_pMDIFrame != NULL && m_pMDIFrame->m_wndClientArea.GetSafeHwnd() != NULL)
-        pWndBefore = m_pMDIFrame->m_wndClientArea.GetNextTaskbarChild(this, HasTaskbarTab);
+        pWndBefore = m_pMDIFrame->m_wndClientArea.GetNextTaskbarChild(this);
     const HWND hwndBefore = HasTaskbarTab(pWndBefore) ? pWndBefore->m_tabProxyWnd.GetSafeHwnd() : NULL;
     g_QelGlobalData.TaskbarSetTabOrder(m_tabProxyWnd.GetSafeHwnd(), hwndBefore);
 }

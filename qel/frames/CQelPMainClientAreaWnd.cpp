@@ -426,8 +426,7 @@ BOOL CQelPMainClientAreaWnd::IsTabGroup(const CWnd* pWnd) const {
     return FALSE;
 }
 
-CQelPMDIChildWnd* CQelPMainClientAreaWnd::GetNextTaskbarChild(CQelPMDIChildWnd* pChild,
-                                                              BOOL (*pfnHasTaskbarTab)(CQelPMDIChildWnd*)) const {
+CQelPMDIChildWnd* CQelPMainClientAreaWnd::GetNextTaskbarChild(CQelPMDIChildWnd* pChild) const {
     CList<CQelPTabWnd*, CQelPTabWnd*> lstTabWnds;
     if (IsMDITabbedGroup()) {
         for (POSITION pos = Groups.GetHeadPosition(); pos != NULL;)
@@ -446,7 +445,7 @@ CQelPMDIChildWnd* CQelPMainClientAreaWnd::GetNextTaskbarChild(CQelPMDIChildWnd* 
                 continue;
             }
             if (!bFound || pTabChild == NULL || pTabChild->GetSafeHwnd() == NULL) continue;
-            if (pfnHasTaskbarTab == NULL || pfnHasTaskbarTab(pTabChild)) return pTabChild;
+            if (pTabChild->IsRegisteredWithTaskbarTabs()) return pTabChild;
         }
     }
     return NULL;
@@ -963,10 +962,20 @@ LRESULT CQelPMainClientAreaWnd::OnMDIDestroy(WPARAM wParam, LPARAM lParam) {
     return RemoveChild((HWND)wParam, TRUE, lParam);
 }
 
+int CQelPMainClientAreaWnd::CountVisibleTabs() const {
+    if (!IsMDITabbedGroup()) return DefaultTabWnd.GetSafeHwnd() != NULL ? DefaultTabWnd.GetVisibleTabsNum() : 0;
+    int nTabs = 0;
+    for (POSITION pos = Groups.GetHeadPosition(); pos != NULL;) {
+        const CQelPTabWnd* pGroup = static_cast<const CQelPTabWnd*>(Groups.GetNext(pos));
+        if (pGroup->GetSafeHwnd() != NULL) nTabs += pGroup->GetVisibleTabsNum();
+    }
+    return nTabs;
+}
+
 LRESULT CQelPMainClientAreaWnd::RemoveChild(HWND hwndChild, BOOL bDestroy, LPARAM lParam) {
     CQelPMDIChildWnd* pChild = LibraryChildOfHandle(hwndChild);
     HWND hwndActivate = NULL;
-    const int nVisibleBefore = IsMDITabbedGroup() ? (int)Groups.GetCount() : DefaultTabWnd.GetVisibleTabsNum();
+    const int nVisibleBefore = CountVisibleTabs();
     if (pChild != NULL) {
         pChild->SetToBeDestroyed(TRUE);
         pChild->SetRelatedTabGroup(NULL);
@@ -996,7 +1005,7 @@ LRESULT CQelPMainClientAreaWnd::RemoveChild(HWND hwndChild, BOOL bDestroy, LPARA
         if (iDefault >= 0) DefaultTabWnd.RemoveTab(iDefault);
     }
     const LRESULT lResult = bDestroy ? DefWindowProc(WM_MDIDESTROY, (WPARAM)hwndChild, lParam) : 0;
-    const int nVisibleAfter = IsMDITabbedGroup() ? (int)Groups.GetCount() : DefaultTabWnd.GetVisibleTabsNum();
+    const int nVisibleAfter = CountVisibleTabs();
     if (nVisibleBefore != nVisibleAfter) {
         if (CFrameWnd* pFrame = DYNAMIC_DOWNCAST(CFrameWnd, GetParent())) pFrame->RecalcLayout();
     }

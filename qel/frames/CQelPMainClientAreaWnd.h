@@ -128,10 +128,13 @@ public:
     BOOL IsMDIChildMaximized() const;
     BOOL IsTabGroup(const CWnd* pWnd) const;
     // The next child after pChild (in its group, then the following groups)
-    // that satisfies bTest; used for the taskbar tab order.
-    CQelPMDIChildWnd* GetNextTaskbarChild(CQelPMDIChildWnd* pChild,
-                                          BOOL (*pfnHasTaskbarTab)(CQelPMDIChildWnd*) = NULL) const;
+    // that has a window and a taskbar tab; NULL when there is none. A
+    // child's taskbar tab goes before this child's.
+    CQelPMDIChildWnd* GetNextTaskbarChild(CQelPMDIChildWnd* pChild) const;
     int GetGroupMenuFlags() const;
+    // The visible tabs of the tab windows of the current mode (all groups,
+    // or the default tab window).
+    int CountVisibleTabs() const;
     // The MDI-destroy handling of a child: its tab and an emptied group go;
     // the child is destroyed only with bDestroy (a child that moves to
     // another frame stays).
