@@ -34,8 +34,8 @@ protected:
     // made at the default place.
     CQelPMDIChildWnd* NewChild(LPCTSTR lpszTitle) {
         CQelPMDIChildWnd* pChild = new CQelPMDIChildWnd;
-        EXPECT_TRUE(pChild->Create(NULL, lpszTitle, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                                   CFrameWnd::rectDefault, frame_));
+        EXPECT_TRUE(pChild->Create(NULL, lpszTitle, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault,
+                                   frame_));
         return pChild;
     }
     // The size of the client area of the MDI client.
