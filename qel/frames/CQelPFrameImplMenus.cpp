@@ -241,7 +241,11 @@ BOOL VisitLibraryFrame(CWnd* pFrame, TVisit&& visit) {
 
 BOOL CQelPFrameImpl::AskFrameShowPopupMenu(CWnd* pFrame, CQelPPopupMenu* pMenuPopup) {
     BOOL bAccepted = TRUE;
+    CQelPPopupMenu* pShownBefore = QelActivePopupMenu;
     VisitLibraryFrame(pFrame, [&](auto* p) { bAccepted = p->ShowPopupMenuHook(pMenuPopup); });
+    // The frame records a menu as the shown one before the application
+    // decides; a refused menu never opens, so the one shown before stays.
+    if (!bAccepted && pMenuPopup != NULL && QelActivePopupMenu == pMenuPopup) QelActivePopupMenu = pShownBefore;
     return bAccepted;
 }
 

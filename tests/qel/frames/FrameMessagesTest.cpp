@@ -415,8 +415,10 @@ TEST(FrameMessages, TheMainFrameDecidesOnTheMenusOfADetachedFrame) {
     EXPECT_EQ(nullptr, OpenMenuIn(pDetached, hMenu));
     EXPECT_EQ(1, pMain->m_nAsked);
     EXPECT_EQ(0, pDetached->m_nAsked);
+    EXPECT_EQ(nullptr, QelActivePopupMenu) << "a refused menu is not the open one";
     EXPECT_EQ(nullptr, OpenMenuIn(pMain, hMenu));
     EXPECT_EQ(2, pMain->m_nAsked);
+    EXPECT_EQ(nullptr, QelActivePopupMenu);
     ::DestroyMenu(hMenu);
     pDetached->DestroyWindow();
     pMain->DestroyWindow();
