@@ -1,17 +1,17 @@
-// Where a frame keeps the user's work out of harm: a maximized owner-drawn
+// Where the frames keep the user's work out of harm: a maximized owner-drawn
 // frame on a screen whose taskbar hides itself stays maximized; a click
-// inside an open drop-down list reaches the list; the dock bars a frame
-// looks up for its bars are never its auto-hide strips; a floating frame
-// dragged over a docked pane finds that pane under itself; a saved layout
-// with an item of no known kind is refused as damaged; a toolbar-like bar
-// never offers to become a tabbed document; a menu the application refuses
-// does not stay the shown menu; an MDI frame
-// destroyed without being closed takes its document panes back first.
+// inside an open drop-down list reaches the list; the dock bar of an edge is
+// never its auto-hide strip, and a replacement already listed is not listed
+// twice; a floating frame dragged over a docked pane finds that pane under
+// itself; a saved layout with an item of no known kind is refused as
+// damaged; a plain control bar never offers to become a tabbed document; a
+// menu the application refuses does not stay the shown menu; a pane docked
+// while hidden leaves the focus where it is; an MDI frame destroyed without
+// being closed takes its document panes back first.
 #include <afxwin.h>
 
-#include <commctrl.h>
-
 #include <algorithm>
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include "CQelPAutoHideDockBar.h"
@@ -29,8 +29,8 @@
 #include "DockingFixture.h"
 #include "MessagePump.h"
 #include "PaneFixture.h"
-#include "QelRegisteredMessages.h"
 #include "QelGlobalData.h"
+#include "QelRegisteredMessages.h"
 #include "RecordingVisualManager.h"
 #include "TestWindow.h"
 
@@ -385,7 +385,6 @@ TEST(FrameGuards, AnMDIFrameDestroyedWithoutClosingTakesItsDocumentPaneBackFirst
     }
 }
 
-
 // In an MDI frame that allows tabbed documents only a docking pane can
 // become one: a plain control bar answers no (its conversion does nothing),
 // so its pane menu greys the item.
@@ -414,7 +413,6 @@ TEST(FrameGuards, OnlyADockingPaneMayBecomeATabbedDocument) {
     }
     if (::IsWindow(hwndFrame)) pFrame->DestroyWindow();
 }
-
 
 // Frames whose application refuses every popup menu.
 class RefusingFrame : public CQelPFrameWnd {
@@ -470,6 +468,63 @@ TEST(FrameGuards, AMenuTheApplicationRefusesDoesNotStayTheShownMenu) {
         }
         pDetached->DestroyWindow();
         pMain->DestroyWindow();
+    }
+}
+
+// A bar taken out of the dock manager's list in favour of a replacement that
+// is listed already leaves the replacement listed once: a second entry
+// would be laid out twice and stay behind when the replacement goes.
+TEST(FrameGuards, AReplacementAlreadyListedIsListedOnce) {
+    DockingFrame f;
+    CQelPDockManager& m = f.Manager();
+    FakeBar* pOld = f.NewBar(40, 20);
+    FakeBar* pNew = f.NewBar(40, 20);
+    m.AddControlBar(pOld);
+    m.AddControlBar(pNew);
+    auto count = [&m](CObject* p) {
+        int n = 0;
+        for (POSITION pos = m.Bars.GetHeadPosition(); pos != NULL;)
+            if (m.Bars.GetNext(pos) == p) n++;
+        return n;
+    };
+    ASSERT_EQ(1, count(pNew));
+    m.RemoveBarFromDockList(pOld, FALSE, FALSE, FALSE, pNew);
+    EXPECT_EQ(0, count(pOld));
+    EXPECT_EQ(1, count(pNew)) << "listed once";
+    m.RemoveBarFromDockList(pNew, FALSE, FALSE, FALSE, NULL);
+    EXPECT_EQ(0, count(pNew)) << "nothing stays behind";
+    // A replacement not listed yet takes the removed bar's place.
+    FakeBar* pThird = f.NewBar(40, 20);
+    m.AddControlBar(pOld);
+    m.RemoveBarFromDockList(pOld, FALSE, FALSE, FALSE, pThird);
+    EXPECT_EQ(1, count(pThird));
+    EXPECT_EQ(0, count(pOld));
+}
+
+// A pane docked while hidden does not take the keyboard focus: a hidden
+// window with the focus would swallow the user's keys. Shown, it takes it.
+TEST(FrameGuards, OnlyAVisiblePaneTakesTheFocusWhenItDocks) {
+    for (bool bVisible : {false, true}) {
+        DockingFrame f(TRUE);
+        f.Manager().EnabledDockAlignment = CBRS_ALIGN_ANY;
+        f.Frame()->ShowWindow(SW_SHOW);
+        f.Frame()->SetForegroundWindow();
+        f.Frame()->RecalcLayout();
+        CEdit edit;
+        ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(300, 300, 400, 324), f.Frame(), 0x7331));
+        edit.SetFocus();
+        ASSERT_EQ(edit.GetSafeHwnd(), ::GetFocus()) << bVisible;
+        TestPane pane;
+        ASSERT_TRUE(pane.Make(f.Frame(), 0x7332, CRect(0, 0, 150, 250), TRUE,
+                              WS_CHILD | (bVisible ? WS_VISIBLE : 0) | CBRS_LEFT));
+        ASSERT_TRUE(pane.DockToFrameWindow(CBRS_ALIGN_LEFT)) << bVisible;
+        if (bVisible)
+            EXPECT_EQ(pane.GetSafeHwnd(), ::GetFocus()) << "a shown pane takes the focus as it docks";
+        else
+            EXPECT_EQ(edit.GetSafeHwnd(), ::GetFocus()) << "a hidden pane leaves the focus where it was";
+        pane.DestroyWindow();
+        edit.DestroyWindow();
+        f.Frame()->ShowWindow(SW_HIDE);
     }
 }
 
