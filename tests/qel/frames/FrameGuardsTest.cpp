@@ -4,7 +4,8 @@
 // never its auto-hide strip, and a replacement already listed is not listed
 // twice; a floating frame dragged over a docked pane finds that pane under
 // itself; a saved layout with an item of no known kind is refused as
-// damaged; a plain control bar never offers to become a tabbed document; a
+// damaged, and a pane it places that kept no state of its own is shown; a
+// plain control bar never offers to become a tabbed document; a
 // menu the application refuses does not stay the shown menu; a pane docked
 // while hidden leaves the focus where it is; an MDI frame destroyed without
 // being closed takes its document panes back first.
@@ -526,6 +527,63 @@ TEST(FrameGuards, OnlyAVisiblePaneTakesTheFocusWhenItDocks) {
         edit.DestroyWindow();
         f.Frame()->ShowWindow(SW_HIDE);
     }
+}
+
+// A frame whose panes 821 and 822 stand docked at one edge.
+class TwoPaneFrame {
+public:
+    explicit TwoPaneFrame(DWORD dwAlignment) : frame_(TRUE) {
+        frame_.Manager().EnabledDockAlignment = CBRS_ALIGN_ANY;
+        frame_.Frame()->ShowWindow(SW_SHOWNOACTIVATE);
+        frame_.Frame()->RecalcLayout();
+        for (UINT nID : {821u, 822u}) {
+            TestPane& p = nID == 821 ? a_ : b_;
+            made_ = made_ && p.Make(frame_.Frame(), nID, CRect(0, 0, 150, 200)) && p.DockToFrameWindow(dwAlignment);
+        }
+        frame_.Frame()->RecalcLayout();
+    }
+    ~TwoPaneFrame() {
+        CQelPDockManager::RestoringLayout = FALSE;
+        CQelPDockManager::LayoutSuspended = FALSE;
+    }
+    TwoPaneFrame(const TwoPaneFrame&) = delete;
+    TwoPaneFrame& operator=(const TwoPaneFrame&) = delete;
+    bool IsMade() const { return made_; }
+    CQelPDockManager& Manager() { return frame_.Manager(); }
+    TestPane& A() { return a_; }
+    TestPane& B() { return b_; }
+
+private:
+    DockingFrame frame_;
+    TestPane a_, b_;
+    bool made_ = true;
+};
+
+// A docking layout read into a frame whose panes loaded no state of their
+// own (no saved bar state, or none read yet) shows the panes it places: their
+// recent visibility was never read, and taken as it stands it would hide
+// every pane of the layout.
+TEST(FrameGuards, APaneTheLayoutPlacesWithoutStateOfItsOwnIsShown) {
+    CMemFile file;
+    {
+        TwoPaneFrame saved(CBRS_ALIGN_LEFT);
+        ASSERT_TRUE(saved.IsMade());
+        CArchive ar(&file, CArchive::store);
+        saved.Manager().Serialize(ar);
+    }
+    file.SeekToBegin();
+    TwoPaneFrame loaded(CBRS_ALIGN_RIGHT);
+    ASSERT_TRUE(loaded.IsMade());
+    ASSERT_FALSE(loaded.A().IsRestoredFromRegistry());
+    ASSERT_FALSE(loaded.A().GetRecentVisibleState()) << "no visibility was read for the pane";
+    {
+        CArchive ar(&file, CArchive::load);
+        loaded.Manager().Serialize(ar);
+    }
+    ASSERT_FALSE(loaded.Manager().LoadedBars.IsEmpty());
+    loaded.Manager().ApplyLoadedState();
+    EXPECT_TRUE(loaded.A().IsWindowVisible());
+    EXPECT_TRUE(loaded.B().IsWindowVisible());
 }
 
 }  // namespace frame_guards
