@@ -133,6 +133,7 @@ void CQelPMDIFrameWnd::EnableWindowsDialog(UINT uiMenuId, LPCTSTR lpszMenuText, 
 }
 
 BOOL CQelPMDIFrameWnd::ShowPopupMenu(CQelPPopupMenu* pMenuPopup) {
+    CQelPPopupMenu* pShownBefore = QelActivePopupMenu;
     if (!m_Impl.OnShowPopupMenu(pMenuPopup)) return FALSE;
     if (pMenuPopup == NULL) return TRUE;
     AppendWindowList(pMenuPopup);
@@ -140,7 +141,11 @@ BOOL CQelPMDIFrameWnd::ShowPopupMenu(CQelPPopupMenu* pMenuPopup) {
     // to decide (a detached frame's menus are the main frame's).
     if (CQelPFrameImpl::IsDialogMenu(pMenuPopup)) return TRUE;
     CQelPMDIFrameWnd* pMain = m_bIsDetached ? GetMainMDIFrame() : NULL;
-    return (pMain != NULL ? pMain : this)->OnShowPopupMenu(pMenuPopup);
+    if ((pMain != NULL ? pMain : this)->OnShowPopupMenu(pMenuPopup)) return TRUE;
+    // A menu the application refuses never opens: the menu shown before it
+    // stays the shown one.
+    if (QelActivePopupMenu == pMenuPopup) QelActivePopupMenu = pShownBefore;
+    return FALSE;
 }
 
 void CQelPMDIFrameWnd::AppendWindowList(CQelPPopupMenu* pMenuPopup) {
@@ -221,8 +226,6 @@ int CQelPMDIFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 }
 
 void CQelPMDIFrameWnd::OnDestroy() {
-    // A frame being destroyed is closing: its documents keep their panes.
-    m_bClosing = TRUE;
     if (m_hAccelTable != NULL) {
         ::DestroyAcceleratorTable(m_hAccelTable);
         m_hAccelTable = NULL;
