@@ -245,14 +245,9 @@ BOOL CQelPFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pPar
 }
 
 BOOL CQelPFrameWnd::ShowPopupMenu(CQelPPopupMenu* pMenuPopup) {
-    CQelPPopupMenu* pShownBefore = QelActivePopupMenu;
     if (!m_Impl.OnShowPopupMenu(pMenuPopup)) return FALSE;
     if (pMenuPopup == NULL || CQelPFrameImpl::IsDialogMenu(pMenuPopup)) return TRUE;
-    if (OnShowPopupMenu(pMenuPopup)) return TRUE;
-    // A menu the application refuses never opens: the menu shown before it
-    // stays the shown one.
-    if (QelActivePopupMenu == pMenuPopup) QelActivePopupMenu = pShownBefore;
-    return FALSE;
+    return OnShowPopupMenu(pMenuPopup);
 }
 
 COleClientItem* CQelPFrameWnd::GetActiveInPlaceItem() { return CQelPFrameImpl::GetActiveInPlaceItemOf(this); }

@@ -133,7 +133,6 @@ void CQelPMDIFrameWnd::EnableWindowsDialog(UINT uiMenuId, LPCTSTR lpszMenuText, 
 }
 
 BOOL CQelPMDIFrameWnd::ShowPopupMenu(CQelPPopupMenu* pMenuPopup) {
-    CQelPPopupMenu* pShownBefore = QelActivePopupMenu;
     if (!m_Impl.OnShowPopupMenu(pMenuPopup)) return FALSE;
     if (pMenuPopup == NULL) return TRUE;
     AppendWindowList(pMenuPopup);
@@ -141,11 +140,7 @@ BOOL CQelPMDIFrameWnd::ShowPopupMenu(CQelPPopupMenu* pMenuPopup) {
     // to decide (a detached frame's menus are the main frame's).
     if (CQelPFrameImpl::IsDialogMenu(pMenuPopup)) return TRUE;
     CQelPMDIFrameWnd* pMain = m_bIsDetached ? GetMainMDIFrame() : NULL;
-    if ((pMain != NULL ? pMain : this)->OnShowPopupMenu(pMenuPopup)) return TRUE;
-    // A menu the application refuses never opens: the menu shown before it
-    // stays the shown one.
-    if (QelActivePopupMenu == pMenuPopup) QelActivePopupMenu = pShownBefore;
-    return FALSE;
+    return (pMain != NULL ? pMain : this)->OnShowPopupMenu(pMenuPopup);
 }
 
 void CQelPMDIFrameWnd::AppendWindowList(CQelPPopupMenu* pMenuPopup) {

@@ -392,14 +392,9 @@ void CQelPOleIPFrameT<TBase, bDeactivateAlways>::RemoveControlBarFromDockManager
 
 template <class TBase, bool bDeactivateAlways>
 BOOL CQelPOleIPFrameT<TBase, bDeactivateAlways>::ShowPopupMenu(CQelPPopupMenu* pMenuPopup) {
-    CQelPPopupMenu* pShownBefore = QelActivePopupMenu;
     if (!m_Impl.OnShowPopupMenu(pMenuPopup)) return FALSE;
     if (pMenuPopup == NULL || CQelPFrameImpl::IsDialogMenu(pMenuPopup)) return TRUE;
-    if (OnShowPopupMenu(pMenuPopup)) return TRUE;
-    // A menu the application refuses never opens: the menu shown before it
-    // stays the shown one.
-    if (QelActivePopupMenu == pMenuPopup) QelActivePopupMenu = pShownBefore;
-    return FALSE;
+    return OnShowPopupMenu(pMenuPopup);
 }
 
 template <class TBase, bool bDeactivateAlways>

@@ -12,6 +12,7 @@
 #include "CQelPFrameWnd.h"
 #include "CQelPMDIChildWnd.h"
 #include "CQelPMDIFrameWnd.h"
+#include "CQelPPopupDlg.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPPopupWindow.h"
 #include "MessagePump.h"
