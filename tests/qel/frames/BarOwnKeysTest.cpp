@@ -48,8 +48,8 @@ protected:
 class BarOwnKeys : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), L"Owner", WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 200),
-                                   NULL, 0));
+        ASSERT_TRUE(
+            owner.CreateEx(0, AfxRegisterWndClass(0), L"Owner", WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 200), NULL, 0));
     }
     void TearDown() override {
         if (bar.GetSafeHwnd() != NULL) bar.DestroyWindow();
@@ -105,9 +105,13 @@ TEST_F(BarOwnKeys, TheBarsOtherKeysAndATabItAsksForReachItOnce) {
         UINT nDlgCode;
     };
     const Case cases[] = {
-        {VK_RETURN, 0},        {VK_ESCAPE, 0},           {'A', 0},
-        {VK_DOWN, 0},          {VK_RETURN, DLGC_WANTARROWS | DLGC_WANTCHARS},
-        {VK_TAB, DLGC_WANTTAB}, {VK_TAB, DLGC_WANTALLKEYS},
+        {VK_RETURN, 0},
+        {VK_ESCAPE, 0},
+        {'A', 0},
+        {VK_DOWN, 0},
+        {VK_RETURN, DLGC_WANTARROWS | DLGC_WANTCHARS},
+        {VK_TAB, DLGC_WANTTAB},
+        {VK_TAB, DLGC_WANTALLKEYS},
     };
     MakeBarWithEdits();
     for (const Case& c : cases) {

@@ -35,8 +35,8 @@ class BarPaintingLock : public ::testing::Test {
 protected:
     void SetUp() override {
         bSaved = g_bImagesThreadSafe;
-        ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), L"Host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 200, 100),
-                                  NULL, 0));
+        ASSERT_TRUE(
+            host.CreateEx(0, AfxRegisterWndClass(0), L"Host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 200, 100), NULL, 0));
         ASSERT_TRUE(bar.Make(&host, 4330));
         bar.MoveWindow(0, 0, 120, 40);
         FlushEvents();
