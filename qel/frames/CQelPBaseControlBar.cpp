@@ -45,6 +45,23 @@ const TCHAR kBaseSection[] = _T("QelPBaseControlBars");
 const TCHAR kIsVisible[] = _T("IsVisible");
 // The extra style bit that creation keeps.
 const DWORD kKeptExtraStyle = 0x10000000;
+
+// Holds the library's image-strip drawing lock while it is switched on: image
+// strips drawn on other threads share it.
+class BarPaintingLock {
+public:
+    BarPaintingLock() : m_bHeld(g_bImagesThreadSafe) {
+        if (m_bHeld) ::EnterCriticalSection(&g_csImages);
+    }
+    ~BarPaintingLock() {
+        if (m_bHeld) ::LeaveCriticalSection(&g_csImages);
+    }
+    BarPaintingLock(const BarPaintingLock&) = delete;
+    BarPaintingLock& operator=(const BarPaintingLock&) = delete;
+
+private:
+    const BOOL m_bHeld;
+};
 }  // namespace
 
 CQelPBaseControlBar::CQelPBaseControlBar()
@@ -396,21 +413,25 @@ BOOL CQelPBaseControlBar::OnEraseBkgnd(CDC*) { return TRUE; }
 void CQelPBaseControlBar::OnPaint() {
     CPaintDC dc(this);
     if (!IsWindowVisible()) return;
-    // Image strips drawn on other threads share the library's drawing lock.
-    if (g_bImagesThreadSafe) ::EnterCriticalSection(&g_csImages);
+    BarPaintingLock lock;
     DoPaint(&dc);
-    if (g_bImagesThreadSafe) ::LeaveCriticalSection(&g_csImages);
 }
 
 LRESULT CQelPBaseControlBar::OnPrint(WPARAM wParam, LPARAM lParam) {
-    if (lParam & PRF_NONCLIENT) DrawNonClient(CDC::FromHandle((HDC)wParam));
+    if (lParam & PRF_NONCLIENT) {
+        BarPaintingLock lock;
+        DrawNonClient(CDC::FromHandle((HDC)wParam));
+    }
     return Default();
 }
 
 LRESULT CQelPBaseControlBar::OnPrintClient(WPARAM wParam, LPARAM lParam) {
     CDC* pDC = CDC::FromHandle((HDC)wParam);
     if (lParam & PRF_ERASEBKGND) SendMessage(WM_ERASEBKGND, wParam);
-    if (lParam & PRF_CLIENT) DoPaint(pDC);
+    if (lParam & PRF_CLIENT) {
+        BarPaintingLock lock;
+        DoPaint(pDC);
+    }
     return Default();
 }
 
@@ -441,6 +462,12 @@ LRESULT CQelPBaseControlBar::OnInitDialog(WPARAM, LPARAM) {
     return TRUE;
 }
 
+BOOL CQelPBaseControlBar::IsTabForTheDialogManager(MSG* pMsg) const {
+    if (pMsg->wParam != VK_TAB) return FALSE;
+    const UINT nCode = (UINT)::SendMessageW(m_hWnd, WM_GETDLGCODE, pMsg->wParam, (LPARAM)pMsg);
+    return (nCode & (DLGC_WANTTAB | DLGC_WANTALLKEYS)) == 0;
+}
+
 BOOL CQelPBaseControlBar::PreTranslateMessage(MSG* pMsg) {
     if (CQelPWnd::PreTranslateMessage(pMsg)) return TRUE;
     // A modal window over the frame keeps the bar's keys from it.
@@ -457,8 +484,9 @@ BOOL CQelPBaseControlBar::PreTranslateMessage(MSG* pMsg) {
     // A key pressed in the bar window itself goes on to the bar. A toolbar asks
     // the dialog manager for its arrows and characters only, yet chooses its
     // highlighted button with Enter: the dialog manager would send the owner
-    // IDOK instead.
-    if (pMsg->message == WM_KEYDOWN && pMsg->hwnd == m_hWnd) return FALSE;
+    // IDOK instead (and IDCANCEL for Escape). Only a Tab the bar window does not
+    // ask for is the dialog manager's: it moves the focus into the bar's controls.
+    if (pMsg->message == WM_KEYDOWN && pMsg->hwnd == m_hWnd && !IsTabForTheDialogManager(pMsg)) return FALSE;
     // Then the dialog manager: it moves between the bar's controls, presses
     // its buttons, and hands every other input to its window.
     return PreTranslateInput(pMsg);

@@ -258,9 +258,10 @@ public:
     static BOOL AdjustFrameDockingLayout(CWnd* pFrame);
 
     // The owner and its parents translate the message (frame accelerators),
-    // then the dialog manager takes the navigation keys and mnemonics meant
-    // for the bar's controls that they do not ask for themselves; nothing
-    // while the top-level frame is disabled by a modal window.
+    // then the dialog manager takes the input of the bar's controls; a key
+    // pressed in the bar window itself stays the bar's, except a Tab that the
+    // bar window does not ask for, which moves the focus into its controls.
+    // Nothing while the top-level frame is disabled by a modal window.
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
@@ -279,6 +280,9 @@ protected:
 
     // Destroys the grey icon copies.
     void DestroyGrayIcons();
+    // A Tab key of the bar window itself that the window does not ask for
+    // (WM_GETDLGCODE): the dialog manager moves the focus with it.
+    BOOL IsTabForTheDialogManager(MSG* pMsg) const;
     // A handler of the message in the bar's own classes' message maps (the
     // window class's defaults not counted).
     BOOL HasOwnHandler(UINT message) const;
