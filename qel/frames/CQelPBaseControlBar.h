@@ -219,7 +219,7 @@ public:
     // Each answers FALSE when the key cannot be opened (load) or created (save).
     virtual BOOL LoadState(LPCTSTR lpszProfileName = NULL, int nBarID = -1, UINT uiIndex = (UINT)-1);
     virtual BOOL SaveState(LPCTSTR lpszProfileName = NULL, int nBarID = -1, UINT uiIndex = (UINT)-1);
-    BOOL GetRecentVisibleState() const { return m_bRecentVisibleState; }
+    virtual BOOL GetRecentVisibleState() const { return m_bRecentVisibleState; }
     // What a saved layout said of the bar's visibility (a rebar band's style).
     void SetRecentVisibleState(BOOL bVisible) { m_bRecentVisibleState = bVisible; }
     virtual BOOL IsRestoredFromRegistry() const { return m_bIsRestoredFromRegistry; }

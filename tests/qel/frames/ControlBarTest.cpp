@@ -13,7 +13,9 @@
 
 #include "AppRegistryScope.h"
 #include "CQelPContextMenuManager.h"
+#include "CQelPDockBarRow.h"
 #include "CQelPMiniFrameWnd.h"
+#include "CQelPMultiMiniFrameWnd.h"
 #include "CQelPOleFrames.h"
 #include "CQelPOutlookBarPane.h"
 #include "CQelPRegistry.h"
@@ -466,6 +468,36 @@ TEST(BaseControlBar, CopyStateTakesTheOtherBarsPlaceAndStyles) {
     EXPECT_TRUE(target.GetRecentVisibleState());
     EXPECT_EQ(f.Frame(), target.GetDockSiteFrameWnd());
     target.DestroyWindow();
+}
+
+namespace {
+// A bar that answers its recent visible state itself.
+class OwnVisibilityBar : public FakeBar {
+public:
+    OwnVisibilityBar() : FakeBar(80, 30) {}
+    BOOL bAnswer = TRUE;
+    BOOL GetRecentVisibleState() const override { return bAnswer; }
+};
+}  // namespace
+
+// The dock row of a hidden frame is shown by what its restored bars answer for
+// their recent visible state, an answer a bar may give itself.
+TEST(BaseControlBar, TheRecentVisibleStateIsTheBarsOwnAnswer) {
+    DockingFrame f;
+    ASSERT_FALSE(f.Frame()->IsWindowVisible());
+    OwnVisibilityBar bar;
+    ASSERT_TRUE(bar.Make(f.Frame(), 4328));
+    f.DockAt(&bar, CBRS_ALIGN_TOP, CPoint(0, 0));
+    CQelPDockBarRow* pRow = bar.GetDockBarRow();
+    ASSERT_NE(nullptr, pRow);
+    bar.SetRestoredFromRegistry(TRUE);
+    for (BOOL bAnswer : {TRUE, FALSE, TRUE}) {
+        bar.bAnswer = bAnswer;
+        bar.SetRecentVisibleState(!bAnswer);
+        pRow->UpdateVisibleState(FALSE);
+        EXPECT_EQ(bAnswer, pRow->IsVisible());
+    }
+    bar.DestroyWindow();
 }
 
 // The owner and its parents see the bar's messages first; one that takes
