@@ -28,6 +28,7 @@
 #include "CQelPPopupMenuBar.h"
 #include "CQelPSlider.h"
 #include "DockingFixture.h"
+#include "ListUnderEditFixture.h"
 #include "MessagePump.h"
 #include "PaneFixture.h"
 #include "QelGlobalData.h"
@@ -123,68 +124,7 @@ TEST(FrameGuards, AMaximizedOwnerDrawnFrameStaysMaximizedOverAScreenWithAnAutoHi
     }
 }
 
-// A list that records the item a click chose.
-class ChoosingList : public CQelPDropDownList {
-public:
-    explicit ChoosingList(CWnd* pEdit) : CQelPDropDownList(pEdit) {}
-    void OnListItemChosen(UINT uiID) override {
-        *m_pChosen = ItemIndex(uiID);
-        CQelPDropDownList::OnListItemChosen(uiID);
-    }
-    int* m_pChosen = NULL;
-};
-
-// A shown frame with a focused edit and a drop-down list opened under it.
-class ListUnderEdit {
-public:
-    ListUnderEdit() {
-        if (!frame_->Create(NULL, L"frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(60, 60, 460, 360))) return;
-        hwndFrame_ = frame_->GetSafeHwnd();
-        frame_->SetForegroundWindow();
-        if (!edit_.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 10, 200, 34), frame_, 101)) return;
-        edit_.SetFocus();
-        ChoosingList* pList = new ChoosingList(&edit_);
-        pList->m_pChosen = &chosen_;
-        for (const wchar_t* item : {L"apple", L"apricot", L"banana"}) pList->AddString(item);
-        CRect rect;
-        edit_.GetWindowRect(&rect);
-        if (!pList->Track(rect.left, rect.bottom, &edit_)) {
-            delete pList;
-            return;
-        }
-        list_ = pList;
-        hwndList_ = pList->GetSafeHwnd();
-    }
-    ~ListUnderEdit() {
-        if (::IsWindow(hwndList_)) ::DestroyWindow(hwndList_);
-        if (::IsWindow(hwndFrame_)) frame_->DestroyWindow();
-    }
-    ListUnderEdit(const ListUnderEdit&) = delete;
-    ListUnderEdit& operator=(const ListUnderEdit&) = delete;
-
-    bool IsMade() const { return ::IsWindow(hwndList_) != FALSE; }
-    bool ListOpen() const { return ::IsWindow(hwndList_) && ::IsWindowVisible(hwndList_); }
-    HWND List() const { return hwndList_; }
-    CQelPPopupMenuBar* Items() const { return list_->GetMenuBar(); }
-    int Chosen() const { return chosen_; }
-    // A mouse message on the list's items, as the message loop hands it to
-    // the frame first; answers whether the frame took it.
-    BOOL Offer(UINT message, WPARAM wParam, CPoint ptItems) {
-        MSG msg = {Items()->GetSafeHwnd(), message, wParam, MAKELPARAM(ptItems.x, ptItems.y)};
-        CPoint ptScreen = ptItems;
-        Items()->ClientToScreen(&ptScreen);
-        msg.pt = ptScreen;
-        return frame_->PreTranslateMessage(&msg);
-    }
-
-private:
-    CQelPFrameWnd* frame_ = new CQelPFrameWnd;  // deletes itself with its window
-    HWND hwndFrame_ = NULL;
-    CEdit edit_;
-    ChoosingList* list_ = NULL;  // deletes itself with its window
-    HWND hwndList_ = NULL;
-    int chosen_ = -1;
-};
+using frame_lists::ListUnderEdit;
 
 // The press and release of a click on an entry of an open list go on to the
 // list, which is still open for them, and the click chooses that entry.

@@ -15,6 +15,7 @@
 #include "CQelPPopupDlg.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPPopupWindow.h"
+#include "ListUnderEditFixture.h"
 #include "MessagePump.h"
 #include "RecordingVisualManager.h"
 #include "TestRibbonBar.h"
@@ -55,52 +56,7 @@ TEST(FrameMenuKeys, AltAndALetterReachTheShownRibbonFirstWhateverTheLettersCase)
     }
 }
 
-// A shown frame with an edit that has the focus and a drop-down list opened
-// under it for that edit.
-class ListUnderEdit {
-public:
-    ListUnderEdit() {
-        if (!frame_->Create(NULL, L"frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(60, 60, 460, 360))) return;
-        hwndFrame_ = frame_->GetSafeHwnd();
-        frame_->SetForegroundWindow();
-        if (!edit_.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, CRect(10, 10, 200, 34), frame_, 101))
-            return;
-        edit_.SetFocus();
-        list_ = new CQelPDropDownList(&edit_);
-        for (const wchar_t* item : {L"apple", L"apricot", L"banana"}) list_->AddString(item);
-        CRect rect;
-        edit_.GetWindowRect(&rect);
-        if (!list_->Track(rect.left, rect.bottom, &edit_)) {
-            delete list_;
-            list_ = NULL;
-            return;
-        }
-        hwndList_ = list_->GetSafeHwnd();
-    }
-    ~ListUnderEdit() {
-        if (::IsWindow(hwndList_)) ::DestroyWindow(hwndList_);
-        if (::IsWindow(hwndFrame_)) frame_->DestroyWindow();
-    }
-    ListUnderEdit(const ListUnderEdit&) = delete;
-    ListUnderEdit& operator=(const ListUnderEdit&) = delete;
-
-    bool IsMade() const { return ::IsWindow(hwndList_) != FALSE; }
-    bool ListOpen() const { return ::IsWindow(hwndList_) && ::IsWindowVisible(hwndList_); }
-    HWND Edit() const { return edit_.GetSafeHwnd(); }
-    HWND List() const { return hwndList_; }
-    // A key pressed in the edit, as the message loop hands it to the frame.
-    BOOL Key(WPARAM key) {
-        MSG msg = {edit_.GetSafeHwnd(), WM_KEYDOWN, key, 1};
-        return frame_->PreTranslateMessage(&msg);
-    }
-
-private:
-    CQelPFrameWnd* frame_ = new CQelPFrameWnd;  // deletes itself with its window
-    HWND hwndFrame_ = NULL;
-    CEdit edit_;
-    CQelPDropDownList* list_ = NULL;  // deletes itself with its window
-    HWND hwndList_ = NULL;
-};
+using frame_lists::ListUnderEdit;
 
 TEST(FrameMenuKeys, AListUnderAFocusedEditPassesATypingKeyOnOnlyWhileItStaysOpen) {
     const struct {
