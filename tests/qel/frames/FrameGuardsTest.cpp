@@ -287,18 +287,26 @@ private:
     bool seen_ = false;
 };
 
+// A hidden MDI frame that docks at every edge and allows panes to become
+// tabbed documents; NULL when it cannot be made.
+CQelPMDIFrameWnd* NewDocumentsFrame() {
+    CQelPMDIFrameWnd* pFrame = new CQelPMDIFrameWnd;
+    if (!pFrame->Create(NULL, L"Documents", WS_OVERLAPPEDWINDOW, CRect(30, 30, 830, 630))) return NULL;
+    pFrame->EnableDocking(CBRS_ALIGN_ANY);
+    pFrame->m_dockManager.EnabledDockAlignment = CBRS_ALIGN_ANY;
+    pFrame->EnableTabbedDocuments(TRUE);
+    return pFrame;
+}
+
 // An MDI frame destroyed without WM_CLOSE is not closing: the pane its
 // document hosts goes back, hidden, to the frame as a waiting document pane
 // before the document goes, as when any document goes; closing the frame
 // first leaves the pane with its document.
 TEST(FrameGuards, AnMDIFrameDestroyedWithoutClosingTakesItsDocumentPaneBackFirst) {
     for (bool bClose : {false, true}) {
-        CQelPMDIFrameWnd* pFrame = new CQelPMDIFrameWnd;
-        ASSERT_TRUE(pFrame->Create(NULL, L"Documents", WS_OVERLAPPEDWINDOW, CRect(30, 30, 830, 630)));
+        CQelPMDIFrameWnd* pFrame = NewDocumentsFrame();
+        ASSERT_NE(nullptr, pFrame);
         const HWND hwndFrame = pFrame->GetSafeHwnd();
-        pFrame->EnableDocking(CBRS_ALIGN_ANY);
-        pFrame->m_dockManager.EnabledDockAlignment = CBRS_ALIGN_ANY;
-        pFrame->EnableTabbedDocuments(TRUE);
         pFrame->ShowWindow(SW_SHOWNOACTIVATE);
         pFrame->RecalcLayout();
         TestPane pane;
@@ -330,12 +338,9 @@ TEST(FrameGuards, AnMDIFrameDestroyedWithoutClosingTakesItsDocumentPaneBackFirst
 // become one: a plain control bar answers no (its conversion does nothing),
 // so its pane menu greys the item.
 TEST(FrameGuards, OnlyADockingPaneMayBecomeATabbedDocument) {
-    CQelPMDIFrameWnd* pFrame = new CQelPMDIFrameWnd;
-    ASSERT_TRUE(pFrame->Create(NULL, L"Documents", WS_OVERLAPPEDWINDOW, CRect(30, 30, 830, 630)));
+    CQelPMDIFrameWnd* pFrame = NewDocumentsFrame();
+    ASSERT_NE(nullptr, pFrame);
     const HWND hwndFrame = pFrame->GetSafeHwnd();
-    pFrame->EnableDocking(CBRS_ALIGN_ANY);
-    pFrame->m_dockManager.EnabledDockAlignment = CBRS_ALIGN_ANY;
-    pFrame->EnableTabbedDocuments(TRUE);
     pFrame->RecalcLayout();
     {
         TestPane pane;
