@@ -299,9 +299,9 @@ CQelPMDIFrameWnd* NewDocumentsFrame() {
 }
 
 // An MDI frame destroyed without WM_CLOSE is not closing: the pane its
-// document hosts goes back, hidden, to the frame as a waiting document pane
-// before the document goes, as when any document goes; closing the frame
-// first leaves the pane with its document.
+// document hosts goes back, hidden, to the frame before the document goes,
+// as when any document goes; closing the frame first leaves the pane with its
+// document.
 TEST(FrameGuards, AnMDIFrameDestroyedWithoutClosingTakesItsDocumentPaneBackFirst) {
     for (bool bClose : {false, true}) {
         CQelPMDIFrameWnd* pFrame = NewDocumentsFrame();
