@@ -34,6 +34,7 @@
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 #include "RecordingVisualManager.h"
+#include "TaskbarEdgesScope.h"
 #include "TestWindow.h"
 
 namespace frame_guards {
@@ -49,26 +50,6 @@ public:
 
 private:
     RecordingLookScope look_;
-};
-
-// The taskbar edges the display record reports as auto-hidden, for one test.
-class TaskbarEdges {
-public:
-    explicit TaskbarEdges(DWORD dwEdges)
-        : dwSaved_(g_QelGlobalData.dwTaskbarAutoHideEdges), bKnownSaved_(g_QelGlobalData.bTaskbarAutoHideKnown) {
-        g_QelGlobalData.bTaskbarAutoHideKnown = TRUE;
-        g_QelGlobalData.dwTaskbarAutoHideEdges = dwEdges;
-    }
-    ~TaskbarEdges() {
-        g_QelGlobalData.dwTaskbarAutoHideEdges = dwSaved_;
-        g_QelGlobalData.bTaskbarAutoHideKnown = bKnownSaved_;
-    }
-    TaskbarEdges(const TaskbarEdges&) = delete;
-    TaskbarEdges& operator=(const TaskbarEdges&) = delete;
-
-private:
-    DWORD dwSaved_;
-    BOOL bKnownSaved_;
 };
 
 // A library frame made under the current look; it deletes itself.
@@ -100,7 +81,7 @@ TEST(FrameGuards, AMaximizedOwnerDrawnFrameStaysMaximizedOverAScreenWithAnAutoHi
     const DWORD edges[] = {8, 4, 2, 1, 9};
     for (DWORD dwEdges : edges) {
         OwnerDrawnLook look;
-        TaskbarEdges taskbar(dwEdges);
+        TaskbarEdgesScope taskbar(dwEdges);
         Frame frame;
         ASSERT_TRUE(frame.IsMade()) << dwEdges;
         ASSERT_TRUE(frame.impl().IsOwnerDrawCaption()) << dwEdges;

@@ -12,6 +12,7 @@
 #include "CQelPRibbonKeyTip.h"
 #include "QelGlobalData.h"
 #include "RecordingVisualManager.h"
+#include "TaskbarEdgesScope.h"
 #include "TestRibbonBar.h"
 
 namespace {
@@ -37,26 +38,6 @@ public:
 private:
     decltype(g_QelGlobalData.pfnDwmIsCompositionEnabled) pfnSaved_;
     BOOL bOffSaved_;
-};
-
-// The taskbar edges reported auto-hidden while the scope lives.
-class TaskbarEdgesScope {
-public:
-    explicit TaskbarEdgesScope(DWORD dwEdges)
-        : dwSaved_(g_QelGlobalData.dwTaskbarAutoHideEdges), bKnownSaved_(g_QelGlobalData.bTaskbarAutoHideKnown) {
-        g_QelGlobalData.dwTaskbarAutoHideEdges = dwEdges;
-        g_QelGlobalData.bTaskbarAutoHideKnown = TRUE;
-    }
-    ~TaskbarEdgesScope() {
-        g_QelGlobalData.dwTaskbarAutoHideEdges = dwSaved_;
-        g_QelGlobalData.bTaskbarAutoHideKnown = bKnownSaved_;
-    }
-    TaskbarEdgesScope(const TaskbarEdgesScope&) = delete;
-    TaskbarEdgesScope& operator=(const TaskbarEdgesScope&) = delete;
-
-private:
-    DWORD dwSaved_;
-    BOOL bKnownSaved_;
 };
 
 }  // namespace
