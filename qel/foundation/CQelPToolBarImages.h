@@ -34,6 +34,23 @@ extern BOOL g_bImagesRTL;                       // right-to-left mode
 extern BOOL g_bImagesThreadSafe;                // passes take g_csImages (off by default)
 extern CRITICAL_SECTION g_csImages;
 
+// Holds g_csImages for a scope while the lock is switched on: windows that
+// paint image strips take it around their painting.
+class QelImagesLock {
+public:
+    QelImagesLock() : m_bHeld(g_bImagesThreadSafe) {
+        if (m_bHeld) ::EnterCriticalSection(&g_csImages);
+    }
+    ~QelImagesLock() {
+        if (m_bHeld) ::LeaveCriticalSection(&g_csImages);
+    }
+    QelImagesLock(const QelImagesLock&) = delete;
+    QelImagesLock& operator=(const QelImagesLock&) = delete;
+
+private:
+    const BOOL m_bHeld;
+};
+
 class CQelPToolBarImages : public CObject {
 public:
     CQelPToolBarImages();

@@ -45,23 +45,6 @@ const TCHAR kBaseSection[] = _T("QelPBaseControlBars");
 const TCHAR kIsVisible[] = _T("IsVisible");
 // The extra style bit that creation keeps.
 const DWORD kKeptExtraStyle = 0x10000000;
-
-// Holds the library's image-strip drawing lock while it is switched on: image
-// strips drawn on other threads share it.
-class BarPaintingLock {
-public:
-    BarPaintingLock() : m_bHeld(g_bImagesThreadSafe) {
-        if (m_bHeld) ::EnterCriticalSection(&g_csImages);
-    }
-    ~BarPaintingLock() {
-        if (m_bHeld) ::LeaveCriticalSection(&g_csImages);
-    }
-    BarPaintingLock(const BarPaintingLock&) = delete;
-    BarPaintingLock& operator=(const BarPaintingLock&) = delete;
-
-private:
-    const BOOL m_bHeld;
-};
 }  // namespace
 
 CQelPBaseControlBar::CQelPBaseControlBar()
@@ -413,13 +396,13 @@ BOOL CQelPBaseControlBar::OnEraseBkgnd(CDC*) { return TRUE; }
 void CQelPBaseControlBar::OnPaint() {
     CPaintDC dc(this);
     if (!IsWindowVisible()) return;
-    BarPaintingLock lock;
+    QelImagesLock lock;
     DoPaint(&dc);
 }
 
 LRESULT CQelPBaseControlBar::OnPrint(WPARAM wParam, LPARAM lParam) {
     if (lParam & PRF_NONCLIENT) {
-        BarPaintingLock lock;
+        QelImagesLock lock;
         DrawNonClient(CDC::FromHandle((HDC)wParam));
     }
     return Default();
@@ -429,7 +412,7 @@ LRESULT CQelPBaseControlBar::OnPrintClient(WPARAM wParam, LPARAM lParam) {
     CDC* pDC = CDC::FromHandle((HDC)wParam);
     if (lParam & PRF_ERASEBKGND) SendMessage(WM_ERASEBKGND, wParam);
     if (lParam & PRF_CLIENT) {
-        BarPaintingLock lock;
+        QelImagesLock lock;
         DoPaint(pDC);
     }
     return Default();

@@ -222,9 +222,8 @@ void CQelPDockingControlBar::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAM
 void CQelPDockingControlBar::OnNcPaint() {
     CWindowDC dc(this);
     // Image strips drawn on other threads share the library's drawing lock.
-    if (g_bImagesThreadSafe) ::EnterCriticalSection(&g_csImages);
+    QelImagesLock lock;
     DrawNonClient(&dc);
-    if (g_bImagesThreadSafe) ::LeaveCriticalSection(&g_csImages);
 }
 
 LRESULT CQelPDockingControlBar::OnPrint(WPARAM wParam, LPARAM lParam) {

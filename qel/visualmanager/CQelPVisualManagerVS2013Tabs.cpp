@@ -22,13 +22,6 @@ BOOL IsPlainToolTabWnd(CQelPBaseTabWnd* pTabWnd) {
     return nStyle == CQelPTabWnd::STYLE_3D || nStyle == CQelPTabWnd::STYLE_3D_SCROLLED;
 }
 
-// A property sheet's strip that its sheet asked to be drawn as visual-manager
-// tabs (the tab window's third dialog-look flag).
-BOOL IsThemedSheetTabWnd(CQelPBaseTabWnd* pTabWnd) {
-    CQelPTabWnd* pTab = DYNAMIC_DOWNCAST(CQelPTabWnd, pTabWnd);
-    return pTab != NULL && pTab->m_bThemedSheetTabs;
-}
-
 }  // namespace
 
 void CQelPVisualManagerVS2013::OnEraseTabsArea(CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd) {

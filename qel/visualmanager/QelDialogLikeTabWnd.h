@@ -8,8 +8,13 @@
 #include "CQelPBaseTabWnd.h"
 #include "CQelPTabWnd.h"
 
-inline BOOL IsDialogLikeTabWnd(CQelPBaseTabWnd* pTabWnd) {
-    if (pTabWnd == NULL || !pTabWnd->IsDialogControl()) return FALSE;
+// A property sheet's strip that its sheet asked to be drawn as visual-manager
+// tabs (the third flag).
+inline BOOL IsThemedSheetTabWnd(CQelPBaseTabWnd* pTabWnd) {
     CQelPTabWnd* pTab = DYNAMIC_DOWNCAST(CQelPTabWnd, pTabWnd);
-    return pTab == NULL || !pTab->m_bThemedSheetTabs;
+    return pTab != NULL && pTab->m_bThemedSheetTabs;
+}
+
+inline BOOL IsDialogLikeTabWnd(CQelPBaseTabWnd* pTabWnd) {
+    return pTabWnd != NULL && pTabWnd->IsDialogControl() && !IsThemedSheetTabWnd(pTabWnd);
 }
