@@ -885,13 +885,14 @@ void CQelPDockManager::BuildBarsMenu(CMenu& menu, BOOL bToolbarsOnly) {
         }
     }
     // The panes shown as tabbed documents of an MDI frame, then those whose
-    // document closed (CQelPDockManagerDocuments.cpp).
+    // document closed (CQelPDockManagerDocuments.cpp): each is listed as it
+    // is, so that a waiting pane is shown again from here whatever its style.
     if (!bToolbarsOnly) {
         CObList lstDocuments;
         CollectDocumentPanes(lstDocuments);
         for (POSITION pos = lstDocuments.GetHeadPosition(); pos != NULL;) {
             CQelPControlBar* pBar = DYNAMIC_DOWNCAST(CQelPControlBar, lstDocuments.GetNext(pos));
-            if (listed(pBar)) append(pBar, TRUE);
+            if (pBar != NULL && pBar->GetSafeHwnd() != NULL) append(pBar, TRUE);
         }
     }
     if (CustomizeCommand != 0) {

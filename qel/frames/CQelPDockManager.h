@@ -90,6 +90,70 @@ public:
     // ---- Registration and lists ------------------------------------------------------
     BOOL SetOwnerFrame(CFrameWnd* pFrame);
     CFrameWnd* GetDockSiteFrameWnd() const { return DockSite; }
+
+    // ---- Virtual operations, in slot order ---------------------------------------------
+    // (Serialize, the archive of the saved layout, is CObject's and comes first.)
+    // The bar under a point and the edge of it there (inner edges, any side).
+    virtual CQelPBaseControlBar* ControlBarAndAlignmentAtPoint(CPoint point, int nSensitivity, DWORD& dwAlignment,
+                                                               CRuntimeClass* pRTCBarType = NULL,
+                                                               const CQelPBaseControlBar* pBarToExclude = NULL);
+    // The bar at the screen point: none while a smart-docking edge marker is
+    // highlighted; else the bar of a floating frame under the point (not the
+    // excluded bar's own frame); else the listed bar whose window rectangle
+    // (inflated by nSensitivity unless bExactBar) holds the point.
+    virtual CQelPBaseControlBar* ControlBarAtPoint(CPoint pt, int nSensitivity, BOOL bExactBar,
+                                                   CRuntimeClass* pRTCBarType = NULL, BOOL bVisibleOnly = FALSE,
+                                                   const CQelPBaseControlBar* pBarToExclude = NULL);
+    // Floating frames at a screen point (front first after
+    // SortMiniFramesByZOrder); bMultiOnly: multi-pane frames only.
+    virtual CQelPMiniFrameWnd* FindMiniFrameAtPoint(CPoint point, CQelPMiniFrameWnd* pExclude = NULL,
+                                                    BOOL bMultiOnly = FALSE);
+    // 0 no docking, 2 at a frame edge, 3 as a tab of the one pane of a
+    // floating multi-pane frame, else the target pane's drop area.
+    virtual int DetermineDockTarget(CPoint point, int nSensitivity, DWORD dwEnabledAlignment,
+                                    CQelPBaseControlBar** ppTarget, const CQelPBaseControlBar* pBarToExclude,
+                                    CQelPControlBar* pDraggedBar);
+    virtual BOOL AddMiniFrame(CWnd* pMiniFrame);
+    virtual BOOL RemoveMiniFrame(CWnd* pMiniFrame);
+    // The bar with the control id: auto-hidden panes, then the listed bars in
+    // order (the bar itself, a docked tabbed pane's tabs, the bars of dock
+    // bars row by row, rebar children), then (bSearchMiniFrames) the bars of
+    // floating frames and last the floating frames' map of bars by id (which
+    // knows the tabs of floating tabbed panes).
+    virtual CQelPBaseControlBar* FindBarById(UINT uiID, BOOL bSearchMiniFrames = TRUE);
+    // The first dock bar of that alignment: from the head (bOuter) or the tail.
+    virtual CQelPDockBar* FindDockBar(DWORD dwAlignment, BOOL bOuter);
+    // The dock bar that holds a bar with the same control id as the window.
+    virtual CQelPDockBar* FindDockBarByControlBar(CWnd* pBar);
+    // Every dock bar re-lays its rows, then the layout pass.
+    virtual void RecalcDockBarRows();
+    // Every listed bar hears of a re-layout, then the layout pass.
+    virtual void RelayoutAll(BOOL bNotify = TRUE);
+    // The layout pass: the listed bars along the frame's edges (one deferred
+    // positioning; hdwp when the caller batches already).
+    virtual void RecalcDockLayout(HDWP hdwp = NULL);
+    virtual void RefreshFrames();
+    // One move step of a floating frame: TRUE keeps it floating, FALSE: it docked.
+    virtual BOOL OnMoveMiniFrame(CWnd* pMiniFrame);
+    // Every bar and floating frame saves its own state, then the layout goes
+    // into "DockingCBAndSliders" below "<QelPDockManagers path>QelPDockManager-<id>".
+    virtual BOOL SaveState(LPCTSTR lpszProfileName = NULL, UINT uiID = (UINT)-1);
+    // Every bar loads its own state, then the layout value is read into the
+    // Loaded lists (nothing is applied); FALSE when it is missing or damaged.
+    virtual BOOL LoadState(LPCTSTR lpszProfileName = NULL, UINT uiID = (UINT)-1);
+    // Turns what LoadState read into the live layout; nothing after a failed load.
+    virtual void ApplyLoadedState();
+    // Hides every visible bar that can be closed, or shows them again.
+    virtual BOOL HideOrRestorePanes(BOOL bRestore);
+    // Hides the visible floating frames (those of toolbars only, unless the
+    // dock site is an MDI child) or shows the hidden ones that still hold a bar.
+    virtual void HideOrRestoreMiniFrames(BOOL bShow);
+    // Cuts a pane's rectangle (any coordinates) to the share of InnerDockRect
+    // a docked pane may take (QelGlobalData's percentage), keeping the edge at
+    // its alignment side; TRUE when it cut.
+    virtual BOOL LimitToDockArea(RECT& rect, DWORD dwAlignment);
+
+    // ---- Registration and lists (continued) ----------------------------------------
     // Creates the dock bars of the alignments asked for (one per edge, in the
     // order top, bottom, left, right) and adds them to Bars; FALSE when one
     // cannot be made.
@@ -102,23 +166,11 @@ public:
     BOOL InsertBarRelativeTo(CQelPBaseControlBar* pBar, CQelPBaseControlBar* pReference, BOOL bAfter = TRUE);
     void RemoveBarFromDockList(CQelPBaseControlBar* pBar, BOOL bDestroy = FALSE, BOOL bRecalc = FALSE,
                                BOOL bAutoHide = FALSE, CQelPBaseControlBar* pReplacement = NULL);
-    virtual BOOL AddMiniFrame(CWnd* pMiniFrame);
-    virtual BOOL RemoveMiniFrame(CWnd* pMiniFrame);
 
     // ---- Lookups ---------------------------------------------------------------------
-    // The bar with the control id: auto-hidden panes, then the listed bars in
-    // order (the bar itself, a docked tabbed pane's tabs, the bars of dock
-    // bars row by row, rebar children), then (bSearchMiniFrames) the bars of
-    // floating frames and last the floating frames' map of bars by id (which
-    // knows the tabs of floating tabbed panes).
-    virtual CQelPBaseControlBar* FindBarById(UINT uiID, BOOL bSearchMiniFrames = TRUE);
     // The first pane of an auto-hidden group (an entry of AutoHideBars, its
     // slider); NULL when none.
     static CQelPDockingControlBar* FirstAutoHidePane(CObject* pEntry);
-    // The first dock bar of that alignment: from the head (bOuter) or the tail.
-    virtual CQelPDockBar* FindDockBar(DWORD dwAlignment, BOOL bOuter);
-    // The dock bar that holds a bar with the same control id as the window.
-    virtual CQelPDockBar* FindDockBarByControlBar(CWnd* pBar);
     // The frame's bars: the bars of dock bars, rebar band children (with
     // IncludeRebarBands), the panes in a tabbed pane's tabs (with
     // bIncludeTabs) and the listed bars; then the first pane of every
@@ -127,22 +179,11 @@ public:
     // pRTCBarType is an exact class filter (NULL: all); no bar is listed twice.
     void CollectBars(CObList& lstBars, BOOL bIncludeAutoHide = FALSE, CRuntimeClass* pRTCBarType = NULL,
                      BOOL bIncludeTabs = FALSE);
-    // The bar at the screen point: none while a smart-docking edge marker is
-    // highlighted; else the bar of a floating frame under the point (not the
-    // excluded bar's own frame); else the listed bar whose window rectangle
-    // (inflated by nSensitivity unless bExactBar) holds the point.
-    virtual CQelPBaseControlBar* ControlBarAtPoint(CPoint pt, int nSensitivity, BOOL bExactBar,
-                                                   CRuntimeClass* pRTCBarType = NULL, BOOL bVisibleOnly = FALSE,
-                                                   const CQelPBaseControlBar* pBarToExclude = NULL);
     // The point lies within DockSensitivity of an edge of the docking area
     // (inner, or outer with bOuter); alignment names the edge.
     BOOL IsPointNearDockSite(CPoint point, DWORD& dwBarAlignment, BOOL& bOuter);
 
     // ---- Docking panes ------------------------------------------------------------------
-    // Cuts a pane's rectangle (any coordinates) to the share of InnerDockRect
-    // a docked pane may take (QelGlobalData's percentage), keeping the edge at
-    // its alignment side; TRUE when it cut.
-    BOOL LimitToDockArea(RECT& rect, DWORD dwAlignment);
     // The edges at which panes may auto-hide (CBRS_ALIGN_ bits).
     void EnableAutoHidePanes(DWORD dwAlignment);
     DWORD AutoHideAlignment;  // edges at which panes may auto-hide; 0
@@ -154,14 +195,6 @@ public:
     void AttachBarToDockSite(CQelPControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = NULL);
 
     // ---- Layout ------------------------------------------------------------------------
-    // Every dock bar re-lays its rows, then the layout pass.
-    virtual void RecalcDockBarRows();
-    // Every listed bar hears of a re-layout, then the layout pass.
-    virtual void RelayoutAll(BOOL bNotify = TRUE);
-    // The layout pass: the listed bars along the frame's edges (one deferred
-    // positioning; hdwp when the caller batches already).
-    virtual void RecalcDockLayout(HDWP hdwp = NULL);
-    virtual void RefreshFrames();
     void BringBarsToTop(DWORD dwAlignment = 0, BOOL bSkipBarsAndSliders = TRUE);
     CRect GetClientAreaBounds() const { return InnerDockRect; }
     CRect GetOuterEdgeBounds() const { return OuterDockRect; }
@@ -171,7 +204,6 @@ public:
     // HiddenBars) or shows them again.
     void ShowFloatingFrames(BOOL bHide);
     void HideVisibleBars(CObList& lstBars);
-    virtual void HideOrRestoreMiniFrames(BOOL bShow);
     // Hides every visible floating frame (remembered in HiddenFloatingFrames)
     // or shows the remembered ones that still hold a bar.
     void HideOrRestoreAllMiniFrames(BOOL bShow);
@@ -180,8 +212,6 @@ public:
     // The dock site is an OLE container's frame while a server is active in
     // place in it: the server's bars are laid out there.
     BOOL IsOleContainerMode() const;
-    // Hides every visible bar that can be closed, or shows them again.
-    virtual BOOL HideOrRestorePanes(BOOL bRestore);
     // LockWindowUpdate of the frame and its bars around a bulk change (no
     // lock while the smart-docking markers are shown).
     void LockFrameUpdates(BOOL bLock);
@@ -258,23 +288,10 @@ public:
     // the dragged bar may dock to: FALSE.
     static BOOL SmartDockingAllSides;
     // ---- Drag targets and floating frames (CQelPDockManagerTargets.cpp) -------------------
-    // Floating frames at a screen point (front first after
-    // SortMiniFramesByZOrder); bMultiOnly: multi-pane frames only.
-    CQelPMiniFrameWnd* FindMiniFrameAtPoint(CPoint point, CQelPMiniFrameWnd* pExclude = NULL, BOOL bMultiOnly = FALSE);
-    // The bar under a point and the edge of it there (inner edges, any side).
-    CQelPBaseControlBar* ControlBarAndAlignmentAtPoint(CPoint point, int nSensitivity, DWORD& dwAlignment,
-                                                       CRuntimeClass* pRTCBarType = NULL,
-                                                       const CQelPBaseControlBar* pBarToExclude = NULL);
-    // 0 no docking, 2 at a frame edge, 3 as a tab of the one pane of a
-    // floating multi-pane frame, else the target pane's drop area.
-    int DetermineDockTarget(CPoint point, int nSensitivity, DWORD dwEnabledAlignment, CQelPBaseControlBar** ppTarget,
-                            const CQelPBaseControlBar* pBarToExclude, CQelPControlBar* pDraggedBar);
     // Where a dragged bar or floating frame would land (screen; empty: it
     // stays floating); TRUE when it would land somewhere.
     BOOL FindDockTargetWhileDragging(CWnd* pDragged, CPoint point, CRect& rectExpected, BOOL& bDrawTab,
                                      CQelPDockingControlBar** ppTarget);
-    // One move step of a floating frame: TRUE keeps it floating, FALSE: it docked.
-    virtual BOOL OnMoveMiniFrame(CWnd* pMiniFrame);
     // MiniFrames in the top-level z-order, front first.
     void SortMiniFramesByZOrder();
     // While the smart-docking markers are started for a drag: the number of
@@ -344,16 +361,8 @@ public:
     static BOOL HideFloatingInOleMode;
 
     // ---- Saved docking layout (CQelPDockManagerLayout.cpp) --------------------------------
-    // Every bar and floating frame saves its own state, then the layout goes
-    // into "DockingCBAndSliders" below "<QelPDockManagers path>QelPDockManager-<id>".
-    virtual BOOL SaveState(LPCTSTR lpszProfileName = NULL, UINT uiID = (UINT)-1);
-    // Every bar loads its own state, then the layout value is read into the
-    // Loaded lists (nothing is applied); FALSE when it is missing or damaged.
-    virtual BOOL LoadState(LPCTSTR lpszProfileName = NULL, UINT uiID = (UINT)-1);
     // The layout archive, both directions (see the source for its sections).
     void Serialize(CArchive& ar) override;
-    // Turns what LoadState read into the live layout; nothing after a failed load.
-    virtual void ApplyLoadedState();
     // The registry key of the layout.
     CString GetLayoutKey(LPCTSTR lpszProfileName, UINT uiID) const;
 

@@ -153,16 +153,24 @@ void CQelPDockManager::HideAutoHideBars(CQelPDockingControlBar* pBarToExclude, B
 
 void CQelPDockManager::CalcAutoHideDockBarOffsets(CQelPAutoHideDockBar* pA) {
     if (pA == NULL || pA->GetSafeHwnd() == NULL) return;
-    CRect a;
-    pA->GetWindowRect(&a);
+    // A right-to-left frame lays its left strip out at the right of the
+    // screen: the rectangles are mirrored so that the rules' left and right
+    // are the strips' own.
+    const BOOL bRTL = DockSite != NULL && DockSite->GetSafeHwnd() != NULL && (DockSite->GetExStyle() & WS_EX_LAYOUTRTL);
+    auto rectOf = [bRTL](CWnd* pStrip) {
+        CRect rect;
+        pStrip->GetWindowRect(&rect);
+        if (bRTL) rect = CRect(-rect.right, rect.top, -rect.left, rect.bottom);
+        return rect;
+    };
+    const CRect a = rectOf(pA);
     const DWORD dwA = pA->GetCurrentAlignment();
     for (POSITION pos = Bars.GetHeadPosition(); pos != NULL;) {
         CQelPAutoHideDockBar* pB = DYNAMIC_DOWNCAST(CQelPAutoHideDockBar, Bars.GetNext(pos));
         if (pB == NULL || pB == pA || pB->GetSafeHwnd() == NULL) continue;
         const DWORD dwB = pB->GetCurrentAlignment();
         if (IsHorz(dwA) == IsHorz(dwB)) continue;
-        CRect b;
-        pB->GetWindowRect(&b);
+        const CRect b = rectOf(pB);
         if (b.IsRectEmpty()) continue;
         if (dwA == CBRS_ALIGN_LEFT && dwB == CBRS_ALIGN_TOP) {
             if (a.top == b.bottom) pB->m_nStartOffset = a.Width();

@@ -41,13 +41,12 @@ const TCHAR kDockManagersSection[] = _T("QelPDockManagers");
 const TCHAR kValue[] = _T("DockingCBAndSliders");
 const int kDocumentPanesVersion = 0x90200;
 
-// The workspace's stored data version allows the document-pane section.
+// The workspace's stored data version allows the document-pane section
+// (the last one: a reader that leaves it stays in step). Without a
+// workspace, or before it read a version (-1), the section is not read.
 BOOL ReadsDocumentPanes() {
     CQelPWorkspace* pWorkspace = GetWorkspace();
-    if (pWorkspace == NULL) return TRUE;
-    int nVersion = pWorkspace->GetDataVersion();
-    if (nVersion == -1) nVersion = CQelPWorkspace::GetCurrentDataVersion();
-    return nVersion >= kDocumentPanesVersion;
+    return pWorkspace != NULL && pWorkspace->GetDataVersion() >= kDocumentPanesVersion;
 }
 
 // A pane leaves the tabbed pane that holds it: it takes the dock site as its
@@ -264,6 +263,12 @@ void CQelPDockManager::Serialize(CArchive& ar) {
         }
         for (POSITION pos = lstEmpty.GetHeadPosition(); pos != NULL;)
             ((CQelPBaseTabbedBar*)lstEmpty.GetNext(pos))->UndockControlBar(TRUE);
+        // The floating frames forget bars that are no longer valid (gone, or
+        // without an id), so that no record names them.
+        for (POSITION pos = MiniFrames.GetHeadPosition(); pos != NULL;) {
+            CQelPMiniFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMiniFrameWnd, MiniFrames.GetNext(pos));
+            if (pFrame != NULL && pFrame->GetSafeHwnd() != NULL) pFrame->RemoveNonValidBars();
+        }
 
         // 1. Tabbed panes that cannot float.
         CObList lstTabbed;

@@ -132,7 +132,13 @@ BOOL CQelPDockManager::FindDockTargetWhileDragging(CWnd* pDragged, CPoint point,
     CRect rect = ScreenRect(bOuter ? OuterDockRect : InnerDockRect);
     CRect rectDragged;
     pDragged->GetWindowRect(&rectDragged);
-    switch (dwAlignment & CBRS_ALIGN_ANY) {
+    // A right-to-left frame lays a bar docked at its left out at the right
+    // of the screen, and the other way round: the strip stands where the
+    // drop puts the bar.
+    DWORD dwSide = dwAlignment & CBRS_ALIGN_ANY;
+    if ((DockSite->GetExStyle() & WS_EX_LAYOUTRTL) && (dwSide & CBRS_ORIENT_VERT))
+        dwSide = dwSide == CBRS_ALIGN_LEFT ? CBRS_ALIGN_RIGHT : CBRS_ALIGN_LEFT;
+    switch (dwSide) {
     case CBRS_ALIGN_LEFT: rect.right = rect.left + rectDragged.Width(); break;
     case CBRS_ALIGN_RIGHT: rect.left = rect.right - rectDragged.Width(); break;
     case CBRS_ALIGN_TOP: rect.bottom = rect.top + rectDragged.Height(); break;

@@ -6,8 +6,10 @@
 #include <afxpriv.h>
 #include <afxres.h>
 
+#include <memory>
 #include <shellapi.h>
 
+#include "CCustomizeButton.h"
 #include "CQelPCustomizeMenuButton.h"
 #include "CQelPDockManager.h"
 #include "CQelPFrameCaptionButton.h"
@@ -31,6 +33,7 @@
 #include "CQelPShadowManager.h"
 #include "CQelPSlider.h"
 #include "CQelPToolBar.h"
+#include "CQelPToolbarCustomize.h"
 #include "CQelPToolbarMenuButton.h"
 #include "CQelPUserToolsManager.h"
 #include "CQelPVisualManager.h"
@@ -1249,18 +1252,33 @@ void CQelPFrameImpl::EnableToolbarCustomization(BOOL bEnable, UINT uiViewToolbar
 // ---- Add or Remove Buttons menu ----
 
 void CQelPFrameImpl::GetAddRemoveButtonsEntries(CQelPToolBar* pToolBar,
-                                                CArray<CustomizeEntry, const CustomizeEntry&>& arr) {
+                                                CArray<CustomizeEntry, const CustomizeEntry&>& arr, CFrameWnd* pFrame,
+                                                CList<UINT, UINT>* pHidden) {
     arr.RemoveAll();
+    if (pHidden != NULL) pHidden->RemoveAll();
     if (pToolBar == NULL) return;
+    // Names of buttons without text come from a catalogue made for the
+    // look-up only (never shown).
+    std::unique_ptr<CQelPToolbarCustomize> pCatalogue;
     for (int i = 0; i < pToolBar->GetCount(); i++) {
         CQelPToolbarButton* pButton = pToolBar->GetButton(i);
         if (pButton == NULL || pButton->IsSeparator()) continue;
         if (pButton == (CQelPToolbarButton*)pToolBar->GetCustomizeButton()) continue;
+        if (!pButton->IsCustomizable()) {
+            if (pHidden != NULL && pHidden->Find(pButton->m_nID) == NULL) pHidden->AddTail(pButton->m_nID);
+            continue;
+        }
         CustomizeEntry entry;
         entry.iIndex = i;
         entry.nID = (pButton->m_nID == 0 || pButton->m_nID == (UINT)-1) ? kNoCommand : (int)pButton->m_nID;
         entry.strText = pButton->m_strText;
-        if (entry.strText.IsEmpty()) entry.strText = pToolBar->GetButtonText(i);
+        if (entry.strText.IsEmpty()) {
+            if (pCatalogue == nullptr && pFrame != NULL && pFrame->GetSafeHwnd() != NULL)
+                pCatalogue.reset(new CQelPToolbarCustomize(pFrame, TRUE));
+            LPCTSTR lpszName = pCatalogue != nullptr ? pCatalogue->GetCommandName(pButton->m_nID) : NULL;
+            entry.strText = lpszName != NULL && *lpszName != 0 ? CString(lpszName)
+                                                               : CQelPToolbarButton::CommandText(pButton->m_nID);
+        }
         entry.iImage = pButton->GetImage();
         entry.bChecked = pButton->IsVisible();
         arr.Add(entry);
@@ -1277,13 +1295,28 @@ BOOL CQelPFrameImpl::FillAddRemoveButtonsMenu(CQelPPopupMenu* pMenuPopup) {
     CString strAddRemove;
     strAddRemove.LoadString(kAddRemoveButtonsText);
     if (strAddRemove.IsEmpty() || pMenuPopup->m_pParentBtn->m_strText.Find(strAddRemove) < 0) return FALSE;
-    // The toolbar the chain belongs to: the owner of the topmost menu.
+    // Only a menu whose owner toolbar has its state flag set is such a menu.
+    CQelPToolBar* pOwner = pMenuPopup->GetOwnerToolBar();
+    if (pOwner == NULL || !pOwner->GetStateFlag()) return FALSE;
+    // The toolbar the chain belongs to: the owner of the topmost menu; for a
+    // chain a customize button opened, a locked toolbar with that id when
+    // there is one.
     CQelPPopupMenu* pTop = pMenuPopup;
     while (pTop->GetParentPopupMenu() != NULL) pTop = pTop->GetParentPopupMenu();
     CQelPToolBar* pToolBar = pTop->GetOwnerToolBar();
     if (pToolBar == NULL) return FALSE;
+    if (DYNAMIC_DOWNCAST(CCustomizeButton, pTop->m_pParentBtn) != NULL) {
+        const int nID = pToolBar->GetDlgCtrlID();
+        for (POSITION pos = QelAllToolbars.GetHeadPosition(); pos != NULL;) {
+            CQelPToolBar* pBar = DYNAMIC_DOWNCAST(CQelPToolBar, QelAllToolbars.GetNext(pos));
+            if (pBar != NULL && pBar->GetSafeHwnd() != NULL && pBar->IsLocked() && pBar->GetDlgCtrlID() == nID) {
+                pToolBar = pBar;
+                break;
+            }
+        }
+    }
     CArray<CustomizeEntry, const CustomizeEntry&> arr;
-    GetAddRemoveButtonsEntries(pToolBar, arr);
+    GetAddRemoveButtonsEntries(pToolBar, arr, Frame(), &m_lstHiddenCommands);
     // The items act on this toolbar, not as its commands.
     CQelPCustomizeMenuButton::SetTargetToolbar(pToolBar);
     CQelPPopupMenuBar* pBar = pMenuPopup->GetMenuBar();

@@ -331,18 +331,31 @@ public:
         int iIndex;
     };
     // The entries for a toolbar, in button order, then a separator (nID 0)
-    // and "重置工具栏(&R)" as 17016.
-    static void GetAddRemoveButtonsEntries(CQelPToolBar* pToolBar, CArray<CustomizeEntry, const CustomizeEntry&>& arr);
+    // and "重置工具栏(&R)" as 17016. Separators, the chevron and buttons
+    // hidden from customization (IsCustomizable FALSE) get no entry; the
+    // commands of the last go to *pHidden when given. A button without text
+    // takes its command's name from the customization catalogue of pFrame
+    // (when given), else its command's string.
+    static void GetAddRemoveButtonsEntries(CQelPToolBar* pToolBar, CArray<CustomizeEntry, const CustomizeEntry&>& arr,
+                                           CFrameWnd* pFrame = NULL, CList<UINT, UINT>* pHidden = NULL);
     // Fills a popup menu recognised as a toolbar's Add or Remove Buttons menu
-    // with CQelPCustomizeMenuButton items acting on that toolbar (a click
-    // shows or hides the button, the reset item resets the bar).
+    // (its parent button's text holds "添加或删除按钮(&A)" and its owner
+    // toolbar's state flag is set) with CQelPCustomizeMenuButton items acting
+    // on the toolbar of the chain: the top menu's owner, or, for a chain a
+    // customize button opened, a locked toolbar with the owner's id (a click
+    // shows or hides the button, the reset item resets the bar). The hidden
+    // command set is rebuilt meanwhile. FALSE for any other menu.
     BOOL FillAddRemoveButtonsMenu(CQelPPopupMenu* pMenuPopup);
+    // The commands of the buttons the last Add or Remove Buttons menu left
+    // out as hidden from customization; the customize pane offers none of them.
+    CList<UINT, UINT> m_lstHiddenCommands;
     // The customize pane (CQelPFrameImplCustomize.cpp): one
     // CQelPCustomizeMenuButton per command of the customization catalogue
     // (the open customization sheet's, else that of a sheet made for the
     // frame from its menus and not shown) that no locked toolbar holds, that
-    // the application permits and that no menu button of the frame's bars
-    // lists; command 0 and -1 as -20. TRUE.
+    // the application permits, that is not in the hidden command set and
+    // that no menu button of the frame's bars lists; command 0 and -1 as
+    // -20. TRUE.
     BOOL OnShowCustomizePane(CQelPPopupMenu* pMenuPopup, UINT uiToolbarID);
 
     // ---- Icons ----
@@ -531,11 +544,13 @@ public:
     LRESULT OnForwardedMouseMessage(UINT nMsg, CPoint pt);
 
     // ---- Pane navigation (CQelPFrameImplPanes.cpp) ----
-    // The focus goes to the next (previous) of the view and the visible,
-    // enabled docking panes of the dock manager, wrapping around; nothing
-    // with fewer than two of them, without a dock manager or while a backstage
-    // view is open. A focused view that hosts a tabbed pane first activates
-    // the pane's next (previous) tab, and the focus stays while there is one.
+    // The focus goes to the next (previous) of the visible, enabled docking
+    // panes of the dock manager, wrapping around, with the view among them
+    // only while the focus lies in the view; nothing with fewer than two of
+    // them, without a dock manager or while a backstage view is open. A
+    // focused tabbed pane, or a focused view that hosts one, first activates
+    // the pane's next (previous) tab, and the focus stays while there is one;
+    // a tabbed pane the focus moves to shows its first (last) visible tab.
     // The view is the frame's pane 0xE900, or pDocument when given (an MDI
     // frame's active child).
     void NavigatePanes(BOOL bPrevious, CWnd* pDocument = NULL);
@@ -561,10 +576,11 @@ public:
     CWnd* m_pBackstageView = NULL;
     // The frame's floating windows the view hid.
     CList<HWND, HWND> m_lstBackstageHiddenFloating;
-    // The view opens (pView) or closes (NULL): it is recorded and the dock
-    // manager's visible floating windows are hidden, or those hidden come
-    // back; in an MDI frame with tabs the view lies above the tabs.
-    void OnShowBackstageView(CWnd* pView);
+    // The view opens (pView) or closes (NULL): it is recorded (or
+    // forgotten) and the dock manager's visible floating windows are hidden,
+    // or those hidden come back; in an MDI frame with tabs the view lies
+    // above the tabs.
+    void SetBackstageView(CWnd* pView);
     // The recorded view placed over the rectangle (frame client
     // coordinates) and redrawn; nothing without one.
     void PlaceBackstageView(const CRect& rect);

@@ -1,29 +1,13 @@
 // CQelPFrameImpl: the frame's side of the ribbon's backstage view: the view
 // is recorded and placed, the floating windows step aside while it is up,
-// and in an MDI frame with tabs it covers the tabs.
+// and in an MDI frame with tabs it covers the tabs. (The MDI frame's own
+// SetBackstageView also disables its detached frames meanwhile.)
 #include "CQelPDockManager.h"
 #include "CQelPFrameImpl.h"
 #include "CQelPMDIFrameWnd.h"
-#include "CQelPMiniFrameWnd.h"
 
-// While a main MDI frame that lets documents detach shows its backstage view
-// the detached frames are disabled; each is kept from passing the change on
-// to the other frames.
-static void EnableDetachedFrames(CWnd* pMainFrame, BOOL bEnable) {
-    CQelPMDIFrameWnd* pMain = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pMainFrame);
-    if (pMain == NULL || pMain->IsDetached() || !pMain->IsDetachingAllowed()) return;
-    for (POSITION pos = QelFrameList.GetHeadPosition(); pos != NULL;) {
-        CQelPMDIFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, QelFrameList.GetNext(pos));
-        if (pFrame == NULL || !pFrame->IsDetached() || pFrame->GetSafeHwnd() == NULL) continue;
-        pFrame->m_bEnableGuard = TRUE;
-        pFrame->EnableWindow(bEnable);
-        pFrame->m_bEnableGuard = FALSE;
-    }
-}
-
-void CQelPFrameImpl::OnShowBackstageView(CWnd* pView) {
+void CQelPFrameImpl::SetBackstageView(CWnd* pView) {
     m_pBackstageView = pView;
-    EnableDetachedFrames(m_pFrame, pView == NULL);
     if (pView != NULL) {
         // The floating windows would stand over the view.
         m_lstBackstageHiddenFloating.RemoveAll();

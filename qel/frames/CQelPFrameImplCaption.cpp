@@ -41,8 +41,9 @@ CSize CQelPFrameImpl::GetFrameBorders() const {
 CRect CQelPFrameImpl::GetCaptionRect() const {
     if (m_pFrame == NULL || m_pFrame->GetSafeHwnd() == NULL) return CRect(0, 0, 0, 0);
     const DWORD dwStyle = m_pFrame->GetStyle();
-    if (!(dwStyle & WS_CAPTION) && !m_bInPlaceActive && !(m_bHasCaption && IsOwnerDrawCaption()))
-        return CRect(0, 0, 0, 0);
+    // Without either caption bit the frame has no caption, whatever it was
+    // created with.
+    if (!(dwStyle & WS_CAPTION) && !m_bInPlaceActive) return CRect(0, 0, 0, 0);
     const CSize borders = GetFrameBorders();
     const int nCaptionHeight =
         ::GetSystemMetrics((m_pFrame->GetExStyle() & WS_EX_TOOLWINDOW) ? SM_CYSMCAPTION : SM_CYCAPTION);

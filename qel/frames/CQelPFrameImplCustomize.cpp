@@ -154,7 +154,7 @@ BOOL CQelPFrameImpl::OnShowCustomizePane(CQelPPopupMenu* pMenuPopup, UINT /*uiTo
     for (POSITION pos = pCommands->GetHeadPosition(); pos != NULL;) {
         const CQelPToolbarButton* pCommand = (const CQelPToolbarButton*)pCommands->GetNext(pos);
         const UINT uiCmd = pCommand->m_nID;
-        if (!CQelPToolBar::IsCommandPermitted(uiCmd)) continue;
+        if (!CQelPToolBar::IsCommandPermitted(uiCmd) || m_lstHiddenCommands.Find(uiCmd) != NULL) continue;
         BOOL bSkip = FALSE;
         for (POSITION posBar = lstBars.GetHeadPosition(); posBar != NULL && !bSkip;) {
             CQelPToolBar* pBar = (CQelPToolBar*)lstBars.GetNext(posBar);

@@ -253,14 +253,44 @@ void CQelPMDIChildWnd::ActivateFrame(int nCmdShow) {
 void CQelPMDIChildWnd::RecalcLayout(BOOL bNotify) {
     if (m_bInRecalcLayout || m_bMinimized) return;
     m_bInRecalcLayout = TRUE;
-    if (!m_Impl.IsPrintPreview()) {
+    const BOOL bPreview = m_Impl.IsPrintPreview();
+    // A server's item active in place in the child's document stands for
+    // the OLE frame hook: the child then places its view itself.
+    const BOOL bInPlaceItem = CQelPFrameImpl::GetActiveInPlaceItemOf(this) != NULL;
+    if (!bPreview && !bInPlaceItem) {
         m_dockManager.RelayoutAll(bNotify);
         AdjustClientArea();
-    } else if (!m_Impl.PlacePreviewView()) {
-        CMDIChildWnd::RecalcLayout(bNotify);
+    } else if (!bPreview || !m_Impl.PlacePreviewView()) {
+        LayOutActiveView(bPreview);
     }
     m_bInRecalcLayout = FALSE;
     m_nIdleFlags &= ~(idleLayout | idleNotify);
+}
+
+void CQelPMDIChildWnd::LayOutActiveView(BOOL bPreview) {
+    CView* pView = GetActiveView();
+    CMDIFrameWnd* pFrame = GetMDIFrame();
+    // Without a view, and for a child that is not its frame's active one,
+    // the docking layout places the view.
+    if (pView == NULL || pView->GetSafeHwnd() == NULL || pFrame == NULL || pFrame->MDIGetActive() != this) {
+        AdjustClientArea();
+        return;
+    }
+    CFrameWnd* pViewFrame = pView->GetParentFrame();
+    if (pViewFrame == NULL) pViewFrame = this;
+    // The pane that holds the view: the view saved aside while a preview
+    // shows in its place, else the first pane; failing that the view, or the
+    // splitter it lies in.
+    CWnd* pTarget = pViewFrame->GetDlgItem(bPreview ? AFX_IDW_PANE_SAVE : AFX_IDW_PANE_FIRST);
+    if (pTarget == NULL) {
+        pTarget = pView;
+        CWnd* pParent = pView->GetParent();
+        if (pParent != NULL && pParent != pViewFrame && pParent->IsKindOf(RUNTIME_CLASS(CSplitterWnd)))
+            pTarget = pParent;
+    }
+    CRect rectClient;
+    pViewFrame->GetClientRect(&rectClient);
+    pTarget->SetWindowPos(NULL, 0, 0, rectClient.Width(), rectClient.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CQelPMDIChildWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) {
@@ -591,7 +621,14 @@ void CQelPMDIChildWnd::OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruc
             ::SetWindowPos(hwndClient, NULL, 0, 0, 0, 0,
                            SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         }
-        if (!IsZoomed() && !m_Impl.IsOwnerDrawCaption()) SetWindowRgn(NULL, TRUE);
+        // An owner-drawn child takes the look's region for the size it
+        // returns to; any other child keeps no region.
+        if (!IsZoomed()) {
+            if (m_Impl.IsOwnerDrawCaption())
+                CQelPVisualManager::GetInstance()->OnSetWindowRegion(this, m_rectNormal.Width(), m_rectNormal.Height());
+            else
+                SetWindowRgn(NULL, TRUE);
+        }
         if (!m_rectNormal.IsRectEmpty())
             SetWindowPos(NULL, m_rectNormal.left, m_rectNormal.top, m_rectNormal.Width(), m_rectNormal.Height(),
                          SWP_NOZORDER | SWP_NOACTIVATE);

@@ -129,7 +129,16 @@ public:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     void ActivateFrame(int nCmdShow = -1) override;
+    // Outside print preview and without a server's item active in place:
+    // the dock manager's full relayout, then AdjustClientArea. In print
+    // preview with a preview view active, the view fills the docking
+    // layout's client rectangle. Otherwise LayOutActiveView.
     void RecalcLayout(BOOL bNotify = TRUE) override;
+    // The active child sizes its active view (the pane saved aside in print
+    // preview, else the first pane, or the view's splitter) to the client
+    // size of the view's frame; a child that is not active, or has no
+    // view, runs AdjustClientArea.
+    void LayOutActiveView(BOOL bPreview);
     // Print preview: the dock manager hides or shows its bars, the caller's
     // flag word survives the switch, the layouts follow.
     void OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) override;

@@ -149,6 +149,11 @@ public:
                        BOOL bDocumentMenu = FALSE, BOOL bActiveTabCloseButton = FALSE);
     void EnableMDITabbedGroups(BOOL bEnable, const MDITabDefaults& options);
     BOOL AreMDITabs() const { return m_wndClientArea.AreMDITabs(); }
+    // The ribbon's backstage view opens (pView) or closes (NULL): the
+    // implementation records it; while it is open, a main frame that lets
+    // documents detach keeps its detached frames disabled (each without
+    // passing the change on to the other frames).
+    void SetBackstageView(CWnd* pView);
     // Posts WM_CLOSE to the open backstage view; TRUE when there was one.
     BOOL CloseBackstageView() {
         CWnd* pView = m_Impl.m_pBackstageView;

@@ -123,6 +123,18 @@ CQelPMDIFrameWnd* CQelPMDIFrameWnd::CreateDetachedFrame(CQelPMDIChildWnd* pChild
     return pFrame;
 }
 
+void CQelPMDIFrameWnd::SetBackstageView(CWnd* pView) {
+    m_Impl.SetBackstageView(pView);
+    if (IsDetached() || !IsDetachingAllowed()) return;
+    for (POSITION pos = QelFrameList.GetHeadPosition(); pos != NULL;) {
+        CQelPMDIFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, QelFrameList.GetNext(pos));
+        if (pFrame == NULL || !pFrame->IsDetached() || pFrame->GetSafeHwnd() == NULL) continue;
+        pFrame->m_bEnableGuard = TRUE;
+        pFrame->EnableWindow(pView == NULL);
+        pFrame->m_bEnableGuard = FALSE;
+    }
+}
+
 BOOL CQelPMDIFrameWnd::AttachMDIChild(CQelPMDIChildWnd* pChild) {
     if (pChild == NULL || pChild->GetSafeHwnd() == NULL || !m_wndClientArea.IsMDITabbedGroup()) return FALSE;
     CQelPMDIFrameWnd* pOld = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pChild->GetMDIFrame());

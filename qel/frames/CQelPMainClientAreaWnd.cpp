@@ -723,7 +723,10 @@ void CQelPMainClientAreaWnd::UpdateMDITabbedGroups(BOOL bEnsureVisible) {
             ForgetGroupIcons(pGroup->GetSafeHwnd());
             pGroup->ClearImageList();
         }
-        // The child's taskbar tab shows the child's icon.
+        // The child's taskbar tab shows the child's icon; without icons on
+        // the tabs, a child without one of its own shows the application's
+        // default icon there.
+        if (!Options.ShowIcons && hIcon == NULL) hIcon = g_QelGlobalData.hiconApp;
         if (hIcon != NULL) pChild->SetTaskbarTabIcon(hIcon);
     }
     for (POSITION pos = Groups.GetHeadPosition(); pos != NULL;)

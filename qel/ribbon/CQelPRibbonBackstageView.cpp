@@ -141,7 +141,10 @@ void CQelPRibbonBackstageView::OnShowBackstage(BOOL bShow) {
     }
     pFrame->RecalcLayout();
 
-    if (CQelPFrameImpl* pImpl = CQelPFrameImpl::FromFrame(pFrame)) pImpl->OnShowBackstageView(bShow ? this : NULL);
+    if (CQelPMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pFrame))
+        pMDIFrame->SetBackstageView(bShow ? this : NULL);
+    else if (CQelPFrameImpl* pImpl = CQelPFrameImpl::FromFrame(pFrame))
+        pImpl->SetBackstageView(bShow ? this : NULL);
 
     if (m_pRibbonBar != NULL) {
         m_pRibbonBar->OnBackstageViewShow(bShow);

@@ -9,7 +9,7 @@
 // stays hidden. A status bar (CQelPStatusBar, CQelPRibbonStatusBar) is
 // marked while it is hidden (SetTemporarilyHidden); one that its frame hid
 // meanwhile is not given back. The frame's floating windows are hidden too (the frame
-// implementation, CQelPFrameImpl::OnShowBackstageView), full-screen mode is
+// implementation, SetBackstageView), full-screen mode is
 // off, and in an MDI frame with tabs the view lies above them.
 //
 // Escape closes it from anywhere inside (a page's controls included, through

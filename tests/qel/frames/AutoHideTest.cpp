@@ -753,21 +753,36 @@ TEST_F(AutoHideTest, EachCornerOfTwoStripsSetsItsOneOffset) {
         LayoutHold() { CQelPDockManager::LayoutSuspended = TRUE; }
         ~LayoutHold() { CQelPDockManager::LayoutSuspended = FALSE; }
     } hold;
-    for (const auto& r : rows) {
-        SCOPED_TRACE(r.what);
-        for (DWORD dw : edges) {
-            CQelPAutoHideDockBar* pStrip = Strip(dw);
-            ASSERT_NE(nullptr, pStrip);
-            pStrip->m_nStartOffset = pStrip->m_nEndOffset = 0;
-            const CRect rect = dw == r.dwA ? r.rectA : dw == r.dwB ? r.rectB : CRect(0, 0, 0, 0);
-            pStrip->SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    // A right-to-left frame lays its left strip out at the right of the
+    // screen: the same rows in its (mirrored) client coordinates give the
+    // same offsets, left and right being exchanged in the rules.
+    for (const BOOL bRTL : {FALSE, TRUE}) {
+        SCOPED_TRACE(bRTL ? "right-to-left" : "left-to-right");
+        if (bRTL) frame.Frame()->ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+        for (const auto& r : rows) {
+            SCOPED_TRACE(r.what);
+            for (DWORD dw : edges) {
+                CQelPAutoHideDockBar* pStrip = Strip(dw);
+                ASSERT_NE(nullptr, pStrip);
+                pStrip->m_nStartOffset = pStrip->m_nEndOffset = 0;
+                const CRect rect = dw == r.dwA ? r.rectA : dw == r.dwB ? r.rectB : CRect(0, 0, 0, 0);
+                pStrip->SetWindowPos(NULL, rect.left, rect.top, rect.Width(), rect.Height(),
+                                     SWP_NOZORDER | SWP_NOACTIVATE);
+            }
+            CQelPAutoHideDockBar* pA = Strip(r.dwA);
+            CQelPAutoHideDockBar* pB = Strip(r.dwB);
+            if (bRTL) {
+                CRect rectA, rectB;
+                pA->GetWindowRect(&rectA);
+                pB->GetWindowRect(&rectB);
+                ASSERT_EQ(rectA.left<rectB.left, r.rectA.left> r.rectB.left) << "the strips lie mirrored";
+            }
+            frame.Manager().CalcAutoHideDockBarOffsets(pA);
+            const int got[4] = {pA->m_nStartOffset, pA->m_nEndOffset, pB->m_nStartOffset, pB->m_nEndOffset};
+            for (int i = 0; i < 4; i++) EXPECT_EQ(i == r.offset ? r.nValue : 0, got[i]) << "offset " << i;
         }
-        CQelPAutoHideDockBar* pA = Strip(r.dwA);
-        CQelPAutoHideDockBar* pB = Strip(r.dwB);
-        frame.Manager().CalcAutoHideDockBarOffsets(pA);
-        const int got[4] = {pA->m_nStartOffset, pA->m_nEndOffset, pB->m_nStartOffset, pB->m_nEndOffset};
-        for (int i = 0; i < 4; i++) EXPECT_EQ(i == r.offset ? r.nValue : 0, got[i]) << "offset " << i;
     }
+    frame.Frame()->ModifyStyleEx(WS_EX_LAYOUTRTL, 0);
 }
 
 }  // namespace

@@ -317,7 +317,7 @@ TEST_F(DetachedFrames, TheMainFramesBackstageViewDisablesTheDetachedFramesAndClo
     ASSERT_NE(nullptr, pSecond);
     ClosingView view;
     ASSERT_TRUE(view.Create(NULL, L"", WS_CHILD, CRect(0, 0, 50, 50), main_, 0x4321));
-    main_->m_Impl.OnShowBackstageView(&view);
+    main_->SetBackstageView(&view);
     EXPECT_FALSE(pFirst->IsWindowEnabled());
     EXPECT_FALSE(pSecond->IsWindowEnabled());
     EXPECT_TRUE(main_->IsWindowEnabled()) << "the change does not spread back";
@@ -328,14 +328,14 @@ TEST_F(DetachedFrames, TheMainFramesBackstageViewDisablesTheDetachedFramesAndClo
     EXPECT_EQ(pFirst->GetSafeHwnd(), CQelPMDIFrameWnd::s_hwndRememberedDetached) << "the view is open";
     CQelPMDIFrameWnd::s_hwndRememberedDetached = NULL;
 
-    main_->m_Impl.OnShowBackstageView(NULL);
+    main_->SetBackstageView(NULL);
     EXPECT_TRUE(pFirst->IsWindowEnabled());
     EXPECT_TRUE(pSecond->IsWindowEnabled());
 
-    main_->m_Impl.OnShowBackstageView(&view);
+    main_->SetBackstageView(&view);
     pSecond->SendMessage(WM_CLOSE);
     EXPECT_EQ(1, view.m_nClosed);
-    main_->m_Impl.OnShowBackstageView(NULL);
+    main_->SetBackstageView(NULL);
     view.DestroyWindow();
 }
 

@@ -374,6 +374,50 @@ TEST(DockManager, DockingModeAndSmartDockingParameters) {
     EXPECT_EQ(15, CQelPDockManager::DockSensitivity);
 }
 
+namespace {
+// A dock manager that answers the drag side's look-ups itself.
+class OwnAnswersDockManager : public CQelPDockManager {
+public:
+    std::vector<int> calls;
+    CQelPBaseControlBar* ControlBarAndAlignmentAtPoint(CPoint, int, DWORD& dwAlignment, CRuntimeClass*,
+                                                       const CQelPBaseControlBar*) override {
+        calls.push_back(1);
+        dwAlignment = CBRS_ALIGN_TOP;
+        return NULL;
+    }
+    CQelPMiniFrameWnd* FindMiniFrameAtPoint(CPoint, CQelPMiniFrameWnd*, BOOL) override {
+        calls.push_back(2);
+        return NULL;
+    }
+    int DetermineDockTarget(CPoint, int, DWORD, CQelPBaseControlBar** ppTarget, const CQelPBaseControlBar*,
+                            CQelPControlBar*) override {
+        calls.push_back(3);
+        if (ppTarget != NULL) *ppTarget = NULL;
+        return 0;
+    }
+    BOOL LimitToDockArea(RECT&, DWORD) override {
+        calls.push_back(4);
+        return FALSE;
+    }
+};
+}  // namespace
+
+// The drag side's look-ups are virtual operations, as the manager's other
+// operations are: a derived manager answers them through the base.
+TEST(DockManager, ADerivedManagerAnswersTheDragSidesLookUps) {
+    OwnAnswersDockManager own;
+    CQelPDockManager& manager = own;
+    DWORD dwAlignment = 0;
+    CQelPBaseControlBar* pTarget = NULL;
+    CRect rect(0, 0, 10, 10);
+    manager.ControlBarAndAlignmentAtPoint(CPoint(0, 0), 15, dwAlignment);
+    manager.FindMiniFrameAtPoint(CPoint(0, 0));
+    manager.DetermineDockTarget(CPoint(0, 0), 15, CBRS_ALIGN_ANY, &pTarget, NULL, NULL);
+    manager.LimitToDockArea(rect, CBRS_ALIGN_LEFT);
+    EXPECT_EQ((std::vector<int>{1, 2, 3, 4}), own.calls);
+    EXPECT_EQ((DWORD)CBRS_ALIGN_TOP, dwAlignment);
+}
+
 TEST(DockManager, AttachBarToDockSiteDocksOnTheNumberedDockBarOnly) {
     DockingFrame f;
     CQelPDockManager& m = f.Manager();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "AppRegistryScope.h"
@@ -272,6 +273,10 @@ void WriteArchiveWithUnknownTabRecord(CMemFile& file, int nDocumentPaneID) {
 }
 
 TEST(DockingLayout, ATabRecordOfAPaneTheFrameLacksIsSkippedInStep) {
+    CQelPWorkspace workspace;  // a stored state of data version 0x90200
+    workspace.m_nMajorVersion = 9;
+    workspace.m_nMinorVersion = 20;
+    ASSERT_EQ(0x90200, workspace.GetDataVersion());
     LayoutFrame frame(2);
     CMemFile file;
     WriteArchiveWithUnknownTabRecord(file, 802);
@@ -297,6 +302,53 @@ TEST(DockingLayout, AnOlderDataVersionLeavesTheDocumentPanesUnread) {
     frame.Manager().Serialize(ar);
     EXPECT_TRUE(frame.Manager().DocumentPanes.IsEmpty());
     EXPECT_TRUE(frame.Pane(802)->IsWindowVisible());
+}
+
+// Without a workspace, and before the workspace read a stored version, the
+// document panes' section is not read either.
+TEST(DockingLayout, WithoutAStoredDataVersionTheDocumentPanesAreLeftUnread) {
+    for (const bool bWorkspace : {false, true}) {
+        std::unique_ptr<CQelPWorkspace> pWorkspace;
+        if (bWorkspace) {
+            pWorkspace.reset(new CQelPWorkspace);
+            ASSERT_EQ(-1, pWorkspace->GetDataVersion());
+        } else {
+            ASSERT_EQ(nullptr, GetWorkspace());
+        }
+        LayoutFrame frame(2);
+        CMemFile file;
+        WriteArchiveWithUnknownTabRecord(file, 802);
+        file.SeekToBegin();
+        CArchive ar(&file, CArchive::load);
+        EXPECT_NO_THROW(frame.Manager().Serialize(ar));
+        EXPECT_TRUE(frame.Manager().DocumentPanes.IsEmpty()) << (bWorkspace ? "no version read" : "no workspace");
+        EXPECT_TRUE(frame.Pane(802)->IsWindowVisible());
+    }
+}
+
+// Before the layout is stored every floating frame forgets a bar that is no
+// longer valid (here a pane that lost its id): the frame, left without a
+// bar, is not written.
+TEST(DockingLayout, AFloatingFrameForgetsABarThatIsNoLongerValidBeforeTheLayoutIsStored) {
+    LayoutFrame frame(2);
+    TestPane* p = frame.Pane(801);
+    ASSERT_TRUE(p->FloatControlBar(CRect(300, 200, 500, 420), 0, true));
+    CQelPMiniFrameWnd* pMini = p->GetParentMiniFrame(TRUE);
+    ASSERT_NE(nullptr, pMini);
+    ASSERT_EQ(p, pMini->GetControlBar());
+    p->SetDlgCtrlID(-1);
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        frame.Manager().Serialize(ar);
+    }
+    EXPECT_EQ(nullptr, pMini->GetControlBar()) << "the frame forgot the bar";
+    const ULONGLONG nLength = file.GetLength();
+    BYTE* pBytes = file.Detach();
+    const std::string bytes((const char*)pBytes, (size_t)nLength);
+    free(pBytes);
+    EXPECT_EQ(std::string::npos, bytes.find("CQelPMiniFrameWnd")) << "no floating frame record";
+    p->SetDlgCtrlID(801);
 }
 
 TEST(DockingLayout, AnAutoHideRecordReadsBackWhatItWrote) {

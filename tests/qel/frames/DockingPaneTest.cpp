@@ -602,7 +602,11 @@ TEST_F(PaneTest, NextAndPreviousPaneCommandsCycleTheFocus) {
     command(ID_NEXT_PANE);
     EXPECT_EQ(b->GetSafeHwnd(), ::GetFocus());
     command(ID_NEXT_PANE);
-    EXPECT_EQ(view.GetSafeHwnd(), ::GetFocus());
+    EXPECT_EQ(a->GetSafeHwnd(), ::GetFocus()) << "from a pane the walk goes round the panes, not to the view";
+    command(ID_PREV_PANE);
+    EXPECT_EQ(b->GetSafeHwnd(), ::GetFocus());
+    // From the view again, the previous pane is the last one.
+    view.SetFocus();
     command(ID_PREV_PANE);
     EXPECT_EQ(b->GetSafeHwnd(), ::GetFocus());
     // An open backstage view keeps the focus where it is.

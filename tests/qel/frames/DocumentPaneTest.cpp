@@ -20,6 +20,7 @@
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPMainClientAreaWnd.h"
 #include "CQelPMiniFrameWnd.h"
+#include "CQelPWorkspace.h"
 #include "MessagePump.h"
 #include "PaneFixture.h"
 #include "QelThemeTable.h"
@@ -234,6 +235,26 @@ TEST_F(DocumentPanesTest, TheBarsMenuListsHostedThenWaitingPanesAfterTheOthersAn
     EXPECT_EQ((std::vector<CString>{L"Waiting", L"Hosted", L"-", L"Customize..."}), BarsMenu());
 }
 
+// A pane without the close style is listed too while it is a tabbed
+// document or waits as one: the bars menu is how a waiting pane is shown
+// again, whatever its style.
+TEST_F(DocumentPanesTest, TheBarsMenuListsDocumentPanesWithoutTheCloseStyle) {
+    TestPane* hosted = NewPane(0x7302, L"Hosted", CBRS_ALIGN_RIGHT);
+    TestPane* waiting = NewPane(0x7303, L"Waiting", CBRS_ALIGN_BOTTOM);
+    for (TestPane* p : {hosted, waiting}) p->SetControlBarStyle(p->GetControlBarStyle() & ~QelCBRS_CLOSE);
+    ASSERT_FALSE(waiting->CanBeClosed());
+    EXPECT_EQ((std::vector<CString>{L"Customize..."}), BarsMenu()) << "docked, they are not listed";
+    waiting->ConvertToTabbedDocument(TRUE);
+    CloseDocumentOf(waiting);
+    ASSERT_EQ(std::vector<HWND>{waiting->GetSafeHwnd()}, Waiting());
+    hosted->ConvertToTabbedDocument(TRUE);
+    ASSERT_NE(nullptr, hosted->GetHostingDocument());
+    EXPECT_EQ((std::vector<CString>{L"Hosted", L"Waiting", L"-", L"Customize..."}), BarsMenu());
+    // The waiting pane's command makes it a document again.
+    EXPECT_TRUE(ChooseFromBarsMenu(0x7303));
+    EXPECT_NE(nullptr, waiting->GetHostingDocument());
+}
+
 TEST_F(DocumentPanesTest, TheBarsMenuListsTheTabsOfATabbedPaneInsteadOfThePane) {
     TestPane* first = NewPane(0x7301, L"Output");
     TestPane* second = NewPane(0x7302, L"Tasks", 0);
@@ -282,6 +303,9 @@ TEST_F(DocumentPanesTest, TheLayoutSavesTheWaitingPanesByIdAndAWindowThatIsNoPan
 }
 
 TEST_F(DocumentPanesTest, ALoadedLayoutTakesAWaitingPaneOutOfWhereverItIs) {
+    CQelPWorkspace workspace;  // a stored state of data version 0x90200
+    workspace.m_nMajorVersion = 9;
+    workspace.m_nMinorVersion = 20;
     enum Place { Docked, Floating, AutoHidden };
     const struct {
         Place place;

@@ -63,3 +63,37 @@ TEST_F(DragOutlineTarget, AtAPanesEdgeTheOutlineIsTheSplitsShareOfTheDraggedWind
     const int nCut = std::min((int)rectDocked.Width() / 2, (int)rectDragged.Width());
     EXPECT_EQ(CRect(rectDocked.right - nCut, rectDocked.top, rectDocked.right, rectDocked.bottom), rect);
 }
+
+// At the frame's left edge the outline is a strip of the dragged window's
+// width along that edge; a right-to-left frame lays a pane docked at its
+// left out at the right of the screen, and the strip stands there, where
+// the drop puts the pane.
+TEST_F(DragOutlineTarget, AtTheLeftEdgeTheOutlineStandsWhereTheDropPutsThePaneAlsoRightToLeft) {
+    TestPane* pDragged = DockedPane(603, CRect(0, 0, 90, 200));
+    ASSERT_TRUE(pDragged->FloatControlBar(CRect(600, 200, 690, 400), 0, true));
+    CQelPMiniFrameWnd* pFrame = pDragged->GetParentMiniFrame(TRUE);
+    ASSERT_NE(nullptr, pFrame);
+    CRect rectDragged;
+    pFrame->GetWindowRect(&rectDragged);
+    for (const BOOL bRTL : {FALSE, TRUE}) {
+        SCOPED_TRACE(bRTL ? "right-to-left" : "left-to-right");
+        if (bRTL) frame.Frame()->ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+        frame.Frame()->RecalcLayout();
+        CRect rectInner = frame.Manager().InnerDockRect;
+        frame.Frame()->ClientToScreen(&rectInner);
+        const CPoint pt(rectInner.left + 3, rectInner.CenterPoint().y);
+        CRect rect;
+        BOOL bDrawTab = TRUE;
+        CQelPDockingControlBar* pTarget = NULL;
+        ASSERT_TRUE(frame.Manager().FindDockTargetWhileDragging(pFrame, pt, rect, bDrawTab, &pTarget));
+        EXPECT_EQ(nullptr, pTarget);
+        EXPECT_EQ(rectDragged.Width(), rect.Width());
+        EXPECT_EQ(rectInner.top, rect.top);
+        EXPECT_EQ(rectInner.bottom, rect.bottom);
+        if (bRTL)
+            EXPECT_EQ(rectInner.right, rect.right) << "the frame's left side lies at the right of the screen";
+        else
+            EXPECT_EQ(rectInner.left, rect.left);
+    }
+    frame.Frame()->ModifyStyleEx(WS_EX_LAYOUTRTL, 0);
+}

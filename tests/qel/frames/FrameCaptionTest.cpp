@@ -303,6 +303,23 @@ TEST(OwnerDrawnFrame, HitTestGivesButtonsTheSystemMenuIconAndTheCaption) {
                                                                 frame.Screen(CPoint(rectCaption.left + 2, yMid)).y)));
 }
 
+// A frame that lost both caption bits has no caption any more, though it was
+// created with one: no caption rectangle, and the hit test leaves the top
+// of the frame to the default handling.
+TEST(OwnerDrawnFrame, AFrameWithoutCaptionBitsHasNoCaption) {
+    OwnerDrawnLookScope look;
+    CaptionFrame frame;
+    const CRect rectCaption = frame.impl().GetCaptionRect();
+    ASSERT_FALSE(rectCaption.IsRectEmpty());
+    const CPoint ptCaption = frame.Screen(CPoint(150, rectCaption.CenterPoint().y));
+    ASSERT_EQ((UINT)HTCAPTION, frame.impl().OnNcHitTest(ptCaption));
+    frame->ModifyStyle(WS_CAPTION, 0, SWP_FRAMECHANGED);
+    ASSERT_EQ(0u, frame->GetStyle() & WS_CAPTION);
+    ASSERT_TRUE(frame.impl().IsOwnerDrawCaption());
+    EXPECT_TRUE(frame.impl().GetCaptionRect().IsRectEmpty());
+    EXPECT_EQ(0u, frame.impl().OnNcHitTest(ptCaption));
+}
+
 TEST(OwnerDrawnFrame, AReleaseOverThePressedButtonPostsItsCommandElsewhereNothing) {
     OwnerDrawnLookScope look;
     CaptionFrame frame;

@@ -158,7 +158,10 @@ TEST(FrameGuards, TheDockBarOfAnEdgeIsNeverItsAutoHideStrip) {
 
 // While a floating frame is dragged with the outline (no docking markers) it
 // lies under the cursor itself: the docked pane beneath it is still the
-// target, and the outline is that pane's share for the dragged window.
+// target, and the outline is that pane's share for the dragged window. (Were
+// the dragged frame's bar left in the hit test, the frame under the cursor
+// would answer with the dragged pane itself, and no pane beneath it could
+// ever be docked onto.)
 TEST(FrameGuards, AFloatingFrameDraggedOverADockedPaneFindsThePaneBeneathIt) {
     DockingFrame frame(TRUE);
     frame.Manager().EnabledDockAlignment = CBRS_ALIGN_ANY;

@@ -607,6 +607,12 @@ TEST(FrameKeys, AltLetterGoesToAVisibleBarUnlessAnAcceleratorHasTheKey) {
 
 TEST(FrameCustomizeMenu, AddOrRemoveButtonsListsTheButtonsThenAResetItem) {
     FrameHolder frame;
+    // The frame's menu names command 40003 for the customization catalogue.
+    HMENU hFile = ::CreatePopupMenu();
+    ::AppendMenuW(hFile, MF_STRING, 40003, L"打开文档(&O)\tCtrl+O");
+    HMENU hMenu = ::CreateMenu();
+    ::AppendMenuW(hMenu, MF_POPUP, (UINT_PTR)hFile, L"文件(&F)");
+    frame->m_hMenuDefault = hMenu;
     CQelPToolBar bar;
     ASSERT_TRUE(bar.Create(frame.get(), WS_CHILD | CBRS_TOP, 0xE800));
     bar.InsertButton(CQelPToolbarButton(40001, -1, L"Open"));
@@ -615,19 +621,29 @@ TEST(FrameCustomizeMenu, AddOrRemoveButtonsListsTheButtonsThenAResetItem) {
     hidden.m_bVisible = FALSE;
     bar.InsertButton(hidden);
     bar.InsertButton(CQelPToolbarButton((UINT)-1, -1, L"Menu"));
+    bar.InsertButton(CQelPToolbarButton(SC_CLOSE, -1, L"Close"));  // a system command: hidden from customization
+    bar.InsertButton(CQelPToolbarButton(40003, -1, L""));          // no text of its own
     CArray<CQelPFrameImpl::CustomizeEntry, const CQelPFrameImpl::CustomizeEntry&> entries;
-    CQelPFrameImpl::GetAddRemoveButtonsEntries(&bar, entries);
-    ASSERT_EQ(5, (int)entries.GetSize());
+    CList<UINT, UINT> lstHidden;
+    lstHidden.AddTail(12345);  // rebuilt: what was there goes
+    CQelPFrameImpl::GetAddRemoveButtonsEntries(&bar, entries, frame.get(), &lstHidden);
+    ASSERT_EQ(6, (int)entries.GetSize());
     EXPECT_EQ(40001, entries[0].nID);
     EXPECT_TRUE(entries[0].bChecked);
     EXPECT_EQ(CString(L"Open"), entries[0].strText);
     EXPECT_EQ(40002, entries[1].nID);
     EXPECT_FALSE(entries[1].bChecked) << "an invisible button is unchecked";
     EXPECT_EQ(-20, entries[2].nID);
-    EXPECT_EQ(0, entries[3].nID) << "the separator";
-    EXPECT_EQ(17016, entries[4].nID);
-    EXPECT_EQ(CString(L"重置工具栏(&R)"), entries[4].strText);
+    EXPECT_EQ(40003, entries[3].nID) << "the system command's button is left out";
+    EXPECT_EQ(CString(L"打开文档(O)"), entries[3].strText) << "the catalogue's name of the command";
+    EXPECT_EQ(0, entries[4].nID) << "the separator";
+    EXPECT_EQ(17016, entries[5].nID);
+    EXPECT_EQ(CString(L"重置工具栏(&R)"), entries[5].strText);
+    ASSERT_EQ(1, (int)lstHidden.GetCount());
+    EXPECT_EQ((UINT)SC_CLOSE, lstHidden.GetHead());
     bar.DestroyWindow();
+    frame->m_hMenuDefault = NULL;
+    ::DestroyMenu(hMenu);
 }
 
 // The Add or Remove Buttons menu a toolbar's menu button opens lists the
@@ -646,8 +662,16 @@ TEST(FrameCustomizeMenu, TheAddOrRemoveButtonsMenuShowsAndHidesTheBarsButtons) {
     bar.InsertButton(CQelPToolbarMenuButton((UINT)-1, hSub, -1, L"添加或删除按钮(&A)"));
     CQelPToolbarMenuButton* pOpener = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, bar.GetButton(2));
     ASSERT_NE(nullptr, pOpener);
+    // Without its owner toolbar's state flag the menu is an ordinary one.
     ASSERT_TRUE(pOpener->OpenPopupMenu(&bar));
     CQelPPopupMenu* pMenu = CQelPPopupMenu::GetActiveMenu();
+    ASSERT_NE(nullptr, pMenu);
+    ASSERT_EQ(1, pMenu->GetMenuItemCount());
+    EXPECT_EQ(40009u, pMenu->GetMenuItem(0)->m_nID) << "the menu keeps its own items";
+    pMenu->SendMessage(WM_CLOSE);
+    bar.SetStateFlag(TRUE);
+    ASSERT_TRUE(pOpener->OpenPopupMenu(&bar));
+    pMenu = CQelPPopupMenu::GetActiveMenu();
     ASSERT_NE(nullptr, pMenu);
     std::vector<UINT> ids;
     for (int i = 0; i < pMenu->GetMenuItemCount(); i++) ids.push_back(pMenu->GetMenuItem(i)->m_nID);
@@ -664,6 +688,44 @@ TEST(FrameCustomizeMenu, TheAddOrRemoveButtonsMenuShowsAndHidesTheBarsButtons) {
     pMenu->SendMessage(WM_CLOSE);
     bar.DestroyWindow();
     ::DestroyMenu(hSub);
+}
+
+// An Add or Remove Buttons menu whose chain a customize button opened acts
+// on a locked toolbar with the owner toolbar's id when there is one, else
+// on the owner toolbar.
+TEST(FrameCustomizeMenu, AnAddOrRemoveButtonsMenuOfACustomizeButtonActsOnTheLockedToolbarWithItsId) {
+    RecordingLookScope look;
+    FrameHolder frame;
+    CQelPToolBar owner, locked;
+    ASSERT_TRUE(owner.Create(frame.get(), WS_CHILD | CBRS_TOP, 0xE800 - 11));
+    owner.InsertButton(CQelPToolbarButton(40001, -1, L"Open"));
+    owner.EnableCustomizeButton(TRUE, -1, L"");
+    CQelPToolbarButton* pChevron = (CQelPToolbarButton*)owner.GetCustomizeButton();
+    ASSERT_NE(nullptr, pChevron);
+    pChevron->m_strText = L"添加或删除按钮(&A)";
+    owner.SetStateFlag(TRUE);
+    CQelPPopupMenu menu;
+    menu.m_pParentBtn = (CQelPToolbarMenuButton*)pChevron;
+    auto ids = [&]() {
+        std::vector<UINT> result;
+        for (int i = 0; i < menu.GetMenuItemCount(); i++) result.push_back(menu.GetMenuItem(i)->m_nID);
+        return result;
+    };
+    ASSERT_TRUE(frame.impl().FillAddRemoveButtonsMenu(&menu));
+    EXPECT_EQ(&owner, CQelPCustomizeMenuButton::GetTargetToolbar()) << "no locked toolbar: the owner";
+    EXPECT_EQ((std::vector<UINT>{40001, 0, 17016}), ids());
+
+    ASSERT_TRUE(locked.Create(frame.get(), WS_CHILD | CBRS_TOP, 0xE800 - 11));
+    locked.InsertButton(CQelPToolbarButton(40002, -1, L"Save"));
+    locked.InsertButton(CQelPToolbarButton(40003, -1, L"Print"));
+    locked.m_bLocked = TRUE;
+    ASSERT_TRUE(frame.impl().FillAddRemoveButtonsMenu(&menu));
+    EXPECT_EQ(&locked, CQelPCustomizeMenuButton::GetTargetToolbar()) << "the locked toolbar with the owner's id";
+    EXPECT_EQ((std::vector<UINT>{40002, 40003, 0, 17016}), ids());
+    menu.m_pParentBtn = NULL;
+    CQelPCustomizeMenuButton::SetTargetToolbar(NULL);
+    locked.DestroyWindow();
+    owner.DestroyWindow();
 }
 
 TEST(FrameCustomizeMenu, TheCustomizePaneOffersTheFramesCommandsNoLockedBarOrMenuButtonHolds) {
@@ -709,6 +771,14 @@ TEST(FrameCustomizeMenu, TheCustomizePaneOffersTheFramesCommandsNoLockedBarOrMen
     // The new-menu entry of the catalogue has command -1: it comes as -20.
     EXPECT_EQ(1, std::count(ids.begin(), ids.end(), (UINT)-20));
     EXPECT_EQ(0, std::count(ids.begin(), ids.end(), (UINT)-1));
+    // A command of the hidden set (left out of the last Add or Remove
+    // Buttons menu as hidden from customization) is not offered either.
+    frame->m_Impl.m_lstHiddenCommands.AddTail(40005);
+    CQelPPopupMenu pane2;
+    EXPECT_TRUE(frame->OnShowCustomizePane(&pane2, 0));
+    for (int i = 0; i < pane2.GetMenuItemCount(); i++) EXPECT_NE(40005u, pane2.GetMenuItem(i)->m_nID) << i;
+    EXPECT_GT(pane2.GetMenuItemCount(), 0);
+    frame->m_Impl.m_lstHiddenCommands.RemoveAll();
 
     notPermitted.RemoveAll();
     CQelPToolBar::SetNonPermittedCommands(notPermitted);
@@ -1363,6 +1433,61 @@ TEST(FramePanes, AViewHostingATabbedPaneStepsThroughItsTabsFirst) {
     EXPECT_EQ(docked.GetSafeHwnd(), ::GetFocus()) << "before the first tab the previous pane, wrapping";
     EXPECT_EQ(0, pTabs->GetActiveTab());
     tabbed.DestroyWindow();
+    frame->ShowWindow(SW_HIDE);
+    view.DestroyWindow();
+}
+
+// A docked tabbed pane's tabs are visited in turn: the pane the focus moves
+// to shows its first visible tab (its last, walking backwards), and the
+// focused pane steps through its tabs before the focus leaves it. Once the
+// focus left the view the walk goes round the panes only.
+TEST(FramePanes, ADockedTabbedPanesTabsAreVisitedInTurn) {
+    FrameHolder frame;
+    frame->m_dockManager.EnabledDockAlignment = CBRS_ALIGN_ANY;
+    CWnd view;
+    ASSERT_TRUE(
+        view.Create(L"EDIT", L"", WS_CHILD | WS_VISIBLE, CRect(300, 100, 400, 200), frame.get(), AFX_IDW_PANE_FIRST));
+    TestPane first, second, beside;
+    ASSERT_TRUE(first.Make(frame.get(), 421, CRect(0, 0, 150, 300)));
+    ASSERT_TRUE(second.Make(frame.get(), 422, CRect(0, 0, 150, 300)));
+    ASSERT_TRUE(beside.Make(frame.get(), 423, CRect(0, 0, 150, 300)));
+    ASSERT_TRUE(first.DockToFrameWindow(CBRS_ALIGN_LEFT));
+    CQelPDockingControlBar* pTabbedBar = NULL;
+    ASSERT_NE(nullptr, second.AttachToTabWnd(&first, 0, TRUE, &pTabbedBar));
+    CQelPTabbedControlBar* pTabbed = DYNAMIC_DOWNCAST(CQelPTabbedControlBar, pTabbedBar);
+    ASSERT_NE(nullptr, pTabbed);
+    ASSERT_TRUE(beside.DockToFrameWindow(CBRS_ALIGN_RIGHT));
+    CQelPBaseTabWnd* pTabs = pTabbed->GetTabWindow();
+    ASSERT_NE(nullptr, pTabs);
+    ASSERT_EQ(2, pTabs->GetTabsNum());
+    pTabs->SetActiveTab(1);
+    frame->ShowWindow(SW_SHOW);
+    frame->SetForegroundWindow();
+    view.SetFocus();
+    auto command = [&](UINT nID) { frame->SendMessage(WM_COMMAND, MAKEWPARAM(nID, 1), 0); };
+    auto InTabbed = [&]() {
+        const HWND hFocus = ::GetFocus();
+        return hFocus == pTabbed->GetSafeHwnd() || ::IsChild(pTabbed->GetSafeHwnd(), hFocus);
+    };
+    command(ID_NEXT_PANE);
+    EXPECT_TRUE(InTabbed());
+    EXPECT_EQ(0, pTabs->GetActiveTab()) << "entered forwards: the first tab";
+    command(ID_NEXT_PANE);
+    EXPECT_TRUE(InTabbed());
+    EXPECT_EQ(1, pTabs->GetActiveTab()) << "then the next tab";
+    command(ID_NEXT_PANE);
+    EXPECT_EQ(beside.GetSafeHwnd(), ::GetFocus()) << "after the last tab the next pane";
+    command(ID_NEXT_PANE);
+    EXPECT_TRUE(InTabbed()) << "round the panes, past the view";
+    EXPECT_EQ(0, pTabs->GetActiveTab());
+    command(ID_PREV_PANE);
+    EXPECT_EQ(beside.GetSafeHwnd(), ::GetFocus()) << "before the first tab the previous pane";
+    command(ID_PREV_PANE);
+    EXPECT_TRUE(InTabbed());
+    EXPECT_EQ(1, pTabs->GetActiveTab()) << "entered backwards: the last tab";
+    command(ID_PREV_PANE);
+    EXPECT_TRUE(InTabbed());
+    EXPECT_EQ(0, pTabs->GetActiveTab());
     frame->ShowWindow(SW_HIDE);
     view.DestroyWindow();
 }

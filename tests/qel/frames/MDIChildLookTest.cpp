@@ -4,6 +4,7 @@
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "CQelPMDIChildWnd.h"
 #include "CQelPMDIFrameWnd.h"
@@ -47,6 +48,54 @@ TEST(MDIChildLook, BackToTheClassicLookTheChildTakesItsRectangleAndTheClientItsE
     pChild->ModifyStyle(0, WS_SYSMENU);
     EXPECT_NE(0, ::GetWindowLongPtrW(hwndClient, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) << "the sunken edge is back";
     EXPECT_EQ(rectOwn, InClient(pChild, hwndClient));
+}
+
+namespace {
+// A look that records the window regions it is asked to set.
+class RegionLook : public RecordingVisualManager {
+    DECLARE_DYNCREATE(RegionLook)
+public:
+    BOOL OnSetWindowRegion(CWnd* pFrame, int cx, int cy) override {
+        CRect rectNow;
+        pFrame->GetWindowRect(&rectNow);
+        Regions().push_back({pFrame->GetSafeHwnd(), CSize(cx, cy), rectNow.Size()});
+        return RecordingVisualManager::OnSetWindowRegion(pFrame, cx, cy);
+    }
+    struct Region {
+        HWND hwnd;
+        CSize size;     // the size asked for
+        CSize sizeNow;  // the window's size at the time
+    };
+    static std::vector<Region>& Regions() {
+        static std::vector<Region> regions;
+        return regions;
+    }
+};
+IMPLEMENT_DYNCREATE(RegionLook, RecordingVisualManager)
+}  // namespace
+
+// Back in the classic look, a child whose frame the look draws takes the
+// look's window region for the size of its own rectangle, before it moves
+// back there (the region is not only the one its resizing brings).
+TEST(MDIChildLook, BackToTheClassicLookAnOwnerDrawnChildTakesTheLooksRegionForItsRectangle) {
+    RecordingLookScope look(RUNTIME_CLASS(RegionLook));
+    look.Set(QelVMSlot_IsOwnerDrawnFrame, TRUE);
+    look.Set(QelVMSlot_IsOwnerDrawnCaption, TRUE);
+    MDIFrameHolder<DocumentFrame<>> holder(CRect(0, 0, 800, 600), FALSE);
+    ASSERT_TRUE(holder.IsMade());
+    DocumentChild* pChild = new DocumentChild;
+    ASSERT_TRUE(pChild->Create(NULL, L"doc", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(20, 30, 320, 230),
+                               holder.get()));
+    ASSERT_TRUE(pChild->m_Impl.IsOwnerDrawCaption());
+    pChild->ModifyStyle(WS_SYSMENU, 0);
+    RegionLook::Regions().clear();
+    pChild->ModifyStyle(0, WS_SYSMENU);
+    bool bAhead = false;
+    for (const RegionLook::Region& region : RegionLook::Regions())
+        bAhead |=
+            region.hwnd == pChild->GetSafeHwnd() && region.size == CSize(300, 200) && region.sizeNow != region.size;
+    EXPECT_TRUE(bAhead) << "the look's region for the child's own rectangle, set while it still covers the client";
+    EXPECT_EQ(CSize(300, 200), InClient(pChild, holder->m_hWndMDIClient).Size());
 }
 
 // A new look repaints the activation of a child whose caption it draws

@@ -99,7 +99,9 @@ TEST_F(MDIClientTabCount, TheNextTaskbarChildPassesOverChildrenWithoutATaskbarTa
 
 // Every tab's child is restored and fitted to the client, also past a child
 // that already fills it: a child made at its own place and a minimized one
-// come after the first tab, which is in place.
+// come after the first tab, which is in place. (Stopping at the first child
+// in place would leave those two at their own size, one of them minimized,
+// behind tabs that show them as documents.)
 TEST_F(MDIClientTabCount, EveryTabbedChildIsFittedPastOneAlreadyInPlace) {
     frame_->EnableMDITabs(TRUE);
     CQelPMDIChildWnd* pFirst = NewChild(L"alpha");

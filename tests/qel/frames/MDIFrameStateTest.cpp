@@ -528,10 +528,11 @@ TEST(MDIFrameCommands, NextAndPreviousPaneStartFromTheActiveChild) {
     const int nNextUsed = CQelPToolBar::GetCommandUseCount(ID_NEXT_PANE);
     const int nPrevUsed = CQelPToolBar::GetCommandUseCount(ID_PREV_PANE);
     command(ID_NEXT_PANE);
-    EXPECT_EQ(pane.GetSafeHwnd(), ::GetFocus());
+    EXPECT_EQ(pane.GetSafeHwnd(), ::GetFocus()) << "the active child holds the focus: it takes part";
+    // From the pane the view takes no part: one pane alone keeps the focus.
     command(ID_NEXT_PANE);
-    EXPECT_TRUE(::GetFocus() == pB->GetSafeHwnd() || ::IsChild(pB->GetSafeHwnd(), ::GetFocus()))
-        << "back to the active child, not to the other document";
+    EXPECT_EQ(pane.GetSafeHwnd(), ::GetFocus());
+    pB->m_pView->SetFocus();
     command(ID_PREV_PANE);
     EXPECT_EQ(pane.GetSafeHwnd(), ::GetFocus());
     // The commands count as used, as every accelerator command does.
@@ -691,6 +692,41 @@ TEST(MDIFrameOle, ARestoredChildWithAnItemActiveInPlaceGetsItsOverlappedFrameBac
                   pChild->GetStyle() & WS_OVERLAPPEDWINDOW)
             << (bActive ? "item active in place" : "no item");
     }
+}
+
+// While a server's item is active in place in its document, the active
+// child sizes its view to its whole client area itself (the docking
+// layout's border space is the server's); a child that is not the active
+// one lays its view out by the docking layout.
+TEST(MDIFrameOle, TheActiveChildSizesItsViewToItsClientAreaForAnItemActiveInPlace) {
+    InPlaceItem ole;
+    MDIFrameHolder<ViewFrame> frame(CRect(0, 0, 500, 400), FALSE);
+    ASSERT_TRUE(frame.IsMade());
+    ViewChild* pChild = frame->Make(L"sheet");
+    ASSERT_NE(nullptr, pChild);
+    ole.ShowIn(pChild);
+    pChild->m_rectBorder = CRect(0, 20, 0, 0);
+    auto ViewRect = [&]() {
+        CRect rect;
+        pChild->m_pView->GetWindowRect(&rect);
+        pChild->ScreenToClient(&rect);
+        return rect;
+    };
+    CRect rectClient;
+    pChild->GetClientRect(&rectClient);
+
+    pChild->RecalcLayout();
+    EXPECT_EQ(20, ViewRect().top) << "no item active in place: the docking layout places the view";
+    ole.Activate();
+    pChild->RecalcLayout();
+    EXPECT_EQ(rectClient, ViewRect()) << "the active child sizes its view to its client area";
+
+    ViewChild* pOther = frame->Make(L"other");
+    ASSERT_NE(nullptr, pOther);
+    frame->MDIActivate(pOther);
+    ASSERT_EQ(pOther, frame->MDIGetActive());
+    pChild->RecalcLayout();
+    EXPECT_EQ(20, ViewRect().top) << "a child that is not the active one lays its view out by the docking layout";
 }
 
 // ---- A plain resize ----

@@ -201,7 +201,9 @@ TEST_F(MDITabs, MDITabsGiveEveryTabbableChildATabAndFollowTheActiveChild) {
     tabs.GetWindowRect(&rectTabs);
     client().GetWindowRect(&rectClient);
     EXPECT_GT(rectClient.top, rectTabs.top);
-    // Switching off gives the sunken edge back.
+    // Switching off gives the sunken edge back: the client takes the edge off
+    // a style change only while tabs are shown (taking it off every change
+    // while no maximized child is active, the edge could never come back).
     frame_->EnableMDITabs(FALSE);
     EXPECT_NE(0u, client().GetExStyle() & WS_EX_CLIENTEDGE);
 }

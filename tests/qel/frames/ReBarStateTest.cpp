@@ -131,6 +131,24 @@ TEST(ReBarState, SavingWritesOneHundredByteRecordsTheChildIdsAndTheLock) {
     EXPECT_EQ(1, nLocked);
 }
 
+// Without a frame the rebars of every window are saved and loaded: the walk
+// goes below the desktop's top-level windows into their descendants, since
+// a rebar is never a top-level window itself (a walk over the top-level
+// windows alone would find none, and silently save and load nothing).
+TEST(ReBarState, WithoutAFrameTheRebarsBelowEveryTopLevelWindowAreSavedAndLoaded) {
+    AppRegistryScope scope(L"RebarNoFrame");
+    RebarHost host({11, 12, 13});
+    const CString strPath = BuildRegistryPath(L"Workspace");
+    CQelPReBar::SaveReBarsState(strPath, NULL);
+    const CString strKey = strPath + L"QelRebar-59396";
+    EXPECT_EQ(300u, ReadBinary(strKey, L"RBI").size());
+    EXPECT_EQ(12u, ReadBinary(strKey, L"IDs").size());
+    host.Rebar().SendMessage(RB_MOVEBAND, 0, 2);
+    ASSERT_EQ((std::vector<UINT>{12, 13, 11}), host.Order());
+    CQelPReBar::LoadReBarsState(strPath, NULL);
+    EXPECT_EQ((std::vector<UINT>{11, 12, 13}), host.Order());
+}
+
 TEST(ReBarState, LoadingPutsTheBandsBackInTheSavedOrderByChildId) {
     AppRegistryScope scope(L"RebarLoad");
     const CString strPath = BuildRegistryPath(L"Workspace");

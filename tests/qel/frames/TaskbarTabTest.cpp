@@ -754,6 +754,32 @@ TEST(TaskbarTab, FittingAGroupRefreshesTheTabsAndTheTabsShowTheChildrensIcons) {
     EXPECT_EQ((LRESULT)hIcon, pSecond->m_tabProxyWnd.SendMessage(WM_GETICON, ICON_SMALL));
 }
 
+// Without icons on the tabs, the taskbar tab of a child still shows an
+// icon: its own, else the application's default one.
+TEST(TaskbarTab, WithoutIconsOnTheTabsATaskbarTabShowsTheChildsIconOrTheDefaultOne) {
+    TaskbarScope taskbar;
+    MdiFrame frame;
+    frame.get()->ShowWindow(SW_SHOWNOACTIVATE);
+    MDITabDefaults options;
+    options.ShowIcons = FALSE;
+    frame.get()->EnableMDITabbedGroups(TRUE, options);
+    CQelPMDIChildWnd* pFirst = frame.Child(L"Doc1");
+    CQelPMDIChildWnd* pSecond = frame.Child(L"Doc2");
+    ASSERT_NE(nullptr, pFirst);
+    ASSERT_NE(nullptr, pSecond);
+    ASSERT_NE(nullptr, pFirst->m_tabProxyWnd.GetSafeHwnd());
+    ASSERT_NE(nullptr, pSecond->m_tabProxyWnd.GetSafeHwnd());
+    HICON hIcon = ::LoadIcon(NULL, IDI_INFORMATION);
+    pSecond->SetIcon(hIcon, FALSE);
+    ASSERT_EQ(nullptr, pFirst->GetFrameIcon()) << "the first child has no icon of its own";
+    CQelPMainClientAreaWnd& client = frame.get()->m_wndClientArea;
+    client.UpdateMDITabbedGroups(FALSE);
+    EXPECT_EQ((LRESULT)hIcon, pSecond->m_tabProxyWnd.SendMessage(WM_GETICON, ICON_SMALL));
+    ASSERT_NE(nullptr, g_QelGlobalData.hiconApp);
+    EXPECT_EQ((LRESULT)g_QelGlobalData.hiconApp, pFirst->m_tabProxyWnd.SendMessage(WM_GETICON, ICON_SMALL));
+    FlushEvents();
+}
+
 TEST(TaskbarTab, ATabActivatedInGroupsGoesBeforeTheNextDocumentOnTheTaskbar) {
     TaskbarScope taskbar;
     MdiFrame frame;
