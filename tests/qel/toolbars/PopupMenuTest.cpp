@@ -260,6 +260,9 @@ TEST(PopupMenu, EscapeClosesOnlyTheDeepestMenu) {
     EXPECT_TRUE(IsWindow(h2));
     EXPECT_TRUE(t.top->Open());
     EXPECT_EQ(t.second, CQelPPopupMenu::GetActiveMenu());
+    // Left in a sub-menu closes one level as well, as the cascade's rule
+    // has it; stepping its parent's item bar to the previous item instead
+    // would open a sibling sub-menu.
     t.second->SendMessage(WM_KEYDOWN, VK_LEFT);
     EXPECT_FALSE(IsWindow(h2)) << "Left closes one level as well";
     EXPECT_TRUE(t.top->Open());
@@ -782,7 +785,7 @@ TEST(PopupMenuKeys, AnEmptyMenuLeavesTheArrowKeysUnhandled) {
     PopupOwner owner;
     OpenMenu m(owner.Wnd(), BuildMenu({{1, L"A"}}));
     m.Bar()->RemoveAllButtons();
-    for (UINT key : {VK_DOWN, VK_UP, VK_HOME, VK_END}) EXPECT_FALSE(m.Bar()->OnBarKey(key)) << key;
+    for (UINT key : {VK_DOWN, VK_UP, VK_HOME, VK_END}) EXPECT_FALSE(m.Bar()->ProcessKey(key)) << key;
 }
 
 // ---- Mouse input outside the menu ---------------------------------------------------------------
