@@ -601,6 +601,18 @@ TEST(PopupMenuKeys, AMnemonicRunsTheItemOfTheBarsMapAndDoubledAmpersandsAreLiter
     }
 }
 
+// A menu's mnemonics are its key hook's: asked through the toolbar's
+// mnemonic query, the item bar answers FALSE and neither runs nor opens an
+// item.
+TEST(PopupMenuKeys, TheItemBarsMnemonicQueryAnswersFalse) {
+    RecordingLookScope look;
+    PopupOwner owner;
+    OpenMenu m(owner.Wnd(), BuildMenu({{11, L"&Open"}, {12, L"&Copy"}}));
+    EXPECT_FALSE(m.Bar()->TranslateChar('O'));
+    EXPECT_TRUE(m.Open());
+    EXPECT_EQ(0u, owner.Posted().first);
+}
+
 TEST(PopupMenuKeys, TheMnemonicOfADisabledItemClosesTheMenusWithoutACommand) {
     RecordingLookScope look;
     PopupOwner owner;
