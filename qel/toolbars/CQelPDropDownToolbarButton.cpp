@@ -424,7 +424,8 @@ BOOL CQelPDropDownToolBar::OnSendCommand(CQelPToolbarButton* pButton) {
     CWnd* pOwner = GetOwner();
     if (pOwner == NULL) pOwner = GetParent();
     if (pOwner != NULL && pOwner->GetSafeHwnd() != NULL) pOwner->PostMessage(WM_COMMAND, pButton->m_nID, 0);
-    // The frame (and this copy with it) goes once the release is over.
+    // The frame (and this copy with it) goes once the release is over:
+    // closed here, it would delete this copy inside its own release handling.
     if (pFrame != NULL && pFrame->GetSafeHwnd() != NULL) pFrame->PostMessage(WM_CLOSE);
     return TRUE;
 }

@@ -182,7 +182,9 @@ TEST(DropDownButton, HoldingOpensThePaletteBelowTheButtonWithItsOwnButtons) {
     }
     const CRect rectPaletteButton = p.palette.GetButton(2)->Rect();
 
-    // Released over 0x9C03: it becomes the default, is sent, the frame closes.
+    // Released over 0x9C03: it becomes the default, is sent, and the frame
+    // closes once the release is over (closed inside the release, the copy
+    // handling it would be deleted under it).
     const CPoint over = pCopy->GetButton(3)->Rect().CenterPoint();
     pCopy->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(over.x, over.y));
     EXPECT_EQ(3, pCopy->GetHotIndex());

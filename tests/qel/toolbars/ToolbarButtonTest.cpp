@@ -217,6 +217,11 @@ TEST(ToolbarButton, SetImageRecordsAndLooksUpTheCommandsImage) {
     EXPECT_EQ(6, late.GetImage());
 }
 
+// The reserved ranges are not customizable, with one exception: -1, the
+// command of every item that opens a sub-menu and of the customization
+// dialog's new menu, stays customizable. Counted among the ids from 0xFF00
+// on, every such item would be drawn disabled in customize mode and could
+// be neither selected nor moved, and the dialog would leave the new menu out.
 TEST(ToolbarButton, ReservedCommandsAreNotCustomizable) {
     const struct {
         UINT id;
@@ -224,8 +229,7 @@ TEST(ToolbarButton, ReservedCommandsAreNotCustomizable) {
     } cases[] = {{100, TRUE},     {0xE10F, TRUE},      {0xE110, FALSE},   {0xE11F, FALSE}, {0xE120, TRUE},
                  {0xE20F, TRUE},  {0xE210, FALSE},     {0xE21F, FALSE},   {0xE220, TRUE},  {0xEFFF, TRUE},
                  {0xF000, FALSE}, {0xF060, FALSE},     {0xF1EF, FALSE},   {0xF1F0, TRUE},  {0xFEFF, TRUE},
-                 {0xFF00, FALSE}, {0xFFFFFFFE, FALSE}, {0xFFFFFFFF, TRUE}};  // -1: sub-menu items and the new menu are
-                                                                             // edited too
+                 {0xFF00, FALSE}, {0xFFFFFFFE, FALSE}, {0xFFFFFFFF, TRUE}};
     for (const auto& c : cases) {
         CQelPToolbarButton b(c.id, -1, NULL, FALSE, TRUE);
         EXPECT_EQ(c.customizable, b.IsCustomizable()) << std::hex << c.id;
