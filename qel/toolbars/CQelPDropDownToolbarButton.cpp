@@ -14,7 +14,7 @@
 
 IMPLEMENT_SERIAL(CQelPDropDownToolbarButton, CQelPToolbarButton, VERSIONABLE_SCHEMA | 1)
 IMPLEMENT_SERIAL(CQelPDropDownToolBar, CQelPToolBar, 1)
-IMPLEMENT_SERIAL(CQelPDropDownFrame, CMiniFrameWnd, 1)
+IMPLEMENT_SERIAL(CQelPDropDownFrame, CMiniFrameWnd, VERSIONABLE_SCHEMA | 1)
 
 UINT CQelPDropDownToolbarButton::m_uiShowBarDelay = 500;
 CQelPDropDownToolbarButton* CQelPDropDownToolbarButton::m_pButtonWithTimer = NULL;

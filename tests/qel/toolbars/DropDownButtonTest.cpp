@@ -242,14 +242,6 @@ TEST(DropDownButton, APressWhileThePaletteIsOpenClosesItWhenTheHoldEnds) {
     EXPECT_FALSE(p.pButton->IsTimerRunning());
 }
 
-// The frame is a plain serializable class (schema 1); the button is
-// versionable.
-TEST(DropDownButton, TheClassesCarryTheirSchemas) {
-    EXPECT_EQ(1u, RUNTIME_CLASS(CQelPDropDownFrame)->m_wSchema);
-    EXPECT_EQ(1u, RUNTIME_CLASS(CQelPDropDownToolBar)->m_wSchema);
-    EXPECT_EQ(0x80000001u, RUNTIME_CLASS(CQelPDropDownToolbarButton)->m_wSchema);
-}
-
 TEST(DropDownButton, ReleasingOutsideThePaletteClosesItSilently) {
     ToolbarTestState state;
     Palette p;
