@@ -727,7 +727,7 @@ BOOL CQelPColorBar::RunColorDialog(BOOL bStdColorDlg, COLORREF colorDefault, COL
     return TRUE;
 }
 
-BOOL CQelPColorBar::OnBarKey(UINT nKey) {
+BOOL CQelPColorBar::ProcessKey(UINT nKey) {
     if (nKey == VK_RETURN) {
         CQelPToolbarButton* pButton = GetButton(m_iHighlighted);
         if (pButton == NULL) return FALSE;
@@ -743,9 +743,9 @@ BOOL CQelPColorBar::OnBarKey(UINT nKey) {
     case VK_DOWN:
     case VK_TAB: {
         const BOOL bBack = nKey == VK_LEFT || nKey == VK_UP || (nKey == VK_TAB && ::GetKeyState(VK_SHIFT) < 0);
-        return CQelPPopupMenuBar::OnBarKey(bBack ? VK_UP : VK_DOWN);
+        return CQelPPopupMenuBar::ProcessKey(bBack ? VK_UP : VK_DOWN);
     }
-    default: return CQelPPopupMenuBar::OnBarKey(nKey);
+    default: return CQelPPopupMenuBar::ProcessKey(nKey);
     }
 }
 

@@ -104,7 +104,7 @@ public:
     // A cell's tip is its colour's name or its text.
     BOOL OnUserToolTip(CQelPToolbarButton* pButton, CString& strTTText) const override;
     BOOL IsShownInCustomizeList() const override { return TRUE; }
-    BOOL OnBarKey(UINT nKey) override;
+    BOOL ProcessKey(UINT nKey) override;
     void ShowCommandPrompt(UINT uiCmd) override;
     BOOL IndentsSeparators() const override { return FALSE; }
 

@@ -160,7 +160,9 @@ public:
     void MoveDragFrame();
     // Tears a popup menu off into the hosted toolbar: the frame follows the
     // cursor until the button goes up (TRUE) or the drag is cancelled (FALSE).
-    BOOL StartTearOff(CQelPPopupMenu* pMenu);
+    // A cancelled drag destroys a bar made for the menu; a bar that existed
+    // before (bKeepBar) stays.
+    BOOL StartTearOff(CQelPPopupMenu* pMenu, BOOL bKeepBar = FALSE);
     DWORD GetCaptionButtonFlags() const { return m_dwCaptionButtons; }
     CRect GetRecentFloatingRect() const { return m_rectRecentFloatingRect; }
     void SetRecentFloatingRect(const CRect& rect) { m_rectRecentFloatingRect = rect; }

@@ -488,7 +488,7 @@ void CQelPMiniFrameWnd::DockToRecentPos() {
 
 // ---- Tear-off -------------------------------------------------------------------------------------------
 
-BOOL CQelPMiniFrameWnd::StartTearOff(CQelPPopupMenu* pMenu) {
+BOOL CQelPMiniFrameWnd::StartTearOff(CQelPPopupMenu* pMenu, BOOL bKeepBar) {
     CQelPBaseControlBar* pBar = GetControlBar();
     if (pBar == NULL || pMenu == NULL || pMenu->GetSafeHwnd() == NULL) return FALSE;
     pMenu->ShowWindow(SW_HIDE);
@@ -555,6 +555,8 @@ BOOL CQelPMiniFrameWnd::StartTearOff(CQelPPopupMenu* pMenu) {
         return TRUE;
     }
     if (pMenu->GetSafeHwnd() != NULL) pMenu->ShowWindow(SW_SHOWNOACTIVATE);
+    // A bar the user had before this tear-off is the user's: it stays.
+    if (bKeepBar) return FALSE;
     if (CQelPFrameWnd* pFrame = DYNAMIC_DOWNCAST(CQelPFrameWnd, pMainFrame))
         pFrame->m_Impl.RemoveTearOffToolbar(DYNAMIC_DOWNCAST(CQelPToolBar, pBar));
     else if (CQelPMDIFrameWnd* pMDIFrame = DYNAMIC_DOWNCAST(CQelPMDIFrameWnd, pMainFrame))

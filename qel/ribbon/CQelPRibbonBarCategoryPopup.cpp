@@ -36,8 +36,9 @@ BOOL CQelPRibbonBar::ShowCategoryPopup(CQelPRibbonCategory* pCategory) {
     pMenu->SetParentRibbonElement(&tab);
     CWnd* pOwner = GetOwner() != NULL ? GetOwner() : GetParent();
     if (!pMenu->Create(pOwner, pt.x, pt.y, NULL, FALSE, FALSE)) {
-        pMenu->SetParentRibbonElement(NULL);
-        delete pMenu;  // a menu that failed never deletes itself
+        // A menu that failed never deletes itself; deleted, it leaves the
+        // element no link to it.
+        delete pMenu;
         return FALSE;
     }
     tab.SetDroppedDown(pMenu);

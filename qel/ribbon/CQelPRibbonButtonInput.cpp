@@ -164,8 +164,9 @@ BOOL CQelPRibbonButton::OpenMenuWindow(CQelPPopupMenu* pMenu, CWnd* pOwner, CPoi
     // shadow window and knows its parent menu while it is made.
     pMenu->SetParentRibbonElement(this);
     if (!pMenu->Create(pOwner, ptScreen.x, ptScreen.y, hMenu, FALSE, bOwnMessage)) {
-        pMenu->SetParentRibbonElement(NULL);
-        delete pMenu;  // a menu that failed never deletes itself
+        // A menu that failed never deletes itself; deleted, it leaves the
+        // element no link to it.
+        delete pMenu;
         return FALSE;
     }
     SetDroppedDown(pMenu);

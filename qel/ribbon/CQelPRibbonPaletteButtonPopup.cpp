@@ -120,8 +120,9 @@ BOOL CQelPRibbonPaletteButton::OnShowPopupMenu() {
     if (pMenuOwner == NULL) pMenuOwner = pParentWnd;
     pMenu->SetParentRibbonElement(pAnchor);
     if (!pMenu->Create(pMenuOwner, pt.x, pt.y, NULL, FALSE, FALSE)) {
-        pMenu->SetParentRibbonElement(NULL);
-        delete pMenu;  // a menu that failed never deletes itself
+        // A menu that failed never deletes itself; deleted, it leaves the
+        // element no link to it.
+        delete pMenu;
         return FALSE;
     }
     pAnchor->SetDroppedDown(pMenu);

@@ -290,8 +290,9 @@ void CQelPRibbonPanel::ShowPopup(CQelPRibbonDefaultPanelButton* pDefaultButton) 
     CQelPRibbonPanelMenu* pMenu = new CQelPRibbonPanelMenu(this);
     pMenu->SetParentRibbonElement(pDefaultButton);
     if (!pMenu->Create(pParentWnd, bRTL ? rect.right : rect.left, rect.bottom, NULL)) {
-        pMenu->SetParentRibbonElement(NULL);
-        delete pMenu;  // a menu that failed never deletes itself
+        // A menu that failed never deletes itself; deleted, it leaves the
+        // element no link to it.
+        delete pMenu;
         return;
     }
     pDefaultButton->SetDroppedDown(pMenu);

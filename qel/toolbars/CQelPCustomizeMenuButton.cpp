@@ -58,11 +58,14 @@ CSize CQelPCustomizeMenuButton::OnCalculateSize(CDC* pDC, const CSize& sizeDefau
         const int iTab = m_strText.Find(_T('\t'));
         if (iTab >= 0) m_strText = m_strText.Left(iTab);
     }
-    CString strText = m_strText;
+    // In a menu the text is measured with its shortcut column: a tab and the
+    // shortcut (none for a command without one).
     if (g_pKeyboardManager != NULL && m_bMenuMode && !QelIsSysCommand(m_nID)) {
         CString strAccel;
-        if (GetAcceleratorText(strAccel) && !strAccel.IsEmpty()) strText += _T("\t") + strAccel;
+        GetAcceleratorText(strAccel);
+        m_strText += _T("\t") + strAccel;
     }
+    const CString strText = m_strText;
     TEXTMETRIC tm = {};
     if (pDC != NULL) pDC->GetTextMetrics(&tm);
     SIZE sizeMenuButton;

@@ -102,18 +102,17 @@ void CALLBACK CQelPDropDownToolbarButton::OnTimerProc(HWND hwnd, UINT, UINT_PTR,
 }
 
 BOOL CQelPDropDownToolbarButton::OnClick(CWnd* pWnd, BOOL bDelay) {
+    // A press starts the hold; the held time's end (the timer) opens the
+    // palette, or closes it when it is open.
     if (m_uiTimer == 0) {
-        if (m_pPopupMenu == NULL) {
-            CWnd* pBar = m_pWndParent != NULL ? m_pWndParent : pWnd;
-            if (pBar == NULL || pBar->GetSafeHwnd() == NULL) return FALSE;
-            if (m_pButtonWithTimer != NULL && m_pButtonWithTimer != this) m_pButtonWithTimer->KillHoldTimer();
-            m_uiTimer = ::SetTimer(pBar->GetSafeHwnd(), kHoldTimer, m_uiShowBarDelay, OnTimerProc);
-            if (m_uiTimer != 0) m_pButtonWithTimer = this;
-            return FALSE;
-        }
-    } else {
-        KillHoldTimer();
+        CWnd* pBar = m_pWndParent != NULL ? m_pWndParent : pWnd;
+        if (pBar == NULL || pBar->GetSafeHwnd() == NULL) return FALSE;
+        if (m_pButtonWithTimer != NULL && m_pButtonWithTimer != this) m_pButtonWithTimer->KillHoldTimer();
+        m_uiTimer = ::SetTimer(pBar->GetSafeHwnd(), kHoldTimer, m_uiShowBarDelay, OnTimerProc);
+        if (m_uiTimer != 0) m_pButtonWithTimer = this;
+        return FALSE;
     }
+    KillHoldTimer();
     if (m_pPopupMenu != NULL) {
         CQelPDropDownFrame* pFrame = m_pPopupMenu;
         m_pPopupMenu = NULL;
@@ -359,14 +358,16 @@ void CQelPDropDownToolbarButton::Serialize(CArchive& ar) {
 
 // ==== The palette toolbar ====================================================================
 
-void CQelPToolBar::CopyLockedImagesFrom(CQelPToolBar& source) {
+void CQelPToolBar::ShareLockedImagesOf(CQelPToolBar& source) {
     m_bLocked = TRUE;
-    source.m_ImagesLocked.CopyTo(m_ImagesLocked);
-    source.m_ColdImagesLocked.CopyTo(m_ColdImagesLocked);
-    source.m_DisabledImagesLocked.CopyTo(m_DisabledImagesLocked);
-    source.m_LargeImagesLocked.CopyTo(m_LargeImagesLocked);
-    source.m_LargeColdImagesLocked.CopyTo(m_LargeColdImagesLocked);
-    source.m_LargeDisabledImagesLocked.CopyTo(m_LargeDisabledImagesLocked);
+    // Borrowed strips: the source keeps its bitmaps, and a strip whose
+    // source goes first is left empty rather than holding a deleted bitmap.
+    source.m_ImagesLocked.CopyTemp(m_ImagesLocked);
+    source.m_ColdImagesLocked.CopyTemp(m_ColdImagesLocked);
+    source.m_DisabledImagesLocked.CopyTemp(m_DisabledImagesLocked);
+    source.m_LargeImagesLocked.CopyTemp(m_LargeImagesLocked);
+    source.m_LargeColdImagesLocked.CopyTemp(m_LargeColdImagesLocked);
+    source.m_LargeDisabledImagesLocked.CopyTemp(m_LargeDisabledImagesLocked);
     m_sizeButtonLocked = source.m_sizeButtonLocked;
     m_sizeImageLocked = source.m_sizeImageLocked;
     m_sizeCurButtonLocked = source.m_sizeCurButtonLocked;
@@ -423,7 +424,8 @@ BOOL CQelPDropDownToolBar::OnSendCommand(CQelPToolbarButton* pButton) {
     CWnd* pOwner = GetOwner();
     if (pOwner == NULL) pOwner = GetParent();
     if (pOwner != NULL && pOwner->GetSafeHwnd() != NULL) pOwner->PostMessage(WM_COMMAND, pButton->m_nID, 0);
-    // The frame (and this copy with it) goes once the release is over.
+    // The frame (and this copy with it) goes once the release is over:
+    // closed here, it would delete this copy inside its own release handling.
     if (pFrame != NULL && pFrame->GetSafeHwnd() != NULL) pFrame->PostMessage(WM_CLOSE);
     return TRUE;
 }
@@ -553,7 +555,7 @@ int CQelPDropDownFrame::OnCreate(LPCREATESTRUCT) {
     const DWORD dwStyle =
         WS_CHILD | WS_VISIBLE | (bHorz ? (CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT) : (CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM));
     if (!pCopy->CreateEx(this, TBSTYLE_FLAT, dwStyle, CRect(1, 1, 1, 1), kCopyId)) return -1;
-    pCopy->CopyLockedImagesFrom(*m_pToolBarSource);
+    pCopy->ShareLockedImagesOf(*m_pToolBarSource);
     pCopy->SetBarStyle(pCopy->GetBarStyle() & ~CBRS_GRIPPER);
     CWnd* pOwner = m_pToolBarSource->GetOwner();
     pCopy->SetOwner(pOwner != NULL ? pOwner : m_pToolBarSource->GetParent());

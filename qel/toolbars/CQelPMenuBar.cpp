@@ -249,6 +249,17 @@ void CQelPMenuBar::EnableHelpCombobox(UINT uiID, LPCTSTR lpszPrompt, int nComboB
     m_nHelpComboWidth = nComboBoxWidth;
 }
 
+void CQelPMenuBar::SetMenuTitleArrows(BOOL bArrows) {
+    if (m_bMenuTitleArrows == bArrows) return;
+    m_bMenuTitleArrows = bArrows;
+    // The titles decide their arrow when they are placed on the bar.
+    for (POSITION pos = m_Buttons.GetHeadPosition(); pos != NULL;) {
+        CQelPToolbarButton* pButton = (CQelPToolbarButton*)m_Buttons.GetNext(pos);
+        if (pButton->IsKindOf(RUNTIME_CLASS(CQelPToolbarMenuButton))) pButton->OnParentChanged(this);
+    }
+    if (GetSafeHwnd() != NULL) AdjustLayout();
+}
+
 BOOL CQelPMenuBar::HasHelpCombo() const { return GetHelpComboButton() != NULL; }
 
 CQelPToolbarComboBoxButton* CQelPMenuBar::GetHelpComboButton() const {
@@ -486,8 +497,9 @@ CSize CQelPMenuBar::CalcLayout(DWORD dwMode, int nLength) {
     CalcInsideRect(rectInsets, bHorz);
     CSize sizeResult;
     if (bHorz) {
+        // The size of this wrapping: the rows a narrow frame needs stay.
         WrapButtons(rectAvail.Width() + rectInsets.Width() - 1, 0x7FFF);
-        const CSize size = CalcSize(-1, dwMode);
+        const CSize size = CalcCurrentSize(FALSE);
         sizeResult = CSize(rectAvail.Width() - rectInsets.Width() / 2, size.cy - rectInsets.Height());
     } else {
         const CSize size = CalcSize(-1, dwMode);
@@ -716,16 +728,11 @@ BOOL CQelPMenuBar::PreTranslateMessage(MSG* pMsg) {
     if (pMsg->message != WM_KEYDOWN || pMsg->hwnd != GetSafeHwnd()) return CQelPToolBar::PreTranslateMessage(pMsg);
     if (IsMenuOpen()) return CQelPBaseToolBar::PreTranslateMessage(pMsg);
     // The keys cycle through the buttons before the MDI buttons (the
-    // system-menu button among them) and the chevron, which stands after
-    // the MDI buttons: never onto an MDI button.
+    // system-menu button among them); the MDI buttons and the chevron after
+    // them are never reached.
     const int nChevron = m_pCustomizeBtn != NULL ? 1 : 0;
-    const int nFirstMDI = GetCount() - nChevron - m_nSystemButtonsCnt;
-    const int nCycle = nFirstMDI + nChevron;
-    auto positionOf = [&](int iButton) { return iButton < nFirstMDI ? iButton : nFirstMDI; };
-    auto buttonAt = [&](int nPosition) { return nPosition < nFirstMDI ? nPosition : GetCount() - 1; };
-    const BOOL bInCycle =
-        m_iHighlighted >= 0 && (m_iHighlighted < nFirstMDI || (nChevron != 0 && m_iHighlighted == GetCount() - 1));
-    if (!bInCycle || nCycle <= 0) return CQelPToolBar::PreTranslateMessage(pMsg);
+    const int nCycle = GetCount() - nChevron - m_nSystemButtonsCnt;
+    if (m_iHighlighted < 0 || m_iHighlighted >= nCycle) return CQelPToolBar::PreTranslateMessage(pMsg);
 
     UINT nKey = (UINT)pMsg->wParam;
     if (nKey == VK_TAB) nKey = ::GetKeyState(VK_SHIFT) < 0 ? VK_LEFT : VK_RIGHT;
@@ -748,13 +755,16 @@ BOOL CQelPMenuBar::PreTranslateMessage(MSG* pMsg) {
     case VK_LEFT:
     case VK_RIGHT: {
         const int iOld = m_iHighlighted;
-        const int nOld = positionOf(iOld);
-        m_iHighlighted = buttonAt(nKey == VK_RIGHT ? (nOld + 1) % nCycle : (nOld - 1 + nCycle) % nCycle);
+        m_iHighlighted = nKey == VK_RIGHT ? (iOld + 1) % nCycle : (iOld - 1 + nCycle) % nCycle;
         InvalidateButton(iOld);
         InvalidateButton(m_iHighlighted);
         UpdateWindow();
         if (g_QelGlobalData.bAccessibilitySupport)
             ::NotifyWinEvent(EVENT_OBJECT_FOCUS, GetSafeHwnd(), OBJID_CLIENT, m_iHighlighted + 1);
+        // The toolbar sees the key (its tips follow it), but the key is taken
+        // here: dispatched to the bar's window it would move the highlight
+        // once more through the toolbar's own arrow keys.
+        CQelPToolBar::PreTranslateMessage(pMsg);
         return TRUE;
     }
     case VK_UP:
@@ -818,8 +828,9 @@ BOOL CQelPMenuBar::BuildOriginalItems(UINT uiMenuResID) {
 
 // After a temporary switch-off of maximize mode: the buttons come back, the
 // frame and the bar are laid out again.
-void CQelPMenuBar::RestoreAfterState(BOOL bMaximize, BOOL bLoaded) {
+void CQelPMenuBar::RestoreAfterState(BOOL bMaximize, BOOL bLoaded, BOOL bUpdateSize) {
     if (bMaximize) RestoreMaximizeMode(!bLoaded);
+    if (bUpdateSize && GetSafeHwnd() != NULL) UpdateSize();
     if (bLoaded) {
         if (CFrameWnd* pFrame = DYNAMIC_DOWNCAST(CFrameWnd, m_pParentWnd)) {
             if (pFrame->GetSafeHwnd() != NULL) pFrame->RecalcLayout();
@@ -881,8 +892,7 @@ BOOL CQelPMenuBar::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT /*uiID*/)
         if (!CQelPToolBar::SaveState(strProfile, nIndex, ids[i])) bWritten = FALSE;
     }
     const BOOL bLoaded = QelMenuHash.LoadMenuBar(m_hMenu, this);
-    if (!m_bExclusiveRow && GetSafeHwnd() != NULL) UpdateSize();
-    RestoreAfterState(bMaximize, bLoaded);
+    RestoreAfterState(bMaximize, bLoaded, TRUE);
     // A layout that could not be written is reported, not hidden.
     return bWritten;
 }
@@ -1000,6 +1010,6 @@ void CQelPMenuBar::RestoreOriginalState() {
     }
     if (GetSafeHwnd() != NULL) {
         AdjustLayout();
-        if (!m_bExclusiveRow) UpdateSize();
+        UpdateSize();
     }
 }

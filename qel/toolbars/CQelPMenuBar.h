@@ -103,6 +103,11 @@ public:
     int GetSystemButtonsCount() const { return m_nSystemButtonsCnt; }
     // A help combo box (id, width, prompt) at the bar's end from the next build on; id 0 removes none.
     void EnableHelpCombobox(UINT uiID, LPCTSTR lpszPrompt = NULL, int nComboBoxWidth = 150);
+    // Every menu title draws a drop-down arrow, not only a title that is a
+    // command with a menu of its own; off after construction. The titles on
+    // the bar take the setting at once.
+    void SetMenuTitleArrows(BOOL bArrows);
+    BOOL HasMenuTitleArrows() const { return m_bMenuTitleArrows; }
     CQelPToolbarComboBoxButton* GetHelpComboButton() const;
     // Where the popup of a button of a floating multi-row bar opens: 4 first
     // of its row, 3 ends its row, 2 inside the first row, 1 inside a later
@@ -158,7 +163,10 @@ protected:
     // The layouts of the template menus and the default menu (owner id 0)
     // in turn, as (menu, owner id) pairs; answers the number of templates.
     INT_PTR GetMenuLayouts(CArray<HMENU, HMENU>& menus, CArray<UINT, UINT>& ids) const;
-    void RestoreAfterState(BOOL bMaximize, BOOL bLoaded);
+    // The end of LoadState and SaveState: maximize mode back, the size
+    // updated (SaveState), the frame's layout after a successful load, the
+    // bar laid out again.
+    void RestoreAfterState(BOOL bMaximize, BOOL bLoaded, BOOL bUpdateSize = FALSE);
 
     BOOL m_bHandleDocMenus;       // LoadState and SaveState also handle the templates' menus
     BOOL m_bClearHashOnClose;     // the destructor drops the shown menu's hash entry
@@ -179,4 +187,5 @@ protected:
     int m_nHelpComboWidth;
     CString m_strHelpComboPrompt;
     CQelPMenuPage* m_pMenuPage = NULL;  // the open menus page of the customization sheet
+    BOOL m_bMenuTitleArrows = FALSE;    // every menu title draws a drop-down arrow
 };

@@ -169,6 +169,13 @@ CQelPPopupMenu::~CQelPPopupMenu() {
     FreeAnimationBitmaps();
 }
 
+void CQelPPopupMenu::SetParentRibbonElement(CQelPBaseRibbonElement* pElement) {
+    m_pParentRibbonElement = pElement;
+    // The element's side; its SetDroppedDown links back here, which then
+    // finds the link made.
+    if (pElement != NULL && pElement->GetPopupMenu() != this) pElement->SetDroppedDown(this);
+}
+
 // ---- Creation ---------------------------------------------------------------------------
 
 BOOL CQelPPopupMenu::Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL bLocked, BOOL bOwnMessage) {
@@ -279,6 +286,10 @@ BOOL CQelPPopupMenu::FillItems() {
             if (!QelShowAllCommands && QelRecentlyUsedMenus && QelCommandUsage.HasEnoughInformation())
                 bShowAll = !HasOwnerButton();
             pBar->LoadFromMenu(m_hMenu, bShowAll);
+            // A menu that could not be read (its owner destroyed it while
+            // updating it for the opening) fails the opening instead of
+            // showing an empty menu.
+            if (!::IsMenu(m_hMenu)) return FALSE;
         }
     }
     if (QelCustomizeMode == NULL) {
@@ -621,7 +632,7 @@ void CQelPPopupMenu::UpdateScrollBar() {
         ::GetScrollInfo(m_wndScrollBarList.GetSafeHwnd(), SB_CTL, &si);
     }
     const int n = GetMenuBar()->GetCount();
-    const int rh = GetMenuBar()->GetRowHeight();
+    const int rh = GetItemHeight();
     CRect rectBar;
     GetMenuBar()->GetClientRect(&rectBar);
     si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
@@ -646,7 +657,7 @@ int CQelPPopupMenu::GetMaxScrollOffset() {
         si.nMax != 0)
         return si.nMax - (int)si.nPage + 1;
     const int n = GetMenuBar()->GetCount();
-    const int rh = GetMenuBar()->GetRowHeight();
+    const int rh = GetItemHeight();
     if (n <= 0 || rh <= 0) return 0;
     CRect rectBar;
     GetMenuBar()->GetClientRect(&rectBar);
@@ -716,11 +727,17 @@ void CQelPPopupMenu::OnKeyDown(UINT nChar, UINT, UINT) {
         CloseMenu(TRUE);
         return;
     case VK_LEFT:
-        // Back to the parent menu; a menu of a bar moves to the bar's previous menu.
+        // Back to the parent menu: a sub-menu closes one level (the cascade's
+        // rule; the parent's item bar stepping to its previous item would
+        // open a sibling sub-menu instead). A menu of a bar moves to the
+        // bar's previous menu; a menu whose button stands on no toolbar
+        // closes.
         if (GetParentPopupMenu() != NULL) {
             CloseMenu(FALSE);
-        } else if (CQelPToolBar* pOwner = GetOwnerToolBar(); pOwner != NULL && pOwner->GetSafeHwnd() != NULL) {
-            pOwner->PrevMenu();
+        } else if (CQelPToolBar* pOwner = GetOwnerToolBar()) {
+            if (pOwner->GetSafeHwnd() != NULL) pOwner->PrevMenu();
+        } else if (m_pParentBtn != NULL && m_pParentBtn->IsMenuOpen()) {
+            CloseMenu(FALSE);
         }
         return;
     case VK_RIGHT: {
@@ -764,12 +781,12 @@ void CQelPPopupMenu::OnKeyDown(UINT nChar, UINT, UINT) {
             NavigationKey(nChar);
             return;
         }
-        if (!GetMenuBar()->OnBarKey(nChar)) Default();
+        if (!GetMenuBar()->ProcessKey(nChar)) Default();
         return;
     default:
         if (QelCustomizeMode != NULL && nChar == VK_RETURN) return;
         // In list mode the bar tells the menu of every highlight change.
-        if (!GetMenuBar()->OnBarKey(nChar)) Default();
+        if (!GetMenuBar()->ProcessKey(nChar)) Default();
         return;
     }
 }
@@ -780,7 +797,7 @@ void CQelPPopupMenu::NavigationKey(UINT nChar) {
     // While customizing, the arrows, Home and End leave the items alone
     // (Tab moves the selection); a list's page keys always page.
     const BOOL bPageKey = nChar == VK_PRIOR || nChar == VK_NEXT;
-    if ((bPageKey || QelCustomizeMode == NULL) && !pBar->OnBarKey(nChar)) Default();
+    if ((bPageKey || QelCustomizeMode == NULL) && !pBar->ProcessKey(nChar)) Default();
     if (!::IsWindow(hwndThis)) return;
     ScrollHighlightIntoView();
     // A list hears of the highlight after every navigation key.
@@ -867,13 +884,17 @@ void CQelPPopupMenu::OnDestroy() {
     }
     if (m_pCustPage != NULL) m_pCustPage->OnContextMenuClosed(this);
     if (m_pParentRibbonElement != NULL) {
-        CQelPBaseRibbonElement* pElement = m_pParentRibbonElement;
-        m_pParentRibbonElement = NULL;
-        pElement->SetDroppedDown(NULL);
+        // The element's link to this menu goes now. This menu's link to the
+        // element stays for the element's notice once the window is gone
+        // (PostNcDestroy), unless the menu closes with its chain.
+        m_pParentRibbonElement->SetDroppedDown(NULL);
         // A ribbon sub-menu closes its parent only when the parent asks for
         // it or the mouse has left the parent; the mini toolbar stays.
-        if (pParent != NULL && bCascade)
-            bCascade = !pParent->IsMiniToolbar() && (pParent->ClosesWithSubMenu() || !CursorInsideMenuWindow(pParent));
+        if (pParent != NULL && bCascade && pParent->IsMiniToolbar()) bCascade = FALSE;
+        if (bCascade) {
+            m_pParentRibbonElement = NULL;
+            if (pParent != NULL) bCascade = pParent->ClosesWithSubMenu() || !CursorInsideMenuWindow(pParent);
+        }
     }
     SetActiveMenu(FALSE);
     CWnd* pFrame = GetTopLevelFrameOrOverride(this);
@@ -924,6 +945,12 @@ void CQelPPopupMenu::PostNcDestroy() {
         CQelPToolbarMenuButton* pButton = m_pParentBtn;
         m_pParentBtn = NULL;
         pButton->OnCancelMode();
+    }
+    // The element that opened the menu hears that its menu closed.
+    if (m_pParentRibbonElement != NULL) {
+        CQelPBaseRibbonElement* pElement = m_pParentRibbonElement;
+        m_pParentRibbonElement = NULL;
+        pElement->ClosePopupMenu();
     }
     delete this;
 }

@@ -106,10 +106,12 @@ public:
     // the shadow window holding still meanwhile.
     void RefreshAfterItemsChange();
     BOOL HasOwnerButton() const { return m_pParentBtn != NULL; }
-    // The ribbon element whose menu this is (NULL: none). The element keeps
-    // the menu as its popup menu; a menu that goes away tells the element,
-    // which leaves its dropped-down state.
-    void SetParentRibbonElement(CQelPBaseRibbonElement* pElement) { m_pParentRibbonElement = pElement; }
+    // The ribbon element whose menu this is, linked both ways: the element's
+    // dropped-down menu becomes this one. NULL drops only the menu's side
+    // (the element leaves its dropped-down state itself). A menu that goes
+    // away while it names the element tells the element, which leaves its
+    // dropped-down state.
+    void SetParentRibbonElement(CQelPBaseRibbonElement* pElement);
     CQelPBaseRibbonElement* GetParentRibbonElement() const { return m_pParentRibbonElement; }
     BOOL IsClosing() const { return m_bClosing; }
 
@@ -389,9 +391,13 @@ public:
     int m_iScrollMode;  // -1 up, 1 down, 0 none
 
     // ---- Opening animation (CQelPPopupMenuAnimation.cpp) ----
-    // The animation this menu opens with: 0 none, 1 unfold, 2 slide, 3 fade
-    // (none without animation, in customization mode, on a remote display,
-    // and for a fade at 8 bits per pixel or fewer).
+    // The animation type in force for every menu: the class-wide type with
+    // 999 resolved, none on a remote display and for a fade at 8 bits per
+    // pixel or fewer. (The class-wide type itself keeps the user's stored
+    // choice: the screen's limits are not written over it.)
+    static int GetResolvedAnimationType();
+    // The animation this menu opens with: the resolved type, none without
+    // animation and in customization mode.
     int GetMenuAnimationType() const;
     // Whole animation steps in an elapsed time: (int)(elapsed / speed + 0.5).
     static int AnimationSteps(clock_t elapsed, UINT uiSpeed);
@@ -421,10 +427,11 @@ public:
     static BOOL IsReservedCommand(UINT uiCmd);
     BOOL m_bTearOffTracking;    // the caption is pressed
     BOOL m_bTearOffCaptionHot;  // the caption is highlighted
-    // The new floating bar of a tear-off follows the cursor in its mini
-    // frame until the button goes up (kept) or the drag is cancelled (the
-    // bar goes again); TRUE when kept.
-    BOOL TrackTearOffDrag(CQelPToolBar* pBar);
+    // The floating bar of a tear-off follows the cursor in its mini frame
+    // until the button goes up (kept) or the drag is cancelled: a bar made
+    // for the tear-off then goes again, one that existed before (bKeepBar)
+    // stays; TRUE when kept.
+    BOOL TrackTearOffDrag(CQelPToolBar* pBar, BOOL bKeepBar = FALSE);
     CQelPToolbarMenuButton* GetParentButton() const { return m_pParentBtn; }
 
 protected:

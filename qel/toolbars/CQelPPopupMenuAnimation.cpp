@@ -16,11 +16,16 @@ const UINT_PTR kAnimationTimer = 1;
 clock_t Now() { return CQelPPopupWindow::ClockFunction != NULL ? CQelPPopupWindow::ClockFunction() : clock(); }
 }  // namespace
 
-int CQelPPopupMenu::GetMenuAnimationType() const {
-    if (m_bNoAnimation || QelCustomizeMode != NULL || g_QelGlobalData.bIsRemoteSession) return 0;
+int CQelPPopupMenu::GetResolvedAnimationType() {
+    if (g_QelGlobalData.bIsRemoteSession) return 0;
     const int nType = GetAnimationType();
     if (nType == 3 && g_QelGlobalData.nBitsPerPixel <= 8) return 0;
     return nType;
+}
+
+int CQelPPopupMenu::GetMenuAnimationType() const {
+    if (m_bNoAnimation || QelCustomizeMode != NULL) return 0;
+    return GetResolvedAnimationType();
 }
 
 int CQelPPopupMenu::AnimationSteps(clock_t elapsed, UINT uiSpeed) {

@@ -796,7 +796,7 @@ void CQelPPopupMenuBar::MoveHighlight(int iNew, BOOL bStep) {
     }
 }
 
-BOOL CQelPPopupMenuBar::OnBarKey(UINT nKey) {
+BOOL CQelPPopupMenuBar::ProcessKey(UINT nKey) {
     const BOOL bSaved = m_bKeyNavigation;
     m_bKeyNavigation = TRUE;
     const BOOL bHandled = ProcessMenuKey(nKey);
@@ -812,8 +812,9 @@ BOOL CQelPPopupMenuBar::ProcessMenuKey(UINT nKey) {
         // (a disabled one refuses it); an item with one opens it.
         CQelPToolbarMenuButton* pItem = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, GetButton(m_iHighlighted));
         if (pItem != NULL && (pItem->HasSplitArrow() || !pItem->OpenPopupMenu(NULL))) {
-            CWnd* pOwner = GetCommandTarget();
-            if (pOwner == NULL) pOwner = GetOwner();
+            // The owner window's status bar, which showed the item's prompt,
+            // goes back to the idle text.
+            CWnd* pOwner = m_pOwnerWnd != NULL ? m_pOwnerWnd : GetParent();
             if (pOwner != NULL && pOwner->GetSafeHwnd() != NULL)
                 pOwner->SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
             OnSendCommand(pItem);

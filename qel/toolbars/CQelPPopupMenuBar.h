@@ -8,7 +8,7 @@
 //
 // The hot item's status prompt goes to the command target. The bar is also
 // the base of bars that popups host in its place (colour bar, calculator):
-// they take its keys (OnBarKey), highlight (OnChangeHot) and lock
+// they take its keys (ProcessKey), highlight (OnChangeHot) and lock
 // (SetLocked).
 //
 // Hovering an item with a sub-menu opens it after the menu show delay, and
@@ -133,8 +133,14 @@ public:
     // Releases an item: runs its command, opens its sub-menu or refuses.
     BOOL OnSendCommand(CQelPToolbarButton* pButton) override;
     void SetExecutingCommand(BOOL bSet);
-    // The keys of an open menu; TRUE when taken.
-    BOOL OnBarKey(UINT nKey) override;
+    // The keys of an open menu (the popup menu hands them on); TRUE when taken.
+    BOOL ProcessKey(UINT nKey) override;
+    // A menu's keys are ProcessKey's alone: the arrow keys of a plain
+    // toolbar move nothing here.
+    BOOL OnBarKey(UINT /*nKey*/) override { return FALSE; }
+    // Mnemonics of a menu are ProcessKey's: the toolbar's mnemonic handling
+    // (which opens or runs the item) answers nothing here.
+    BOOL TranslateChar(UINT /*nChar*/) override { return FALSE; }
     void OnChangeHot(int iHot) override;
     // The bar of the menu chain under a screen point, else NULL.
     CQelPToolBar* FindMenuBarAtPoint(CPoint ptScreen);

@@ -116,7 +116,7 @@ void CQelPPopupMenu::RecalcLayout(BOOL) {
     in.bScrollable = m_bScrollable;
     in.bHeightTruncated = m_bHeightTruncated;
     in.iDropDirection = m_iDropDirection;
-    in.nAnimationType = GetAnimationType();
+    in.nAnimationType = GetResolvedAnimationType();
     in.bNoAnimation = m_bNoAnimation;
     FillPlacementRelatives(in);
     // The parent menu repaints the item this menu joins.
@@ -288,13 +288,15 @@ BOOL CQelPPopupMenu::CanScrollDown() {
     return pBar->GetButton(n - 1)->Rect().bottom > rectBar.Height() + GetItemHeight();
 }
 
-void CQelPPopupMenu::OnSize(UINT, int, int) {
-    Default();
+void CQelPPopupMenu::OnSize(UINT nType, int cx, int cy) {
+    // The frame's handling places the menu again (RecalcLayout) whenever its
+    // window is sized; a placement that sizes the window to what it already
+    // is ends there.
+    CFrameWnd::OnSize(nType, cx, cy);
     if (m_bLayoutSuspended) return;
     CQelPPopupMenuBar* pBar = GetMenuBar();
-    if (m_bResizing && pBar->GetSafeHwnd() != NULL) {
-        if (CQelPToolbarMenuButton* pOpen = pBar->GetOpenMenuButton()) pOpen->OnCancelMode();
-    }
+    // A resize closes the item bar's open sub-menu (its cancel mode).
+    if (m_bResizing && pBar->GetSafeHwnd() != NULL) pBar->SendMessage(WM_CANCELMODE);
     if (pBar->GetSafeHwnd() != NULL) {
         PlaceItemBar(TRUE);
         UpdateScrollBar();

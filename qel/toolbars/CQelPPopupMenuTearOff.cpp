@@ -118,16 +118,17 @@ void CQelPPopupMenu::StartTearOff(CPoint ptClient) {
     pBar->ShowWindow(SW_SHOWNOACTIVATE);
     pBar->AdjustLayout();
     pFrame->RecalcLayout(TRUE);
-    if (!bNewBar) return;
-    // A new bar joins the frame's torn-off bars and follows the cursor.
-    if (CQelPFrameImpl* pImpl = CQelPFrameImpl::FromFrame(pFrame)) pImpl->AddTearOffToolbar(pBar);
-    TrackTearOffDrag(pBar);
+    // A new bar joins the frame's torn-off bars. Either bar follows the
+    // cursor; a cancelled drag takes away only a bar made here.
+    if (bNewBar)
+        if (CQelPFrameImpl* pImpl = CQelPFrameImpl::FromFrame(pFrame)) pImpl->AddTearOffToolbar(pBar);
+    TrackTearOffDrag(pBar, !bNewBar);
 }
 
-BOOL CQelPPopupMenu::TrackTearOffDrag(CQelPToolBar* pBar) {
+BOOL CQelPPopupMenu::TrackTearOffDrag(CQelPToolBar* pBar, BOOL bKeepBar) {
     CQelPMiniFrameWnd* pMiniFrame = pBar != NULL ? pBar->GetParentMiniFrame(TRUE) : NULL;
     if (pMiniFrame == NULL) return FALSE;
-    return pMiniFrame->StartTearOff(this);
+    return pMiniFrame->StartTearOff(this, bKeepBar);
 }
 
 CQelPToolBar* CQelPPopupMenu::FinishCopiedTearOffBar(CQelPToolBar* pBar, BOOL bCreated, LPCTSTR lpszName) {

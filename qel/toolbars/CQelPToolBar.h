@@ -183,10 +183,10 @@ public:
     CQelPToolBarImages* GetMenuImages() const;
     CQelPToolBarImages* GetDisabledMenuImages() const;
     void SetLockedSizes(SIZE sizeButton, SIZE sizeImage, BOOL bNative = FALSE);
-    // Takes copies of another locked bar's six strips (images, cold,
-    // disabled and their large forms) and its four sizes, and becomes locked
+    // Shares another locked bar's six strips (images, cold, disabled and
+    // their large forms), takes its four sizes and becomes locked
     // (CQelPDropDownToolbarButton.cpp: a palette's copy).
-    void CopyLockedImagesFrom(CQelPToolBar& source);
+    void ShareLockedImagesOf(CQelPToolBar& source);
 
     static void GetMenuButtonSize(SIZE& size);
     static void GetMenuImageSize(SIZE& size);

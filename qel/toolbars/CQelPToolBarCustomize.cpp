@@ -620,7 +620,10 @@ BOOL CQelPToolBar::OnButtonMenuCommand(UINT uiCmd) {
             delete pNew;
             return TRUE;
         }
-        m_iSelected = iIndex;
+        // The selection is the hot button in customize mode: the menu the new
+        // button opens is then the hot button's own and stays open when its
+        // click tells a menu bar which title is open.
+        m_iSelected = m_iHot = iIndex;
         AdjustLayout();
         RedrawWindow(NULL, NULL, kRedraw);
         pNew->OnClick(this, FALSE);

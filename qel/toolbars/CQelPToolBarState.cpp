@@ -194,6 +194,9 @@ BOOL CQelPToolBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) {
             pDockBar->ResizeRowTo(pRow, IsHorizontal() ? size.cy : size.cx);
         }
     }
+    // A damaged button archive is a failed load even when the control bar's
+    // own state came back: answering TRUE would report the lost arrangement
+    // as loaded.
     return bLoaded && bBarState;
 }
 
@@ -233,6 +236,9 @@ BOOL CQelPToolBar::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) {
     }
     free(pData);
     const BOOL bBarState = CQelPBaseToolBar::SaveState(lpszProfileName, nIndex, uiID);
+    // Buttons that could not be written are a failed save even when the
+    // control bar's own state was written: answering TRUE would report the
+    // arrangement as kept when it is lost.
     return bSaved && bBarState;
 }
 

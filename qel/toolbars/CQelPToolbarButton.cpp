@@ -504,16 +504,17 @@ void CQelPToolbarButton::OnDraw(CDC* pDC, const CRect& rect, CQelPToolBarImages*
                            std::max<int>(0, (rectInner.bottom - sizeText.cx - (yText + rectInner.top)) / 2);
             pDC->DrawText(strDrawn, rectText, DT_SINGLELINE | DT_NOCLIP);
             // The mnemonic is underlined by hand while keyboard cues are shown.
+            // Its position in the protected text (a doubled ampersand is two
+            // placeholder characters there) is its position in the drawn text,
+            // where the doubled ampersand stays two characters; both are
+            // measured with the prefix processing that draws them.
             CString strProtected = strDisplay;
             strProtected.Replace(_T("&&"), QelAmpPlaceholder);
             const int iMnemonic = strProtected.Find(_T('&'));
             if (g_QelGlobalData.bShowKeyboardCues && !QelIsCustomizeMode() && iMnemonic >= 0) {
-                CString strPlain = strProtected;
-                strPlain.Remove(_T('&'));
-                strPlain.Replace(QelAmpPlaceholder, _T("&"));
                 CRect rectTo(0, 0, 0, 0), rectPast(0, 0, 0, 0);
-                pDC->DrawText(strPlain.Left(iMnemonic), rectTo, DT_CALCRECT | DT_NOCLIP | DT_SINGLELINE);
-                pDC->DrawText(strPlain.Left(iMnemonic + 1), rectPast, DT_CALCRECT | DT_NOCLIP | DT_SINGLELINE);
+                pDC->DrawText(strDrawn.Left(iMnemonic), rectTo, DT_CALCRECT | DT_NOCLIP | DT_SINGLELINE);
+                pDC->DrawText(strDrawn.Left(iMnemonic + 1), rectPast, DT_CALCRECT | DT_NOCLIP | DT_SINGLELINE);
                 const int x = rect.CenterPoint().x - sizeText.cy / 2;
                 CPen pen(PS_SOLID, 1, clrText);
                 CPen* pOldPen = clrText != RGB(0, 0, 0) ? pDC->SelectObject(&pen) : NULL;
@@ -609,6 +610,8 @@ int CQelPToolbarButton::DrawInCommandList(CDC* pDC, const CRect& rect, BOOL bSel
             CPoint pt(rect.left + 3, rect.top + 3);
             if (!bStretch && g_QelGlobalData.bDpiScaling && CQelPToolBar::m_bDontScaleImages)
                 pt += CSize((sizeMenuImage.cx - sizeStrip.cx) / 2, (sizeMenuImage.cy - sizeStrip.cy) / 2);
+            // A strip without images starts no pass and takes no lock: only a
+            // pass that started is ended (which releases the lock).
             QelImagePassState ps;
             if (pImages->PrepareDrawImage(ps, bStretch ? CSize(sizeMenuImage) : CSize(0, 0), bFaded)) {
                 if (bRaised) {
@@ -617,8 +620,8 @@ int CQelPToolbarButton::DrawInCommandList(CDC* pDC, const CRect& rect, BOOL bSel
                 } else {
                     pImages->Draw(pDC, pt.x, pt.y, GetImage(), FALSE, FALSE, FALSE, FALSE, bFaded);
                 }
+                pImages->EndDrawImage(ps);
             }
-            pImages->EndDrawImage(ps);
         }
     }
 

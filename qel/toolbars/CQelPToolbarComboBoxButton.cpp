@@ -610,7 +610,8 @@ BOOL CQelPToolbarComboBoxButton::OnControlNotify(UINT uiNotifyCode) {
         m_strEdit = strText;
         if (QelHasLiveWindow(m_pWndEdit)) {
             FlagScope changing(m_bChangingText);
-            const int iStart = m_pWndCombo->GetCurSel();
+            // Both searches start after the item that follows the selection.
+            const int iStart = m_pWndCombo->GetCurSel() + 1;
             int iFound = m_pWndCombo->FindStringExact(iStart, m_strEdit);
             if (iFound == CB_ERR) iFound = m_pWndCombo->FindString(iStart, m_strEdit);
             if (iFound != CB_ERR) m_pWndCombo->SetCurSel(iFound);
@@ -673,7 +674,11 @@ BOOL CQelPToolbarComboBoxButton::OnClick(CWnd* /*pWnd*/, BOOL /*bDelay*/) {
 void CQelPToolbarComboBoxButton::OnCancelMode() {
     if (!QelHasLiveWindow(m_pWndCombo)) return;
     if (m_pWndCombo->GetDroppedState()) m_pWndCombo->ShowDropDown(FALSE);
-    if (IsOwnerOf(::GetFocus())) {
+    // Only a focus on the combo itself moves to the frame: the edit keeps
+    // the user's typing.
+    const HWND hwndFocus = ::GetFocus();
+    const HWND hwndCombo = m_pWndCombo->GetSafeHwnd();
+    if (hwndFocus != NULL && (hwndFocus == hwndCombo || ::IsChild(hwndCombo, hwndFocus))) {
         if (CWnd* pFrame = m_pWndCombo->GetTopLevelFrame()) pFrame->SetFocus();
     }
 }

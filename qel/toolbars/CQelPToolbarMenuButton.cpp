@@ -28,23 +28,16 @@ const int kPaletteFieldsUnreadVersion = 0x70000;
 BOOL IsRealCommand(UINT uiID) { return uiID != 0 && uiID != QelMenuSubMenuId; }
 BOOL IsSystemCommand(UINT uiID) { return uiID >= 0xF000 && uiID < 0xF1F0; }
 
-// Whether the archive carries the palette fields.
-BOOL ReadsPaletteFields() {
+// Whether the archive carries the palette fields: always while the menu hash
+// writes or reads, else by the workspace's stored data version (none without
+// a workspace or before any state was stored, version -1). The version that
+// wrote the fields but could not read them back stores none: an archive is
+// always read back exactly as it was written.
+BOOL CarriesPaletteFields() {
     if (QelMenuHash.IsActive()) return TRUE;
     CQelPWorkspace* pWorkspace = GetWorkspace();
     if (pWorkspace == NULL) return FALSE;
-    int nVersion = pWorkspace->GetDataVersion();
-    if (nVersion == -1) nVersion = CQelPWorkspace::GetCurrentDataVersion();
-    return nVersion >= kPaletteFieldsVersion && nVersion != kPaletteFieldsUnreadVersion;
-}
-BOOL WritesPaletteFields() {
-    if (QelMenuHash.IsActive()) return TRUE;
-    CQelPWorkspace* pWorkspace = GetWorkspace();
-    if (pWorkspace == NULL) return FALSE;
-    int nVersion = pWorkspace->GetDataVersion();
-    if (nVersion == -1) nVersion = CQelPWorkspace::GetCurrentDataVersion();
-    // The version that wrote the fields but could not read them back stores
-    // none: an archive is always read back exactly as it was written.
+    const int nVersion = pWorkspace->GetDataVersion();
     return nVersion >= kPaletteFieldsVersion && nVersion != kPaletteFieldsUnreadVersion;
 }
 }  // namespace
@@ -202,7 +195,7 @@ void CQelPToolbarMenuButton::Serialize(CArchive& ar) {
     CQelPToolbarButton::Serialize(ar);
     if (ar.IsStoring()) {
         ar << (DWORD)m_uiTearOffBarID;
-        if (WritesPaletteFields()) ar << (DWORD)m_bMenuPaletteMode << (DWORD)m_nPaletteRows;
+        if (CarriesPaletteFields()) ar << (DWORD)m_bMenuPaletteMode << (DWORD)m_nPaletteRows;
         m_listCommands.Serialize(ar);
         return;
     }
@@ -210,7 +203,7 @@ void CQelPToolbarMenuButton::Serialize(CArchive& ar) {
     DWORD dwTearOff = 0;
     ar >> dwTearOff;
     SetTearOff(dwTearOff);
-    if (ReadsPaletteFields()) {
+    if (CarriesPaletteFields()) {
         DWORD dwPalette = 0, dwRows = 1;
         ar >> dwPalette >> dwRows;
         m_bMenuPaletteMode = (BOOL)dwPalette;
@@ -289,12 +282,13 @@ void CQelPToolbarMenuButton::OnParentChanged(CWnd* pWndParent) {
     CQelPToolbarButton::OnParentChanged(pWndParent);
     if (pWndParent == NULL) return;
     const BOOL bPopupBar = pWndParent->IsKindOf(RUNTIME_CLASS(CQelPPopupMenuBar));
-    if (QelIsKindOfName(pWndParent, "CQelPMenuBar")) {
-        // A menu title shows its text; only a command that also has a menu
-        // (a split title) gets an arrow, a plain title (command 0) none.
+    if (CQelPMenuBar* pMenuBar = DYNAMIC_DOWNCAST(CQelPMenuBar, pWndParent)) {
+        // A menu title shows its text; a command that also has a menu (a
+        // split title) gets an arrow, a plain title (command 0) only when the
+        // bar gives every title one.
         m_bText = TRUE;
         m_bImage = FALSE;
-        m_bDrawDownArrow = m_nID != 0 && HasSubMenu();
+        m_bDrawDownArrow = (m_nID != 0 && HasSubMenu()) || pMenuBar->HasMenuTitleArrows();
         m_bMenuMode = FALSE;
         return;
     }
@@ -509,6 +503,11 @@ BOOL CQelPToolbarMenuButton::OnClick(CWnd* pWnd, BOOL bDelay) {
         }
         if (!OpenPopupMenu(pWnd)) return FALSE;
     }
+    // A menu bar knows which of its titles has its menu open: this one, or
+    // none after closing.
+    if (CQelPMenuBar* pMenuBar = DYNAMIC_DOWNCAST(CQelPMenuBar, m_pWndParent);
+        pMenuBar != NULL && pMenuBar->GetSafeHwnd() != NULL)
+        pMenuBar->SetHotButton(m_pPopupMenu != NULL ? this : NULL);
     if (m_pWndParent != NULL && m_pWndParent->GetSafeHwnd() != NULL) {
         CRect rect = m_rect;
         const int nDepth = CQelPVisualManager::GetInstance()->m_nMenuShadowDepth;

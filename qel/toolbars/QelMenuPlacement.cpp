@@ -36,7 +36,6 @@ QelMenuPlacementResult QelPlaceMenu(const QelMenuPlacementInput& in) {
     // The size around the item bar.
     int w, h;
     BOOL bScrollBarAdded = FALSE;
-    int cxResizeExtra = 0;  // the scroll bar's width added to the resize bar
     if (in.bResizing || in.bUserSized) {
         w = out.sizeUser.cx;
         h = out.sizeUser.cy;
@@ -46,9 +45,10 @@ QelMenuPlacementResult QelPlaceMenu(const QelMenuPlacementInput& in) {
         // A width equal to the minimum is already the whole window's.
         if (w > in.nBarMinWidth) {
             w += 2 * b;
+            // The resize bar is laid out from this width below, so it spans
+            // the scroll bar's strip already.
             if (out.bScrollable && in.bListMode) {
                 w += in.cxVScroll;
-                cxResizeExtra += in.cxVScroll;
                 bScrollBarAdded = TRUE;
             }
         }
@@ -229,12 +229,12 @@ QelMenuPlacementResult QelPlaceMenu(const QelMenuPlacementInput& in) {
         }
     }
 
-    // A list that became scrollable here gets its scroll bar's width.
+    // A list that became scrollable here gets its scroll bar's width, and
+    // the resize bar laid out from the narrower width widens with it.
     if (out.bScrollable && in.bListMode && !in.bResizing && !in.bUserSized && !bScrollBarAdded && w > in.nBarMinWidth) {
         w += in.cxVScroll;
-        cxResizeExtra += in.cxVScroll;
+        if (!out.rectResize.IsRectEmpty()) out.rectResize.right += in.cxVScroll;
     }
-    if (!out.rectResize.IsRectEmpty()) out.rectResize.right += cxResizeExtra;
 
     out.pt = CPoint(x, y);
     out.size = CSize(w, h);

@@ -1,4 +1,6 @@
 // The button image editor.
+#include <afxole.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -276,8 +278,14 @@ void CQelPImageEditDlg::OnToolCopy() {
 void CQelPImageEditDlg::OnToolPaste() {
     if (m_pBitmap == NULL || m_pBitmap->GetSafeHandle() == NULL) return;
     BOOL bOk = FALSE;
-    if (::IsClipboardFormatAvailable(CF_BITMAP) && OpenClipboard()) {
-        HBITMAP hClip = (HBITMAP)::GetClipboardData(CF_BITMAP);
+    // The clipboard's bitmap, read through an OLE data object (which also
+    // renders a bitmap an OLE clipboard owner gives only on demand).
+    COleDataObject data;
+    LPDATAOBJECT pData = data.AttachClipboard() ? data.GetIDataObject(FALSE) : NULL;
+    FORMATETC fe = {CF_BITMAP, NULL, DVASPECT_CONTENT, -1, TYMED_GDI};
+    STGMEDIUM medium = {};
+    if (pData != NULL && SUCCEEDED(pData->GetData(&fe, &medium))) {
+        HBITMAP hClip = medium.tymed == TYMED_GDI ? medium.hBitmap : NULL;
         BITMAP bmClip = {};
         CDC dcSrc, dcDst;
         if (hClip != NULL && ::GetObjectW(hClip, sizeof(bmClip), &bmClip) && dcSrc.CreateCompatibleDC(NULL) &&
@@ -297,7 +305,7 @@ void CQelPImageEditDlg::OnToolPaste() {
             if (pOldDst != NULL) dcDst.SelectObject(pOldDst);
             if (hOldSrc != NULL) ::SelectObject(dcSrc.GetSafeHdc(), hOldSrc);
         }
-        ::CloseClipboard();
+        ::ReleaseStgMedium(&medium);
     }
     if (!bOk) {
         ShowLibraryMessage(IDS_QELP_CANT_PASTE_BITMAP);

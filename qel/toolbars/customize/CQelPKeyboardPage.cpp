@@ -187,7 +187,8 @@ void CQelPKeyboardPage::OnSelchangeCommandsList() {
         return;
     }
     m_pSelButton = (CQelPToolbarButton*)m_wndCommandsList.GetItemDataPtr(iSel);
-    CFrameWnd* pFrame = m_pParentFrame != NULL ? m_pParentFrame : GetParentFrame();
+    // The prompt comes from the frame the page stands in.
+    CFrameWnd* pFrame = GetParentFrame();
     if (pFrame != NULL && pFrame->GetSafeHwnd() != NULL && m_pSelButton->m_nID != 0)
         pFrame->GetMessageString(m_pSelButton->m_nID, m_strDescription);
     for (int i = 0; i < m_nAccelSize; ++i) {

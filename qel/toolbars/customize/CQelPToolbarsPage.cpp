@@ -21,9 +21,9 @@ BEGIN_MESSAGE_MAP(CQelPToolbarsPage, CQelPPropertyPage)
     ON_LBN_DBLCLK(IDC_QELP_TB_LIST, &CQelPToolbarsPage::OnDblClkToolbar)
     ON_BN_CLICKED(IDC_QELP_TB_RESET, &CQelPToolbarsPage::OnReset)
     ON_BN_CLICKED(IDC_QELP_TB_RESET_ALL, &CQelPToolbarsPage::OnResetAll)
-    ON_BN_CLICKED(IDC_QELP_TB_NEW, &CQelPToolbarsPage::OnNewToolbar)
-    ON_BN_CLICKED(IDC_QELP_TB_RENAME, &CQelPToolbarsPage::OnRenameToolbar)
-    ON_BN_CLICKED(IDC_QELP_TB_DELETE, &CQelPToolbarsPage::OnDeleteToolbar)
+    ON_BN_CLICKED(IDC_QELP_TB_NEW, &CQelPToolbarsPage::OnNew)
+    ON_BN_CLICKED(IDC_QELP_TB_RENAME, &CQelPToolbarsPage::OnRename)
+    ON_BN_CLICKED(IDC_QELP_TB_DELETE, &CQelPToolbarsPage::OnDelete)
     ON_BN_CLICKED(IDC_QELP_TB_TEXT_LABELS, &CQelPToolbarsPage::OnTextLabels)
 END_MESSAGE_MAP()
 
@@ -208,7 +208,7 @@ void CQelPToolbarsPage::OnResetAll() {
     }
 }
 
-void CQelPToolbarsPage::OnNewToolbar() {
+void CQelPToolbarsPage::OnNew() {
     CString strName;
     if (!AskToolbarName(strName)) return;
     if (m_pParentFrame == NULL) {
@@ -227,7 +227,7 @@ void CQelPToolbarsPage::OnNewToolbar() {
     OnSelChangeToolbar();
 }
 
-void CQelPToolbarsPage::OnRenameToolbar() {
+void CQelPToolbarsPage::OnRename() {
     const int iSel = m_wndToolbarList.GetCurSel();
     if (m_pSelectedToolbar == NULL || iSel < 0) return;
     CString strName = WindowTextOf(m_pSelectedToolbar);
@@ -252,7 +252,7 @@ void CQelPToolbarsPage::OnRenameToolbar() {
     OnSelChangeToolbar();
 }
 
-void CQelPToolbarsPage::OnDeleteToolbar() {
+void CQelPToolbarsPage::OnDelete() {
     const int iSel = m_wndToolbarList.GetCurSel();
     if (m_pSelectedToolbar == NULL || iSel < 0) return;
     if (m_pParentFrame != NULL) {

@@ -36,9 +36,9 @@ public:
     afx_msg void OnDblClkToolbar();
     afx_msg void OnReset();
     afx_msg void OnResetAll();
-    afx_msg void OnNewToolbar();
-    afx_msg void OnRenameToolbar();
-    afx_msg void OnDeleteToolbar();
+    afx_msg void OnNew();
+    afx_msg void OnRename();
+    afx_msg void OnDelete();
     afx_msg void OnTextLabels();
 
 protected:

@@ -428,7 +428,7 @@ TEST(ColorPopup, ChoiceInThePopupReportsAndCloses) {
     HWND hwnd = popup->GetSafeHwnd();
     CQelPColorBar& bar = popup->m_wndColorBar;
     bar.OnChangeHot(0);  // the automatic cell
-    EXPECT_TRUE(bar.OnBarKey(VK_RETURN));
+    EXPECT_TRUE(bar.ProcessKey(VK_RETURN));
     EXPECT_FALSE(IsWindow(hwnd));
     ASSERT_EQ(1u, log.got.size());
     EXPECT_EQ(79u, log.got[0].first);
@@ -583,12 +583,12 @@ TEST(ColorBar, StatusPromptsAndEnter) {
     log.prompts.clear();
     e.bar.OnChangeHot(-1);
     ASSERT_EQ(-1, e.bar.GetHighlightedIndex());
-    EXPECT_FALSE(e.bar.OnBarKey(VK_RETURN));
+    EXPECT_FALSE(e.bar.ProcessKey(VK_RETURN));
     EXPECT_TRUE(log.commands.empty());
     e.bar.OnChangeHot(4);
     ASSERT_EQ(4, e.bar.GetHighlightedIndex());
     log.prompts.clear();
-    EXPECT_TRUE(e.bar.OnBarKey(VK_RETURN));
+    EXPECT_TRUE(e.bar.ProcessKey(VK_RETURN));
     ASSERT_FALSE(log.prompts.empty());
     EXPECT_EQ((WPARAM)AFX_IDS_IDLEMESSAGE, log.prompts[0]);
     ASSERT_EQ(1u, log.commands.size());

@@ -340,6 +340,19 @@ TEST(QuickCustomize, AListItemShowsItsCommandsShortcutAfterATab) {
         // Measured again, the label keeps one shortcut.
         EXPECT_EQ(sizeFirst, item.OnCalculateSize(&dc, CSize(20, 20), TRUE));
         EXPECT_EQ(CString(_T("Save\tCtrl+S")), item.m_strText);
+        // The width counts the text with its shortcut column: a command
+        // without a shortcut is measured with the tab all the same.
+        CQelPCustomizeMenuButton plain(30203, NULL, -1, _T("Open"), FALSE);
+        plain.OnParentChanged(&bar);
+        plain.m_bMenuMode = TRUE;
+        TEXTMETRIC tm = {};
+        dc.GetTextMetrics(&tm);
+        SIZE sizeMenuButton;
+        CQelPToolBar::GetMenuButtonSize(sizeMenuButton);
+        const int nMargin = CQelPVisualManager::GetInstance()->GetMenuImageMargin();
+        EXPECT_EQ(5 * tm.tmAveCharWidth + 2 * sizeMenuButton.cx + 3 * nMargin + 50,
+                  plain.OnCalculateSize(&dc, CSize(20, 20), TRUE).cx);
+        EXPECT_EQ(CString(_T("Open")), plain.m_strText) << "no shortcut shown";
         // Outside a menu no shortcut is added.
         CQelPCustomizeMenuButton onBar(30202, NULL, -1, _T("Save"), FALSE);
         onBar.OnParentChanged(&bar);

@@ -197,6 +197,11 @@ TEST(ComboBoxButton, AnItemAlreadyPresentIsSelectedNotAddedAndAnswersTheLastInde
     EXPECT_STREQ(_T("m"), sorted.GetItem(-1));
 }
 
+// The edit of an editable combo is a child of the bar, not of the combo: its
+// change notification reaches the bar from a window that is no button's
+// control, and the bar hands it back to the edit (reflection), which tells
+// its combo. Answering FALSE there would leave the typing with the edit
+// alone: no other combo of the command, nor the owner, would hear of it.
 TEST(ComboBoxButton, TypingAndSelectingReachEveryComboOfTheCommandWithoutLoops) {
     ToolbarTestState state;
     HostBar a, b;
@@ -226,6 +231,53 @@ TEST(ComboBoxButton, TypingAndSelectingReachEveryComboOfTheCommandWithoutLoops) 
     EXPECT_EQ(0, b.bar.Count(CBN_SELENDOK));
     // What the bar reports reaches its owner as a posted command.
     EXPECT_GE(logA.Count(CBN_SELENDOK), 1);
+}
+
+// Typing looks the text up from the item after the one that follows the
+// selection, round the list: with "apple" selected, "ap" finds "apple"
+// again (after "apricot" and "avocado"), not "apricot".
+TEST(ComboBoxButton, TypingLooksUpFromTheItemAfterTheOneThatFollowsTheSelection) {
+    ToolbarTestState state;
+    HostBar b;
+    CQelPToolbarComboBoxButton* p = b.Add(new CQelPToolbarComboBoxButton(300, -1, CBS_DROPDOWN));
+    for (LPCTSTR s : {_T("apple"), _T("apricot"), _T("avocado")}) p->AddItem(s);
+    p->GetComboBox()->SetCurSel(0);
+    p->GetEditCtrl()->SetWindowText(_T("ap"));
+    FlushEvents();
+    EXPECT_EQ(0, p->GetComboBox()->GetCurSel());
+    // With "apricot" selected the search starts at "apple" again.
+    p->GetComboBox()->SetCurSel(1);
+    p->GetEditCtrl()->SetWindowText(_T("a"));
+    FlushEvents();
+    EXPECT_EQ(0, p->GetComboBox()->GetCurSel());
+}
+
+// The bar's cancel mode closes a dropped list; the focus goes to the frame
+// only from the combo itself: the edit the user types in keeps it.
+TEST(ComboBoxButton, CancelModeTakesTheFocusOnlyFromTheComboItself) {
+    ToolbarTestState state;
+    CFrameWnd* frame = new CFrameWnd;  // deletes itself with its window
+    ASSERT_TRUE(frame->Create(NULL, L"frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 500, 200)));
+    {
+        ReportingBar bar;
+        ASSERT_TRUE(bar.Create(frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 9));
+        bar.MoveWindow(0, 0, 480, 40);
+        auto* pEditable = new CQelPToolbarComboBoxButton(300, -1, CBS_DROPDOWN);
+        auto* pList = new CQelPToolbarComboBoxButton(301, -1);  // a drop-down list: no edit
+        bar.InsertButton(pEditable);
+        bar.InsertButton(pList);
+        bar.AdjustLayout();
+        pEditable->GetEditCtrl()->SetFocus();
+        ASSERT_EQ(pEditable->GetEditCtrl()->GetSafeHwnd(), ::GetFocus());
+        pEditable->OnCancelMode();
+        EXPECT_EQ(pEditable->GetEditCtrl()->GetSafeHwnd(), ::GetFocus()) << "the edit keeps the focus";
+        pList->GetComboBox()->SetFocus();
+        ASSERT_EQ(pList->GetComboBox()->GetSafeHwnd(), ::GetFocus());
+        pList->OnCancelMode();
+        EXPECT_EQ(frame->GetSafeHwnd(), ::GetFocus()) << "from the combo to the frame";
+        bar.DestroyWindow();
+    }
+    frame->DestroyWindow();
 }
 
 TEST(ComboBoxButton, EnterPostsTheCommandWithTheComboAndUpDownDropTheList) {

@@ -311,7 +311,7 @@ TEST(ToolbarsPage, NewAsksANameAndListsTheFramesNewBar) {
     {
         MessageBoxAnswerer answers;
         answers.AnswerWithText(L"工具栏名称", 16516, L"我的工具栏", IDOK);
-        t.page->OnNewToolbar();
+        t.page->OnNew();
     }
     ASSERT_EQ(1u, t.frame.created.size());
     EXPECT_EQ(CString(L"我的工具栏"), t.frame.created[0]);
@@ -323,7 +323,7 @@ TEST(ToolbarsPage, NewAsksANameAndListsTheFramesNewBar) {
     {
         MessageBoxAnswerer answers;
         answers.AnswerWithText(L"工具栏名称", 16516, L"不要", IDOK);
-        t.page->OnNewToolbar();
+        t.page->OnNew();
     }
     EXPECT_EQ(4, t.page->m_wndToolbarList.GetCount()) << "a refused bar leaves the list";
 }
@@ -335,7 +335,7 @@ TEST(ToolbarsPage, DeleteAsksAndRemovesTheEntryOnlyWhenTheFrameAgrees) {
     {
         MessageBoxAnswerer answers;
         answers.Answer(L"是否确实要删除工具栏“标准”?", IDYES);
-        t.page->OnDeleteToolbar();
+        t.page->OnDelete();
         EXPECT_EQ(1u, answers.AnsweredWith(L"删除工具栏").size());
     }
     ASSERT_EQ(1u, t.frame.deleted.size());
@@ -345,7 +345,7 @@ TEST(ToolbarsPage, DeleteAsksAndRemovesTheEntryOnlyWhenTheFrameAgrees) {
     {
         MessageBoxAnswerer answers;
         answers.Answer(L"是否确实要删除工具栏", IDYES);
-        t.page->OnDeleteToolbar();
+        t.page->OnDelete();
     }
     EXPECT_EQ(2, t.page->m_wndToolbarList.GetCount());
     EXPECT_EQ(-1, t.IndexOf(&t.standard));

@@ -12,6 +12,7 @@
 #include "CQelPDropDownToolbarButton.h"
 #include "CQelPMenuBar.h"
 #include "CQelPToolBar.h"
+#include "CQelPToolBarImages.h"
 #include "CQelPToolbarButton.h"
 #include "CQelPToolbarMenuButton.h"
 #include "DibCanvas.h"
@@ -146,17 +147,44 @@ TEST(DropDownButton, HoldingOpensThePaletteBelowTheButtonWithItsOwnButtons) {
     EXPECT_EQ(anchor, rectFrame.TopLeft());
     CQelPDropDownToolBar* pCopy = pFrame->GetCopy();
     ASSERT_NE(nullptr, pCopy);
-    const CSize sizeCopy = pCopy->CalcFixedLayout(FALSE, pCopy->IsHorizontal());
-    EXPECT_EQ(CSize(sizeCopy.cx + 6, sizeCopy.cy + 8), rectFrame.Size());
+    // Under a horizontal bar the copy is a column (aligned left and right),
+    // sized for that column: the frame is 6 wider and 8 taller than it, the
+    // copy sits 2 pixels inside, and every palette button shows whole.
+    EXPECT_FALSE(pCopy->IsHorizontal());
+    const CSize sizeColumn = pCopy->CalcFixedLayout(FALSE, FALSE);
+    EXPECT_EQ(CSize(sizeColumn.cx + 6, sizeColumn.cy + 8), rectFrame.Size());
+    CRect rectCopy;
+    pCopy->GetWindowRect(&rectCopy);
+    pFrame->ScreenToClient(&rectCopy);
+    CRect rectInner;
+    pFrame->GetClientRect(&rectInner);
+    rectInner.DeflateRect(2, 2);
+    EXPECT_EQ(rectInner, rectCopy);
+    CRect rectCopyClient;
+    pCopy->GetClientRect(&rectCopyClient);
+    for (int i = 0; i < pCopy->GetCount(); i++) {
+        if (pCopy->GetButton(i)->IsSeparator()) continue;
+        CRect rectButton = pCopy->GetButton(i)->Rect(), rectBoth;
+        rectBoth.IntersectRect(rectButton, rectCopyClient);
+        EXPECT_EQ(rectButton, rectBoth) << "button " << i << " shows whole";
+        EXPECT_EQ(pCopy->GetButton(0)->Rect().left, rectButton.left) << "one column";
+    }
     EXPECT_EQ(pCopy->GetSafeHwnd(), ::GetCapture()) << "the copy takes the held mouse";
+    // The frame's copy holds buttons of its own: sharing the palette's would
+    // lay them out in the copy and leave them, after the frame closes, with a
+    // parent window that no longer exists (a dangling owner for every later
+    // use of the palette's buttons).
     ASSERT_EQ(p.palette.GetCount(), pCopy->GetCount());
     for (int i = 0; i < pCopy->GetCount(); i++) {
         EXPECT_NE(p.palette.GetButton(i), pCopy->GetButton(i)) << "copies of its own";
         EXPECT_EQ(p.palette.GetButton(i)->m_nID, pCopy->GetButton(i)->m_nID);
+        EXPECT_EQ(&p.palette, p.palette.GetButton(i)->GetParentWnd());
     }
     const CRect rectPaletteButton = p.palette.GetButton(2)->Rect();
 
-    // Released over 0x9C03: it becomes the default, is sent, the frame closes.
+    // Released over 0x9C03: it becomes the default, is sent, and the frame
+    // closes once the release is over (closed inside the release, the copy
+    // handling it would be deleted under it).
     const CPoint over = pCopy->GetButton(3)->Rect().CenterPoint();
     pCopy->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(over.x, over.y));
     EXPECT_EQ(3, pCopy->GetHotIndex());
@@ -167,6 +195,51 @@ TEST(DropDownButton, HoldingOpensThePaletteBelowTheButtonWithItsOwnButtons) {
     EXPECT_EQ(2, p.pButton->GetDefaultImage());
     EXPECT_EQ(rectPaletteButton, p.palette.GetButton(2)->Rect()) << "the palette's own buttons never moved";
     EXPECT_EQ(0u, p.bar.GetButtonStyle(1) & TBBS_PRESSED);
+}
+
+// The frame's copy draws from the palette's own strips: it shares them
+// rather than copying their bitmaps.
+TEST(DropDownButton, ThePalettesCopySharesThePalettesImageStrips) {
+    ToolbarTestState state;
+    Palette p;
+    ASSERT_TRUE(p.palette.LoadBitmap(30100, 30101, 0, TRUE, 30102));
+    ASSERT_NE(nullptr, p.palette.GetImages()->GetImageWell());
+    CQelPDropDownFrame* pFrame = p.HoldOpen();
+    ASSERT_NE(nullptr, pFrame);
+    CQelPDropDownToolBar* pCopy = pFrame->GetCopy();
+    ASSERT_NE(nullptr, pCopy);
+    EXPECT_TRUE(pCopy->IsLocked());
+    const struct {
+        CQelPToolBarImages* palette;
+        CQelPToolBarImages* copy;
+    } strips[] = {{p.palette.GetImages(), pCopy->GetImages()},
+                  {p.palette.GetColdImages(), pCopy->GetColdImages()},
+                  {p.palette.GetDisabledImages(), pCopy->GetDisabledImages()}};
+    for (const auto& strip : strips) {
+        ASSERT_NE(nullptr, strip.copy);
+        EXPECT_TRUE(strip.copy->IsBorrowed());
+        EXPECT_EQ(strip.palette->GetImageWell(), strip.copy->GetImageWell());
+        EXPECT_EQ(strip.palette->GetCount(), strip.copy->GetCount());
+    }
+    EXPECT_EQ(p.palette.GetImageSize(), pCopy->GetImageSize());
+    EXPECT_EQ(p.palette.GetButtonSize(), pCopy->GetButtonSize());
+    pFrame->DestroyWindow();
+    EXPECT_NE(nullptr, p.palette.GetImages()->GetImageWell()) << "the palette keeps its bitmaps";
+}
+
+// A press while the palette is open starts the hold as any press does; the
+// held time's end closes the palette.
+TEST(DropDownButton, APressWhileThePaletteIsOpenClosesItWhenTheHoldEnds) {
+    ToolbarTestState state;
+    Palette p;
+    ASSERT_TRUE(p.pButton->DropDownToolbar(&p.bar));
+    if (::GetCapture() != NULL) ::ReleaseCapture();
+    ASSERT_NE(nullptr, p.pButton->GetFrame());
+    EXPECT_FALSE(p.pButton->OnClick(&p.bar, FALSE));
+    EXPECT_TRUE(p.pButton->IsTimerRunning()) << "the hold runs";
+    EXPECT_NE(nullptr, p.pButton->GetFrame()) << "the palette stays open meanwhile";
+    EXPECT_TRUE(PumpUntil([&] { return p.pButton->GetFrame() == NULL; }, 3000)) << "the hold's end closes it";
+    EXPECT_FALSE(p.pButton->IsTimerRunning());
 }
 
 TEST(DropDownButton, ReleasingOutsideThePaletteClosesItSilently) {
@@ -229,7 +302,11 @@ TEST(DropDownButton, TheArchiveBindsTheLivePaletteAndRecomputesTheImage) {
         CArchive ar(&file, CArchive::store);
         ar.WriteObject(p.pButton);
     }
-    // The stored image index is wrong on purpose: the palette gives it again.
+    // The stored image index (the archive's last field) is made wrong: the
+    // palette gives it again.
+    const DWORD dwWrongImage = 7;
+    file.Seek(-(LONGLONG)sizeof(DWORD), CFile::end);
+    file.Write(&dwWrongImage, sizeof(DWORD));
     file.SeekToBegin();
     CQelPDropDownToolbarButton* pLoaded = NULL;
     {

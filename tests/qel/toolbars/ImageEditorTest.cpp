@@ -1,6 +1,8 @@
 // The button image editor: the pixel grid's geometry and tools on a bitmap,
 // and the dialog's colour bar, copy, paste and clear.
 #include <gtest/gtest.h>
+#include <ole2.h>
+#include <shlobj.h>
 
 #include "AfxBoxRecorder.h"
 #include "CImagePaintArea.h"
@@ -321,6 +323,76 @@ TEST(ImageEditor, PasteCentresLeavesSilverOutAndCutsALargerBitmap) {
     ASSERT_EQ(1, boxes.count());
     EXPECT_EQ(CString(L"无法从剪贴板粘贴位图图像!"), boxes.last());
     EXPECT_EQ(kBlue, e.At(6, 6));
+}
+
+// An OLE clipboard owner that renders its bitmap (CF_BITMAP as a GDI
+// object) only when asked for it.
+class BitmapOnDemand final : public IDataObject {
+public:
+    explicit BitmapOnDemand(COLORREF clr) : m_clr(clr) {}
+    int asked = 0;
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override {
+        if (ppv == NULL) return E_POINTER;
+        *ppv = riid == IID_IUnknown || riid == IID_IDataObject ? static_cast<IDataObject*>(this) : NULL;
+        if (*ppv == NULL) return E_NOINTERFACE;
+        AddRef();
+        return S_OK;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return ::InterlockedIncrement(&m_cRef); }
+    ULONG STDMETHODCALLTYPE Release() override {
+        const LONG n = ::InterlockedDecrement(&m_cRef);
+        if (n == 0) delete this;
+        return n;
+    }
+    HRESULT STDMETHODCALLTYPE GetData(FORMATETC* pfe, STGMEDIUM* pstg) override {
+        if (QueryGetData(pfe) != S_OK || pstg == NULL) return DV_E_FORMATETC;
+        asked++;
+        pstg->tymed = TYMED_GDI;
+        pstg->hBitmap = SolidBitmap24(4, 4, m_clr);
+        pstg->pUnkForRelease = NULL;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE GetDataHere(FORMATETC*, STGMEDIUM*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE QueryGetData(FORMATETC* pfe) override {
+        return pfe != NULL && pfe->cfFormat == CF_BITMAP && (pfe->tymed & TYMED_GDI) ? S_OK : DV_E_FORMATETC;
+    }
+    HRESULT STDMETHODCALLTYPE GetCanonicalFormatEtc(FORMATETC*, FORMATETC* pOut) override {
+        if (pOut != NULL) pOut->ptd = NULL;
+        return E_NOTIMPL;
+    }
+    HRESULT STDMETHODCALLTYPE SetData(FORMATETC*, STGMEDIUM*, BOOL) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE EnumFormatEtc(DWORD dwDirection, IEnumFORMATETC** ppEnum) override {
+        if (ppEnum == NULL) return E_INVALIDARG;
+        *ppEnum = NULL;
+        if (dwDirection != DATADIR_GET) return E_NOTIMPL;
+        FORMATETC fe = {CF_BITMAP, NULL, DVASPECT_CONTENT, -1, TYMED_GDI};
+        return ::SHCreateStdEnumFmtEtc(1, &fe, ppEnum);
+    }
+    HRESULT STDMETHODCALLTYPE DAdvise(FORMATETC*, DWORD, IAdviseSink*, DWORD*) override {
+        return OLE_E_ADVISENOTSUPPORTED;
+    }
+    HRESULT STDMETHODCALLTYPE DUnadvise(DWORD) override { return OLE_E_ADVISENOTSUPPORTED; }
+    HRESULT STDMETHODCALLTYPE EnumDAdvise(IEnumSTATDATA**) override { return OLE_E_ADVISENOTSUPPORTED; }
+
+private:
+    ~BitmapOnDemand() = default;
+    LONG m_cRef = 1;
+    COLORREF m_clr;
+};
+
+// Paste reads the clipboard through an OLE data object: a bitmap that an OLE
+// clipboard owner renders on demand is pasted as any other.
+TEST(ImageEditor, PasteTakesABitmapAnOleClipboardOwnerRendersOnDemand) {
+    Editor e;
+    BitmapOnDemand* pSource = new BitmapOnDemand(kBlue);
+    ASSERT_EQ(S_OK, ::OleSetClipboard(pSource));
+    e.dlg->OnToolPaste();
+    EXPECT_GE(pSource->asked, 1);
+    EXPECT_EQ(kBlue, e.At(6, 6));
+    EXPECT_EQ(kBlue, e.At(9, 9));
+    EXPECT_EQ(g_QelGlobalData.clrBtnFace, e.At(5, 6));
+    ::OleSetClipboard(NULL);
+    pSource->Release();
 }
 
 TEST(ImageEditor, ThePreviewFrameAndTheOutlinesTakeTheThemesColoursWhenThemed) {

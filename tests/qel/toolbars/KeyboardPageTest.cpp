@@ -294,6 +294,32 @@ TEST(KeyboardPage, ListsTheCategoriesTheDefaultTableAndTheKeysOfTheFirstCommand)
     EXPECT_TRUE(f.page->m_wndRemoveButton.IsWindowEnabled());
 }
 
+// A frame whose status prompt for every command is its own text.
+class PromptFrame : public KeyFrame {
+public:
+    CString prompt;
+    void GetMessageString(UINT, CString& rMessage) const override { rMessage = prompt; }
+};
+
+// The selected command's description is the prompt of the frame the page
+// stands in (its parent frame), whichever frame the page was made for.
+TEST(KeyboardPage, TheDescriptionComesFromTheFrameThePageStandsIn) {
+    PageFixture f({{FCONTROL | FVIRTKEY, 'O', kOpen}});
+    PromptFrame other;
+    ASSERT_TRUE(
+        other.CreateEx(0, AfxRegisterWndClass(0), L"other", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200), NULL, 0));
+    other.prompt = L"所在框架的提示";
+    // The sheet (and with it the page) now stands in the other frame.
+    const LONG_PTR hwndOwner = ::GetWindowLongPtrW(f.sheet->GetSafeHwnd(), GWLP_HWNDPARENT);
+    ::SetWindowLongPtrW(f.sheet->GetSafeHwnd(), GWLP_HWNDPARENT, (LONG_PTR)other.GetSafeHwnd());
+    ASSERT_EQ(&other, f.page->GetParentFrame());
+    f.SelectCategory(L"文件");
+    f.SelectCommand(kOpen);
+    EXPECT_EQ(CString(L"所在框架的提示"), f.page->m_strDescription);
+    ::SetWindowLongPtrW(f.sheet->GetSafeHwnd(), GWLP_HWNDPARENT, hwndOwner);
+    other.DestroyWindow();
+}
+
 TEST(KeyboardPage, TheAssignedToCheckIgnoresNoInvertAndNamesTheOwner) {
     PageFixture f(
         {{FCONTROL | FVIRTKEY | FNOINVERT, 'O', kOpen}, {FCONTROL | FVIRTKEY, 'S', kSave}, {FVIRTKEY, VK_F5, 999}});

@@ -353,9 +353,12 @@ TEST(MenuBar, KeysCycleBeforeTheMDIButtonsAndSwapOnRightToLeft) {
     }
 }
 
-// With a chevron the keys cycle through the titles and the chevron, which
-// stands after the MDI buttons, and never onto the minimize button.
-TEST(MenuBar, WithAChevronTheKeysCycleThroughItAndNeverOntoTheMDIButtons) {
+// With a chevron the keys still cycle from the first to the last button
+// before the MDI buttons: never onto the chevron, which stands after them,
+// nor onto the minimize button. The bar takes each key itself: dispatched on
+// to its window the key would move the highlight a second button further
+// (the toolbar's own arrow keys).
+TEST(MenuBar, WithAChevronTheKeysCycleBeforeTheMDIButtonsOnly) {
     BarOnHost b;
     HMENU hMenu = MakeMenu();
     b.bar.CreateFromMenu(hMenu, TRUE);
@@ -372,11 +375,160 @@ TEST(MenuBar, WithAChevronTheKeysCycleThroughItAndNeverOntoTheMDIButtons) {
     const struct {
         UINT key;
         int highlighted;
-    } steps[] = {{VK_RIGHT, 7}, {VK_RIGHT, 0}, {VK_LEFT, 7}, {VK_LEFT, 3}, {VK_TAB, 7}};
+    } steps[] = {{VK_RIGHT, 0}, {VK_RIGHT, 1}, {VK_LEFT, 0}, {VK_LEFT, 3}, {VK_TAB, 0}};
     for (const auto& s : steps) {
         EXPECT_TRUE(key(s.key));
         EXPECT_EQ(s.highlighted, b.bar.m_iHighlighted) << "key " << s.key;
     }
+    ::DestroyMenu(hMenu);
+}
+
+// A menu bar whose new menu buttons take their appearance without a dialog.
+class NewMenuBar : public TestMenuBar {
+public:
+    BOOL RunButtonAppearanceDlg(CQelPToolbarButton* pButton) override {
+        pButton->m_strText = _T("&New");
+        return TRUE;
+    }
+};
+
+// In customization a new menu title (the button menu's command 16918) opens
+// its menu, which stays open while the bar knows it as the open title.
+TEST(MenuBar, ANewTitleMadeInCustomizationOpensItsMenuAndKeepsItOpen) {
+    ToolbarTestState state;
+    TestWindow host;
+    NewMenuBar bar;
+    ASSERT_TRUE(bar.Create(host.Wnd(), WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE806));
+    bar.SetWindowPos(NULL, 0, 0, 400, 30, SWP_NOZORDER);
+    HMENU hMenu = MakeMenu();
+    bar.CreateFromMenu(hMenu, TRUE);
+    QelCustomizeMode = host.Wnd();
+    const int nBefore = bar.GetCount();
+    bar.SendMessage(WM_COMMAND, 16918, 0);  // nothing selected: the new title goes last
+    ASSERT_EQ(nBefore + 1, bar.GetCount());
+    auto* pNew = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, bar.GetButton(nBefore));
+    ASSERT_NE(nullptr, pNew);
+    EXPECT_EQ(CString(_T("&New")), pNew->m_strText);
+    EXPECT_TRUE(pNew->IsMenuOpen());
+    EXPECT_EQ(nBefore, bar.GetHotIndex());
+    if (pNew->IsMenuOpen()) pNew->OnCancelMode();
+    QelCustomizeMode = NULL;
+    bar.DestroyWindow();
+    ::DestroyMenu(hMenu);
+}
+
+// A docked menu bar (a row of its own) in a frame too narrow for its titles
+// wraps them to further rows: it grows taller and every title stays within
+// the width, where it can be clicked.
+TEST(MenuBar, ADockedBarInANarrowFrameWrapsItsTitlesToMoreRows) {
+    BarOnHost b;
+    HMENU hMenu = ::CreateMenu();
+    for (int i = 0; i < 8; i++) {
+        HMENU hPopup = ::CreatePopupMenu();
+        ::AppendMenu(hPopup, MF_STRING, 0xE120 + i, _T("Item"));
+        CString strTitle;
+        strTitle.Format(_T("&Title%d"), i);
+        ::AppendMenu(hMenu, MF_POPUP, (UINT_PTR)hPopup, strTitle);
+    }
+    b.bar.CreateFromMenu(hMenu, TRUE);
+    auto sizeIn = [&](int cxFrame) {
+        b.host.Wnd()->SetWindowPos(NULL, 0, 0, cxFrame, 300, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return b.bar.CalcFixedLayout(TRUE, TRUE);
+    };
+    const CSize sizeWide = sizeIn(2000);
+    const CSize sizeNarrow = sizeIn(160);
+    EXPECT_GE(sizeNarrow.cy, 2 * b.bar.GetRowHeight()) << "two rows at least";
+    EXPECT_GT(sizeNarrow.cy, sizeWide.cy);
+    b.bar.SetWindowPos(NULL, 0, 0, sizeNarrow.cx, sizeNarrow.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    b.bar.AdjustLocations();
+    CRect rectClient;
+    b.bar.GetClientRect(&rectClient);
+    for (int i = 0; i < b.bar.GetCount(); i++) {
+        const CRect rect = b.bar.GetButton(i)->Rect();
+        EXPECT_LE(rect.right, rectClient.right) << "title " << i;
+        EXPECT_LE(rect.bottom, rectClient.bottom) << "title " << i;
+    }
+    EXPECT_GT(b.bar.GetButton(7)->Rect().top, b.bar.GetButton(0)->Rect().top) << "the last title on a later row";
+    ::DestroyMenu(hMenu);
+}
+
+// SaveState, and a reset of all menus, bring the bar's window to the bar's
+// size again.
+TEST(MenuBarState, SavingAndResettingUpdateTheBarsSize) {
+    ToolbarTestState state;
+    AppRegistryScope registry(L"menubarsize");
+    BarOnHost b;
+    b.host.Wnd()->SetWindowPos(NULL, 0, 0, 400, 300, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    HMENU hMenu = MakeMenu();
+    b.bar.CreateFromMenu(hMenu, TRUE);
+    const CSize sizeBar = b.bar.CalcFixedLayout(FALSE, TRUE);
+    auto windowSize = [&] {
+        CRect rect;
+        b.bar.GetWindowRect(&rect);
+        return rect.Size();
+    };
+    b.bar.SetWindowPos(NULL, 0, 0, 50, 7, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_NE(sizeBar, windowSize());
+    b.bar.SaveState();
+    EXPECT_EQ(sizeBar, windowSize()) << "after SaveState";
+    b.bar.SetWindowPos(NULL, 0, 0, 50, 7, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    b.bar.RestoreOriginalState();
+    EXPECT_EQ(b.bar.CalcFixedLayout(FALSE, TRUE), windowSize()) << "after a reset";
+    ::DestroyMenu(hMenu);
+}
+
+// A title whose menu a click opened is the bar's hot button, and none once a
+// second click closed it.
+TEST(MenuBar, AClickTellsTheBarWhichTitleHasItsMenuOpen) {
+    BarOnHost b;
+    b.bar.SetWindowPos(NULL, 0, 0, 400, 30, SWP_NOZORDER);
+    HMENU hMenu = MakeMenu();
+    b.bar.CreateFromMenu(hMenu, TRUE);
+    b.bar.AdjustLocations();
+    auto* pFile = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, b.bar.GetButton(0));
+    ASSERT_NE(nullptr, pFile);
+    ASSERT_EQ(-1, b.bar.GetHotIndex());
+    ASSERT_TRUE(pFile->OnClick(&b.bar, FALSE));
+    ASSERT_TRUE(pFile->IsMenuOpen());
+    EXPECT_EQ(0, b.bar.GetHotIndex());
+    EXPECT_TRUE(pFile->OnClick(&b.bar, FALSE));
+    EXPECT_FALSE(pFile->IsMenuOpen());
+    EXPECT_EQ(-1, b.bar.GetHotIndex());
+    ::DestroyMenu(hMenu);
+}
+
+// A plain title (command 0) draws no arrow until the bar gives every title
+// one; a title that is a command with a menu of its own always has one.
+TEST(MenuBar, EveryTitleTakesAnArrowWhenTheBarGivesThemOne) {
+    BarOnHost b;
+    b.bar.SetWindowPos(NULL, 0, 0, 400, 30, SWP_NOZORDER);
+    HMENU hMenu = MakeMenu();
+    b.bar.CreateFromMenu(hMenu, TRUE);
+    HMENU hSplit = ::CreatePopupMenu();
+    ::AppendMenu(hSplit, MF_STRING, 0xE102, _T("&Close"));
+    b.bar.InsertButton(new CQelPToolbarMenuButton(0xE103, hSplit, -1, _T("&Split")));
+    ::DestroyMenu(hSplit);
+    auto* pFile = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, b.bar.GetButton(0));
+    auto* pSplit = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, b.bar.GetButton(3));
+    ASSERT_NE(nullptr, pFile);
+    ASSERT_NE(nullptr, pSplit);
+    EXPECT_FALSE(b.bar.HasMenuTitleArrows());
+    EXPECT_FALSE(pFile->m_bDrawDownArrow);
+    EXPECT_TRUE(pSplit->m_bDrawDownArrow);
+    CClientDC dc(&b.bar);
+    CFont* pOld = dc.SelectObject(&g_QelGlobalData.fontRegular);
+    const int cxPlain = pFile->OnCalculateSize(&dc, CSize(23, 22), TRUE).cx;
+    b.bar.SetMenuTitleArrows(TRUE);
+    EXPECT_TRUE(pFile->m_bDrawDownArrow);
+    EXPECT_TRUE(pSplit->m_bDrawDownArrow);
+    EXPECT_GT(pFile->OnCalculateSize(&dc, CSize(23, 22), TRUE).cx, cxPlain) << "the arrow takes room";
+    // Titles placed on the bar later take the setting as well.
+    b.bar.InsertButton(new CQelPToolbarMenuButton(0, NULL, -1, _T("&View")));
+    EXPECT_TRUE(DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, b.bar.GetButton(b.bar.GetCount() - 1))->m_bDrawDownArrow);
+    b.bar.SetMenuTitleArrows(FALSE);
+    EXPECT_FALSE(pFile->m_bDrawDownArrow);
+    EXPECT_TRUE(pSplit->m_bDrawDownArrow);
+    dc.SelectObject(pOld);
     ::DestroyMenu(hMenu);
 }
 

@@ -17,6 +17,7 @@
 #include "CQelPFrameWnd.h"
 #include "CQelPMenuButton.h"
 #include "CQelPMenuImages.h"
+#include "CQelPMiniFrameWnd.h"
 #include "CQelPPopupDlg.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPRibbonButton.h"
@@ -768,6 +769,74 @@ TEST(TearOff, LeavingThePressedCaptionTearsOffAndAnExistingBarMovesInstead) {
             break;
         }
     }
+    bar.DestroyWindow();
+    frame->DestroyWindow();
+    DestroyMenu(sub);
+}
+
+// A bar torn off before follows the cursor like a new one: the drag puts the
+// cursor at its mini frame's top centre and runs until the button comes up
+// (the menu then closes) or Escape cancels it (the menu shows again). A
+// cancelled drag leaves a bar that existed before the tear-off where it is:
+// destroying it would take away the user's bar.
+TEST(TearOff, AnExistingBarFollowsTheCursorAndStaysWhenTheDragIsCancelled) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    CQelPFrameWnd* frame = new CQelPFrameWnd;
+    ASSERT_TRUE(frame->Create(NULL, L"frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 500, 400)));
+    CQelPToolBar bar;
+    ASSERT_TRUE(bar.Create(frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 5));
+    HMENU sub = CreatePopupMenu();
+    AppendMenuW(sub, MF_STRING, 100, L"Open");
+    bar.InsertButton(new CQelPToolbarMenuButton((UINT)-1, sub, -1, L"&File"));
+    CQelPToolbarMenuButton* button = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, bar.GetButton(0));
+    button->SetTearOff(0x7006);
+    button->SetRect(CRect(0, 0, 40, 22));
+    auto findTorn = []() -> CQelPToolBar* {
+        for (POSITION pos = QelAllToolbars.GetHeadPosition(); pos != NULL;) {
+            CQelPToolBar* p = DYNAMIC_DOWNCAST(CQelPToolBar, QelAllToolbars.GetNext(pos));
+            if (p != NULL && p->GetSafeHwnd() != NULL && p->GetDlgCtrlID() == 0x7006) return p;
+        }
+        return nullptr;
+    };
+    // Tears the menu off with a message waiting for the drag; answers whether
+    // the menu is still open afterwards.
+    auto tearOff = [&](UINT uiWaiting, WPARAM wParam) {
+        EXPECT_TRUE(button->OpenPopupMenu(&bar));
+        CQelPPopupMenu* popup = button->m_pPopupMenu;
+        const CPoint in = popup->m_rectTearOffCaption.CenterPoint();
+        popup->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(in.x, in.y));
+        frame->PostMessage(uiWaiting, wParam, 0);
+        popup->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(in.x, popup->m_rectTearOffCaption.bottom + 40));
+        MSG msg;
+        EXPECT_FALSE(::PeekMessageW(&msg, frame->GetSafeHwnd(), uiWaiting, uiWaiting, PM_NOREMOVE))
+            << "the drag took the message";
+        return button->IsMenuOpen();
+    };
+    // The first tear-off makes the bar.
+    EXPECT_FALSE(tearOff(WM_LBUTTONUP, 0)) << "the release keeps the new bar and closes the menu";
+    CQelPToolBar* torn = findTorn();
+    ASSERT_NE(nullptr, torn);
+    CQelPMiniFrameWnd* mini = torn->GetParentMiniFrame(TRUE);
+    ASSERT_NE(nullptr, mini);
+    // Torn off again, with Escape waiting: the existing bar is dragged and stays.
+    ::SetCursorPos(2, 2);
+    EXPECT_TRUE(tearOff(WM_KEYDOWN, VK_ESCAPE)) << "Escape shows the menu again";
+    ASSERT_EQ(torn, findTorn()) << "the bar that was there stays";
+    mini = torn->GetParentMiniFrame(TRUE);
+    ASSERT_NE(nullptr, mini);
+    CRect rectMini;
+    mini->GetWindowRect(&rectMini);
+    CPoint ptCursor;
+    ::GetCursorPos(&ptCursor);
+    EXPECT_EQ(CPoint(rectMini.CenterPoint().x, rectMini.top + 5), ptCursor) << "the drag held the bar's frame";
+    EXPECT_TRUE(button->m_pPopupMenu->IsWindowVisible());
+    button->OnCancelMode();
+    // With the release waiting the drag of the existing bar ends the menu.
+    EXPECT_FALSE(tearOff(WM_LBUTTONUP, 0));
+    EXPECT_EQ(torn, findTorn());
+    torn->DestroyWindow();
+    delete torn;
     bar.DestroyWindow();
     frame->DestroyWindow();
     DestroyMenu(sub);

@@ -228,7 +228,7 @@ TEST(MenuButton, PaletteFieldsGoIntoTheArchiveOnlyWhileTheMenuHashWrites) {
 
 // The workspace's data version decides the palette fields: written and read
 // from 6.52 on, except at exactly 7.0, which stores none (it could not read
-// them back).
+// them back); a workspace with nothing stored yet (version -1) has none.
 TEST(MenuButton, PaletteFieldsFollowTheWorkspacesDataVersion) {
     ToolbarTestState state;
     HMENU h = SampleMenu();
@@ -239,7 +239,7 @@ TEST(MenuButton, PaletteFieldsFollowTheWorkspacesDataVersion) {
     const struct {
         int major, minor;
         bool fields;
-    } cases[] = {{6, 51, false}, {6, 52, true}, {7, 0, false}, {7, 10, true}, {25, 10, true}};
+    } cases[] = {{6, 51, false}, {6, 52, true}, {7, 0, false}, {7, 10, true}, {25, 10, true}, {-1, -1, false}};
     // An archive read back under its own version gives the fields back
     // exactly when they were written, and the items after them whole.
     for (const auto& c : cases) {
@@ -429,6 +429,26 @@ TEST(MenuButton, LeftAndRightReachTheBarsPreviousAndNextMenus) {
     EXPECT_FALSE(edit->IsMenuOpen());
     ASSERT_TRUE(file->IsMenuOpen()) << "Left: the previous menu";
     file->OnCancelMode();
+}
+
+// A menu opened by a button that stands on no toolbar (nor in a menu) has no
+// previous menu to go to: Left closes it.
+TEST(MenuButton, LeftClosesTheMenuOfAButtonOnNoToolbar) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    TestWindow host{0, true};
+    HMENU h = CreatePopupMenu();
+    AppendMenuW(h, MF_STRING, 900, L"Item");
+    CQelPToolbarMenuButton button(0, h, -1, L"Loose");
+    DestroyMenu(h);
+    button.OnParentChanged(host.Wnd());
+    button.SetRect(CRect(0, 0, 40, 22));
+    ASSERT_TRUE(button.OpenPopupMenu(host.Wnd()));
+    ASSERT_TRUE(button.IsMenuOpen());
+    HWND hwndMenu = button.m_pPopupMenu->GetSafeHwnd();
+    button.m_pPopupMenu->SendMessage(WM_KEYDOWN, VK_LEFT);
+    EXPECT_FALSE(button.IsMenuOpen());
+    EXPECT_FALSE(::IsWindow(hwndMenu));
 }
 
 // Restoring the default images reaches every item of the menu, sub-menus

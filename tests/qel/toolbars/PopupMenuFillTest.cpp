@@ -91,6 +91,49 @@ TEST(PopupMenuFill, TheOwnerUpdatesTheMenuFirstAndSeparatorsStayInside) {
     EXPECT_TRUE(m.Bar()->GetButton(1)->IsSeparator());
 }
 
+// An owner that destroys the menu it is asked to update for the opening.
+class MenuDestroyingOwner : public FillOwner {
+public:
+    LRESULT WindowProc(UINT m, WPARAM w, LPARAM l) override {
+        if (m == WM_INITMENUPOPUP) ::DestroyMenu((HMENU)w);
+        return FillOwner::WindowProc(m, w, l);
+    }
+};
+
+// A menu that cannot be read once its owner has updated it does not open
+// (empty) at all: the creation fails and the opener keeps the object.
+TEST(PopupMenuFill, AMenuThatCannotBeReadFailsToOpen) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    MenuDestroyingOwner owner;
+    OpenFilledMenu m(&owner, FillMenu({{1, L"A"}, {2, L"B"}}));
+    EXPECT_EQ(1, owner.Count(WM_INITMENUPOPUP));
+    EXPECT_FALSE(m.created);
+    EXPECT_EQ(nullptr, m.hwnd);
+}
+
+// Enter on an item that runs nothing (a disabled one) gives the owner
+// window's status bar its idle text back (0xE001), also when the menu's
+// commands go through the menu itself (it has a message window).
+TEST(PopupMenuFill, ReturnOnAnItemThatRunsNothingGivesTheOwnerTheIdlePrompt) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    FillOwner owner;
+    HMENU h = FillMenu({{41, L"Disabled"}, {42, L"Other"}});
+    ::EnableMenuItem(h, 41, MF_BYCOMMAND | MF_GRAYED);
+    OpenFilledMenu m(&owner, h);
+    ASSERT_TRUE(m.created);
+    ASSERT_EQ(m.menu, m.Bar()->GetCommandTarget());
+    m.menu->SendMessage(WM_KEYDOWN, VK_HOME);
+    ASSERT_EQ(0, m.Bar()->GetHighlightedIndex());
+    owner.log.clear();
+    m.menu->SendMessage(WM_KEYDOWN, VK_RETURN);
+    ASSERT_TRUE(::IsWindow(m.hwnd)) << "the disabled item runs nothing";
+    int nIdle = 0;
+    for (const auto& e : owner.log) nIdle += e.first == WM_SETMESSAGESTRING && e.second.first == 0xE001;
+    EXPECT_EQ(1, nIdle);
+}
+
 TEST(PopupMenuFill, MenuBreaksStartColumnsOnePixelApartAndShortcutsWiden) {
     ToolbarTestState state;
     RecordingLookScope look;
@@ -681,6 +724,62 @@ TEST(MenuAccessibility, TheBarIsNamedAfterTheRibbonElementWhoseMenuItIs) {
         SysFreeString(name);
         m.Bar()->m_bListMode = FALSE;
         m.menu->SetParentRibbonElement(NULL);
+    }
+}
+
+// A menu and a ribbon element are linked both ways by the menu's link: the
+// element's dropped-down menu is the menu.
+TEST(MenuRibbonElement, TheMenusLinkIsTheElementsToo) {
+    ToolbarTestState state;
+    CQelPRibbonButton element(0x8401, L"Paste");
+    CQelPPopupMenu menu;  // never shown
+    menu.SetParentRibbonElement(&element);
+    EXPECT_EQ(&element, menu.GetParentRibbonElement());
+    EXPECT_EQ(&menu, element.GetPopupMenu());
+    EXPECT_TRUE(element.IsDroppedDown());
+    element.SetDroppedDown(NULL);
+    menu.SetParentRibbonElement(NULL);
+    EXPECT_EQ(nullptr, menu.GetParentRibbonElement());
+}
+
+// An element that notes when it hears that its menu closed.
+class NoticingElement : public CQelPRibbonButton {
+public:
+    NoticingElement() : CQelPRibbonButton(0x8402, L"Element") {}
+    int notices = 0;
+    bool windowGone = false;
+    CQelPPopupMenu* pMenu = NULL;
+    void ClosePopupMenu() override {
+        notices++;
+        windowGone = pMenu->GetSafeHwnd() == NULL;
+        CQelPRibbonButton::ClosePopupMenu();
+    }
+};
+
+// A ribbon element's menu that closes one level only (its close-parent flag
+// cleared, as a sub-menu closing back to its parent) tells the element once
+// its window is gone; one that closes with its chain forgets the element
+// first and tells it nothing.
+TEST(MenuRibbonElement, AMenuClosingOneLevelTellsItsElementOnceItsWindowIsGone) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    for (const BOOL bCloseParent : {FALSE, TRUE}) {
+        SCOPED_TRACE(bCloseParent);
+        FillOwner owner;
+        NoticingElement element;
+        CQelPPopupMenu* menu = new CQelPPopupMenu;
+        menu->SetParentRibbonElement(&element);
+        ASSERT_TRUE(menu->Create(&owner, 100, 100, FillMenu({{1, L"A"}}), FALSE, TRUE));
+        const HWND hwndMenu = menu->GetSafeHwnd();
+        element.pMenu = menu;
+        ASSERT_TRUE(element.IsDroppedDown());
+        menu->m_bCloseParent = bCloseParent;
+        menu->SendMessage(WM_CLOSE);
+        EXPECT_FALSE(::IsWindow(hwndMenu));
+        EXPECT_FALSE(element.IsDroppedDown());
+        EXPECT_EQ(nullptr, element.GetPopupMenu());
+        EXPECT_EQ(bCloseParent ? 0 : 1, element.notices);
+        EXPECT_TRUE(bCloseParent || element.windowGone) << "told after the window went";
     }
 }
 

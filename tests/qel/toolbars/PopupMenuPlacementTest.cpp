@@ -8,6 +8,7 @@
 
 #include "CQelPMenuBar.h"
 #include "CQelPPopupMenu.h"
+#include "CQelPPopupMenuBar.h"
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonPanelMenu.h"
 #include "CQelPRibbonPanelMenuBar.h"
@@ -196,6 +197,12 @@ TEST(MenuPlacement, TearOffCaptionAndResizeBar) {
     EXPECT_EQ(154 + 17, r.size.cx);
     EXPECT_EQ(154 + 17 - 2, r.rectResize.right);
     EXPECT_EQ(146 + 9, r.size.cy);
+    // Laid out again while it scrolls already: the same width, and the
+    // resize bar, laid out from that width, still ends at the border.
+    in.bScrollable = r.bScrollable;
+    r = QelPlaceMenu(in);
+    EXPECT_EQ(154 + 17, r.size.cx);
+    EXPECT_EQ(154 + 17 - 2, r.rectResize.right);
 }
 
 TEST(MenuPlacement, ResizingKeepsTheUserSizeInsideTheWorkArea) {
@@ -273,6 +280,70 @@ TEST(MenuPlacementWindow, NoRoomBelowOpensAboveInsideTheProvidedWorkArea) {
     EXPECT_LE(rect.bottom - menu->GetShadowDepth(), 300);
     EXPECT_FALSE(menu->m_bAnchorTop);
     menu->DestroyWindow();
+}
+
+// The placement runs whenever the menu's window is sized: a window sized
+// from outside takes the menu's size (and its shadow) again. While the user
+// resizes it, sizing cancels the item bar's open sub-menu and highlight.
+TEST(MenuPlacementWindow, SizingTheWindowPlacesTheMenuAgain) {
+    RecordingLookScope look;
+    ToolbarTestState state;
+    TestWindow owner;
+    WorkAreaScope work(CRect(0, 0, 1024, 768));
+    HMENU sub = PlacementMenuItems(2);
+    HMENU h = PlacementMenuItems(3);
+    AppendMenuW(h, MF_POPUP, (UINT_PTR)sub, L"Sub");
+    CQelPPopupMenu* menu = new CQelPPopupMenu;
+    ASSERT_TRUE(menu->Create(owner.Wnd(), 100, 100, h, FALSE, TRUE));
+    const CSize sizePlaced(menu->GetMenuSize().cx + menu->GetShadowDepth(),
+                           menu->GetMenuSize().cy + menu->GetShadowDepth());
+    menu->SetWindowPos(NULL, 0, 0, sizePlaced.cx + 40, sizePlaced.cy + 30, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CRect rect;
+    menu->GetWindowRect(&rect);
+    EXPECT_EQ(sizePlaced, rect.Size());
+    EXPECT_EQ(CPoint(100, 100), rect.TopLeft());
+
+    // An open sub-menu and the highlight go when the user resizes the menu.
+    CQelPPopupMenuBar* bar = menu->GetMenuBar();
+    auto* item = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, bar->GetButton(3));
+    ASSERT_NE(nullptr, item);
+    menu->SendMessage(WM_KEYDOWN, VK_END);
+    ASSERT_EQ(3, bar->GetHighlightedIndex());
+    ASSERT_TRUE(item->OpenPopupMenu(bar));
+    menu->EnableHeightResize(20);
+    menu->m_bResizing = TRUE;
+    menu->m_sizeUser = CSize(sizePlaced.cx - menu->GetShadowDepth(), sizePlaced.cy - menu->GetShadowDepth() + 20);
+    menu->SetWindowPos(NULL, 0, 0, sizePlaced.cx, sizePlaced.cy + 20, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_FALSE(item->IsMenuOpen());
+    EXPECT_EQ(-1, bar->GetHighlightedIndex());
+    menu->m_bResizing = FALSE;
+    menu->DestroyWindow();  // destroys the menu handle with its sub-menu
+}
+
+// The animation the placement anchors for is the type in force for the
+// screen: on a remote display menus do not animate, so a menu moved left
+// off the right edge keeps its left anchor even with unfolding chosen.
+TEST(MenuPlacementWindow, OnARemoteDisplayTheAnchorsAreThoseOfNoAnimation) {
+    RecordingLookScope look;
+    ToolbarTestState state;
+    TestWindow owner;
+    WorkAreaScope work(CRect(0, 0, 1024, 768));
+    const int savedType = CQelPPopupMenu::m_nAnimationType;
+    const BOOL savedRemote = g_QelGlobalData.bIsRemoteSession;
+    for (const BOOL bRemote : {FALSE, TRUE}) {
+        SCOPED_TRACE(bRemote);
+        CQelPPopupMenu::m_nAnimationType = 1;  // unfold
+        g_QelGlobalData.bIsRemoteSession = bRemote;
+        CQelPPopupMenu* menu = new CQelPPopupMenu;
+        ASSERT_TRUE(menu->Create(owner.Wnd(), 1010, 100, PlacementMenuItems(3), FALSE, TRUE));
+        CRect rect;
+        menu->GetWindowRect(&rect);
+        ASSERT_LT(rect.left, 1010) << "moved left off the edge";
+        EXPECT_EQ(bRemote, menu->m_bAnchorLeft);
+        menu->DestroyWindow();
+    }
+    CQelPPopupMenu::m_nAnimationType = savedType;
+    g_QelGlobalData.bIsRemoteSession = savedRemote;
 }
 
 TEST(MenuPlacementWindow, ARightToLeftMenuEndsAtItsPointAndCastsItsShadowLeft) {

@@ -2,12 +2,14 @@
 // and wheel, and resizing with the resize bar, through real menu windows.
 #include <afxwin.h>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "CQelPDrawManager.h"
 #include "CQelPDropDownList.h"
 #include "CQelPMenuImages.h"
 #include "CQelPPopupMenu.h"
+#include "CQelPPopupMenuBar.h"
 #include "CQelPPopupWindow.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarMenuButton.h"
@@ -606,6 +608,52 @@ TEST(MenuScroll, TheListsScrollBarStandsInsideTheMenusOwnFrameBorder) {
     EXPECT_EQ(client.bottom - menu->GetShadowDepth() - 7, bar.bottom);
     EXPECT_EQ(::GetSystemMetrics(SM_CXVSCROLL), bar.Width());
     menu->DestroyWindow();
+}
+
+// A menu whose items are taller than its item bar's rows (as a ribbon panel
+// menu's are), in list mode or not.
+class TallItemsMenu : public CQelPPopupMenu {
+public:
+    using CQelPPopupMenu::m_wndScrollBarList;
+    using CQelPPopupMenu::OnVScroll;
+    explicit TallItemsMenu(BOOL bList) { m_bListMode = bList; }
+    int GetItemHeight() override { return 2 * GetMenuBar()->GetRowHeight(); }
+};
+
+// The scroll limit is counted in the menu's own item height: the list's
+// scroll bar range and page rows, and the bottom a scroll reaches.
+TEST(MenuScroll, TheScrollLimitCountsInTheMenusOwnItemHeight) {
+    RecordingLookScope look;
+    MenuOptionsScope options;
+    ToolbarTestState state;
+    PopupHost top(0, 0, 600, 500);
+    for (const BOOL bList : {TRUE, FALSE}) {
+        SCOPED_TRACE(bList);
+        TallItemsMenu* menu = new TallItemsMenu(bList);
+        menu->m_iMaxHeight = 100;
+        menu->SetTrackMode(TRUE);
+        ASSERT_TRUE(menu->Create(&top, 50, 50, ShadowMenuItems(20), FALSE, TRUE));
+        ASSERT_TRUE(menu->IsScrollable());
+        CQelPPopupMenuBar* bar = menu->GetMenuBar();
+        const int ih = menu->GetItemHeight();
+        ASSERT_NE(bar->GetRowHeight(), ih);
+        CRect rectBar;
+        bar->GetClientRect(&rectBar);
+        const int nMax = std::max(0, (20 * ih - rectBar.Height()) / ih + 1);
+        if (bList) {
+            ASSERT_NE(nullptr, menu->m_wndScrollBarList.GetSafeHwnd());
+            SCROLLINFO si = {sizeof(si), SIF_RANGE | SIF_PAGE};
+            ASSERT_TRUE(::GetScrollInfo(menu->m_wndScrollBarList.GetSafeHwnd(), SB_CTL, &si));
+            EXPECT_EQ(nMax, si.nMax);
+            EXPECT_EQ(1u, si.nPage);
+            EXPECT_EQ(rectBar.Height() / ih, bar->m_iVisibleRows);
+        } else {
+            ASSERT_EQ(nullptr, menu->m_wndScrollBarList.GetSafeHwnd());
+            menu->OnVScroll(SB_BOTTOM, 0, &menu->m_wndScrollBarList);
+            EXPECT_EQ(nMax, bar->m_iOffset);
+        }
+        menu->DestroyWindow();
+    }
 }
 
 // ---- Resizing ----------------------------------------------------------------------------------

@@ -260,6 +260,9 @@ TEST(PopupMenu, EscapeClosesOnlyTheDeepestMenu) {
     EXPECT_TRUE(IsWindow(h2));
     EXPECT_TRUE(t.top->Open());
     EXPECT_EQ(t.second, CQelPPopupMenu::GetActiveMenu());
+    // Left in a sub-menu closes one level as well, as the cascade's rule
+    // has it; stepping its parent's item bar to the previous item instead
+    // would open a sibling sub-menu.
     t.second->SendMessage(WM_KEYDOWN, VK_LEFT);
     EXPECT_FALSE(IsWindow(h2)) << "Left closes one level as well";
     EXPECT_TRUE(t.top->Open());
@@ -598,6 +601,18 @@ TEST(PopupMenuKeys, AMnemonicRunsTheItemOfTheBarsMapAndDoubledAmpersandsAreLiter
     }
 }
 
+// A menu's mnemonics are its key hook's: asked through the toolbar's
+// mnemonic query, the item bar answers FALSE and neither runs nor opens an
+// item.
+TEST(PopupMenuKeys, TheItemBarsMnemonicQueryAnswersFalse) {
+    RecordingLookScope look;
+    PopupOwner owner;
+    OpenMenu m(owner.Wnd(), BuildMenu({{11, L"&Open"}, {12, L"&Copy"}}));
+    EXPECT_FALSE(m.Bar()->TranslateChar('O'));
+    EXPECT_TRUE(m.Open());
+    EXPECT_EQ(0u, owner.Posted().first);
+}
+
 TEST(PopupMenuKeys, TheMnemonicOfADisabledItemClosesTheMenusWithoutACommand) {
     RecordingLookScope look;
     PopupOwner owner;
@@ -782,7 +797,7 @@ TEST(PopupMenuKeys, AnEmptyMenuLeavesTheArrowKeysUnhandled) {
     PopupOwner owner;
     OpenMenu m(owner.Wnd(), BuildMenu({{1, L"A"}}));
     m.Bar()->RemoveAllButtons();
-    for (UINT key : {VK_DOWN, VK_UP, VK_HOME, VK_END}) EXPECT_FALSE(m.Bar()->OnBarKey(key)) << key;
+    for (UINT key : {VK_DOWN, VK_UP, VK_HOME, VK_END}) EXPECT_FALSE(m.Bar()->ProcessKey(key)) << key;
 }
 
 // ---- Mouse input outside the menu ---------------------------------------------------------------

@@ -189,6 +189,9 @@ TEST(ToolBarState, ASecondIdIsWrittenInHexAfterTheBarId) {
     EXPECT_FALSE(KeyExists(registry.Below(L"QelToolBars\\QelToolBar-12")));
 }
 
+// The load answers FALSE although the control bar's own state loads: taking
+// the control bar's answer alone would report the lost button arrangement as
+// loaded.
 TEST(ToolBarState, ADamagedButtonsValueKeepsTheButtonsReadBeforeTheDamageAndAnswersFalse) {
     ToolbarTestState state;
     AppRegistryScope registry(L"tbcorrupt");

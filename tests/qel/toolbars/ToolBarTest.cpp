@@ -322,9 +322,9 @@ TEST(PopupMenuBar, HotItemShowsItsPromptAndTabMovesLikeDown) {
     bar->GetWindowRect(&rectWindow);
     bar->GetClientRect(&rectClient);
     EXPECT_EQ(rectWindow.Size(), rectClient.Size());
-    EXPECT_TRUE(bar->OnBarKey(VK_TAB));
+    EXPECT_TRUE(bar->ProcessKey(VK_TAB));
     EXPECT_EQ(0, bar->GetHighlightedIndex());
-    EXPECT_TRUE(bar->OnBarKey(VK_TAB));
+    EXPECT_TRUE(bar->ProcessKey(VK_TAB));
     EXPECT_EQ(2, bar->GetHighlightedIndex());
     ASSERT_EQ(2u, prompts.got.size());
     EXPECT_EQ(301u, prompts.got[0]);

@@ -217,6 +217,11 @@ TEST(ToolbarButton, SetImageRecordsAndLooksUpTheCommandsImage) {
     EXPECT_EQ(6, late.GetImage());
 }
 
+// The reserved ranges are not customizable, with one exception: -1, the
+// command of every item that opens a sub-menu and of the customization
+// dialog's new menu, stays customizable. Counted among the ids from 0xFF00
+// on, every such item would be drawn disabled in customize mode and could
+// be neither selected nor moved, and the dialog would leave the new menu out.
 TEST(ToolbarButton, ReservedCommandsAreNotCustomizable) {
     const struct {
         UINT id;
@@ -224,8 +229,7 @@ TEST(ToolbarButton, ReservedCommandsAreNotCustomizable) {
     } cases[] = {{100, TRUE},     {0xE10F, TRUE},      {0xE110, FALSE},   {0xE11F, FALSE}, {0xE120, TRUE},
                  {0xE20F, TRUE},  {0xE210, FALSE},     {0xE21F, FALSE},   {0xE220, TRUE},  {0xEFFF, TRUE},
                  {0xF000, FALSE}, {0xF060, FALSE},     {0xF1EF, FALSE},   {0xF1F0, TRUE},  {0xFEFF, TRUE},
-                 {0xFF00, FALSE}, {0xFFFFFFFE, FALSE}, {0xFFFFFFFF, TRUE}};  // -1: sub-menu items and the new menu are
-                                                                             // edited too
+                 {0xFF00, FALSE}, {0xFFFFFFFE, FALSE}, {0xFFFFFFFF, TRUE}};
     for (const auto& c : cases) {
         CQelPToolbarButton b(c.id, -1, NULL, FALSE, TRUE);
         EXPECT_EQ(c.customizable, b.IsCustomizable()) << std::hex << c.id;
@@ -508,7 +512,84 @@ TEST(ToolbarButtonMnemonic, TheLetterIsUnderlinedOnlyWhileCuesShowAndNoAmpersand
     EXPECT_LT(literalShown.right - literalShown.left, nTwoAmpersands - 1);
 }
 
+// A text-only button of a vertical bar drawn on a white canvas in the rotated
+// font, with keyboard cues shown or hidden.
+std::unique_ptr<DibCanvas> DrawVerticalLabel(LPCTSTR lpszText, BOOL bCues) {
+    const BOOL savedCues = g_QelGlobalData.bShowKeyboardCues;
+    g_QelGlobalData.bShowKeyboardCues = bCues;
+    CQelPToolbarButton button(0x9602, -1, lpszText, FALSE, TRUE);
+    auto canvas = std::make_unique<DibCanvas>(40, 160, RGB(255, 255, 255));
+    CDC& dc = canvas->cdc();
+    CFont* pOld = dc.SelectObject(&g_QelGlobalData.fontVert270);
+    dc.SetBkMode(TRANSPARENT);
+    const CSize size = button.OnCalculateSize(&dc, CSize(23, 22), FALSE);
+    button.OnDraw(&dc, CRect(CPoint(4, 4), size), NULL, FALSE, FALSE, FALSE, FALSE, TRUE);
+    dc.SelectObject(pOld);
+    g_QelGlobalData.bShowKeyboardCues = savedCues;
+    return canvas;
+}
+
+// Down a vertical bar the mnemonic is underlined by hand. A doubled ampersand
+// before it stays one ampersand on screen and two characters in the drawn
+// text: the line runs along the letter after the single ampersand ("C"),
+// exactly as long as that letter is wide, and ends where the label ends.
+TEST(ToolbarButtonMnemonic, DownAVerticalBarTheLineRunsAlongTheLetterAfterADoubledAmpersand) {
+    ToolbarTestState state;
+    const std::unique_ptr<DibCanvas> hidden = DrawVerticalLabel(_T("A&&B&C"), FALSE);
+    const std::unique_ptr<DibCanvas> shown = DrawVerticalLabel(_T("A&&B&C"), TRUE);
+    // The line: the ink the cues add.
+    int nLineX = -1, nLineTop = INT_MAX, nLineBottom = INT_MIN, nLine = 0;
+    int nInkBottom = INT_MIN;
+    for (int y = 0; y < shown->height(); y++)
+        for (int x = 0; x < shown->width(); x++) {
+            if (IsInk(hidden->Pixel(x, y))) nInkBottom = std::max(nInkBottom, y + 1);
+            if (!IsInk(shown->Pixel(x, y)) || IsInk(hidden->Pixel(x, y))) continue;
+            nLine++;
+            EXPECT_TRUE(nLineX == -1 || nLineX == x) << "one column, at " << x << "," << y;
+            nLineX = x;
+            nLineTop = std::min(nLineTop, y);
+            nLineBottom = std::max(nLineBottom, y + 1);
+        }
+    ASSERT_GT(nLine, 0) << "the mnemonic is underlined";
+    // The drawn text's widths before and after the letter, in the rotated font.
+    CClientDC screen(NULL);
+    CFont* pOld = screen.SelectObject(&g_QelGlobalData.fontVert270);
+    CRect rectTo(0, 0, 0, 0), rectPast(0, 0, 0, 0);
+    screen.DrawText(_T("A&&B"), rectTo, DT_CALCRECT | DT_NOCLIP | DT_SINGLELINE);
+    screen.DrawText(_T("A&&BC"), rectPast, DT_CALCRECT | DT_NOCLIP | DT_SINGLELINE);
+    screen.SelectObject(pOld);
+    ASSERT_GT(rectPast.Width(), rectTo.Width());
+    EXPECT_EQ(rectPast.Width() - rectTo.Width(), nLineBottom - nLineTop);
+    EXPECT_EQ(nLine, nLineBottom - nLineTop) << "a solid line";
+    EXPECT_LE(std::abs(nInkBottom - nLineBottom), 2) << "under the last letter";
+}
+
 }  // namespace button_mnemonic_drawing
+
+// The command-list row of a button whose strip holds no images: no drawing
+// pass starts, so none ends either. Ending one would release the strips' lock
+// that this row never took (an unbalanced release of a lock the painting
+// thread may hold, which lets another thread into the shared image DCs).
+namespace button_command_list {
+
+TEST(ToolbarButtonCommandList, ARowOverAnEmptyStripLeavesTheStripsLockAsItWas) {
+    ToolbarTestState state;
+    ASSERT_EQ(0, CQelPToolBar::GetGlobalImages().GetCount());
+    const BOOL saved = g_bImagesThreadSafe;
+    g_bImagesThreadSafe = TRUE;
+    CQelPToolbarButton button(0x9801, 0, _T("Row"), FALSE, TRUE);  // an image index, but no image in the strip
+    DibCanvas canvas(200, 24);
+    // The lock is held once around the row, as a painting caller holds it.
+    ::EnterCriticalSection(&g_csImages);
+    button.DrawInCommandList(&canvas.cdc(), CRect(0, 0, 200, 24), TRUE);
+    EXPECT_EQ(1, g_csImages.RecursionCount) << "the row left the caller's hold alone";
+    const BOOL bStillHeld = (DWORD)(DWORD_PTR)g_csImages.OwningThread == ::GetCurrentThreadId();
+    EXPECT_TRUE(bStillHeld);
+    if (bStillHeld) ::LeaveCriticalSection(&g_csImages);
+    g_bImagesThreadSafe = saved;
+}
+
+}  // namespace button_command_list
 
 namespace button_groups {
 
