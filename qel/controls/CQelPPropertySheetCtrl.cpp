@@ -9,12 +9,27 @@ BEGIN_MESSAGE_MAP(CQelPPropertySheetCtrl, CQelPPropertySheet)
 END_MESSAGE_MAP()
 
 CQelPPropertySheetCtrl::CQelPPropertySheetCtrl()
-    : CQelPPropertySheet(_T(""), NULL, 0), AutoDestroy(TRUE), Accelerators(NULL) {}
+    : CQelPPropertySheet(_T(""), NULL, 0),
+      AutoDestroy(TRUE),
+      Accelerators(NULL),
+      Shown(FALSE),
+      NavigationListSize(0, 0),
+      Resizable(FALSE) {}
 
 CQelPPropertySheetCtrl::CQelPPropertySheetCtrl(LPCTSTR pszCaption, CWnd* pParentWnd, UINT iSelectPage)
-    : CQelPPropertySheet(pszCaption, pParentWnd, iSelectPage), AutoDestroy(TRUE), Accelerators(NULL) {}
+    : CQelPPropertySheet(pszCaption, pParentWnd, iSelectPage),
+      AutoDestroy(TRUE),
+      Accelerators(NULL),
+      Shown(FALSE),
+      NavigationListSize(0, 0),
+      Resizable(FALSE) {}
 
 CQelPPropertySheetCtrl::~CQelPPropertySheetCtrl() {}
+
+int CQelPPropertySheetCtrl::GetListHeightReserve() const {
+    if (!Resizable || m_hWnd == NULL || NavigationListSize.cy <= 0) return 0;
+    return NavigationListSize.cy > InitialClientSize.cy ? NavigationListSize.cy - InitialClientSize.cy : 0;
+}
 
 BOOL CQelPPropertySheetCtrl::OnInitDialog() {
     BOOL bResult = CQelPPropertySheet::OnInitDialog();

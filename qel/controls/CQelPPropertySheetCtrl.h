@@ -25,6 +25,18 @@ public:
 
     BOOL AutoDestroy;     // a modeless control deletes itself after its window is destroyed
     HACCEL Accelerators;  // translated first in PreTranslateMessage
+    // What a host that shows the control (a ribbon backstage page) tells it:
+    // whether it is shown, the size its navigation list is to have (0 x 0:
+    // the look's own), and whether it is resizable (it then keeps room for
+    // the list's height; see GetListHeightReserve).
+    BOOL Shown;
+    CSize NavigationListSize;
+    BOOL Resizable;
+
+    // Of a resizable control with a window: how much the navigation list's
+    // height exceeds the client height the control was made with (the room
+    // the host adds below it); 0 otherwise.
+    int GetListHeightReserve() const;
 
 protected:
     BOOL OnInitDialog() override;

@@ -79,6 +79,10 @@ public:
         m_bPostPageNotify = bPost;
     }
     void SetVisualManagerStyle(BOOL bSet) { CQelPWnd::m_bVisualManagerStyle = bSet; }
+    // The brush of the dialog the control sits in (not owned): outside the
+    // backstage mode it fills the background while it has a handle.
+    void SetBackgroundBrush(CBrush* pBrush) { m_pBackgroundBrush = pBrush; }
+    CBrush* GetBackgroundBrush() const { return m_pBackgroundBrush; }
 
     void RecalcLayout(BOOL bUpdateScrollBars = TRUE);
     void UpdateScrollBars(BOOL bRedraw = TRUE);
@@ -169,10 +173,11 @@ protected:
     BOOL m_bRenderAtDisplaySize;  // pages render at their displayed size
     BOOL m_bHorzBar;              // the horizontal scroll bar shows
     BOOL m_bVertBar;
-    BOOL m_bPixelScrolling;  // one page larger than the area
-    BOOL m_bInLayout;        // RecalcLayout runs; painting waits
-    BOOL m_bFocusRect;       // a focus rectangle while focused
-    BOOL m_bBackstageMode;   // the background is the parent's
+    BOOL m_bPixelScrolling;             // one page larger than the area
+    BOOL m_bInLayout;                   // RecalcLayout runs; painting waits
+    BOOL m_bFocusRect;                  // a focus rectangle while focused
+    BOOL m_bBackstageMode;              // the background is the parent's
+    CBrush* m_pBackgroundBrush = NULL;  // the host dialog's background brush, not owned
     CQelPControlRenderer m_ShadowRenderer;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpcs);

@@ -317,6 +317,10 @@ void CQelPPrintPreviewCtrl::FillBackground(CDC* pDC, const CRect& rect) {
         pDC->SetWindowOrg(ptOld);
         return;
     }
+    if (m_pBackgroundBrush != NULL && m_pBackgroundBrush->GetSafeHandle() != NULL) {
+        pDC->FillRect(rect, m_pBackgroundBrush);
+        return;
+    }
     if (CQelPWnd::m_bVisualManagerStyle) {
         if (CBrush* pBrush = CQelPVisualManager::GetInstance()->GetDlgBackBrush(pParent)) pDC->FillRect(rect, pBrush);
         return;

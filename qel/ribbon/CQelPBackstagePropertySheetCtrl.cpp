@@ -59,7 +59,9 @@ void CQelPBackstagePropertySheetCtrl::OnDrawPageHeader(CDC* pDC, int nPage, CRec
     pDC->SetTextColor(clrOld);
     pDC->SelectObject(pOldFont);
 
-    // Where the look sets a list's rows apart, a line runs under the header.
+    // Where the look sets a list's rows apart, a line runs under the header:
+    // just below the text, as a line through the text's middle would strike
+    // the page's title out.
     if (g_QelGlobalData.IsHighContrastScheme() || !pVM->HasListBoxItemSeparator(&List)) return;
     const int y = rectText.CenterPoint().y + nTextHeight / 2;
     CQelPStatic wndSeparator;

@@ -168,11 +168,11 @@ CQelPRibbonPanel* CQelPBaseRibbonElement::GetParentPanel() const {
         // A minimized ribbon's category popup shows a whole category and no
         // panel of its own: the element's panel is found there.
         CQelPRibbonCategory* pCategory = m_pParentMenu->GetCategory();
-        CQelPRibbonPanel* pPanel = pCategory != NULL ? pCategory->FindPanelWithElem(this) : NULL;
+        CQelPRibbonPanel* pPanel = pCategory != NULL ? pCategory->FindPanelWithElement(this) : NULL;
         if (pPanel != NULL) return pPanel;
         if (m_pParentMenu->GetPanel() != NULL) return m_pParentMenu->GetPanel();
     }
-    if (m_pParent != NULL) return m_pParent->FindPanelWithElem(this);
+    if (m_pParent != NULL) return m_pParent->FindPanelWithElement(this);
     return NULL;
 }
 
@@ -224,7 +224,7 @@ int CQelPBaseRibbonElement::GetMenuPanelMode() const {
     return m_pParentMenu->GetPanel()->IsMenuMode() ? 1 : 0;
 }
 
-void CQelPBaseRibbonElement::ApplyCustomizationData(const CString& strText, DWORD dwFlags) {
-    SetText(strText);
-    m_dwCustomizationFlags = dwFlags;
+void CQelPBaseRibbonElement::ApplyCustomizationData(const CQelPRibbonCustomizationData::ElementRecord& record) {
+    SetText(record.strText);
+    m_dwCustomizationFlags = record.dwFlags;
 }

@@ -30,6 +30,7 @@
 #include <afxwin.h>
 
 #include "CQelPBaseAccessibleObject.h"
+#include "CQelPRibbonCustomizationData.h"
 #include "QelNoColor.h"
 
 class CQelPBaseRibbonElement;
@@ -244,7 +245,9 @@ public:
     virtual void OnHighlight(BOOL /*bHighlight*/) {}
     virtual void OnSetFocus(BOOL /*bSet*/) {}
     virtual void OnUpdateCmdUI(CQelPRibbonCmdUI* pCmdUI, CFrameWnd* pTarget, BOOL bDisableIfNoHndler);
-    virtual BOOL OnProcessKeyBlock(UINT /*nChar*/) { return FALSE; }
+    virtual BOOL OnProcessKeyBlock(UINT /*nChar*/, UINT /*nRepCnt*/, UINT /*nFlags*/, BOOL /*bKeyDown*/) {
+        return FALSE;
+    }
     virtual BOOL ReplaceByID(UINT /*uiCmdID*/, CQelPBaseRibbonElement* /*pElem*/) { return FALSE; }
     virtual BOOL ReplaceSubitemByID(UINT /*uiCmdID*/, CQelPBaseRibbonElement* /*pElem*/, BOOL /*bCopyContent*/) {
         return FALSE;
@@ -265,7 +268,7 @@ public:
     virtual BOOL NotifyCommand(BOOL bWithDelay = FALSE);
     virtual void SetCustom(BOOL bSet = TRUE) { m_bIsCustom = bSet; }
     // Takes the text and the flag word of a customization record.
-    virtual void ApplyCustomizationData(const CString& strText, DWORD dwFlags);
+    virtual void ApplyCustomizationData(const CQelPRibbonCustomizationData::ElementRecord& record);
     virtual BOOL IsHidden() const;
 
     // --- as the owner of a drop-down list (CQelPDropDownList) ---------------

@@ -1,7 +1,5 @@
 // The recent files list of the backstage view: rows of paths, pinned ones
 // first, and what a click on a row or a pin does.
-#include <afxadv.h>
-
 #include <algorithm>
 #include <commdlg.h>
 #include <vector>
@@ -11,6 +9,7 @@
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPRecentFilesListBox.h"
 #include "CQelPRibbonBackstageView.h"
+#include "CQelPWinApp.h"
 #include "CQelPWorkspace.h"
 #include "QelGlobalData.h"
 
@@ -149,15 +148,12 @@ void CQelPRecentFilesListBox::FillList(const CStringArray& arRecent, const CStri
 }
 
 void CQelPRecentFilesListBox::Refresh(LPCTSTR lpszSelect) {
+    // Through the application's own recent-file operations. An empty slot
+    // stays in the array (it adds no row) so that every later file keeps
+    // the command of its place in the list.
     CStringArray arRecent, arPinned;
-    CWinApp* pApp = AfxGetApp();
-    if (pApp != NULL && pApp->m_pRecentFileList != NULL) {
-        CRecentFileList& list = *pApp->m_pRecentFileList;
-        for (int i = 0; i < list.GetSize(); ++i) {
-            if (list[i].IsEmpty()) continue;
-            arRecent.Add(list[i]);
-        }
-    }
+    const int nRecent = GetRecentFileCount();
+    for (int i = 0; i < nRecent; ++i) arRecent.Add(GetRecentFilePath(i));
     CQelPWorkspace* pWorkspace = GetWorkspace();
     if (pWorkspace != NULL) arPinned.Copy(pWorkspace->GetPinnedItems(!m_bFoldersMode));
     FillList(arRecent, arPinned, lpszSelect);

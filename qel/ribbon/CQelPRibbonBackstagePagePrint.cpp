@@ -526,6 +526,7 @@ BOOL CQelPRibbonBackstagePagePrint::OnInitDialog() {
             m_pWndPreview = NULL;
         }
         if (m_pWndPreview != NULL) {
+            m_pWndPreview->SetBackgroundBrush(&BackgroundBrush);
             m_pWndPreview->SetVisualManagerStyle(IsThemedDrawingEnabled());
             m_pWndPreview->SetMaxZoom(m_nMaxZoom);
             m_pWndPreview->SetPageNotification(kIdPageNumber);
@@ -691,12 +692,17 @@ void CQelPRibbonBackstagePagePrint::FillPapers(short nKeepPaper) {
     if (!ReadDevNames(pPD->hDevNames, names)) return;
     const DEVMODEW* pDevMode = (const DEVMODEW*)::GlobalLock(pPD->hDevMode);
     if (pDevMode == NULL) return;
-    if (nKeepPaper == 0) nKeepPaper = pDevMode->dmPaperSize;
+    const short nDevModePaper = pDevMode->dmPaperSize;
+    if (nKeepPaper == 0) nKeepPaper = nDevModePaper;
     EnumeratePapers(names.strDevice, names.strOutput, pDevMode, m_arPapers);
     ::GlobalUnlock(pPD->hDevMode);
     for (INT_PTR i = 0; i < m_arPapers.GetSize(); ++i)
         m_wndPaper.AddItem(m_arPapers[i].GetDescription(), GetPaperImage(m_arPapers[i].nPaper));
-    if (m_arPapers.GetSize() > 0) m_wndPaper.SelectItem(std::max(0, FindPaper(m_arPapers, nKeepPaper)));
+    if (m_arPapers.GetSize() == 0) return;
+    // A paper to keep that the printer lacks gives way to the DEVMODE's.
+    int nFound = FindPaper(m_arPapers, nKeepPaper);
+    if (nFound < 0) nFound = FindPaper(m_arPapers, nDevModePaper);
+    m_wndPaper.SelectItem(std::max(0, nFound));
 }
 
 void CQelPRibbonBackstagePagePrint::ApplyPrinter(int nIndex) {

@@ -192,7 +192,8 @@ protected:
     PRINTDLG* GetPrintDlg(BOOL bHandles = TRUE) const;
     void LoadPrinterImages();
     void FillPrinters();
-    // Fills the paper gallery, selecting nKeepPaper (0: the DEVMODE's).
+    // Fills the paper gallery, selecting nKeepPaper (0: the DEVMODE's); a
+    // paper the printer lacks gives way to the DEVMODE's, then to the first.
     void FillPapers(short nKeepPaper = 0);
     void ApplyPrinter(int nIndex);
     void UpdatePageNumber();

@@ -46,6 +46,9 @@ BOOL CQelPRibbonBackstagePageRecent::OnInitDialog() {
         if (pLayout != NULL) {
             pLayout->AddAnchor(IDC_QELP_BACKSTAGE_RECENT_LIST, L::MoveNone, L::SizeBoth, CPoint(100, 100),
                                CPoint(50, 100));
+            // The documents' header line grows with their column (half the
+            // growth): at the full rate it would run under the folders'
+            // column and cross the folders' header line.
             pLayout->AddAnchor(IDC_QELP_BACKSTAGE_RECENT_LINE, L::MoveNone, L::SizeHorz, CPoint(100, 100),
                                CPoint(50, 100));
             pLayout->AddAnchor(IDC_QELP_BACKSTAGE_FOLDERS_CAPTION, L::MoveHorz, L::SizeNone, CPoint(50, 100));

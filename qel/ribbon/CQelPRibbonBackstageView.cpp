@@ -43,8 +43,7 @@ const UINT kViewId = (UINT)-1;
 // The scroll bars' ids.
 const UINT kVertScrollId = 1;
 const UINT kHorzScrollId = 2;
-// One scroll line of the page, and the wheel's units per line.
-const int kScrollLine = 20;
+// The wheel's units per line (a line is one text line of the display).
 const int kWheelUnitsPerLine = WHEEL_DELTA;
 // The frame's non-client area is recomputed in place (0x33).
 const UINT kFrameChangedFlags = SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_FRAMECHANGED;
@@ -247,6 +246,8 @@ void CQelPRibbonBackstageView::OnCancelMode() {
 
 // --- scrolling ------------------------------------------------------------------------
 
+int CQelPRibbonBackstageView::ScrollLine() { return std::max(1, g_QelGlobalData.nTextHeightHorz); }
+
 int CQelPRibbonBackstageView::ScrollPosition(CScrollBar& bar, UINT nSBCode, int nLine) const {
     SCROLLINFO si = {sizeof(si), SIF_ALL};
     bar.GetScrollInfo(&si);
@@ -269,16 +270,18 @@ int CQelPRibbonBackstageView::ScrollPosition(CScrollBar& bar, UINT nSBCode, int 
 void CQelPRibbonBackstageView::OnVScroll(UINT nSBCode, UINT /*nPos*/, CScrollBar* /*pScrollBar*/) {
     CQelPRibbonBackstageViewPanel* pPanel = GetBackstagePanel();
     if (pPanel == NULL || m_wndScrollVert.GetSafeHwnd() == NULL) return;
-    const int nPos = ScrollPosition(m_wndScrollVert, nSBCode, kScrollLine);
+    const int nPos = ScrollPosition(m_wndScrollVert, nSBCode, ScrollLine());
     if (nPos < 0 || nPos == m_wndScrollVert.GetScrollPos()) return;
     m_wndScrollVert.SetScrollPos(nPos);
     pPanel->OnScroll(TRUE, nPos);
+    // A tip of an element that moved away goes.
+    PopTooltip();
 }
 
 void CQelPRibbonBackstageView::OnHScroll(UINT nSBCode, UINT /*nPos*/, CScrollBar* /*pScrollBar*/) {
     CQelPRibbonBackstageViewPanel* pPanel = GetBackstagePanel();
     if (pPanel == NULL || m_wndScrollHorz.GetSafeHwnd() == NULL) return;
-    const int nPos = ScrollPosition(m_wndScrollHorz, nSBCode, kScrollLine);
+    const int nPos = ScrollPosition(m_wndScrollHorz, nSBCode, ScrollLine());
     if (nPos < 0 || nPos == m_wndScrollHorz.GetScrollPos()) return;
     m_wndScrollHorz.SetScrollPos(nPos);
     pPanel->OnScroll(FALSE, nPos);
@@ -351,7 +354,7 @@ void CQelPRibbonBackstageView::OnClickElement(CQelPBaseRibbonElement* pElement, 
     pElement->SetPressed(FALSE);
     pElement->SetHighlighted(FALSE);
     if (m_pPanel != NULL && pElement == m_pPanel->GetHighlighted()) m_pPanel->Highlight(FALSE, CPoint(-1, -1));
-    // The view closes before the command runs (both are posted, in this order).
-    PostMessage(WM_CLOSE);
-    pElement->NotifyCommand(TRUE);
+    // The command is posted; the view closes after it only when it was sent
+    // (an element without a command leaves the view open).
+    if (pElement->NotifyCommand(TRUE) && GetSafeHwnd() != NULL) PostMessage(WM_CLOSE);
 }

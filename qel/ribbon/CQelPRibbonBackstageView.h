@@ -58,7 +58,8 @@ public:
     void AdjustLocations() override;
     CSize CalcCurrentSize() override;
     BOOL OnKey(UINT nChar) override;
-    // A command of the view: the view closes and the command is posted.
+    // A command of the view: the command is posted and, when it was sent,
+    // the view closes after it.
     void OnClickElement(CQelPBaseRibbonElement* pElement, CPoint point) override;
 
 protected:
@@ -91,6 +92,8 @@ protected:
     // FALSE when the bar was asked meanwhile to stay hidden, else TRUE (also
     // for any other window).
     static BOOL SetStatusBarHidden(HWND hwnd, BOOL bHidden);
+    // One scroll line of the page: the display's text height.
+    static int ScrollLine();
     // One scroll step of a bar: the new position from the code.
     int ScrollPosition(CScrollBar& bar, UINT nSBCode, int nLine) const;
 

@@ -7,6 +7,7 @@
 #include "CQelPRibbonBackstagePagePrint.h"
 #include "CQelPRibbonBackstagePageRecent.h"
 #include "CQelPRibbonBackstageViewItemForm.h"
+#include "CQelPRibbonBackstageViewPanel.h"
 #include "CQelPRibbonPanel.h"
 #include "CQelPRibbonPanelMenuBar.h"
 #include "CQelPVisualManager.h"
@@ -172,7 +173,12 @@ void CQelPRibbonBackstageViewItemForm::OnAfterChangeRect(CDC* pDC) {
         }
     }
     CRect rectWnd = m_rect;
-    if (!m_strText.IsEmpty()) {
+    // A caption box: with the panel's transition effect set when the panel
+    // shows page captions, else when the page has a text.
+    CQelPRibbonBackstageViewPanel* pPanel = DYNAMIC_DOWNCAST(CQelPRibbonBackstageViewPanel, GetParentPanel());
+    const BOOL bCaption =
+        pPanel != NULL && pPanel->HasPageTransitionEffect() ? pPanel->IsPageCaptions() : !m_strText.IsEmpty();
+    if (bCaption) {
         m_rectCaption = m_rect;
         m_rectCaption.bottom = m_rect.top + GetCaptionHeight();
         rectWnd.top = m_rectCaption.bottom;

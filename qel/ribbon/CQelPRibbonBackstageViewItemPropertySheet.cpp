@@ -23,7 +23,8 @@ CQelPRibbonBackstageViewItemPropertySheet::CQelPRibbonBackstageViewItemPropertyS
       m_nIconWidth(nIconWidth),
       m_nNavigationWidth(0),
       m_nNavigationHeight(kSheetNavigationHeight),
-      m_bNavigationSizeFromRibbon(TRUE) {}
+      m_bNavigationSizeFromRibbon(TRUE),
+      m_bResizable(FALSE) {}
 
 CQelPRibbonBackstageViewItemPropertySheet::~CQelPRibbonBackstageViewItemPropertySheet() {}
 
@@ -42,6 +43,12 @@ void CQelPRibbonBackstageViewItemPropertySheet::SetNavigationSize(int nWidth, in
     m_bNavigationSizeFromRibbon = bFromRibbon;
 }
 
+int CQelPRibbonBackstageViewItemPropertySheet::GetExtraHeight() const {
+    const CQelPBackstagePropertySheetCtrl* pSheet = DYNAMIC_DOWNCAST(CQelPBackstagePropertySheetCtrl, m_pWndForm);
+    if (!m_bResizable || pSheet == NULL || pSheet->GetSafeHwnd() == NULL) return 0;
+    return pSheet->GetListHeightReserve();
+}
+
 CWnd* CQelPRibbonBackstageViewItemPropertySheet::CreateForm() {
     CWnd* pOwner =
         m_pParentMenu != NULL && m_pParentMenu->GetSafeHwnd() != NULL ? (CWnd*)m_pParentMenu : GetParentWnd();
@@ -51,7 +58,14 @@ CWnd* CQelPRibbonBackstageViewItemPropertySheet::CreateForm() {
     // The element deletes the sheet with its window.
     pSheet->AutoDestroy = FALSE;
     pSheet->EnableThemedDrawing(TRUE);
+    // The sheet follows the page's size: its automatic layout (no size grip
+    // in a child) moves the list and the pages when the page is placed.
+    pSheet->EnableLayout(TRUE, NULL, FALSE);
     pSheet->SetLook(kSheetListLook, kSheetMeasuredNavigation, TRUE, TRUE);
+    pSheet->Resizable = m_bResizable;
+    // The backstage panel animates page switches; the sheet's own switches
+    // between its pages do not.
+    pSheet->SetPageTransitionEffect(CQelPPageTransitionManager::EffectNone);
     if (m_nIconsResID != 0) pSheet->SetIconsList(m_nIconsResID, m_nIconWidth, m_clrIconTransparent);
     int nCaption = 0;
     for (INT_PTR i = 0; i < m_arPages.GetSize(); ++i) {
@@ -81,8 +95,12 @@ void CQelPRibbonBackstageViewItemPropertySheet::OnShowForm(BOOL bShow) {
     if (pSheet == NULL || pSheet->GetSafeHwnd() == NULL) return;
     CQelPRibbonBar* pBar = GetRibbonBar();
     if (pBar == NULL && m_pParentMenu != NULL) pBar = m_pParentMenu->GetRibbonBar();
+    pSheet->Shown = bShow;
     CSize sizeList(m_nNavigationWidth, m_nNavigationHeight);
     if (m_bNavigationSizeFromRibbon && pBar != NULL) sizeList = pBar->GetBackstageListSize();
+    pSheet->NavigationListSize = sizeList;
+    // A list of no width would leave the pages without their entries: the
+    // list keeps the width it measured from its captions.
     if (sizeList.cx > 0) pSheet->NavigationWidth = sizeList.cx;
     if (!bShow) return;
     pSheet->AdjustLayout();
@@ -123,4 +141,5 @@ void CQelPRibbonBackstageViewItemPropertySheet::CopyFrom(const CQelPBaseRibbonEl
     m_nNavigationWidth = pSrc->m_nNavigationWidth;
     m_nNavigationHeight = pSrc->m_nNavigationHeight;
     m_bNavigationSizeFromRibbon = pSrc->m_bNavigationSizeFromRibbon;
+    m_bResizable = pSrc->m_bResizable;
 }

@@ -8,8 +8,9 @@
 // The element's decoration image (SetImage) is drawn in the corner of every
 // page, the corner box mapped into each page's coordinates.
 //
-// Not built: a resizable sheet and its list height reserve (the extra
-// height the page would add to its size).
+// The sheet follows the page's size (its automatic layout is on). A
+// resizable page keeps room below the sheet for the navigation list's
+// height (GetExtraHeight), which the backstage panel adds to the page size.
 #pragma once
 #include <afxtempl.h>
 #include <afxwin.h>
@@ -33,11 +34,18 @@ public:
     // The navigation list's size while the page does not take the ribbon
     // bar's backstage list size (bFromRibbon).
     void SetNavigationSize(int nWidth, int nHeight, BOOL bFromRibbon = FALSE);
+    // The sheet of a resizable page keeps room for its list's height.
+    void SetResizable(BOOL bSet = TRUE) { m_bResizable = bSet; }
+    BOOL IsResizable() const { return m_bResizable; }
+    // With the resizable flag and a created sheet, the sheet's list height
+    // reserve; else 0.
+    int GetExtraHeight() const;
 
     // The sheet as a child of the backstage view (WS_CHILD | WS_CLIPSIBLINGS
     // | WS_CLIPCHILDREN), its list the pages with their group captions.
     CWnd* CreateForm() override;
-    // The sheet's list takes its size; shown, the sheet lays out again.
+    // The sheet hears whether it is shown and takes its list's size (a width
+    // of 0 keeps the list's measured width); shown, it lays out again.
     void OnShowForm(BOOL bShow) override;
     // Every page gets the corner box in its own coordinates.
     void SetImageRect(CRect rect) override;
@@ -58,4 +66,5 @@ protected:
     int m_nNavigationWidth;
     int m_nNavigationHeight;
     BOOL m_bNavigationSizeFromRibbon;
+    BOOL m_bResizable;  // the sheet keeps room for its list's height
 };

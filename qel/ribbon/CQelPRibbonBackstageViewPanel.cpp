@@ -5,6 +5,7 @@
 #include "CQelPDialog.h"
 #include "CQelPRibbonBackstageView.h"
 #include "CQelPRibbonBackstageViewItemForm.h"
+#include "CQelPRibbonBackstageViewItemPropertySheet.h"
 #include "CQelPRibbonBackstageViewPanel.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonButton.h"
@@ -148,7 +149,10 @@ BOOL CQelPRibbonBackstageViewPanel::StartAnimatedSwitch(CQelPBaseRibbonElement* 
                                                                                         : g_QelGlobalData.clrThemeFace);
         pElement->SetChecked(TRUE);
         m_pSelected->SetChecked(FALSE);
-        // Moving up the column runs the transition backwards.
+        // Moving up the column runs the transition backwards. The snapshots
+        // are of the whole page: an inset of the panel's width would leave
+        // them no width (the page is narrower than the panel), and the
+        // transition would never run.
         const BOOL bReverse = pElement->GetRect().top < m_pSelected->GetRect().top;
         bStarted = StartPageTransition(pHost->GetSafeHwnd(), pOldWnd, pNewWnd, bReverse);
     }
@@ -267,6 +271,10 @@ void CQelPRibbonBackstageViewPanel::LayoutPage() {
     pPage->SetRect(rectPage);
     pPage->OnAfterChangeRect(dc.get());
     m_sizePage = pPage->GetRegularSize(dc.get());
+    // A resizable property sheet page keeps room for its list's height.
+    if (CQelPRibbonBackstageViewItemPropertySheet* pSheet =
+            DYNAMIC_DOWNCAST(CQelPRibbonBackstageViewItemPropertySheet, pPage))
+        m_sizePage.cy += pSheet->GetExtraHeight();
     // A full page draws its own commands column (its left strip) and tells
     // the bar how wide it is.
     if (m_bFullPage) {

@@ -51,6 +51,8 @@ public:
     // Shows the page of the element (a page button); nothing for a disabled
     // element, the selected one or one without a page.
     void OnSelectBackstageElement(CQelPBaseRibbonElement* pElement) override;
+    // Every element of the panel is a command or a page button.
+    int GetMenuItemCount() const override { return GetCount(); }
     // Sizes and places the shown page.
     virtual void LayoutPage();
     virtual BOOL HasSelectedPage() const { return m_pSelected != NULL; }
@@ -68,6 +70,8 @@ public:
     CRect GetPageRect() const { return m_rectPage; }
     CSize GetPageSize() const { return m_sizePage; }
     BOOL IsPageCaptions() const { return m_bPageCaptions; }
+    // A page transition effect is set (from the bar's, at the last switch).
+    BOOL HasPageTransitionEffect() const { return m_nEffect != EffectNone; }
     BOOL IsAnimateNext() const { return m_bAnimateNext; }
     CRect GetCornerRect() const { return m_rectCorner; }
     int GetScrollVert() const { return m_nScrollVert; }

@@ -84,7 +84,8 @@ public:
     // else the look's (CQelPVisualManager::IsRibbonScenicLook).
     void SetScenicLook(BOOL bScenic, BOOL bRecalc = TRUE);
     BOOL IsScenicLook() const;
-    void SetThemeLook(int nLook, BOOL bRecalc = TRUE);
+    // The theme switch passes a value of the selected theme (and FALSE).
+    virtual void SetThemeLook(int nLook, BOOL bRecalc = TRUE);
     int GetThemeLook() const { return m_nThemeLook; }
     // Label of the application button ("File" in the flat themes).
     // It is the scenic text of an application button (CQelPRibbonMainButton).
@@ -134,8 +135,9 @@ public:
     DWORD GetHideFlags() const { return m_dwHideFlags; }
     void SetHideFlags(DWORD dwFlags) { m_dwHideFlags = dwFlags; }
     BOOL IsMinimized() const { return (m_dwHideFlags & HidePanels) != 0; }
-    // A double click on the active tab may minimize and restore the ribbon.
-    BOOL IsMinimizeAllowed() const { return m_bIsMinimizeAllowed; }
+    // The ribbon may be minimized and restored (ToggleMinimizeState, a
+    // double click on the active tab); a derived bar may forbid it.
+    virtual BOOL IsMinimizeAllowed() const { return m_bIsMinimizeAllowed; }
     void SetMinimizeAllowed(BOOL bSet) { m_bIsMinimizeAllowed = bSet; }
     // Leaves keyboard mode: the key tips shown go.
     virtual void DeactivateKeyboardFocus(BOOL bSetFocus = TRUE);
@@ -211,6 +213,10 @@ public:
     virtual CSize GetCustomImageSize(const CQelPBaseRibbonElement* /*pElement*/, BOOL /*bSmall*/) const {
         return CSize(0, 0);
     }
+    // Copies made for customization (CreateCustomCopy) show a button's icon
+    // in the small size only, unless the bar keeps their large images.
+    virtual BOOL IsLargeCustomImages() const { return m_bLargeCustomImages; }
+    void SetLargeCustomImages(BOOL bSet) { m_bLargeCustomImages = bSet; }
     // Draws the image of an element made by ribbon customization (small or
     // large) in the rectangle; the base bar has no such images and draws
     // nothing (FALSE).
@@ -290,6 +296,10 @@ public:
     const CQelPRibbonKeyTipArray& GetKeyTips() const { return m_arKeyTips; }
     void EnableKeyTips(BOOL bEnable = TRUE) { m_bKeyTipsEnabled = bEnable; }
     BOOL IsKeyTipsEnabled() const { return m_bKeyTipsEnabled; }
+    // While set, a tab's key tip activates its category without entering
+    // the category's key tip level; clear from the start.
+    void SetHoldKeyTips(BOOL bSet) { m_bHoldKeyTips = bSet; }
+    BOOL IsHoldKeyTips() const { return m_bHoldKeyTips; }
     // Milliseconds Alt is held before the key tips show (timer 2).
     void SetAltDelay(UINT nDelay) { m_nAltDelay = nDelay; }
     UINT GetAltDelay() const { return m_nAltDelay; }
@@ -353,8 +363,11 @@ public:
     // tells the frame QelM_ON_TOGGLE_RIBBON_MINIMIZE_STATE (wParam TRUE:
     // now minimized).
     void ToggleMinimizeState();
-    // Print preview shows this category in place of the others.
-    void EnablePrintPreview(BOOL bEnable = TRUE) { m_bPrintPreviewEnabled = bEnable; }
+    // Print preview shows its category in place of the others. While print
+    // preview is enabled the category exists: one the application set, else
+    // a hidden one the bar adds (named by the print preview command's
+    // string) when print preview is enabled or its mode first starts.
+    void EnablePrintPreview(BOOL bEnable = TRUE);
     BOOL IsPrintPreviewEnabled() const { return m_bPrintPreviewEnabled; }
     void SetPrintPreviewCategory(CQelPRibbonCategory* pCategory) { m_pPrintPreviewCategory = pCategory; }
     CQelPRibbonCategory* GetPrintPreviewCategory() const { return m_pPrintPreviewCategory; }
@@ -419,7 +432,7 @@ public:
     // Empties arr, then adds the elements whose text or tooltip holds the
     // text (in any case): the application categories, every category, the
     // tab elements.
-    void GetElementsByName(LPCTSTR lpszName, CQelPRibbonElementArray& arr);
+    void GetElementsByName(LPCTSTR lpszName, CQelPRibbonElementArray& arr, DWORD dwFlags = 0);
     // An element found by the application menu's search may be listed.
     virtual BOOL IsSearchable(CQelPBaseRibbonElement* /*pElement*/) { return TRUE; }
     // FALSE vetoes the application menu; the base asks the frame with
@@ -481,6 +494,8 @@ public:
 protected:
     // The element is a tracked button with a tooltip text.
     BOOL IsTrackedCommand(CQelPBaseRibbonElement* pElement);
+    // Adds the hidden print preview category when none is set.
+    void EnsurePrintPreviewCategory();
     BOOL m_bToolTipsEnabled = TRUE;
     BOOL m_bToolTipDescriptions = TRUE;
     int m_nToolTipWidthRegular = 0;
@@ -515,6 +530,7 @@ protected:
     int m_nTabRowIconOption;                 // IconOption of tab-row elements
     int m_nBackstageIconOption;              // IconOption of backstage elements
     BOOL m_bHideDisabledSearchResults;       // disabled elements stay out of searches
+    BOOL m_bLargeCustomImages = FALSE;       // customization copies keep their large images
     BOOL m_bAlternateImages;                 // groups make grey disabled images
     BOOL m_bQuickAccessToolbarOnTop;         // the toolbar placed on top (in the caption the bar draws)
     BOOL m_bFocusReturned;                   // an edit gave the keyboard focus back
@@ -562,6 +578,7 @@ protected:
     CQelPRibbonButtonsGroup m_TabElements;           // elements on the right of the tab row
     CQelPRibbonCustomizationData m_CustomizationData;
     BOOL m_bKeyTipsEnabled;                         // Alt and F10 reach the key tips
+    BOOL m_bHoldKeyTips = FALSE;                    // a tab's key tip enters no category level
     UINT m_nAltDelay;                               // ms of Alt held before key tips show
     BOOL m_bAltTimerArmed;                          // timer 2 runs
     BOOL m_bKeyTipsShownByAlt;                      // key tips came from a held Alt
@@ -622,9 +639,10 @@ public:
 
 public:
     // --- backstage view (CQelPRibbonBarBackstage.cpp) -------------------------------
-    // The category whose first panel the backstage view shows: the second
-    // application category, or NULL.
-    CQelPRibbonCategory* GetBackstageCategory() const { return m_pSecondAppCategory; }
+    // The category whose first panel is the backstage view panel the view
+    // shows: the second application category when its first panel is one,
+    // else NULL.
+    CQelPRibbonCategory* GetBackstageCategory() const;
     // Opens the backstage view over the frame's client area below the
     // caption: FALSE without a backstage view panel in the backstage
     // category, when OnBeforeShowBackstageView vetoes or the view window

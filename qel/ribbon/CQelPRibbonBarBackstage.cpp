@@ -26,6 +26,10 @@ void LeaveFullScreen(CFrameWnd* pFrame) {
 }
 }  // namespace
 
+CQelPRibbonCategory* CQelPRibbonBar::GetBackstageCategory() const {
+    return BackstagePanelOf(m_pSecondAppCategory) != NULL ? m_pSecondAppCategory : NULL;
+}
+
 CFont* CQelPRibbonBar::GetBackstageFont() {
     CFont* pFont = GetSafeHwnd() != NULL ? GetFont() : NULL;
     return pFont != NULL ? pFont : &g_QelGlobalData.fontRegular;

@@ -1,6 +1,8 @@
 // The ribbon bar's keyboard: Alt and F10 from the frame, key tips and their
 // levels, the bar's timers, cancel mode, the minimized state, print preview,
 // menu images and the system menu.
+#include <afxres.h>
+
 #include <algorithm>
 
 #include "CQelPContextMenuManager.h"
@@ -443,6 +445,24 @@ void CQelPRibbonBar::ToggleMinimizeState() {
     if (pFrame != NULL) pFrame->SendMessage(QelM_ON_TOGGLE_RIBBON_MINIMIZE_STATE, m_dwHideFlags & HidePanels, 0);
 }
 
+void CQelPRibbonBar::EnablePrintPreview(BOOL bEnable) {
+    m_bPrintPreviewEnabled = bEnable;
+    if (bEnable) EnsurePrintPreviewCategory();
+}
+
+void CQelPRibbonBar::EnsurePrintPreviewCategory() {
+    if (m_pPrintPreviewCategory != NULL) return;
+    // Named by the print preview command's tip; not made active here.
+    CString strName;
+    if (strName.LoadString(ID_FILE_PRINT_PREVIEW)) {
+        const int nBreak = strName.Find(L'\n');
+        if (nBreak >= 0) strName = strName.Mid(nBreak + 1);
+    }
+    m_pPrintPreviewCategory = new CQelPRibbonCategory(this, strName);
+    m_pPrintPreviewCategory->SetVisible(FALSE);
+    m_arCategories.Add(m_pPrintPreviewCategory);
+}
+
 void CQelPRibbonBar::SetPrintPreviewMode(BOOL bSet) {
     if (!m_bPrintPreviewEnabled) return;
     // A call that does not change the mode changes nothing: a second switch
@@ -451,13 +471,10 @@ void CQelPRibbonBar::SetPrintPreviewMode(BOOL bSet) {
     bSet = bSet != FALSE;
     if (bSet == (m_bPrintPreviewMode != FALSE)) return;
     m_bPrintPreviewMode = bSet;
-    // Without a print preview category the ribbon keeps its categories and
-    // its active one: hiding them would leave it empty during the preview.
-    if (m_pPrintPreviewCategory == NULL && m_arHiddenByPreview.IsEmpty() && m_pPrevActiveCategory == NULL) return;
     if (bSet) {
-        if (m_pPrintPreviewCategory != NULL)
-            SetupPrintPreviewPanels(m_pPrintPreviewCategory->GetPanel(0), m_pPrintPreviewCategory->GetPanel(1),
-                                    m_pPrintPreviewCategory->GetPanel(2));
+        EnsurePrintPreviewCategory();
+        SetupPrintPreviewPanels(m_pPrintPreviewCategory->GetPanel(0), m_pPrintPreviewCategory->GetPanel(1),
+                                m_pPrintPreviewCategory->GetPanel(2));
         m_arHiddenByPreview.RemoveAll();
         for (INT_PTR i = 0; i < m_arCategories.GetSize(); ++i) {
             CQelPRibbonCategory* pCategory = m_arCategories[i];
@@ -465,7 +482,7 @@ void CQelPRibbonBar::SetPrintPreviewMode(BOOL bSet) {
             pCategory->SetVisible(FALSE);
             m_arHiddenByPreview.Add((int)i);
         }
-        if (m_pPrintPreviewCategory != NULL) m_pPrintPreviewCategory->SetVisible(TRUE);
+        m_pPrintPreviewCategory->SetVisible(TRUE);
         if (m_pActiveCategory != NULL) m_pActiveCategory->SetActive(FALSE);
         m_pPrevActiveCategory = m_pActiveCategory;
         m_pActiveCategory = m_pPrintPreviewCategory;

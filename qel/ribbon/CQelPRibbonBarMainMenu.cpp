@@ -28,14 +28,14 @@ CQelPRibbonMainPanel* CQelPRibbonBar::AddMainCategory(LPCTSTR lpszName) {
     return pCategory->AdoptMainPanel();
 }
 
-void CQelPRibbonBar::GetElementsByName(LPCTSTR lpszName, CQelPRibbonElementArray& arr) {
+void CQelPRibbonBar::GetElementsByName(LPCTSTR lpszName, CQelPRibbonElementArray& arr, DWORD dwFlags) {
     arr.RemoveAll();
     if (lpszName == NULL || *lpszName == 0) return;
     CQelPRibbonCategory* arSpecial[] = {m_pMainCategory, m_pSecondAppCategory};
     for (CQelPRibbonCategory* pCategory : arSpecial)
-        if (pCategory != NULL) pCategory->GetElementsByName(lpszName, arr);
+        if (pCategory != NULL) pCategory->GetElementsByName(lpszName, arr, dwFlags);
     for (INT_PTR i = 0; i < m_arCategories.GetSize(); ++i)
-        if (m_arCategories[i] != m_pSecondAppCategory) m_arCategories[i]->GetElementsByName(lpszName, arr);
+        if (m_arCategories[i] != m_pSecondAppCategory) m_arCategories[i]->GetElementsByName(lpszName, arr, dwFlags);
     m_TabElements.GetElementsByName(lpszName, arr);
 }
 

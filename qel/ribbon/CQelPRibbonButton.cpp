@@ -153,6 +153,8 @@ int CQelPRibbonButton::GetTextOffset() const { return m_bIsBackstageViewMode ? m
 
 int CQelPRibbonButton::GetMenuArrowWidth() { return CQelPMenuImages::Size().cx; }
 
+BOOL CQelPRibbonButton::m_bSubItemsRibbonLook = FALSE;
+
 // --- images -------------------------------------------------------------
 
 CSize CQelPRibbonButton::GetImageSize(BOOL bSmall) const {
@@ -470,24 +472,25 @@ BOOL CQelPRibbonButton::IsDrawImageAsIcon() const {
     if (m_bIsDrawingOnList) return FALSE;
     CQelPRibbonBar* pBar = DYNAMIC_DOWNCAST(CQelPRibbonBar, m_pRibbonBar);
     if (pBar == NULL && m_pParent != NULL) pBar = m_pParent->GetParentRibbonBar();
-    if (pBar == NULL || m_bOwnColors) return FALSE;
-    // The quick access toolbar and the tab row each have the bar's option;
-    // IconByLook leaves it to the look.
+    if (pBar == NULL) return FALSE;
+    // The quick access toolbar, the tab row and the backstage view each have
+    // the bar's option; IconByLook leaves it to the look.
     CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
-    CQelPRibbonButton* pThis = const_cast<CQelPRibbonButton*>(this);
     if (m_bQuickAccessMode && m_pParentMenu == NULL) {
         const int nOption = pBar->GetQuickAccessIconOption();
-        return nOption == CQelPRibbonBar::IconByLook ? pLook->IsRibbonQuickAccessToolbarImageShown(pThis)
+        return nOption == CQelPRibbonBar::IconByLook ? pLook->UseIconImageInQAT()
                                                      : nOption == CQelPRibbonBar::IconAlways;
     }
     if (m_bIsTabElement) {
         const int nOption = pBar->GetTabRowIconOption();
-        return nOption == CQelPRibbonBar::IconByLook ? pLook->IsRibbonTabRowImageShown(pThis)
+        return nOption == CQelPRibbonBar::IconByLook ? pLook->UseIconImageOnTabRow()
                                                      : nOption == CQelPRibbonBar::IconAlways;
     }
-    if (m_bIsBackstageViewMode && !g_QelGlobalData.IsHighContrastScheme()) {
+    // In the backstage view only while the bar's view is open and shown.
+    if (m_bIsBackstageViewMode && pBar->IsBackstageViewOpen() && pBar->IsBackstageViewShown() &&
+        !g_QelGlobalData.IsHighContrastScheme()) {
         const int nOption = pBar->GetBackstageIconOption();
-        return nOption == CQelPRibbonBar::IconByLook ? pLook->IsRibbonBackstageImageShown(pThis)
+        return nOption == CQelPRibbonBar::IconByLook ? pLook->UseIconImageInBackstage()
                                                      : nOption == CQelPRibbonBar::IconAlways;
     }
     return FALSE;
@@ -519,7 +522,7 @@ void CQelPRibbonButton::AddSubItem(CQelPBaseRibbonElement* pSubItem, int nIndex)
         pSubItem->SetParentCategory(m_pParent);
     else
         pSubItem->SetParentRibbonBar(m_pRibbonBar);
-    pSubItem->SetDefaultMenuLook(!pSubItem->HasLargeMode());
+    DeriveSubItemMenuLook(pSubItem);
     pSubItem->SetExtraSize(m_sizeExtra);
     if (nIndex < 0 || nIndex >= m_arSubItems.GetSize())
         m_arSubItems.Add(pSubItem);
@@ -559,7 +562,7 @@ void CQelPRibbonButton::SetParentCategory(CQelPRibbonCategory* pParent) {
     CQelPBaseRibbonElement::SetParentCategory(pParent);
     for (INT_PTR i = 0; i < m_arSubItems.GetSize(); ++i) {
         m_arSubItems[i]->SetParentCategory(pParent);
-        m_arSubItems[i]->SetDefaultMenuLook(!m_arSubItems[i]->HasLargeMode());
+        DeriveSubItemMenuLook(m_arSubItems[i]);
     }
 }
 

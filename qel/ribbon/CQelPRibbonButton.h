@@ -176,6 +176,10 @@ public:
     const CArray<int, int>& GetWordBreaks() const { return m_arWordIndexes; }
     // The width of the menu arrow (the shared menu glyphs' width).
     static int GetMenuArrowWidth();
+    // Process-wide: every sub-item keeps the ribbon look (no classic menu
+    // look); off from the start.
+    static void SetSubItemsRibbonLook(BOOL bSet) { m_bSubItemsRibbonLook = bSet; }
+    static BOOL IsSubItemsRibbonLook() { return m_bSubItemsRibbonLook; }
 
 protected:
     void CommonInit();
@@ -222,6 +226,11 @@ protected:
     BOOL AreAllSubItemsHidden() const;
     // Frees the icons and the menu the button owns.
     void ReleaseOwnedHandles();
+    // A sub-item takes the classic menu look unless the process-wide option
+    // keeps the ribbon look or the item has a large image.
+    static void DeriveSubItemMenuLook(CQelPBaseRibbonElement* pSubItem) {
+        pSubItem->SetDefaultMenuLook(!m_bSubItemsRibbonLook && !pSubItem->HasLargeMode());
+    }
     // Closes an open popup dialog whose button goes away, cutting its link
     // to the button first.
     void DetachPopupDlg();
@@ -269,4 +278,6 @@ protected:
     // (unless the row has the menu-item look); a derived button sets it,
     // copies keep it.
     BOOL m_bStaysOpen = FALSE;
+
+    static BOOL m_bSubItemsRibbonLook;  // process-wide: sub-items keep the ribbon look
 };

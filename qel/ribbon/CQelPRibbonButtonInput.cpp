@@ -458,9 +458,11 @@ void CQelPRibbonButton::CopyMissingFrom(const CQelPBaseRibbonElement& s) {
 
 CQelPBaseRibbonElement* CQelPRibbonButton::CreateCustomCopy() {
     CQelPBaseRibbonElement* pCopy = CQelPBaseRibbonElement::CreateCustomCopy();
-    // A customized command shows its icon in the small size only.
+    // A customized command shows its icon in the small size only, unless
+    // the ribbon bar keeps the large images of such copies.
     CQelPRibbonButton* pButton = DYNAMIC_DOWNCAST(CQelPRibbonButton, pCopy);
-    if (pButton != NULL) pButton->m_bSmallIconMode = TRUE;
+    CQelPRibbonBar* pBar = OwningRibbonBar();
+    if (pButton != NULL && (pBar == NULL || !pBar->IsLargeCustomImages())) pButton->m_bSmallIconMode = TRUE;
     return pCopy;
 }
 

@@ -391,8 +391,9 @@ void CQelPRibbonButton::OnDraw(CDC* pDC) {
                 rectDescr.right -= m_szMargin.cx;
                 DoDrawText(pDC, m_strDescription, rectDescr, DT_WORDBREAK | DT_END_ELLIPSIS);
             } else {
-                // A backstage item's text is in the look's backstage font.
-                CFont* pBackstageFont = m_bIsBackstageViewMode ? pLook->GetBackstageItemFont(this) : NULL;
+                // A button with a backstage item draws its text in the look's
+                // backstage font, the font OnCalcTextSize measured it in.
+                CFont* pBackstageFont = GetBackstageViewItem() != NULL ? pLook->GetBackstageItemFont(this) : NULL;
                 CFont* pOldFont = pBackstageFont != NULL ? pDC->SelectObject(pBackstageFont) : NULL;
                 const int cyDrawn =
                     DoDrawText(pDC, m_strText, rectText, DT_SINGLELINE | DT_END_ELLIPSIS | DT_VCENTER, clrGlass);

@@ -6,6 +6,7 @@
 #include "CQelPRibbonButtonsGroup.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPVisualManager.h"
+#include "QelGlobalData.h"
 #include "QelTextColorScope.h"
 
 IMPLEMENT_DYNCREATE(CQelPRibbonButtonsGroup, CQelPBaseRibbonElement)
@@ -92,8 +93,13 @@ void CQelPRibbonButtonsGroup::DrawButtonImage(CDC* pDC, const CRect& rectImage, 
     else if (pButton->IsHighlighted() && m_HotImages.GetCount() > 0)
         pImages = &m_HotImages;
     if (pImages->GetCount() == 0 || nImageIndex < 0 || nImageIndex >= pImages->GetCount()) return;
-    // The faded and shadow variants follow a changed image setting.
-    pImages->UpdateVariantsForImageScale();
+    // The faded and shadow variants follow a changed button-face colour.
+    COLORREF& clrBuiltFor = m_clrVariantsFace[pImages == &m_Images ? 0 : pImages == &m_HotImages ? 1 : 2];
+    if (clrBuiltFor != g_QelGlobalData.clrBtnFace) {
+        pImages->CreateStateBitmap(0);
+        pImages->CreateStateBitmap(1);
+        clrBuiltFor = g_QelGlobalData.clrBtnFace;
+    }
     // A disabled list of the group's own already looks disabled.
     BOOL bDisabledEffect = pButton->IsDisabled() && !(pImages == &m_DisabledImages && !m_bDisabledImagesGenerated);
     QelImagePassState ps;

@@ -96,5 +96,8 @@ protected:
     CQelPToolBarImages m_HotImages;       // images of a highlighted child
     CQelPToolBarImages m_DisabledImages;  // images of a disabled child
     BOOL m_bDisabledImagesGenerated;      // the disabled images were made from the normal ones
-    BOOL m_bLikeQuickAccessToolbar;       // drawn like the quick access toolbar while the bar is inactive
+    // The button-face colour (the strips' colour setting) each list's faded
+    // and shadow variants were last built for: normal, hot, disabled.
+    COLORREF m_clrVariantsFace[3] = {QelNoColor, QelNoColor, QelNoColor};
+    BOOL m_bLikeQuickAccessToolbar;  // drawn like the quick access toolbar while the bar is inactive
 };

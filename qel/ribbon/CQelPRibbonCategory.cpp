@@ -180,7 +180,7 @@ CQelPRibbonPanel* CQelPRibbonCategory::GetPanelFromPoint(CPoint point) const {
     return NULL;
 }
 
-CQelPRibbonPanel* CQelPRibbonCategory::FindPanelWithElem(const CQelPBaseRibbonElement* pElement) const {
+CQelPRibbonPanel* CQelPRibbonCategory::FindPanelWithElement(const CQelPBaseRibbonElement* pElement) const {
     for (INT_PTR i = 0; i < m_arPanels.GetSize(); ++i)
         if (m_arPanels[i]->HasElement(pElement)) return m_arPanels[i];
     return NULL;
@@ -229,8 +229,8 @@ void CQelPRibbonCategory::GetElementsByID(UINT uiCmdID, CQelPRibbonElementArray&
     for (INT_PTR i = 0; i < m_arHidden.GetSize(); ++i) m_arHidden[i]->GetElementsByID(uiCmdID, arElements);
 }
 
-void CQelPRibbonCategory::GetElementsByName(LPCTSTR lpszName, CQelPRibbonElementArray& arElements) {
-    for (INT_PTR i = 0; i < m_arPanels.GetSize(); ++i) m_arPanels[i]->GetElementsByName(lpszName, arElements);
+void CQelPRibbonCategory::GetElementsByName(LPCTSTR lpszName, CQelPRibbonElementArray& arElements, DWORD dwFlags) {
+    for (INT_PTR i = 0; i < m_arPanels.GetSize(); ++i) m_arPanels[i]->GetElementsByName(lpszName, arElements, dwFlags);
 }
 
 void CQelPRibbonCategory::GetVisibleElements(CQelPRibbonElementArray& arElements) {
@@ -258,7 +258,7 @@ CQelPBaseRibbonElement* CQelPRibbonCategory::GetFirstElement() {
     CQelPRibbonPanel* pPanel = GetPanel(0);
     if (pPanel == NULL) return NULL;
     if (pPanel->IsCollapsed()) return &pPanel->GetDefaultButton();
-    return pPanel->GetElement(0);
+    return pPanel->GetCount() > 0 ? pPanel->GetElement(0) : NULL;
 }
 
 CQelPBaseRibbonElement* CQelPRibbonCategory::GetLastElement() {
@@ -266,7 +266,7 @@ CQelPBaseRibbonElement* CQelPRibbonCategory::GetLastElement() {
     CQelPRibbonPanel* pPanel = GetPanel(GetPanelCount() - 1);
     if (pPanel == NULL) return NULL;
     if (pPanel->IsCollapsed()) return &pPanel->GetDefaultButton();
-    return pPanel->GetElement(pPanel->GetCount() - 1);
+    return pPanel->GetCount() > 0 ? pPanel->GetElement(pPanel->GetCount() - 1) : NULL;
 }
 
 // --- accessibility ------------------------------------------------------------------

@@ -59,7 +59,7 @@ public:
     // A highlighted scroll button, else the panel highlighted before the move.
     virtual CObject* OnMouseMove(CPoint point);
     virtual void OnUpdateCmdUI(CQelPRibbonCmdUI* pCmdUI, CFrameWnd* pTarget, BOOL bDisableIfNoHndler);
-    virtual BOOL OnProcessKeyBlock(UINT nChar);
+    virtual BOOL OnProcessKeyBlock(UINT nChar, UINT nRepCnt, UINT nFlags, BOOL bKeyDown);
     virtual void OnRTLChanged(BOOL bIsRTL);
     // Scrolls by nOffset (0: the default step of 50), to the left with
     // bIsLeft, within 0 .. the offset at which the right button goes; TRUE
@@ -172,7 +172,7 @@ public:
     int GetPanelIndex(const CQelPRibbonPanel* pPanel) const;
     CQelPRibbonPanel* GetPanelFromPoint(CPoint point) const;
     // The panel that holds the element (in its sub-items too), or NULL.
-    CQelPRibbonPanel* FindPanelWithElem(const CQelPBaseRibbonElement* pElement) const;
+    CQelPRibbonPanel* FindPanelWithElement(const CQelPBaseRibbonElement* pElement) const;
     // The panels not hidden; their count.
     int GetVisiblePanels(CArray<CQelPRibbonPanel*, CQelPRibbonPanel*>& arPanels) const;
     // The application menu panel when the category holds one as its first
@@ -191,7 +191,7 @@ public:
     void GetElementsByID(UINT uiCmdID, CQelPRibbonElementArray& arElements);
     // Appends the elements of every panel whose text or tooltip holds the
     // name (upper case compared).
-    void GetElementsByName(LPCTSTR lpszName, CQelPRibbonElementArray& arElements);
+    void GetElementsByName(LPCTSTR lpszName, CQelPRibbonElementArray& arElements, DWORD dwFlags = 0);
     void GetVisibleElements(CQelPRibbonElementArray& arElements);
     CQelPBaseRibbonElement* GetDroppedDown() const;
     CQelPBaseRibbonElement* GetFocused() const;

@@ -294,7 +294,7 @@ void CQelPRibbonCategory::EnsureVisible(CQelPBaseRibbonElement* pElement) {
             OnScrollHorz(FALSE, rectElement.right - (m_rect.right - 4));
         return;
     }
-    CQelPRibbonPanel* pPanel = FindPanelWithElem(pElement);
+    CQelPRibbonPanel* pPanel = FindPanelWithElement(pElement);
     if (pPanel == NULL) return;
     int nFirstVisible = -1, nLastVisible = -1;
     for (int i = 0; i < GetPanelCount(); ++i) {
@@ -342,9 +342,9 @@ void CQelPRibbonCategory::OnUpdateCmdUI(CQelPRibbonCmdUI* pCmdUI, CFrameWnd* pTa
         m_arPanels[i]->OnUpdateCmdUI(pCmdUI, pTarget, bDisableIfNoHndler);
 }
 
-BOOL CQelPRibbonCategory::OnProcessKeyBlock(UINT nChar) {
+BOOL CQelPRibbonCategory::OnProcessKeyBlock(UINT nChar, UINT nRepCnt, UINT nFlags, BOOL bKeyDown) {
     for (INT_PTR i = 0; i < m_arPanels.GetSize(); ++i)
-        if (m_arPanels[i]->OnProcessKeyBlock(nChar)) return TRUE;
+        if (m_arPanels[i]->OnProcessKeyBlock(nChar, nRepCnt, nFlags, bKeyDown)) return TRUE;
     return FALSE;
 }
 

@@ -31,6 +31,12 @@ public:
         int nKey = -1;
         CArray<PanelRecord, const PanelRecord&> arPanels;
     };
+    // What the user's customization gives one element: its text and its
+    // customization flag word (CQelPBaseRibbonElement::ApplyCustomizationData).
+    struct ElementRecord {
+        CString strText;
+        DWORD dwFlags = (DWORD)-1;
+    };
     // A name the user gave a category.
     struct CategoryName {
         int nKey = -1;

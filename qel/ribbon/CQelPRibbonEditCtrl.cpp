@@ -112,13 +112,12 @@ void CQelPRibbonEditCtrl::OnKillFocus(CWnd* pNewWnd) {
     m_edit.m_strEdit = strText;
     if (m_edit.m_bAutoComplete || IsInOwnersMenu(pNewWnd)) m_edit.SetEditText(strText);
 
-    // The clear button takes the focus only to give it back; a spin press
-    // commits the typing with the edit itself as the new focus. Neither
-    // leaves the edit.
+    // The clear button takes the focus only to give it back: no leaving
+    // command. A spin press commits the typing this way too (the edit itself
+    // as the new focus), so the leaving command precedes the spin's.
     const BOOL bToClearButton = pNewWnd != NULL && m_edit.GetClearButton() != NULL &&
                                 pNewWnd->GetSafeHwnd() == m_edit.GetClearButton()->GetSafeHwnd();
-    const BOOL bStaysHere = pNewWnd != NULL && pNewWnd->GetSafeHwnd() == GetSafeHwnd();
-    if (m_edit.m_bNotifyCommand && !bToClearButton && !bStaysHere) {
+    if (m_edit.m_bNotifyCommand && !bToClearButton) {
         m_edit.m_nNotifyReason = CQelPRibbonEdit::ReasonLeaving;
         m_edit.NotifyCommand(TRUE);
         m_edit.m_bNotifyCommand = TRUE;

@@ -145,7 +145,7 @@ BOOL CQelPRibbonMainPanel::GetPreferedMenuLocation(CRect& rect) {
 }
 
 void CQelPRibbonMainPanel::RecalcWidths(CDC* pDC, int /*nHeight*/) {
-    if (m_pSearchBox != NULL && !m_bSearchMode) m_pSearchBox->SetEditText(L"");
+    if (m_pSearchBox != NULL) m_pSearchBox->SetEditText(L"");
     m_arWidths.RemoveAll();
     Reposition(pDC, CRect(0, 0, 32767, 32767));
     m_arWidths.Add(m_rect.Width());

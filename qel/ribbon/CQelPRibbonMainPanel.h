@@ -49,8 +49,9 @@ public:
     CQelPBaseRibbonElement* OnLButtonDown(CPoint point) override;
 
     // --- the parts ------------------------------------------------------------
-    // The commands (elements before the right element and bottom buttons).
-    int GetMenuItemCount() const;
+    // The commands (elements before the right element and bottom buttons);
+    // the backstage view panel counts all its elements.
+    virtual int GetMenuItemCount() const;
     // A bottom button (appended to the bottom row).
     void AddToBottom(CQelPBaseRibbonElement* pElement);
     // The element right of the commands (owned; replaces none).

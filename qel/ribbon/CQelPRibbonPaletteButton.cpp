@@ -237,8 +237,9 @@ CSize CQelPRibbonPaletteButton::GetRegularSize(CDC* pDC) {
 
     if (m_bResetColumns && !m_bSmallIcons) {
         m_nPanelColumns = m_nInitialColumns > 0 ? m_nInitialColumns : kPaletteDefaultColumns;
-        // A collapsed panel shows the gallery in a popup of its own.
-        if (m_pParentMenu != NULL && m_pParentMenu->GetCategory() == NULL) m_nPanelColumns = kPaletteMinColumns;
+        // In a panel menu bar that shows one panel (a collapsed panel's
+        // popup), not a whole category, the gallery starts narrow.
+        if (m_pParentMenu != NULL && m_pParentMenu->GetShownCategory() == NULL) m_nPanelColumns = kPaletteMinColumns;
         m_bResetColumns = FALSE;
     }
     if (IsButtonMode()) return CQelPRibbonButton::GetRegularSize(pDC);

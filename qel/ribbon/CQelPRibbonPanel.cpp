@@ -95,6 +95,9 @@ void CQelPRibbonPanel::CommonInit(LPCTSTR lpszName, HICON hIcon, BOOL bAutoDestr
     m_btnDefault.SetKeys(strKeys);
     m_btnDefault.SetID(NextDefaultButtonID());
     if (hIcon != NULL) m_btnDefault.SetIcons(hIcon, NULL, bAutoDestroyIcon);
+    // No constructor takes an image strip: the icon is the button's image.
+    m_btnDefault.SetImageList(NULL);
+    m_btnDefault.SetImageIndex(-1, FALSE);
 }
 
 CQelPRibbonPanel::~CQelPRibbonPanel() {
@@ -147,7 +150,8 @@ void CQelPRibbonPanel::RemoveAll() {
 }
 
 CQelPBaseRibbonElement* CQelPRibbonPanel::GetElement(int nIndex) const {
-    return nIndex >= 0 && nIndex < m_arElements.GetSize() ? m_arElements[nIndex] : NULL;
+    if (nIndex < 0 || nIndex >= m_arElements.GetSize()) AfxThrowInvalidArgException();
+    return m_arElements[nIndex];
 }
 
 int CQelPRibbonPanel::GetIndex(const CQelPBaseRibbonElement* pElement) const {
@@ -235,7 +239,7 @@ void CQelPRibbonPanel::GetElementsByID(UINT uiCmdID, CQelPRibbonElementArray& ar
     m_btnLaunch.GetElementsByID(uiCmdID, arElements);
 }
 
-void CQelPRibbonPanel::GetElementsByName(LPCTSTR lpszName, CQelPRibbonElementArray& arElements) {
+void CQelPRibbonPanel::GetElementsByName(LPCTSTR lpszName, CQelPRibbonElementArray& arElements, DWORD /*dwFlags*/) {
     for (INT_PTR i = 0; i < m_arElements.GetSize(); ++i) m_arElements[i]->GetElementsByName(lpszName, arElements);
     if (IsMainPanel() || IsBackstageViewMode()) return;
     m_btnDefault.GetElementsByName(lpszName, arElements);
@@ -277,9 +281,9 @@ void CQelPRibbonPanel::OnUpdateCmdUI(CQelPRibbonCmdUI* pCmdUI, CFrameWnd* pTarge
     m_btnLaunch.OnUpdateCmdUI(pCmdUI, pTarget, bDisableIfNoHndler);
 }
 
-BOOL CQelPRibbonPanel::OnProcessKeyBlock(UINT nChar) {
+BOOL CQelPRibbonPanel::OnProcessKeyBlock(UINT nChar, UINT nRepCnt, UINT nFlags, BOOL bKeyDown) {
     for (INT_PTR i = 0; i < m_arElements.GetSize(); ++i)
-        if (m_arElements[i]->OnProcessKeyBlock(nChar)) return TRUE;
+        if (m_arElements[i]->OnProcessKeyBlock(nChar, nRepCnt, nFlags, bKeyDown)) return TRUE;
     return FALSE;
 }
 

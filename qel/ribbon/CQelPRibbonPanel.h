@@ -47,19 +47,103 @@ public:
     explicit CQelPRibbonPanel(CQelPRibbonPaletteButton* pPaletteButton);
     ~CQelPRibbonPanel() override;
 
-    // --- elements -------------------------------------------------------------
+    // --- virtual operations, in slot order ---------------------------------------
+    // Copies the name, layout flags, margins, key, mask, widths and the
+    // flags of the source, and copies of its elements and launch button.
+    virtual void CopyFrom(const CQelPRibbonPanel& src);
+    virtual BOOL IsMainPanel() const { return FALSE; }
+    // The element under the point: the default button of a collapsed panel,
+    // the launch button, an element (a child of a group), with
+    // bCheckPanelCaption the default button over the caption; NULL.
+    virtual CQelPBaseRibbonElement* HitTest(CPoint point, BOOL bCheckPanelCaption = FALSE);
+    // The index of the element under the point, -1.
+    virtual int HitTestEx(CPoint point) const;
+    virtual int GetIndex(const CQelPBaseRibbonElement* pElement) const;
+    // The screen rectangle over which a sub-menu of an element opens (the
+    // application menu's right element); FALSE here.
+    virtual BOOL GetPreferedMenuLocation(CRect& /*rect*/) { return FALSE; }
+    // The widths the panel can take, widest first, for the given height.
+    virtual void RecalcWidths(CDC* pDC, int nHeight);
+    virtual BOOL Add(CQelPBaseRibbonElement* pElement) { return Insert(pElement, GetCount()); }
+    virtual BOOL AddSeparator();
     // Inserts an element the panel owns at nIndex (-1: at the end); FALSE for
     // an index outside 0..count. The element takes the panel's category.
     virtual BOOL Insert(CQelPBaseRibbonElement* pElement, int nIndex);
-    virtual BOOL Add(CQelPBaseRibbonElement* pElement) { return Insert(pElement, GetCount()); }
     virtual BOOL InsertSeparator(int nIndex);
-    virtual BOOL AddSeparator();
+    // A page button of the backstage view asks to show its page; nothing here.
+    virtual void OnSelectBackstageElement(CQelPBaseRibbonElement* /*pElement*/) {}
+    // A key inside a popup; TRUE when handled. The highlighted element sees
+    // it first; Tab and the arrows move to the next element (in menu mode
+    // Down from the last wraps to the first), Home and End (menu mode) to
+    // the first and last tab stop, Right opens the menu of the highlighted
+    // element, Left closes a sub-menu, Enter (and Space while it activates)
+    // activates the highlighted element, and in menu mode a mnemonic
+    // activates its element.
+    virtual BOOL OnKey(UINT nChar);
+    virtual BOOL IsBackstageViewMode() const { return FALSE; }
+    // The height the panel needs in a category.
+    virtual int GetHeight(CDC* pDC);
+    virtual BOOL IsMenuMode() const { return m_bMenuMode; }
+    // Draws the background and caption through the look, then the launch
+    // button and the elements (only the default button when collapsed).
+    virtual void OnDraw(CDC* pDC);
+    // Lays the panel out in the rectangle (columns or rows; collapses to the
+    // default button when the elements do not fit); a gallery's popup and a
+    // menu take their own layouts.
+    virtual void Reposition(CDC* pDC, const CRect& rect);
+    // Menu layout: every element in its own row (its large image with the
+    // text on the right) from the top-left of the rectangle, below the
+    // vertical margin, as wide as a non-empty rectangle; an empty one is the
+    // sizing pass, where the rows take the widest row's width. The rows
+    // before the first visible one move out above; the panel's rectangle
+    // becomes the size taken, which is answered.
+    virtual CSize RepositionMenu(CDC* pDC, const CRect& rect);
+    // Lays a gallery's popup out in the rectangle: menu items above, the
+    // captions and items flowing in rows, menu items below; a bottom of 0 or
+    // less means the natural height. Places and ranges the scroll bar
+    // (CQelPRibbonPanelPalette.cpp).
+    virtual void RepositionPalette(CDC* pDC, const CRect& rect);
+    virtual void OnUpdateCmdUI(CQelPRibbonCmdUI* pCmdUI, CFrameWnd* pTarget, BOOL bDisableIfNoHndler);
+    // A block of key input (the key, its repeat count and flags, and whether
+    // it goes down) offered to the elements in order; TRUE for the first
+    // that takes it.
+    virtual BOOL OnProcessKeyBlock(UINT nChar, UINT nRepCnt, UINT nFlags, BOOL bKeyDown);
+    virtual void OnAfterChangeRect(CDC* pDC);
+    virtual void OnShow(BOOL bShow);
+    // Redraws the element in the window the panel is shown in (the element
+    // left by the mouse).
+    virtual void RedrawElement(CQelPBaseRibbonElement* pElement) {
+        if (pElement != NULL) pElement->Redraw();
+    }
+    // Draws over the border of the popup that shows the panel (the
+    // application menu's button); nothing here.
+    virtual void OnDrawMenuBorder(CDC* /*pDC*/, CQelPRibbonPanelMenuBar* /*pBar*/) {}
+    virtual void OnRTLChanged(BOOL bIsRTL);
+    virtual void OnFontChanged(CFont* pFont);
+    virtual void OnRepositionControls();
+    // The caption's extent: its text height plus margins, and its width with
+    // room for the launch button when it has a command.
+    virtual CSize GetCaptionSize(CDC* pDC);
+    // Never offers the collapsed width: the flag is set and every element
+    // can be aligned to the bottom (an element that cannot clears it).
+    virtual BOOL IsNonCollapsible();
+    // The mouse is over the panel (bHighlight) at the point, or left it.
+    virtual void Highlight(BOOL bHighlight, CPoint point);
+    // Presses the highlighted element (a split button's menu part leaves it
+    // unpressed); the element pressed.
+    virtual CQelPBaseRibbonElement* OnLButtonDown(CPoint point);
+    virtual void OnLButtonUp(CPoint point);
+    // Hidden while the category is, or the ribbon bar's mask shares no bit
+    // with the display mask.
+    virtual BOOL IsHidden() const;
+
+    // --- elements -------------------------------------------------------------
     // Deletes every element.
     void RemoveAll();
     int GetCount() const { return (int)m_arElements.GetSize(); }
+    // The element at the index; an index outside the list raises the class
+    // library's invalid-argument exception.
     CQelPBaseRibbonElement* GetElement(int nIndex) const;
-    virtual int GetIndex(const CQelPBaseRibbonElement* pElement) const;
-    virtual void CopyFrom(const CQelPRibbonPanel& src);
 
     // --- lookups (each element in order; the first answer wins) ---------------
     // The element, or one of its sub-items, is shown by this panel.
@@ -67,19 +151,14 @@ public:
     CQelPBaseRibbonElement* FindByID(UINT uiCmdID, BOOL bNonCustom = FALSE) const;
     void GetElements(CQelPRibbonElementArray& arElements);
     void GetElementsByID(UINT uiCmdID, CQelPRibbonElementArray& arElements);
-    void GetElementsByName(LPCTSTR lpszName, CQelPRibbonElementArray& arElements);
+    // The elements whose text or tooltip holds the name (upper-cased); the
+    // flags are passed on by the category and the bar.
+    void GetElementsByName(LPCTSTR lpszName, CQelPRibbonElementArray& arElements, DWORD dwFlags = 0);
     void GetVisibleElements(CQelPRibbonElementArray& arElements);
     CQelPBaseRibbonElement* GetPressed() const;
     CQelPBaseRibbonElement* GetDroppedDown() const;
     CQelPBaseRibbonElement* GetFocused() const;
     CQelPBaseRibbonElement* GetHighlighted() const { return m_pHighlighted; }
-    virtual void OnUpdateCmdUI(CQelPRibbonCmdUI* pCmdUI, CFrameWnd* pTarget, BOOL bDisableIfNoHndler);
-    virtual BOOL OnProcessKeyBlock(UINT nChar);
-    virtual void OnRTLChanged(BOOL bIsRTL);
-    virtual void OnFontChanged(CFont* pFont);
-    virtual void OnRepositionControls();
-    virtual void OnShow(BOOL bShow);
-    virtual void OnAfterChangeRect(CDC* pDC);
     void CleanUpSizes();
 
     // --- names and state ------------------------------------------------------
@@ -108,9 +187,6 @@ public:
     CWnd* GetParentWnd() override;
     DWORD GetDisplayMask() const { return m_dwDisplayMask; }
     void SetDisplayMask(DWORD dwMask) { m_dwDisplayMask = dwMask; }
-    // Hidden while the category is, or the ribbon bar's mask shares no bit
-    // with the display mask.
-    virtual BOOL IsHidden() const;
     // The ribbon bar's scenic look; FALSE without a category or bar.
     BOOL IsScenicLook() const;
     // The ribbon bar of the panel's category, NULL without one.
@@ -118,8 +194,6 @@ public:
     // The element that opened the popup menu showing the panel; NULL when
     // the panel is in no popup.
     CQelPBaseRibbonElement* GetParentRibbonElement() const;
-    virtual BOOL IsMainPanel() const { return FALSE; }
-    virtual BOOL IsBackstageViewMode() const { return FALSE; }
     // Shown as its default button (the button has a rectangle).
     BOOL IsCollapsed() const { return !m_btnDefault.GetRect().IsRectEmpty(); }
     // The next layout shows the default button (set by the category).
@@ -127,11 +201,7 @@ public:
     BOOL IsAlwaysCollapsed() const { return m_bAlwaysCollapsed; }
     void SetAlwaysCollapsed(BOOL bSet = TRUE) { m_bAlwaysCollapsed = bSet; }
     void SetNonCollapsible(BOOL bSet = TRUE) { m_bIsNonCollapsible = bSet; }
-    // Never offers the collapsed width: the flag is set and every element
-    // can be aligned to the bottom (an element that cannot clears it).
-    virtual BOOL IsNonCollapsible();
     BOOL IsShowCaption() const { return m_bShowCaption; }
-    virtual BOOL IsMenuMode() const { return m_bMenuMode; }
     // The looks paint no background behind a transparent panel; FALSE by
     // default.
     BOOL IsTransparent() const { return m_bTransparent; }
@@ -175,8 +245,6 @@ public:
     CQelPRibbonLaunchButton& GetLaunchButton() { return m_btnLaunch; }
 
     // --- layout ---------------------------------------------------------------
-    // The widths the panel can take, widest first, for the given height.
-    virtual void RecalcWidths(CDC* pDC, int nHeight);
     int GetWidthCount() const { return (int)m_arWidths.GetSize(); }
     int GetWidth(int nIndex) const { return m_arWidths[nIndex]; }
     int GetCurrWidthIndex() const { return m_nCurrWidthIndex; }
@@ -188,22 +256,6 @@ public:
     void ForceCollapse();
     int GetFullWidth() const { return m_nFullWidth; }
     int GetRowCount() const { return m_nRows; }
-    // The caption's extent: its text height plus margins, and its width with
-    // room for the launch button when it has a command.
-    virtual CSize GetCaptionSize(CDC* pDC);
-    // The height the panel needs in a category.
-    virtual int GetHeight(CDC* pDC);
-    // Lays the panel out in the rectangle (columns or rows; collapses to the
-    // default button when the elements do not fit); a gallery's popup and a
-    // menu take their own layouts.
-    virtual void Reposition(CDC* pDC, const CRect& rect);
-    // Menu layout: every element in its own row (its large image with the
-    // text on the right) from the top-left of the rectangle, below the
-    // vertical margin, as wide as a non-empty rectangle; an empty one is the
-    // sizing pass, where the rows take the widest row's width. The rows
-    // before the first visible one move out above; the panel's rectangle
-    // becomes the size taken, which is answered.
-    virtual CSize RepositionMenu(CDC* pDC, const CRect& rect);
     // A menu scrolled in its popup: the element shown first (the rows above
     // it move out of the panel's rectangle) and whether a row ends below the
     // rectangle after the last layout.
@@ -212,46 +264,10 @@ public:
     BOOL IsMoreBelow() const { return m_bMoreBelow; }
 
     // --- drawing and mouse ------------------------------------------------------
-    // Draws the background and caption through the look, then the launch
-    // button and the elements (only the default button when collapsed).
-    virtual void OnDraw(CDC* pDC);
-    // The element under the point: the default button of a collapsed panel,
-    // the launch button, an element (a child of a group), with
-    // bCheckPanelCaption the default button over the caption; NULL.
-    virtual CQelPBaseRibbonElement* HitTest(CPoint point, BOOL bCheckPanelCaption = FALSE);
-    // The index of the element under the point, -1.
-    virtual int HitTestEx(CPoint point) const;
-    // The mouse is over the panel (bHighlight) at the point, or left it.
-    virtual void Highlight(BOOL bHighlight, CPoint point);
-    // Presses the highlighted element (a split button's menu part leaves it
-    // unpressed); the element pressed.
-    virtual CQelPBaseRibbonElement* OnLButtonDown(CPoint point);
-    virtual void OnLButtonUp(CPoint point);
     void CancelMode();
     BOOL IsPanelHighlighted() const { return m_bIsHighlighted; }
-    // Redraws the element in the window the panel is shown in (the element
-    // left by the mouse).
-    virtual void RedrawElement(CQelPBaseRibbonElement* pElement) {
-        if (pElement != NULL) pElement->Redraw();
-    }
-    // Draws over the border of the popup that shows the panel (the
-    // application menu's button); nothing here.
-    virtual void OnDrawMenuBorder(CDC* /*pDC*/, CQelPRibbonPanelMenuBar* /*pBar*/) {}
-    // The screen rectangle over which a sub-menu of an element opens (the
-    // application menu's right element); FALSE here.
-    virtual BOOL GetPreferedMenuLocation(CRect& /*rect*/) { return FALSE; }
-    // A page button of the backstage view asks to show its page; nothing here.
-    virtual void OnSelectBackstageElement(CQelPBaseRibbonElement* /*pElement*/) {}
 
     // --- keyboard and popup -----------------------------------------------------
-    // A key inside a popup; TRUE when handled. The highlighted element sees
-    // it first; Tab and the arrows move to the next element (in menu mode
-    // Down from the last wraps to the first), Home and End (menu mode) to
-    // the first and last tab stop, Right opens the menu of the highlighted
-    // element, Left closes a sub-menu, Enter (and Space while it activates)
-    // activates the highlighted element, and in menu mode a mnemonic
-    // activates its element.
-    virtual BOOL OnKey(UINT nChar);
     // Moves the focus and highlight to the element (NULL: only the old one
     // loses them).
     void SetFocused(CQelPBaseRibbonElement* pElement);
@@ -295,10 +311,6 @@ public:
     void SetScrollBarShown(BOOL bSet) { m_bPaletteScrollBarShown = bSet; }
     // The grid's scroll position in pixels.
     int GetPaletteScrollPos() const { return m_nPaletteScrollPos; }
-    // Lays the popup out in the rectangle: menu items above, the captions
-    // and items flowing in rows, menu items below; a bottom of 0 or less
-    // means the natural height. Places and ranges the scroll bar.
-    virtual void RepositionPalette(CDC* pDC, const CRect& rect);
     // Draws the popup: the menu areas' background and separators, the
     // captions and items clipped to the grid's area, the menu items.
     void DrawPalette(CDC* pDC);

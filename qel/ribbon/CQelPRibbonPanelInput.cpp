@@ -148,7 +148,9 @@ void CQelPRibbonPanel::Highlight(BOOL bHighlight, CPoint point) {
     if (bWasHighlighted != m_bIsHighlighted && m_pParent != NULL && pWnd != NULL && pWnd->GetSafeHwnd() != NULL)
         pWnd->RedrawWindow(m_rect, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     // A toolbar popup tells its menu whether the mouse is over it: the
-    // element highlighted, or NULL once the panel lost the highlight.
+    // element highlighted, or NULL once the panel lost the highlight. The
+    // flag goes as a real element: a BOOL in the element's place would hand
+    // the menu a pointer to no element.
     if (m_bToolbarMode && bWasHighlighted != m_bIsHighlighted && m_pParentMenuBar != NULL)
         m_pParentMenuBar->NotifyParentHighlight(m_bIsHighlighted ? m_pHighlighted : NULL);
     if (bChanged && m_pParentMenuBar != NULL) m_pParentMenuBar->OnChangeHighlightedElement(m_pHighlighted);

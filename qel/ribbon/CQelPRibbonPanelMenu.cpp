@@ -8,7 +8,7 @@
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
 
-IMPLEMENT_DYNAMIC(CQelPRibbonPanelMenu, CQelPPopupMenu)
+IMPLEMENT_DYNCREATE(CQelPRibbonPanelMenu, CQelPPopupMenu)
 
 BEGIN_MESSAGE_MAP(CQelPRibbonPanelMenu, CQelPPopupMenu)
     ON_WM_CREATE()
@@ -23,6 +23,8 @@ namespace {
 const DWORD kPanelMenuBarStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY;
 const UINT kPanelMenuBarId = 1;
 }  // namespace
+
+CQelPRibbonPanelMenu::CQelPRibbonPanelMenu() : m_bCloseWithSubMenu(FALSE) {}
 
 CQelPRibbonPanelMenu::CQelPRibbonPanelMenu(CQelPRibbonButton* pButton)
     : m_wndRibbonBar(pButton), m_bCloseWithSubMenu(FALSE) {
@@ -46,16 +48,21 @@ CQelPRibbonPanel* CQelPRibbonPanelMenu::ScrolledRowsPanel() {
     return pPanel;
 }
 
-BOOL CQelPRibbonPanelMenu::CanScrollUp() {
-    if (m_wndRibbonBar.GetPanel() == NULL) return CQelPPopupMenu::CanScrollUp();
-    CQelPRibbonPanel* pPanel = ScrolledRowsPanel();
-    return pPanel != NULL && m_bScrollable && m_wndRibbonBar.m_iOffset > 0;
-}
+BOOL CQelPRibbonPanelMenu::CanScrollUp() { return m_wndRibbonBar.m_iOffset > 0; }
 
 BOOL CQelPRibbonPanelMenu::CanScrollDown() {
-    if (m_wndRibbonBar.GetPanel() == NULL) return CQelPPopupMenu::CanScrollDown();
-    CQelPRibbonPanel* pPanel = ScrolledRowsPanel();
-    return pPanel != NULL && m_bScrollable && pPanel->IsMoreBelow();
+    CQelPRibbonPanel* pPanel = m_wndRibbonBar.GetPanel();
+    return pPanel == NULL || pPanel->IsMoreBelow();
+}
+
+BOOL CQelPRibbonPanelMenu::IsListMode() const {
+    CQelPPopupMenu* pParent = GetParentPopupMenu();
+    return pParent != NULL ? pParent->IsListMode() : CQelPPopupMenu::IsListMode();
+}
+
+BOOL CQelPRibbonPanelMenu::IsChildEditFocused() {
+    CQelPPopupMenu* pParent = GetParentPopupMenu();
+    return pParent != NULL && pParent->IsChildEditFocused();
 }
 
 int CQelPRibbonPanelMenu::GetFrameBorderSize() const {

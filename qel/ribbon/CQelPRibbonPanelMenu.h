@@ -30,8 +30,10 @@ class CQelPRibbonPanel;
 class CQelPRibbonPaletteButton;
 
 class CQelPRibbonPanelMenu : public CQelPPopupMenu {
-    DECLARE_DYNAMIC(CQelPRibbonPanelMenu)
+    DECLARE_DYNCREATE(CQelPRibbonPanelMenu)
 public:
+    // A menu whose bar shows a new empty panel (created by class).
+    CQelPRibbonPanelMenu();
     // The menu of a button's sub-items (copies of them, one per row); it may
     // scroll when it is taller than the room on the screen.
     explicit CQelPRibbonPanelMenu(CQelPRibbonButton* pButton);
@@ -58,6 +60,10 @@ public:
     // A click outside that closes the popup is passed on to the window under
     // it only for a mini toolbar (not in menu-bar mode).
     BOOL PassesClosingClick() override { return m_wndRibbonBar.IsMiniToolbar() && !m_wndRibbonBar.IsMenuBarMode(); }
+    // A nested menu answers these two queries from the popup menu it opened
+    // from; a menu without one gives the popup menu's answer and FALSE.
+    BOOL IsListMode() const override;
+    BOOL IsChildEditFocused() override;
     // The popup menu's border, then the bar's part over it (the application
     // menu's button).
     void PaintFrame(CDC* pDC) override;
@@ -78,8 +84,9 @@ protected:
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
-    // A menu laid out as rows: rows above the first shown, rows below the
-    // bar (the popup menu's own answers for other panels).
+    // Up: the bar's first visible row is not the first. Down: always
+    // without a panel (a whole category), else while the panel's menu
+    // layout left a row below the bar.
     BOOL CanScrollUp() override;
     BOOL CanScrollDown() override;
     // The panel of a button's menu, laid out as rows, or NULL.

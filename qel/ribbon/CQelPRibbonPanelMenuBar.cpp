@@ -75,7 +75,12 @@ CQelPRibbonPanelMenuBar::CQelPRibbonPanelMenuBar(CQelPRibbonButton* pButton) : C
         m_pRibbonBar = pButton->GetParentMenuBar()->GetRibbonBar();
     BOOL bAllClassic = arItems.GetSize() > 0;
     for (INT_PTR i = 0; i < arItems.GetSize(); ++i) bAllClassic = bAllClassic && arItems[i]->IsDefaultMenuLook();
-    m_bIsDefaultMenuLook = bAllClassic && pButton->IsMenuListMode();
+    // A copy of an application-menu button (its source sits in the main
+    // panel) keeps the ribbon look of its rows.
+    CQelPBaseRibbonElement* pSource = pButton->GetSourceElement();
+    CQelPRibbonPanel* pSourcePanel = pSource != NULL ? pSource->GetParentPanel() : NULL;
+    const BOOL bMainPanelCopy = pSourcePanel != NULL && pSourcePanel->IsMainPanel();
+    m_bIsDefaultMenuLook = bAllClassic && pButton->IsMenuListMode() && !bMainPanelCopy;
 }
 
 CQelPRibbonPanelMenuBar::CQelPRibbonPanelMenuBar(const CQelPRibbonPanel& source) : CQelPRibbonPanelMenuBar() {
@@ -367,6 +372,8 @@ void CQelPRibbonPanelMenuBar::OnUpdateCmdUI(CWnd* pTarget, BOOL bDisableIfNoHand
         for (int i = 0; i < m_pPanel->GetCount(); ++i)
             m_pPanel->GetElement(i)->OnUpdateCmdUI(&cmdUI, pFrame, bDisableIfNoHandler);
     }
+    // Then the bar's child controls (an edit's window, a page's controls).
+    UpdateDialogControls(pTarget, bDisableIfNoHandler);
     ShowKeyTipsOnFirstUpdate(bDisableIfNoHandler);
 }
 
@@ -619,10 +626,8 @@ BOOL CQelPRibbonPanelMenuBar::OnKey(UINT nChar) {
         SendMessage(WM_CONTEXTMENU, (WPARAM)m_hWnd, MAKELPARAM(-1, -1));
         return TRUE;
     }
-    // The bar's key tips, while they are this popup's.
-    CObject* pTipParent = m_pRibbonBar != NULL ? m_pRibbonBar->GetKeyTipParent() : NULL;
-    if (pTipParent != NULL && (pTipParent == m_pPanel || pTipParent == m_pCategory) &&
-        m_pRibbonBar->GetSafeHwnd() != NULL && m_pRibbonBar->ProcessKeyTipKey(nChar))
+    // A key that matches one of the bar's key tips runs its element.
+    if (m_pRibbonBar != NULL && m_pRibbonBar->GetSafeHwnd() != NULL && m_pRibbonBar->ProcessKeyTipKey(nChar))
         return TRUE;
     if (hwnd != NULL && !::IsWindow(hwnd)) return TRUE;
     CQelPDisableMenuAnimation noAnimation;

@@ -142,7 +142,8 @@ public:
     // mode) and a bar in page mode.
     BOOL KeepsMenuOpen() const { return m_bPageMode || (m_bMiniToolbar && !m_bMenuBarMode); }
     void SetMiniToolbar(BOOL bSet = TRUE) { m_bMiniToolbar = bSet; }
-    // A key pressed in the popup goes to the panel; TRUE when it was
+    // A key pressed in the popup: one that matches a key tip of the ribbon
+    // bar runs its element; others go to the panel (or category). TRUE when
     // handled. The bar's highlight follows the panel's.
     virtual BOOL OnKey(UINT nChar);
 
@@ -158,7 +159,7 @@ public:
     int GetColumnWidth() const override;
     int GetFirstRowHeight() const;
     // The elements' enabled, checked and text states from the target's
-    // update handlers.
+    // update handlers, then the bar's child controls'.
     void OnUpdateCmdUI(CWnd* pTarget, BOOL bDisableIfNoHandler) override;
 
     // --- gallery popup (CQelPRibbonPanelMenuBarGallery.cpp) -------------------

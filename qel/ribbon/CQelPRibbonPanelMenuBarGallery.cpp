@@ -135,5 +135,7 @@ void CQelPRibbonPanelMenuBar::OnPaletteScroll(UINT nSBCode, UINT nPos) {
     if (nPosNew == si.nPos) return;
     m_pPanel->ScrollPalette(nPosNew, FALSE);
     m_wndPaletteScrollBar.SetScrollPos(nPosNew);
+    // A tip of an item that moved away goes.
+    PopTooltip();
     RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }

@@ -8,6 +8,8 @@
 // "1" ... "9", "09" ... "01", "0a" ... "0z" by position; from the 45th on
 // they have none.
 #pragma once
+#include <afxtempl.h>
+
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonButtonsGroup.h"
 
@@ -57,10 +59,20 @@ public:
     // The key tip keys of the command at position i (0-based); empty from the 45th on.
     static CString KeysOfPosition(int i);
 
+    // The toolbar's default state, kept for the ribbon bar's customization:
+    // the commands of the default toolbar and whether each is shown.
+    struct DefaultState {
+        CArray<UINT, UINT> arCommands;
+        CArray<BOOL, BOOL> arVisible;
+    };
+    DefaultState& GetDefaultState() { return m_DefaultState; }
+    const DefaultState& GetDefaultState() const { return m_DefaultState; }
+
 protected:
     // Visible element n (1-based), or NULL.
     CQelPBaseRibbonElement* GetVisibleChild(long n);
 
+    DefaultState m_DefaultState;                                // kept for the bar's customization
     CQelPRibbonQuickAccessCustomizeButton* m_pCustomizeButton;  // the last element, owned by the group
     CRect m_rectCommands;                                       // commands part
 };

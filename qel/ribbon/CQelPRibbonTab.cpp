@@ -159,8 +159,9 @@ BOOL CQelPRibbonTab::OnKey(BOOL /*bIsMenuKey*/) {
         return FALSE;
     }
     pBar->SetActiveCategory(m_pParent);
-    // The category's own key tips follow on a shown ribbon.
-    if (!pBar->IsMinimized()) pBar->EnterKeyTipLevel(m_pParent, FALSE);
+    // The category's own key tips follow on a shown ribbon, unless the bar
+    // holds them back.
+    if (!pBar->IsMinimized() && !pBar->IsHoldKeyTips()) pBar->EnterKeyTipLevel(m_pParent, FALSE);
     return FALSE;
 }
 

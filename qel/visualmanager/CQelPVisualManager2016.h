@@ -82,8 +82,8 @@ public:
     virtual COLORREF GetRibbonCaptionTextColor(CQelPRibbonBar* pBar, BOOL bActive) override;
     virtual CSize GetRibbonButtonsGroupMargin() override;
     virtual COLORREF GetRibbonCheckBoxTextColor(BOOL bDisabled) override;
-    virtual BOOL IsRibbonQuickAccessToolbarImageShown(CQelPBaseRibbonElement* pElement) override;
-    virtual BOOL IsRibbonTabRowImageShown(CQelPBaseRibbonElement* pElement) override;
+    virtual BOOL UseIconImageInQAT() override;
+    virtual BOOL UseIconImageOnTabRow() override;
     virtual void OnDrawRibbonPaletteBorder(CDC* pDC, CQelPBaseRibbonElement* pPalette, CRect rect) override;
     virtual COLORREF OnDrawRibbonCheckBoxFrame(CDC* pDC, CQelPBaseRibbonElement* pCheckBox, CRect rect,
                                                BOOL bChecked) override;

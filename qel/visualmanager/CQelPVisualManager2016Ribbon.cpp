@@ -71,12 +71,12 @@ COLORREF CQelPVisualManager2016::GetRibbonCheckBoxTextColor(BOOL bDisabled) {
     return m_Style2016 == Qel2016DarkGray ? g_QelGlobalData.clrThemeLight : clrHighlightPressed;
 }
 
-BOOL CQelPVisualManager2016::IsRibbonQuickAccessToolbarImageShown(CQelPBaseRibbonElement* /*pElement*/) {
+BOOL CQelPVisualManager2016::UseIconImageInQAT() {
     if (!IsFlat2016()) return FALSE;
     return m_Style2016 != Qel2016Colorful || m_bRibbonEffects;
 }
 
-BOOL CQelPVisualManager2016::IsRibbonTabRowImageShown(CQelPBaseRibbonElement* /*pElement*/) { return IsFlat2016(); }
+BOOL CQelPVisualManager2016::UseIconImageOnTabRow() { return IsFlat2016(); }
 
 void CQelPVisualManager2016::OnDrawRibbonPaletteBorder(CDC* pDC, CQelPBaseRibbonElement* pPalette, CRect rect) {
     if (!IsFlat2016() || pDC == NULL) {

@@ -61,11 +61,11 @@ int CQelPVisualManager::GetRibbonButtonsGroupBorder() { return 0; }
 
 CSize CQelPVisualManager::GetRibbonMenuImageMargin() { return CSize(14, 5); }
 
-BOOL CQelPVisualManager::IsRibbonQuickAccessToolbarImageShown(CQelPBaseRibbonElement* /*pElement*/) { return FALSE; }
+BOOL CQelPVisualManager::UseIconImageInQAT() { return FALSE; }
 
-BOOL CQelPVisualManager::IsRibbonTabRowImageShown(CQelPBaseRibbonElement* /*pElement*/) { return FALSE; }
+BOOL CQelPVisualManager::UseIconImageOnTabRow() { return FALSE; }
 
-BOOL CQelPVisualManager::IsRibbonBackstageImageShown(CQelPBaseRibbonElement* /*pElement*/) { return FALSE; }
+BOOL CQelPVisualManager::UseIconImageInBackstage() { return FALSE; }
 
 int CQelPVisualManager::GetRibbonPanelMenuBorderSize(CQelPRibbonPanelMenu* /*pMenu*/) { return m_nPopupMenuBorderSize; }
 

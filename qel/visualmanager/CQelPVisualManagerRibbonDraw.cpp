@@ -49,9 +49,10 @@ int CaptionGlyph(UINT nCommand) {
     }
 }
 
-// The zoom strip's six states: minus normal, hot, pressed, then plus.
-int ZoomImageIndex(BOOL bPlus, BOOL bHighlighted, BOOL bPressed) {
-    return (bPlus ? 3 : 0) + (bPressed ? 2 : (bHighlighted ? 1 : 0));
+// The zoom strip's six states: minus (zoom out) normal, hot, pressed, then
+// plus (zoom in).
+int ZoomImageIndex(BOOL bZoomOut, BOOL bHighlighted, BOOL bPressed) {
+    return (bZoomOut ? 0 : 3) + (bPressed ? 2 : (bHighlighted ? 1 : 0));
 }
 
 }  // namespace
@@ -424,19 +425,20 @@ CQelPToolBarImages* CQelPVisualManager::CreateRibbonZoomImages(CQelPBaseRibbonEl
     return pStrip;
 }
 
-// A round minus or plus button of radius ScaleByDPI(7), through the strip of
-// the six rendered buttons whenever it exists (at half opacity when
+// A round button of radius ScaleByDPI(7): a minus for zoom out (sliders
+// pass TRUE for their zoom-out button), a plus for zoom in; through the
+// strip of the six rendered buttons whenever it exists (at half opacity when
 // disabled). The strip is made on first use above 8 bits and outside high
 // contrast; a system colour update drops it, so after a switch to 8 bits or
 // to high contrast the button is the fallback: a circle in the state's check
 // colours with the sign drawn in its frame colour.
-void CQelPVisualManager::OnDrawRibbonSliderZoomButton(CDC* pDC, CQelPBaseRibbonElement* pSlider, CRect rect, BOOL bPlus,
-                                                      BOOL bHighlighted, BOOL bPressed, BOOL bDisabled) {
+void CQelPVisualManager::OnDrawRibbonSliderZoomButton(CDC* pDC, CQelPBaseRibbonElement* pSlider, CRect rect,
+                                                      BOOL bZoomOut, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled) {
     if (pDC == NULL) return;
     const int r = g_QelGlobalUtils.ScaleByDPI(7);
     if (m_pRibbonZoomImages == NULL && !IsLowColor()) m_pRibbonZoomImages = CreateRibbonZoomImages(pSlider, r);
     if (CQelPToolBarImages* pStrip = static_cast<CQelPToolBarImages*>(m_pRibbonZoomImages)) {
-        pStrip->DrawEx(pDC, rect, ZoomImageIndex(bPlus, bHighlighted, bPressed), 1, 1, CRect(0, 0, 0, 0),
+        pStrip->DrawEx(pDC, rect, ZoomImageIndex(bZoomOut, bHighlighted, bPressed), 1, 1, CRect(0, 0, 0, 0),
                        bDisabled ? 127 : 255);
         return;
     }
@@ -448,11 +450,11 @@ void CQelPVisualManager::OnDrawRibbonSliderZoomButton(CDC* pDC, CQelPBaseRibbonE
     const int half = r / 2;
     if (g_bDrawOnGlass) {
         dm.DrawLine(pt.x - half, pt.y, pt.x + half, pt.y, clrFrame);
-        if (bPlus) dm.DrawLine(pt.x, pt.y - half, pt.x, pt.y + half, clrFrame);
+        if (!bZoomOut) dm.DrawLine(pt.x, pt.y - half, pt.x, pt.y + half, clrFrame);
         return;
     }
     pDC->FillSolidRect(pt.x - half, pt.y - 1, r, 2, clrFrame);
-    if (bPlus) pDC->FillSolidRect(pt.x - 1, pt.y - half, 2, r, clrFrame);
+    if (!bZoomOut) pDC->FillSolidRect(pt.x - 1, pt.y - half, 2, r, clrFrame);
 }
 
 int QelBaseLook::RibbonCategoryScrollGlyph(CQelPBaseRibbonElement* pScroll) {

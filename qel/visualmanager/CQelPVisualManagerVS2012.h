@@ -453,9 +453,9 @@ public:
     // 0 for a borderless panel menu.
     virtual int GetRibbonPanelMenuBorderSize(CQelPRibbonPanelMenu* pMenu) override;
     // TRUE while the ribbon's text is light (white on the accent).
-    virtual BOOL IsRibbonBackstageImageShown(CQelPBaseRibbonElement* pElement) override;
+    virtual BOOL UseIconImageInBackstage() override;
     virtual COLORREF OnDrawRibbonButtonsGroup(CDC* pDC, CQelPBaseRibbonElement* pGroup, CRect rect) override;
-    virtual void OnDrawRibbonSliderZoomButton(CDC* pDC, CQelPBaseRibbonElement* pSlider, CRect rect, BOOL bPlus,
+    virtual void OnDrawRibbonSliderZoomButton(CDC* pDC, CQelPBaseRibbonElement* pSlider, CRect rect, BOOL bZoomOut,
                                               BOOL bHighlighted, BOOL bPressed, BOOL bDisabled) override;
     virtual void OnDrawRibbonSliderChannel(CDC* pDC, CQelPBaseRibbonElement* pSlider, CRect rect) override;
     virtual void OnDrawRibbonSliderThumb(CDC* pDC, CQelPBaseRibbonElement* pSlider, CRect rect) override;

@@ -585,7 +585,7 @@ int CQelPVisualManagerVS2012::GetRibbonPanelMenuBorderSize(CQelPRibbonPanelMenu*
     return CQelPVisualManagerVS2010::GetRibbonPanelMenuBorderSize(pMenu);
 }
 
-BOOL CQelPVisualManagerVS2012::IsRibbonBackstageImageShown(CQelPBaseRibbonElement* /*pElement*/) {
+BOOL CQelPVisualManagerVS2012::UseIconImageInBackstage() {
     return IsFlatColorDisplay() && CQelPDrawManager::IsLightColor(GetRibbonTextColor());
 }
 
@@ -594,13 +594,13 @@ COLORREF CQelPVisualManagerVS2012::OnDrawRibbonButtonsGroup(CDC* pDC, CQelPBaseR
     return QelNoColor;
 }
 
-// A minus or plus sign ScaleByDPI(7) long in two-pixel strokes, centred, in
-// the check text colour of the state; no circle.
+// A minus (zoom out) or plus (zoom in) sign ScaleByDPI(7) long in two-pixel
+// strokes, centred, in the check text colour of the state; no circle.
 void CQelPVisualManagerVS2012::OnDrawRibbonSliderZoomButton(CDC* pDC, CQelPBaseRibbonElement* pSlider, CRect rect,
-                                                            BOOL bPlus, BOOL bHighlighted, BOOL bPressed,
+                                                            BOOL bZoomOut, BOOL bHighlighted, BOOL bPressed,
                                                             BOOL bDisabled) {
     if (!IsFlatColorDisplay() || pDC == NULL) {
-        CQelPVisualManagerVS2010::OnDrawRibbonSliderZoomButton(pDC, pSlider, rect, bPlus, bHighlighted, bPressed,
+        CQelPVisualManagerVS2010::OnDrawRibbonSliderZoomButton(pDC, pSlider, rect, bZoomOut, bHighlighted, bPressed,
                                                                bDisabled);
         return;
     }
@@ -612,7 +612,7 @@ void CQelPVisualManagerVS2012::OnDrawRibbonSliderZoomButton(CDC* pDC, CQelPBaseR
     CQelPDrawManager dm(*pDC);
     dm.DrawLine(x1, pt.y - 1, x1 + nLength - 1, pt.y - 1, clrText);
     dm.DrawLine(x1, pt.y, x1 + nLength - 1, pt.y, clrText);
-    if (bPlus) {
+    if (!bZoomOut) {
         dm.DrawLine(pt.x - 1, y1, pt.x - 1, y1 + nLength - 1, clrText);
         dm.DrawLine(pt.x, y1, pt.x, y1 + nLength - 1, clrText);
     }

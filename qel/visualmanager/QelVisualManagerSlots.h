@@ -522,9 +522,9 @@ struct QelPWinUITilesColors;
     X(382, int, GetRibbonButtonsGroupBorder, (), BUILT, 0) \
     X(383, CSize, GetRibbonMenuImageMargin, (), BUILT, CSize(0, 0)) \
     X(384, COLORREF, GetRibbonCheckBoxTextColor, (BOOL bDisabled), BUILT, QelNoColor) \
-    X(385, BOOL, IsRibbonQuickAccessToolbarImageShown, (CQelPBaseRibbonElement* pElement), BUILT, FALSE) \
-    X(386, BOOL, IsRibbonTabRowImageShown, (CQelPBaseRibbonElement* pElement), BUILT, FALSE) \
-    X(387, BOOL, IsRibbonBackstageImageShown, (CQelPBaseRibbonElement* pElement), BUILT, FALSE) \
+    X(385, BOOL, UseIconImageInQAT, (), BUILT, FALSE) \
+    X(386, BOOL, UseIconImageOnTabRow, (), BUILT, FALSE) \
+    X(387, BOOL, UseIconImageInBackstage, (), BUILT, FALSE) \
     X(388, COLORREF, GetRibbonComboTextColor, (BOOL bDisabled), BUILT, QelNoColor) \
     X(389, void, OnDrawRibbonCaptionButton, (CDC* pDC, CQelPBaseRibbonElement* pButton), BUILT, QELP_VM_NOTHING) \
     X(390, COLORREF, OnDrawRibbonButtonsGroup, (CDC* pDC, CQelPBaseRibbonElement* pGroup, CRect rect), BUILT, QelNoColor) \
@@ -541,7 +541,7 @@ struct QelPWinUITilesColors;
     X(401, void, OnDrawRibbonContextCategoryCaption, (CDC* pDC, CQelPBaseRibbonElement* pCaption, CRect rect, CString strCaption), BUILT, QELP_VM_NOTHING) \
     X(402, COLORREF, OnDrawRibbonCheckBoxFrame, (CDC* pDC, CQelPBaseRibbonElement* pCheckBox, CRect rect, BOOL bChecked), BUILT, QelNoColor) \
     X(403, void, GetRibbonCheckColors, (CQelPBaseRibbonElement* pElement, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled, COLORREF& clrFrame, COLORREF& clrFill), BUILT, QELP_VM_NOTHING) \
-    X(404, void, OnDrawRibbonSliderZoomButton, (CDC* pDC, CQelPBaseRibbonElement* pSlider, CRect rect, BOOL bPlus, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled), BUILT, QELP_VM_NOTHING) \
+    X(404, void, OnDrawRibbonSliderZoomButton, (CDC* pDC, CQelPBaseRibbonElement* pSlider, CRect rect, BOOL bZoomOut, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled), BUILT, QELP_VM_NOTHING) \
     X(405, void, OnDrawRibbonSliderChannel, (CDC* pDC, CQelPBaseRibbonElement* pSlider, CRect rect), BUILT, QELP_VM_NOTHING) \
     X(406, void, OnDrawRibbonSliderThumb, (CDC* pDC, CQelPBaseRibbonElement* pSlider, CRect rect), BUILT, QELP_VM_NOTHING) \
     X(407, void, OnDrawRibbonProgressBar, (CDC* pDC, CQelPBaseRibbonElement* pProgress, CRect rectProgress, CRect rectChunk, BOOL bInfiniteMode), BUILT, QELP_VM_NOTHING) \

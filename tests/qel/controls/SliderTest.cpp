@@ -278,6 +278,34 @@ TEST(Slider, Theme25DrawsTheThumbOfTheLook) {
     EXPECT_NE(RGB(1, 2, 3), expected.Pixel(c.x, c.y)) << "the look draws a thumb";
 }
 
+// Whether the square of a zoom button (window coordinates) shows a plus:
+// the pixel two rows above the centre is in the colour of the horizontal
+// stroke (three pixels left of the centre) only when a vertical stroke is there.
+bool ZoomSquareShowsPlus(const DibCanvas& canvas, const CRect& rectButton) {
+    const CPoint c = rectButton.CenterPoint();
+    return NearColor(canvas.Pixel(c.x, c.y - 2), canvas.Pixel(c.x - 3, c.y), 40);
+}
+
+// Under theme 25 the first button (zoom out, TRUE to the look) shows a minus
+// and the second a plus: a look that drew a plus for TRUE would show each
+// button the other's sign.
+TEST(Slider, Theme25ZoomOutShowsAMinusAndZoomInAPlus) {
+    RecordingLookScope look(RUNTIME_CLASS(CQelPVisualManager2016));
+    SliderFixture f;
+    f.Zoom();
+    CRect rectWindow;
+    f.slider.GetWindowRect(rectWindow);
+    DibCanvas canvas(rectWindow.Width(), rectWindow.Height(), RGB(255, 255, 255));
+    f.slider.SendMessage(WM_PRINT, (WPARAM)canvas.dc(), PRF_NONCLIENT);
+    // The buttons' rectangles are kept in client coordinates.
+    CPoint ptClient(0, 0);
+    f.slider.ClientToScreen(&ptClient);
+    const CPoint offset = ptClient - rectWindow.TopLeft();
+    ASSERT_FALSE(f.slider.m_rectZoomMinus.IsRectEmpty());
+    EXPECT_FALSE(ZoomSquareShowsPlus(canvas, f.slider.m_rectZoomMinus + offset)) << "zoom out: a minus";
+    EXPECT_TRUE(ZoomSquareShowsPlus(canvas, f.slider.m_rectZoomPlus + offset)) << "zoom in: a plus";
+}
+
 TEST(Slider, TheSelectionRectangleMapsTheRangeOntoTheChannel) {
     RecordingLookScope look;
     SliderFixture f(TBS_ENABLESELRANGE | TBS_BOTH);

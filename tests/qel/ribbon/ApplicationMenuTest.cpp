@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "CQelPRibbonBackstageViewPanel.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonEditCtrl.h"
@@ -575,4 +576,38 @@ TEST(ApplicationMenu, ACommandsSubMenuOpensOverTheRecentFilesAtTheirSize) {
     EXPECT_EQ(rectOver.Width(), rectSubBar.Width());
     EXPECT_FALSE(pSub->GetPanelMenuBar()->IsDefaultMenuLook()) << "not a plain list";
     pShownSaveAs->ClosePopupMenu();
+}
+
+// Measuring the application menu's width stages clears the search text,
+// also while a search shows its results.
+TEST(ApplicationMenu, RecalculatingTheWidthsClearsTheSearchTextInSearchMode) {
+    AppMenuFrame host;
+    ASSERT_TRUE(host.IsMade());
+    ASSERT_TRUE(host.button.ShowMainPanel());
+    CQelPRibbonMainPanel* pShown = host.shown();
+    ASSERT_NE(nullptr, pShown);
+    CQelPRibbonSearchBox* pBox = pShown->GetSearchBox();
+    ASSERT_NE(nullptr, pBox);
+    pBox->SetEditText(L"sa");
+    pBox->OnEditChange();
+    ASSERT_TRUE(pShown->IsSearchMode());
+    CClientDC dc(&host.bar());
+    pShown->RecalcWidths(&dc, 32767);
+    EXPECT_EQ(CString(L""), pBox->GetEditText());
+}
+
+// The backstage view panel counts every element as a command: the main
+// panel's operations that place elements after the commands reach it
+// through the virtual count.
+TEST(ApplicationMenu, TheBackstagePanelCountsEveryElementAsACommand) {
+    CQelPRibbonBackstageViewPanel backstage;
+    backstage.AddCommand(new CQelPRibbonButton(0x6301, L"Save"));
+    backstage.AddCommand(new CQelPRibbonButton(0x6302, L"Print"));
+    backstage.AddToBottom(new CQelPRibbonButton(0x6303, L"Options"));
+    CQelPRibbonMainPanel* pMain = &backstage;
+    EXPECT_EQ(3, pMain->GetMenuItemCount());
+    CQelPRibbonMainPanel menu;
+    menu.Add(new CQelPRibbonButton(0x6311, L"Save"));
+    menu.AddToBottom(new CQelPRibbonButton(0x6312, L"Options"));
+    EXPECT_EQ(1, menu.GetMenuItemCount()) << "the application menu leaves its bottom row out";
 }

@@ -14,6 +14,7 @@
 #include "CQelPRibbonBackstagePagePrint.h"
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonComboGalleryCtrl.h"
+#include "DibCanvas.h"
 #include "MessagePump.h"
 #include "QelGlobalData.h"
 
@@ -481,6 +482,8 @@ public:
         m_bOwnsPrintInfo = FALSE;
         if (m_pPrintInfo != NULL) PreparePreview();
     }
+    // The background as the control fills it.
+    void Fill(CDC* pDC, const CRect& rect) { FillBackground(pDC, rect); }
     BOOL PreparePreview() override {
         ++g_pass.prepared;
         PRINTDLG& pd = m_pPrintInfo->m_pPD->m_pd;
@@ -503,6 +506,7 @@ public:
     CView* view = nullptr;
     CQelPPrintPreviewCtrl* CreatePreviewCtrl() override { return new FakePreview; }
     CView* FindPrintView() override { return view; }
+    using CQelPRibbonBackstagePagePrint::FillPapers;
     using CQelPRibbonBackstagePagePrint::m_wndCaption1;
 };
 
@@ -614,6 +618,30 @@ TEST_F(PrintPageTest, ItLoadsTheDocumentsPrinterAndSettings) {
     EXPECT_TRUE(Enabled(17164));
     EXPECT_EQ(CString(L"1"), ItemText(17164));
     EXPECT_EQ(CString(L""), ItemText(17166)) << "to the last page: not given";
+}
+
+// The preview takes the page dialog's background brush and fills its
+// background with it once the brush is made.
+TEST_F(PrintPageTest, ThePreviewTakesTheDialogsBackgroundBrush) {
+    Make();
+    ASSERT_NE(nullptr, page_.GetPreviewCtrl());
+    FakePreview* pFake = static_cast<FakePreview*>(page_.GetPreviewCtrl());
+    EXPECT_EQ(&page_.BackgroundBrush, pFake->GetBackgroundBrush());
+    page_.SetBackgroundColor(RGB(10, 20, 30), FALSE);
+    DibCanvas canvas(20, 20, RGB(255, 255, 255));
+    pFake->Fill(&canvas.cdc(), CRect(0, 0, 20, 20));
+    EXPECT_EQ(RGB(10, 20, 30), canvas.Pixel(5, 5));
+}
+
+// A paper to keep that the chosen printer lacks gives way to the DEVMODE's
+// paper before the first one.
+TEST_F(PrintPageTest, APaperThePrinterLacksGivesWayToTheDevModesPaper) {
+    Make();
+    ASSERT_EQ(1, page_.m_wndPaper.GetSelectedItem()) << "A4, the DEVMODE's";
+    page_.FillPapers(DMPAPER_A3);  // "One" has Letter and A4
+    EXPECT_EQ(1, page_.m_wndPaper.GetSelectedItem()) << "A4, not the first paper";
+    page_.FillPapers(DMPAPER_LETTER);
+    EXPECT_EQ(0, page_.m_wndPaper.GetSelectedItem());
 }
 
 TEST_F(PrintPageTest, ChoicesGoIntoTheDevModeAtOnceAndThePreviewFollows) {

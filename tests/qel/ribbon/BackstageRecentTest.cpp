@@ -240,7 +240,10 @@ TEST_F(RecentPage, BothListsFillFromTheRecentFilesAndShareTheGrowth) {
     EXPECT_EQ(CRect(folders0.left + 50, folders0.top, folders0.right + 100, folders0.bottom + 40), ChildRect(17237));
     EXPECT_EQ(CRect(sep0.left + 50, sep0.top, sep0.right + 50, sep0.bottom + 40), ChildRect(17235));
     EXPECT_EQ(cap0 + CPoint(50, 0), ChildRect(17232));
+    // The documents' header line grows with its column, by half: at the
+    // full rate it would cross into the folders' column and their line.
     EXPECT_EQ(line0.Width() + 50, ChildRect(17233).Width());
+    EXPECT_LE(ChildRect(17233).right, ChildRect(17234).left);
     EXPECT_EQ(CRect(fline0.left + 50, fline0.top, fline0.right + 100, fline0.bottom), ChildRect(17234));
 }
 

@@ -7,6 +7,7 @@
 #include "CQelPPropertySheet.h"
 #include "CQelPRibbonBackstageViewItemPropertySheet.h"
 #include "DialogTemplate.h"
+#include "DibCanvas.h"
 #include "QelGlobalData.h"
 #include "RibbonTestKit.h"
 #include "TestRibbonBar.h"
@@ -122,6 +123,85 @@ TEST_F(BackstageSheet, TheListTakesTheRibbonsBackstageListSizeOrItsOwn) {
     ASSERT_NE(nullptr, pOwn);
     EXPECT_EQ(150, pOwn->NavigationWidth);
     host_.bar().SetBackstageListSize(CSize(0, 0));
+}
+
+// The sheet hears whether the page shows it and takes the navigation size;
+// a resizable page makes a resizable sheet whose list height reserve is the
+// page's extra height. The sheet follows the page's size (its automatic
+// layout is on).
+TEST_F(BackstageSheet, TheSheetIsToldItIsShownItsListSizeAndWhetherItIsResizable) {
+    CQelPRibbonBackstageViewItemPropertySheet item;
+    item.SetParentRibbonBar(&host_.bar());
+    item.SetNavigationSize(150, 600);
+    item.AddPage(&general_);
+    EXPECT_FALSE(item.IsResizable()) << "not resizable at first";
+    EXPECT_EQ(0, item.GetExtraHeight()) << "no sheet yet";
+    item.SetResizable(TRUE);
+    FontDC dc;
+    item.SetRect(CRect(0, 0, 600, 400));
+    item.OnAfterChangeRect(dc.get());
+    CQelPBackstagePropertySheetCtrl* pSheet = DYNAMIC_DOWNCAST(CQelPBackstagePropertySheetCtrl, item.GetFormWnd());
+    ASSERT_NE(nullptr, pSheet);
+    EXPECT_TRUE(pSheet->Shown);
+    EXPECT_EQ(CSize(150, 600), pSheet->NavigationListSize);
+    EXPECT_EQ(150, pSheet->NavigationWidth);
+    EXPECT_TRUE(pSheet->Resizable);
+    EXPECT_NE(nullptr, pSheet->GetLayout()) << "its automatic layout is on";
+    ASSERT_LT(pSheet->InitialClientSize.cy, 600);
+    EXPECT_EQ(600 - pSheet->InitialClientSize.cy, item.GetExtraHeight());
+    item.OnShowForm(FALSE);
+    EXPECT_FALSE(pSheet->Shown);
+
+    CQelPRibbonBackstageViewItemPropertySheet copy;
+    copy.CopyFrom(item);
+    EXPECT_TRUE(copy.IsResizable());
+    item.SetResizable(FALSE);
+    EXPECT_EQ(0, item.GetExtraHeight()) << "a page that is not resizable keeps no room";
+}
+
+// A width of 0 leaves the list the width it measured from its captions: a
+// list of no width would hide every page's entry.
+TEST_F(BackstageSheet, ANavigationWidthOfZeroKeepsTheMeasuredWidth) {
+    CQelPRibbonBackstageViewItemPropertySheet item;
+    item.SetParentRibbonBar(&host_.bar());
+    item.SetNavigationSize(0, 300);
+    item.AddPage(&general_);
+    FontDC dc;
+    item.SetRect(CRect(0, 0, 600, 400));
+    item.OnAfterChangeRect(dc.get());
+    CQelPBackstagePropertySheetCtrl* pSheet = DYNAMIC_DOWNCAST(CQelPBackstagePropertySheetCtrl, item.GetFormWnd());
+    ASSERT_NE(nullptr, pSheet);
+    EXPECT_GT(pSheet->NavigationWidth, 0);
+    EXPECT_EQ(CSize(0, 300), pSheet->NavigationListSize);
+}
+
+// The line under a page header runs just below the header text: a line
+// through the text's middle would strike the page's title out.
+TEST_F(BackstageSheet, TheHeaderLineRunsBelowTheTextNotThroughIt) {
+    CQelPRibbonBackstageViewItemPropertySheet item;
+    item.SetParentRibbonBar(&host_.bar());
+    item.AddPage(&general_);
+    FontDC dc;
+    item.SetRect(CRect(0, 0, 600, 400));
+    item.OnAfterChangeRect(dc.get());
+    CQelPBackstagePropertySheetCtrl* pSheet = DYNAMIC_DOWNCAST(CQelPBackstagePropertySheetCtrl, item.GetFormWnd());
+    ASSERT_NE(nullptr, pSheet);
+    ASSERT_NE(nullptr, general_.GetSafeHwnd());
+    const COLORREF clrBack = RGB(255, 255, 255);
+    DibCanvas canvas(300, 60, clrBack);
+    CQelPPropertySheet* pAsSheet = pSheet;
+    pAsSheet->OnDrawPageHeader(&canvas.cdc(), 0, CRect(0, 0, 300, 60));
+    // The line: the row drawn at the right end, beyond the text.
+    int yLine = -1;
+    for (int y = 0; y < 60 && yLine < 0; ++y)
+        if (canvas.Pixel(295, y) != clrBack) yLine = y;
+    ASSERT_GE(yLine, 0) << "the look sets rows apart: a line";
+    CFont* pOld = canvas.cdc().SelectObject(&g_QelGlobalData.fontBold);
+    TEXTMETRIC tm = {};
+    canvas.cdc().GetTextMetrics(&tm);
+    canvas.cdc().SelectObject(pOld);
+    const int yCentre = CRect(0, 1, 300, 61).CenterPoint().y;
+    EXPECT_GE(yLine, yCentre + tm.tmHeight / 2 - 1) << "at the text's bottom";
 }
 
 }  // namespace

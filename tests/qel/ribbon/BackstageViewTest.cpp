@@ -11,14 +11,17 @@
 #include "CQelPDockManager.h"
 #include "CQelPFrameWnd.h"
 #include "CQelPPopupMenu.h"
+#include "CQelPPropertySheet.h"
 #include "CQelPRibbonBackstageView.h"
 #include "CQelPRibbonBackstageViewItemForm.h"
+#include "CQelPRibbonBackstageViewItemPropertySheet.h"
 #include "CQelPRibbonBackstageViewPanel.h"
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonMainButton.h"
 #include "CQelPRibbonStatusBar.h"
 #include "CQelPStatusBar.h"
 #include "CQelPVisualManager.h"
+#include "DialogTemplate.h"
 #include "DibCanvas.h"
 #include "MessagePump.h"
 #include "QelGlobalData.h"
@@ -482,14 +485,18 @@ TEST_F(BackstageView, ATallPageRangesTheVerticalBarAndAPanelTallEnoughHidesIt) {
     EXPECT_FALSE(pView->GetHorzScrollBar().IsWindowVisible()) << "a narrow page needs none";
     EXPECT_TRUE(pView->GetBackstagePanel()->GetCornerRect().IsRectEmpty());
 
-    // One line per 120 units of the wheel: down two, up one.
+    // One line per 120 units of the wheel: down two, up one. A line is one
+    // text line of the display.
+    const int nTextHeight = g_QelGlobalData.nTextHeightHorz;
+    g_QelGlobalData.nTextHeightHorz = 13;
     MessageRecorder log(pView->GetSafeHwnd());
     pView->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, -240), 0);
     pView->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, 120), 0);
     pView->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, 100), 0);
+    g_QelGlobalData.nTextHeightHorz = nTextHeight;
     const std::vector<WPARAM> codes = log.WParamsOf(WM_VSCROLL);
     EXPECT_EQ((std::vector<WPARAM>{SB_LINEDOWN, SB_LINEDOWN, SB_LINEUP}), codes);
-    EXPECT_GT(pView->GetBackstagePanel()->GetScrollVert(), 0);
+    EXPECT_EQ(13, pView->GetBackstagePanel()->GetScrollVert());
 
     // The page moved up with the position.
     CRect rectPage;
@@ -708,6 +715,83 @@ TEST_F(BackstageView, ACommandOfTheViewClosesItAndGoesToTheFrame) {
     EXPECT_EQ(1, CommandsOf(frameLog, 0x6510));
 }
 
+// With the panel's transition effect set, the page-captions option (not the
+// page's text) decides whether a page has its caption box.
+TEST_F(BackstageView, WithATransitionEffectTheCaptionsOptionGivesAPageItsCaptionBox) {
+    AddPage(0x6501, L"Info");
+    AddPage(0x6502, L"&");  // its caption text comes out empty
+    bar().SetBackstagePageTransitionEffect(CQelPPageTransitionManager::EffectFade, 300);
+    bar().EnableBackstagePageCaptions(TRUE);
+    CQelPRibbonBackstageView* pView = Open();
+    ASSERT_NE(nullptr, pView);
+    CQelPRibbonBackstageViewPanel* pPanel = pView->GetBackstagePanel();
+    CQelPBaseRibbonElement* pEmpty = Button(pView, L"&");
+    ASSERT_NE(nullptr, pEmpty);
+    pPanel->OnSelectBackstageElement(pEmpty);
+    ASSERT_EQ(pEmpty, pPanel->GetSelected());
+    ASSERT_TRUE(pPanel->HasPageTransitionEffect());
+    CQelPRibbonBackstageViewItemForm* pForm =
+        DYNAMIC_DOWNCAST(CQelPRibbonBackstageViewItemForm, CQelPRibbonBackstageViewPanel::PageOf(pEmpty));
+    ASSERT_NE(nullptr, pForm);
+    EXPECT_EQ(CString(), pForm->GetText());
+    EXPECT_FALSE(pForm->GetCaptionRect().IsRectEmpty());
+    pView->SendMessage(WM_CLOSE);
+}
+
+namespace {
+
+// A property page of 160 x 80 dialog units.
+class ViewSheetPage : public CQelPPropertyPage {
+public:
+    ViewSheetPage() : tmpl_(L"General", 160, 80, WS_CHILD | DS_CONTROL) { ConstructIndirect(tmpl_.get(), L"General"); }
+
+private:
+    DialogTemplate tmpl_;
+};
+
+}  // namespace
+
+// A resizable property sheet page keeps room for its navigation list's
+// height: the panel's page size (and the scroll range) includes it.
+TEST_F(BackstageView, AResizableSheetPageAddsItsListsHeightReserveToThePageSize) {
+    ViewSheetPage page;
+    CQelPRibbonBackstageViewItemPropertySheet* pItem = new CQelPRibbonBackstageViewItemPropertySheet;
+    pItem->SetResizable(TRUE);
+    pItem->SetNavigationSize(150, 900);
+    pItem->AddPage(&page);
+    source()->AddView(0x6520, L"Options", pItem);
+    CQelPRibbonBackstageView* pView = Open();
+    ASSERT_NE(nullptr, pView);
+    CQelPBaseRibbonElement* pButton = Button(pView, L"Options");
+    ASSERT_NE(nullptr, pButton);
+    CQelPRibbonBackstageViewItemPropertySheet* pShown =
+        DYNAMIC_DOWNCAST(CQelPRibbonBackstageViewItemPropertySheet, CQelPRibbonBackstageViewPanel::PageOf(pButton));
+    ASSERT_NE(nullptr, pShown);
+    ASSERT_NE(nullptr, pShown->GetFormWnd());
+    const int nExtra = pShown->GetExtraHeight();
+    EXPECT_GT(nExtra, 0);
+    EXPECT_EQ(pShown->GetRegularSize(NULL).cy + nExtra, pView->GetBackstagePanel()->GetPageSize().cy);
+    pView->SendMessage(WM_CLOSE);
+}
+
+TEST_F(BackstageView, AnElementThatSendsNoCommandLeavesTheViewOpen) {
+    AddPage(0x6501, L"Info");
+    source()->AddCommand(new CQelPRibbonButton(0, L"Nothing"));
+    CQelPRibbonBackstageView* pView = Open();
+    ASSERT_NE(nullptr, pView);
+    const HWND hwndView = pView->GetSafeHwnd();
+    CQelPBaseRibbonElement* pNothing = Button(pView, L"Nothing");
+    ASSERT_NE(nullptr, pNothing);
+    ASSERT_FALSE(pNothing->GetRect().IsRectEmpty());
+    Click(pView, pNothing);
+    FlushEvents();
+    EXPECT_TRUE(::IsWindow(hwndView));
+    pView->SendMessage(WM_CLOSE);
+}
+
+// The transition takes snapshots of the whole page: were they cut by the
+// panel's width (wider than the page), they would have no width and the
+// switch would never animate.
 TEST_F(BackstageView, APressSwitchesWithTheTransitionAndAnotherPressEndsItAtOnce) {
     AddPage(0x6501, L"Info");
     AddPage(0x6502, L"Recent");

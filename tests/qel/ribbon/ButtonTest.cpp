@@ -3,20 +3,27 @@
 // accessibility.
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 #include <vector>
 
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPMenuImages.h"
 #include "CQelPPopupMenu.h"
+#include "CQelPRibbonBar.h"
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonButtonsGroup.h"
+#include "CQelPRibbonCategory.h"
+#include "CQelPRibbonMainPanel.h"
 #include "CQelPRibbonPanel.h"
+#include "CQelPRibbonPanelMenuBar.h"
 #include "CQelPRibbonSeparator.h"
 #include "DibCanvas.h"
 #include "DisplayRecordScope.h"
 #include "MDITestFrames.h"
 #include "MessagePump.h"
+#include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
+#include "RecordingVisualManager.h"
 #include "RibbonLook.h"
 #include "RibbonTestKit.h"
 #include "TestRibbonBar.h"
@@ -684,4 +691,114 @@ TEST(RibbonButtonWindowList, AChildThatAsksToStayOutIsNotListed) {
         EXPECT_EQ(i == 1 ? L"&1 " : L"&2 ", items[i]->GetText().Left(3));
     }
     bar.DestroyWindow();
+}
+
+namespace {
+
+// Sub-items with small images only: they take the classic menu look.
+CQelPRibbonButton* MenuButtonOfTwo(UINT nID) {
+    CQelPRibbonButton* pButton = new CQelPRibbonButton(nID, L"Edit");
+    pButton->AddSubItem(new CQelPRibbonButton(nID + 1, L"Cut", 0));
+    pButton->AddSubItem(new CQelPRibbonButton(nID + 2, L"Copy", 1));
+    return pButton;
+}
+
+// The process-wide option that keeps the sub-items' ribbon look, put back.
+class SubItemsLookScope {
+public:
+    SubItemsLookScope() : saved_(CQelPRibbonButton::IsSubItemsRibbonLook()) {}
+    ~SubItemsLookScope() { CQelPRibbonButton::SetSubItemsRibbonLook(saved_); }
+
+private:
+    BOOL saved_;
+};
+
+}  // namespace
+
+TEST(RibbonButtonSubItems, TheProcessWideOptionKeepsTheRibbonLookOfSubItems) {
+    SubItemsLookScope scope;
+    EXPECT_FALSE(CQelPRibbonButton::IsSubItemsRibbonLook()) << "off from the start";
+    std::unique_ptr<CQelPRibbonButton> pClassic(MenuButtonOfTwo(0x7300));
+    EXPECT_TRUE(pClassic->GetSubItems()[0]->IsDefaultMenuLook());
+
+    CQelPRibbonButton::SetSubItemsRibbonLook(TRUE);
+    std::unique_ptr<CQelPRibbonButton> pRibbon(MenuButtonOfTwo(0x7310));
+    EXPECT_FALSE(pRibbon->GetSubItems()[0]->IsDefaultMenuLook());
+    EXPECT_FALSE(pRibbon->GetSubItems()[1]->IsDefaultMenuLook());
+    // A category given later derives the look again, with the option.
+    CQelPRibbonBar bar;
+    CQelPRibbonCategory* pCategory = bar.AddCategory(L"Home");
+    pClassic->SetParentCategory(pCategory);
+    EXPECT_FALSE(pClassic->GetSubItems()[0]->IsDefaultMenuLook());
+}
+
+// The menu of a copy (quick access toolbar, search result) of a button of
+// the application menu keeps the ribbon look of its rows; a copy of a
+// button elsewhere opens a plain menu list.
+TEST(RibbonButtonSubItems, ACopyOfAnApplicationMenuButtonKeepsItsRowsRibbonLook) {
+    CQelPRibbonBar bar;
+    CQelPRibbonMainPanel* pMain = bar.AddMainCategory(L"File");
+    CQelPRibbonButton* pInMenu = MenuButtonOfTwo(0x7320);
+    pMain->Add(pInMenu);
+    CQelPRibbonButton* pOnPanel = MenuButtonOfTwo(0x7330);
+    bar.AddCategory(L"Home")->AddPanel(L"Panel")->Add(pOnPanel);
+
+    std::unique_ptr<CQelPBaseRibbonElement> pMenuCopy(pInMenu->CreateQATCopy());
+    CQelPRibbonPanelMenuBar menuOfCopy(DYNAMIC_DOWNCAST(CQelPRibbonButton, pMenuCopy.get()));
+    EXPECT_FALSE(menuOfCopy.IsDefaultMenuLook());
+
+    std::unique_ptr<CQelPBaseRibbonElement> pPanelCopy(pOnPanel->CreateQATCopy());
+    CQelPRibbonPanelMenuBar menuOfPanelCopy(DYNAMIC_DOWNCAST(CQelPRibbonButton, pPanelCopy.get()));
+    EXPECT_TRUE(menuOfPanelCopy.IsDefaultMenuLook());
+}
+
+namespace {
+
+// A look with a backstage item font of its own.
+class BackstageFontLook : public RecordingVisualManager {
+    DECLARE_DYNCREATE(BackstageFontLook)
+public:
+    static CFont& Font() {
+        static CFont font;
+        if (font.GetSafeHandle() == NULL) font.CreatePointFont(200, L"Arial");
+        return font;
+    }
+    CFont* GetBackstageItemFont(CQelPBaseRibbonElement* /*pElement*/) override { return &Font(); }
+};
+IMPLEMENT_DYNCREATE(BackstageFontLook, RecordingVisualManager)
+
+// A button that keeps the font selected for each text it draws.
+class FontKeepingButton : public CQelPRibbonButton {
+public:
+    FontKeepingButton() : CQelPRibbonButton(0x7340, L"Options") {}
+    int DoDrawText(CDC* pDC, const CString& strText, CRect rectText, UINT uiDTFlags, COLORREF clrText) override {
+        fonts.push_back((HFONT)::GetCurrentObject(pDC->GetSafeHdc(), OBJ_FONT));
+        return CQelPRibbonButton::DoDrawText(pDC, strText, rectText, uiDTFlags, clrText);
+    }
+    std::vector<HFONT> fonts;
+};
+
+}  // namespace
+
+// A button of the backstage view is drawn in the font it was measured in:
+// the look's backstage item font only when it has a backstage item (its page).
+TEST(RibbonButtonDraw, ABackstageButtonDrawsInTheFontItWasMeasuredIn) {
+    RecordingLookScope look(RUNTIME_CLASS(BackstageFontLook));
+    const HFONT hBackstage = (HFONT)BackstageFontLook::Font().GetSafeHandle();
+    for (BOOL bPage : {FALSE, TRUE}) {
+        SCOPED_TRACE(bPage ? "with a page" : "a command");
+        FontKeepingButton button;
+        if (bPage) button.AddSubItem(new CQelPRibbonButton(0x7341, L"Page"));
+        button.SetBackstageViewMode(TRUE);
+        button.SetTextOnRight(TRUE);
+        DibCanvas canvas(300, 60);
+        CFont* pOld = canvas.cdc().SelectObject(&g_QelGlobalData.fontRegular);
+        const HFONT hRegular = (HFONT)g_QelGlobalData.fontRegular.GetSafeHandle();
+        button.OnCalcTextSize(&canvas.cdc());
+        button.SetRect(CRect(0, 0, 300, 60));
+        button.OnDraw(&canvas.cdc());
+        canvas.cdc().SelectObject(pOld);
+        ASSERT_FALSE(button.fonts.empty());
+        EXPECT_EQ(bPage ? hBackstage : hRegular, button.fonts[0]);
+    }
 }

@@ -47,25 +47,42 @@ TEST(RibbonCategoryLookup, FindsTheCommandInThePanelsAndOnlyAskedForTheHiddenEle
     EXPECT_EQ(nullptr, empty.FindByID(0xE301));
 }
 
-TEST(RibbonBarPreview, KeepsItsActiveCategoryAndPreviewMode) {
+TEST(RibbonBarPreview, PrintPreviewEnabledHasItsCategoryWhichTheModeShowsAlone) {
     CQelPRibbonBar bar;
     EXPECT_EQ(nullptr, bar.GetActiveCategory());
     EXPECT_FALSE(bar.IsPrintPreviewMode());
-    CQelPRibbonCategory category(&bar, L"Home");
-    bar.SetActiveCategory(&category);
-    EXPECT_EQ(&category, bar.GetActiveCategory());
-    // Without a print preview category the active category stays, also
+    CQelPRibbonCategory* pHome = bar.AddCategory(L"Home");
+    EXPECT_EQ(pHome, bar.GetActiveCategory());
+    // Print preview is enabled from the start: starting its mode gives the
+    // bar its category (hidden until then), shown alone and active, also
     // through repeated switches.
     for (int i = 0; i < 2; i++) {
         bar.SetPrintPreviewMode(TRUE);
         EXPECT_TRUE(bar.IsPrintPreviewMode());
-        EXPECT_EQ(&category, bar.GetActiveCategory());
+        CQelPRibbonCategory* pPreview = bar.GetPrintPreviewCategory();
+        ASSERT_NE(nullptr, pPreview);
+        EXPECT_NE(pHome, pPreview);
+        EXPECT_EQ(CString(L"打印预览"), pPreview->GetName()) << "the print preview command's tip";
+        EXPECT_EQ(pPreview, bar.GetActiveCategory());
+        EXPECT_TRUE(pPreview->IsVisible());
+        EXPECT_FALSE(pHome->IsVisible());
     }
     for (int i = 0; i < 2; i++) {
         bar.SetPrintPreviewMode(FALSE);
         EXPECT_FALSE(bar.IsPrintPreviewMode());
-        EXPECT_EQ(&category, bar.GetActiveCategory());
+        EXPECT_EQ(pHome, bar.GetActiveCategory());
+        EXPECT_TRUE(pHome->IsVisible());
+        EXPECT_FALSE(bar.GetPrintPreviewCategory()->IsVisible());
     }
+    EXPECT_EQ(2, bar.GetCategoryCount()) << "one print preview category";
+
+    // Enabling print preview makes the category at once, hidden.
+    CQelPRibbonBar other;
+    CQelPRibbonCategory* pFirst = other.AddCategory(L"Home");
+    other.EnablePrintPreview(TRUE);
+    ASSERT_NE(nullptr, other.GetPrintPreviewCategory());
+    EXPECT_FALSE(other.GetPrintPreviewCategory()->IsVisible());
+    EXPECT_EQ(pFirst, other.GetActiveCategory());
 }
 
 // With a print preview category, a second switch on still goes back to the

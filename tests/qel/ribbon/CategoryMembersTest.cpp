@@ -3,7 +3,9 @@
 // element whose popup shows the category, the application menu panel, and
 // the drawing of an element's image (centred or at the corner).
 #include <gtest/gtest.h>
+#include <vector>
 
+#include "CQelPRibbonBackstageViewPanel.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonCategory.h"
@@ -75,6 +77,87 @@ TEST(RibbonCategoryLookup, ElementsByNameComeFromEveryPanelInOrderAndAreAppended
     EXPECT_EQ(&before, found[0]);
     EXPECT_EQ(pPaste, found[1]);
     EXPECT_EQ(pPasteSpecial, found[2]);
+}
+
+TEST(RibbonPanelElements, AnIndexOutsideTheElementListIsAnInvalidArgument) {
+    CQelPRibbonPanel panel(L"Clipboard");
+    CQelPRibbonButton* pPaste = new CQelPRibbonButton(0x7211, L"Paste");
+    panel.Add(pPaste);
+    EXPECT_EQ(pPaste, panel.GetElement(0));
+    for (int index : {-1, 1}) {
+        bool thrown = false;
+        try {
+            panel.GetElement(index);
+        } catch (CInvalidArgException* e) {
+            thrown = true;
+            e->Delete();
+        }
+        EXPECT_TRUE(thrown) << index;
+    }
+}
+
+namespace {
+
+// An element that takes the key blocks of one key and keeps what it got.
+class KeyBlockButton : public CQelPRibbonButton {
+public:
+    KeyBlockButton(UINT nID, UINT nTaken) : CQelPRibbonButton(nID, L"Key"), taken(nTaken) {}
+    BOOL OnProcessKeyBlock(UINT nChar, UINT nRepCnt, UINT nFlags, BOOL bKeyDown) override {
+        asked.push_back({nChar, nRepCnt, nFlags, bKeyDown});
+        return nChar == taken;
+    }
+    struct Block {
+        UINT nChar, nRepCnt, nFlags;
+        BOOL bKeyDown;
+    };
+    UINT taken;
+    std::vector<Block> asked;
+};
+
+}  // namespace
+
+// A block of key input goes to the panels, and in them to the elements, in
+// order, whole, until one takes it.
+TEST(RibbonCategoryKeys, AKeyBlockGoesToTheElementsInOrderUntilOneTakesIt) {
+    CQelPRibbonCategory category(NULL, L"Home");
+    KeyBlockButton* pFirst = new KeyBlockButton(0x7221, 'A');
+    KeyBlockButton* pSecond = new KeyBlockButton(0x7222, 'B');
+    category.AddPanel(L"One")->Add(pFirst);
+    category.AddPanel(L"Two")->Add(pSecond);
+    EXPECT_TRUE(category.OnProcessKeyBlock('B', 2, 0x1E, TRUE));
+    ASSERT_EQ(1u, pFirst->asked.size());
+    ASSERT_EQ(1u, pSecond->asked.size());
+    EXPECT_EQ(2u, pSecond->asked[0].nRepCnt);
+    EXPECT_EQ(0x1Eu, pSecond->asked[0].nFlags);
+    EXPECT_TRUE(pSecond->asked[0].bKeyDown);
+    EXPECT_TRUE(category.OnProcessKeyBlock('A', 1, 0, FALSE));
+    EXPECT_EQ(1u, pSecond->asked.size()) << "the first panel took it";
+    EXPECT_FALSE(category.OnProcessKeyBlock('C', 1, 0, TRUE));
+}
+
+// A category whose first panel is a backstage view panel.
+class FirstPanelBackstageCategory : public CQelPRibbonCategory {
+public:
+    explicit FirstPanelBackstageCategory(CQelPRibbonBar* pBar) : CQelPRibbonCategory(pBar, L"File") {
+        CQelPRibbonBackstageViewPanel* pPanel = new CQelPRibbonBackstageViewPanel;
+        pPanel->SetParentCategory(this);
+        m_arPanels.Add(pPanel);
+    }
+};
+
+// The ribbon bar's backstage category is the second application category
+// only when its first panel is a backstage view panel.
+TEST(RibbonBarBackstage, TheBackstageCategoryHasTheBackstageViewPanelFirst) {
+    CQelPRibbonBar bar;
+    EXPECT_EQ(nullptr, bar.GetBackstageCategory());
+    CQelPRibbonCategory menu(&bar, L"Menu");
+    menu.AddPanel(L"Commands");
+    bar.SetSecondApplicationCategory(&menu);
+    EXPECT_EQ(nullptr, bar.GetBackstageCategory()) << "a plain panel first";
+    FirstPanelBackstageCategory backstage(&bar);
+    bar.SetSecondApplicationCategory(&backstage);
+    EXPECT_EQ(&backstage, bar.GetBackstageCategory());
+    bar.SetSecondApplicationCategory(NULL);
 }
 
 TEST(RibbonCategoryLookup, TheMainCategoryNamesItsApplicationMenuPanel) {

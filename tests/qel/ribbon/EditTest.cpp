@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <richedit.h>
+#include <vector>
 
 #include "CQelPClearButton.h"
 #include "CQelPRibbonEdit.h"
@@ -31,6 +32,12 @@ public:
     TestEdit(UINT nID = kEditID, int nWidth = 100, LPCTSTR lpszLabel = NULL)
         : CQelPRibbonEdit(nID, nWidth, lpszLabel) {}
     void SetMenuPartHot(BOOL bHot) { m_bIsMenuHighlighted = bHot; }
+    // The reason of every command the edit sends, in order.
+    BOOL NotifyCommand(BOOL bWithDelay = FALSE) override {
+        reasons.push_back(GetNotifyReason());
+        return CQelPRibbonEdit::NotifyCommand(bWithDelay);
+    }
+    std::vector<int> reasons;
 };
 
 // An edit hosted by the bar of a visible frame, laid out over a rectangle:
@@ -536,9 +543,12 @@ TEST(RibbonEditSpin, ASpinClickCommitsTheTypingThenSendsReasonThree) {
     pSpin->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(upper.x, upper.y));
     FlushEvents();
 
-    EXPECT_EQ(1, CommandsOf(frameLog, kEditID));
-    EXPECT_EQ(CQelPRibbonEdit::ReasonSpin, e.GetNotifyReason());
-    EXPECT_EQ(L"8", e.GetEditText());  // the spin counted on from the typed value
+    // The typing leaves the edit first (reason 2), then the spin counts on
+    // from the typed value (reason 3).
+    EXPECT_EQ(2, CommandsOf(frameLog, kEditID));
+    const std::vector<int> expected = {CQelPRibbonEdit::ReasonLeaving, CQelPRibbonEdit::ReasonSpin};
+    EXPECT_EQ(expected, e.reasons);
+    EXPECT_EQ(L"8", e.GetEditText());
 }
 
 // --- prompt ---------------------------------------------------------------------

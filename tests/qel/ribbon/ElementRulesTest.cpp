@@ -207,12 +207,26 @@ TEST(RibbonButtonImages, InTheBackstageViewTheBarsOptionOrTheLookChoosesTheIcon)
         {CQelPRibbonBar::IconAlways, FALSE, TRUE},
         {CQelPRibbonBar::IconNever, TRUE, FALSE},
     };
+    // The bar's backstage view is open and shown.
+    bar.SetBackstageViewOpen(TRUE);
+    bar.OnBackstageViewShow(TRUE);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.option * 10 + c.lookAnswer);
-        look.Set(QelVMSlot_IsRibbonBackstageImageShown, c.lookAnswer);
+        look.Set(QelVMSlot_UseIconImageInBackstage, c.lookAnswer);
         bar.SetIconOptions(CQelPRibbonBar::IconByLook, CQelPRibbonBar::IconByLook, c.option);
         EXPECT_EQ(c.expected, pButton->IsDrawImageAsIcon());
     }
+    // Without both backstage marks of the bar the ordinary images are drawn.
+    bar.SetIconOptions(CQelPRibbonBar::IconByLook, CQelPRibbonBar::IconByLook, CQelPRibbonBar::IconAlways);
+    bar.OnBackstageViewShow(FALSE);
+    EXPECT_FALSE(pButton->IsDrawImageAsIcon()) << "open, not shown";
+    bar.OnBackstageViewShow(TRUE);
+    bar.SetBackstageViewOpen(FALSE);
+    EXPECT_FALSE(pButton->IsDrawImageAsIcon()) << "shown, not open";
+    bar.SetBackstageViewOpen(TRUE);
+    // A button with its own colours follows the same options.
+    pButton->SetOwnColors(TRUE);
+    EXPECT_TRUE(pButton->IsDrawImageAsIcon());
 }
 
 TEST(RibbonPanelState, APanelIsHiddenWithItsCategoryAndReadsTheBarsScenicLook) {

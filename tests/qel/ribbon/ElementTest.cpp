@@ -12,6 +12,7 @@
 #include "CQelPKeyboardManager.h"
 #include "CQelPMDIFrameWnd.h"
 #include "CQelPPopupMenu.h"
+#include "CQelPRibbonBar.h"
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonCmdUI.h"
@@ -627,6 +628,38 @@ TEST(RibbonElementCopy, ACustomCopyOfAButtonShowsItsIconSmallOnly) {
     EXPECT_EQ(CSize(0, 0), pCopy->GetImageSize(FALSE));
     EXPECT_EQ(g_QelGlobalUtils.ScaleSizeByDPI(16, 16), pCopy->GetImageSize(TRUE));
     EXPECT_FALSE(pCopy->HasLargeMode());
+}
+
+// A ribbon bar that keeps the large images of customization copies gives
+// a button's copy its large icon too.
+TEST(RibbonElementCopy, TheRibbonBarMayKeepTheLargeIconsOfCustomCopies) {
+    HICON hIcon = ::LoadIcon(NULL, IDI_APPLICATION);
+    CQelPRibbonBar bar;
+    CQelPRibbonButton* pSource = new CQelPRibbonButton(100, L"Paste");
+    pSource->SetIcons(hIcon, hIcon, FALSE);
+    bar.AddCategory(L"Home")->AddPanel(L"Clipboard")->Add(pSource);
+    std::unique_ptr<CQelPBaseRibbonElement> pSmall(pSource->CreateCustomCopy());
+    ASSERT_NE(nullptr, pSmall);
+    EXPECT_FALSE(pSmall->HasLargeMode()) << "by default the icon is small only";
+    bar.SetLargeCustomImages(TRUE);
+    std::unique_ptr<CQelPBaseRibbonElement> pLarge(pSource->CreateCustomCopy());
+    ASSERT_NE(nullptr, pLarge);
+    EXPECT_TRUE(pLarge->HasLargeMode());
+    EXPECT_EQ(g_QelGlobalUtils.ScaleSizeByDPI(32, 32), pLarge->GetImageSize(FALSE));
+}
+
+// A customization record gives the element its text (keys after a line
+// break) and its flag word.
+TEST(RibbonElementCustomization, ARecordGivesTheTextAndTheFlagWord) {
+    CQelPRibbonButton button(100, L"Paste");
+    EXPECT_EQ((DWORD)-1, button.GetCustomizationFlags()) << "all bits at first";
+    CQelPRibbonCustomizationData::ElementRecord record;
+    record.strText = L"Insert\nI";
+    record.dwFlags = 0x5;
+    button.ApplyCustomizationData(record);
+    EXPECT_EQ(CString(L"Insert"), button.GetText());
+    EXPECT_EQ(CString(L"I"), button.GetKeys());
+    EXPECT_EQ(0x5u, button.GetCustomizationFlags());
 }
 
 TEST(RibbonElementCopy, ACopyOfACopyHasTheRootAsSource) {

@@ -178,13 +178,23 @@ TEST_F(Gallery, TheApplicationsColumnsAndACollapsedPanelsThree) {
     gallery.SetInitialMode();
     EXPECT_EQ((30 + 8) * 4 + gallery.GetDropDownImageWidth() + 12, gallery.GetRegularSize(dc.get()).cx);
 
-    // In the popup of a collapsed panel (a bar that shows no category).
-    CQelPRibbonPanel panel;
-    CQelPRibbonPanelMenuBar bar(&panel);
-    gallery.SetParentMenu(&bar);
-    gallery.SetInitialMode();
-    EXPECT_EQ(3, (gallery.GetRegularSize(dc.get()), gallery.GetColumns()));
-    gallery.SetParentMenu(NULL);
+    // In the popup of a collapsed panel: the bar copies the panel, as the
+    // panel's popup makes it, and keeps the panel's category; it shows the
+    // one panel, not the whole category.
+    CQelPRibbonBar ribbon;
+    CQelPRibbonPanel* pPanel = ribbon.AddCategory(L"Home")->AddPanel(L"Panel");
+    CQelPRibbonPaletteButton* pInPanel = new CQelPRibbonPaletteButton(2, L"g");
+    MakeGalleryCells(*pInPanel, CSize(30, 30), 12);
+    pInPanel->SetInitialColumns(4);
+    pPanel->Add(pInPanel);
+    CQelPRibbonPanelMenuBar popup(*pPanel);
+    ASSERT_NE(nullptr, popup.GetCategory());
+    ASSERT_EQ(nullptr, popup.GetShownCategory());
+    CQelPRibbonPaletteButton* pCopy = DYNAMIC_DOWNCAST(CQelPRibbonPaletteButton, popup.GetPanel()->GetElement(0));
+    ASSERT_NE(nullptr, pCopy);
+    ASSERT_EQ(&popup, pCopy->GetParentMenuBar());
+    pCopy->SetInitialMode();
+    EXPECT_EQ(3, (pCopy->GetRegularSize(dc.get()), pCopy->GetColumns()));
 }
 
 TEST_F(Gallery, ReductionDropsAColumnWhileMoreThanThreeThenCollapsesUntilTheInitialMode) {

@@ -12,6 +12,7 @@
 #include "CQelPRibbonRadioButton.h"
 #include "CQelPRibbonSeparator.h"
 #include "DibCanvas.h"
+#include "QelGlobalData.h"
 #include "RibbonLook.h"
 #include "RibbonTestKit.h"
 #include "TestRibbonBar.h"
@@ -256,6 +257,35 @@ TEST(RibbonButtonsGroup, DisabledChildrenDrawGeneratedGreyImagesWithTheEffectAnd
             EXPECT_TRUE(GetRValue(clr) == GetGValue(clr) && GetGValue(clr) == GetBValue(clr)) << "not grey";
         }
     }
+}
+
+// The faded and shadow variants of a list follow the button-face colour
+// (the strips' colour setting): a change of it since the list last drew
+// rebuilds them before the next image is drawn. In a 24-bit strip the face
+// colour is the colour the shadow variant leaves out.
+TEST(RibbonButtonsGroup, AChangedFaceColourRebuildsTheListsVariantsBeforeItDraws) {
+    const COLORREF clrFaceBefore = g_QelGlobalData.clrBtnFace;
+    const COLORREF clrImage = RGB(120, 130, 140);
+    CQelPRibbonButtonsGroup group;
+    CQelPToolBarImages& images = group.GetImages();
+    images.SetImageSize(CSize(16, 16));
+    HBITMAP hbmp = SolidBitmap24(16, 16, clrImage);
+    ASSERT_GE(images.AddImage(hbmp, TRUE), 0);
+    ::DeleteObject(hbmp);
+    CQelPRibbonButton* pChild = new CQelPRibbonButton(100, L"", 0, -1);
+    group.AddButton(pChild);
+
+    g_QelGlobalData.clrBtnFace = RGB(200, 200, 200);
+    DibCanvas canvas(24, 20);
+    group.DrawButtonImage(&canvas.cdc(), CRect(2, 2, 20, 18), pChild, 0);
+    ASSERT_NE(nullptr, images.GetImageWellShadow());
+    EXPECT_NE(clrImage, BitmapPixel(images.GetImageWellShadow(), 8, 8)) << "the image is shadowed";
+
+    // The image's colour becomes the face colour: the shadow leaves it out.
+    g_QelGlobalData.clrBtnFace = clrImage;
+    group.DrawButtonImage(&canvas.cdc(), CRect(2, 2, 20, 18), pChild, 0);
+    EXPECT_EQ(clrImage, BitmapPixel(images.GetImageWellShadow(), 8, 8));
+    g_QelGlobalData.clrBtnFace = clrFaceBefore;
 }
 
 // --- check box and radio button ------------------------------------------------

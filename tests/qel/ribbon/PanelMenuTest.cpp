@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "CQelPPopupMenu.h"
+#include "CQelPRibbonBar.h"
 #include "CQelPRibbonButton.h"
+#include "CQelPRibbonCategory.h"
 #include "CQelPRibbonPanel.h"
 #include "CQelPRibbonPanelMenu.h"
 #include "CQelPRibbonPanelMenuBar.h"
@@ -17,6 +19,7 @@
 #include "MDITestFrames.h"
 #include "MessagePump.h"
 #include "QelGlobalData.h"
+#include "RibbonBarKit.h"
 #include "RibbonTestKit.h"
 #include "TestRibbonBar.h"
 
@@ -191,6 +194,114 @@ TEST_F(OpenPanelMenu, ARowWithSubItemsOpensItsMenuBesideItselfAsASubMenu) {
     ASSERT_NE(nullptr, RowOf(pSub, kSpecialID));
     EXPECT_EQ(static_cast<CQelPRibbonButton*>(b.button().GetSubItems()[2])->GetSubItems()[0],
               RowOf(pSub, kSpecialID)->GetSourceElement());
+}
+
+namespace {
+
+// A top-level ribbon popup that answers TRUE to the two queries a nested
+// panel menu asks its parent.
+class ListEditMenu : public CQelPRibbonPanelMenu {
+public:
+    explicit ListEditMenu(CQelPRibbonButton* pButton) : CQelPRibbonPanelMenu(pButton) {}
+    BOOL IsListMode() const override { return TRUE; }
+    BOOL IsChildEditFocused() override { return TRUE; }
+};
+
+}  // namespace
+
+// A nested panel menu answers the list-mode and child-edit queries from its
+// parent popup menu; one without a parent gives the popup menu's answer and
+// FALSE.
+TEST_F(OpenPanelMenu, ANestedMenuAnswersTheParentsListModeAndChildEditQueries) {
+    EXPECT_FALSE(pMenu->IsListMode());
+    EXPECT_FALSE(pMenu->IsChildEditFocused());
+    b.button().ClosePopupMenu();
+    FlushEvents();
+
+    ListEditMenu* pTop = new ListEditMenu(&b.button());
+    pTop->SetParentRibbonElement(&b.button());
+    ASSERT_TRUE(pTop->Create(host.frame(), 100, 100, NULL, FALSE, TRUE));
+    b.button().SetDroppedDown(pTop);
+    CQelPBaseRibbonElement* pMore = RowOf(pTop, kMoreID);
+    ASSERT_NE(nullptr, pMore);
+    ASSERT_TRUE(pMore->OnShowPopupMenu());
+    CQelPRibbonPanelMenu* pSub = DYNAMIC_DOWNCAST(CQelPRibbonPanelMenu, pMore->GetPopupMenu());
+    ASSERT_NE(nullptr, pSub);
+    ASSERT_EQ(pTop, pSub->GetParentPopupMenu());
+    EXPECT_TRUE(pSub->IsListMode());
+    EXPECT_TRUE(pSub->IsChildEditFocused());
+    pMore->ClosePopupMenu();
+    b.button().ClosePopupMenu();
+    FlushEvents();
+}
+
+namespace {
+
+// The scroll queries of a panel menu, open to the test.
+class ScrollQueriesMenu : public CQelPRibbonPanelMenu {
+public:
+    explicit ScrollQueriesMenu(CQelPRibbonPanel* pPanel) : CQelPRibbonPanelMenu(pPanel) {}
+    ScrollQueriesMenu(CQelPRibbonCategory* pCategory, CSize size) : CQelPRibbonPanelMenu(pCategory, size) {}
+    using CQelPRibbonPanelMenu::CanScrollDown;
+    using CQelPRibbonPanelMenu::CanScrollUp;
+    CQelPRibbonPanelMenuBar& Bar() { return m_wndRibbonBar; }
+};
+
+}  // namespace
+
+// Up while the first visible row is not the first; down always for a whole
+// category, else while the panel's menu layout left rows below.
+TEST(RibbonPanelMenu, TheScrollQueriesFollowTheFirstRowAndTheRowsBelow) {
+    CQelPRibbonBar bar;
+    CQelPRibbonCategory* pCategory = bar.AddCategory(L"Home");
+    CQelPRibbonPanel* pPanel = pCategory->AddPanel(L"Panel");
+    pPanel->Add(new CQelPRibbonButton(kCutID, L"Cut"));
+    ScrollQueriesMenu categoryMenu(pCategory, CSize(200, 100));
+    EXPECT_TRUE(categoryMenu.CanScrollDown()) << "no panel: a whole category";
+    EXPECT_FALSE(categoryMenu.CanScrollUp());
+    ScrollQueriesMenu panelMenu(pPanel);
+    EXPECT_FALSE(panelMenu.CanScrollDown()) << "nothing left below";
+    EXPECT_FALSE(panelMenu.CanScrollUp());
+    panelMenu.Bar().m_iOffset = 2;
+    EXPECT_TRUE(panelMenu.CanScrollUp()) << "whether or not the popup was made scrollable";
+}
+
+// The command update reaches the bar's child controls after its elements:
+// a push button without a handler is disabled.
+TEST_F(OpenPanelMenu, TheCommandUpdateReachesTheBarsChildControls) {
+    CQelPRibbonPanelMenuBar* pBar = pMenu->GetPanelMenuBar();
+    CButton child;
+    ASSERT_TRUE(child.Create(L"Go", WS_CHILD | BS_PUSHBUTTON, CRect(0, 0, 10, 10), pBar, 0x5190));
+    ASSERT_TRUE(child.IsWindowEnabled());
+    pBar->OnUpdateCmdUI(host.frame(), TRUE);
+    EXPECT_FALSE(child.IsWindowEnabled());
+    child.DestroyWindow();
+}
+
+// A key that matches one of the ribbon bar's key tips runs its element from
+// an open panel menu, whichever level the key tips belong to.
+TEST(RibbonPanelMenu, AKeyTipOfTheBarRunsFromAnOpenMenu) {
+    MenuOptionsScope options;
+    FocusedRibbonFrame host;
+    ASSERT_TRUE(host.IsMade());
+    MessageRecorder frameLog(host.frame()->GetSafeHwnd());
+    CQelPRibbonCategory* pHome = host.bar().AddCategory(L"Home");
+    CQelPRibbonButton* pTipped = new CQelPRibbonButton(0x5195, L"Tipped\nQ");
+    pHome->AddPanel(L"Panel")->Add(pTipped);
+    host.bar().EnterKeyTipLevel(pHome, FALSE);
+    ASSERT_EQ(pHome, host.bar().GetKeyTipParent());
+    ASSERT_GT(host.bar().GetKeyTips().GetSize(), 0);
+    pTipped->SetRect(CRect(100, 10, 160, 60));
+
+    MenuButton b(host);
+    ASSERT_TRUE(b.button().OnShowPopupMenu());
+    CQelPRibbonPanelMenu* pMenu = b.menu();
+    ASSERT_NE(nullptr, pMenu);
+    ASSERT_NE((CObject*)pMenu->GetPanelMenuBar()->GetPanel(), host.bar().GetKeyTipParent())
+        << "the tips are no popup's";
+    EXPECT_TRUE(pMenu->GetPanelMenuBar()->OnKey('Q'));
+    FlushEvents();
+    EXPECT_EQ(1, CommandsOf(frameLog, 0x5195));
 }
 
 // --- closing ----------------------------------------------------------------------

@@ -685,6 +685,9 @@ public:
 
 }  // namespace
 
+// The popup hears the change of the panel's highlight as the highlighted
+// element (NULL once the mouse left): handing it the flag itself in the
+// element's place would give it a pointer to no element.
 TEST_F(BarAnswers, AToolbarPopupHearsWhetherTheMouseIsOverItsPanel) {
     CQelPRibbonElementArray arElements;
     arElements.Add(button.GetSubItems()[0]);

@@ -216,4 +216,19 @@ TEST(QuickAccessToolbarAccessibility, TheHitTestFindsTheCommandUnderThePoint) {
     toolbar.RemoveCommands();
 }
 
+// The toolbar keeps a default state for the ribbon bar's customization:
+// the default commands and whether each is shown, empty at first.
+TEST(QuickAccessToolbarState, TheDefaultStateHoldsTheCommandsAndTheirShownMarks) {
+    CQelPRibbonQuickAccessToolbar toolbar;
+    EXPECT_EQ(0, toolbar.GetDefaultState().arCommands.GetSize());
+    EXPECT_EQ(0, toolbar.GetDefaultState().arVisible.GetSize());
+    toolbar.GetDefaultState().arCommands.Add(0xE103);
+    toolbar.GetDefaultState().arVisible.Add(FALSE);
+    const CQelPRibbonQuickAccessToolbar& kept = toolbar;
+    ASSERT_EQ(1, kept.GetDefaultState().arCommands.GetSize());
+    EXPECT_EQ(0xE103u, kept.GetDefaultState().arCommands[0]);
+    EXPECT_FALSE(kept.GetDefaultState().arVisible[0]);
+    EXPECT_EQ(1, toolbar.GetCommandCount() + 1) << "the state is no command of the toolbar";
+}
+
 }  // namespace

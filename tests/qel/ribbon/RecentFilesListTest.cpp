@@ -1,15 +1,21 @@
 // The backstage view's recent files list: rows of files and folders, pinned
 // rows first, the row height, and what a click on a row or a pin does.
+#include <afxwinstate.h>
+
 #include <algorithm>
 #include <gtest/gtest.h>
 
 #include "CQelPGlobalUtils.h"
 #include "CQelPRecentFilesListBox.h"
 #include "CQelPRibbonPanelMenuBar.h"
+#include "CQelPVisualManager.h"
+#include "CQelPWinApp.h"
 #include "CQelPWorkspace.h"
 #include "DisplayRecordScope.h"
 #include "MessagePump.h"
 #include "QelGlobalData.h"
+
+void AfxSetAppObject(CWinApp* pApp);
 
 namespace {
 
@@ -52,6 +58,44 @@ protected:
     CQelPRecentFilesListBox list_;
     CStringArray recent_, pinned_;
 };
+
+// Puts back the process's application object, the thread's thread object
+// and the look (a library application installs the look of its theme).
+struct RecentListAppScope {
+    CWinApp* app = AfxGetApp();
+    CWinThread* thread = AfxGetWinThreadState()->pThread;
+    CRuntimeClass* look = CQelPVisualManager::GetInstance()->GetRuntimeClass();
+    ~RecentListAppScope() {
+        AfxSetAppObject(app);
+        AfxGetWinThreadState()->pThread = thread;
+        CQelPVisualManager::SetDefaultManager(look);
+    }
+};
+
+// An application whose recent-file list has an empty slot in the middle.
+class GappedRecentApp : public CQelPWinApp {
+public:
+    GappedRecentApp() : CQelPWinApp(TRUE) {}
+    int GetRecentFileCount() override { return 3; }
+    CString GetRecentFilePath(int nIndex) override {
+        const wchar_t* paths[] = {L"C:\\a.txt", L"", L"C:\\c.txt"};
+        return nIndex >= 0 && nIndex < 3 ? paths[nIndex] : L"";
+    }
+};
+
+// Refresh reads the application's recent files through its own operations;
+// an empty slot adds no row, and the rows after it keep their commands
+// (57616 + their place in the application's list).
+TEST_F(RecentFilesList, RefreshReadsTheApplicationsListAndAGapKeepsTheCommands) {
+    RecentListAppScope restore;
+    GappedRecentApp app;
+    list_.Refresh(NULL);
+    ASSERT_EQ(2, list_.GetCount());
+    EXPECT_EQ(CString(L"a.txt\nC:\\"), RowText(0));
+    EXPECT_EQ((DWORD_PTR)57616, list_.GetItemData(0));
+    EXPECT_EQ(CString(L"c.txt\nC:\\"), RowText(1));
+    EXPECT_EQ((DWORD_PTR)57618, list_.GetItemData(1));
+}
 
 TEST_F(RecentFilesList, APinnedAndRecentFileIsListedOncePinnedFirstThenASeparator) {
     list_.FillList(Paths(recent_, {L"C:\\docs\\a.txt", L"C:\\docs\\b.txt", L"D:\\c.txt"}),

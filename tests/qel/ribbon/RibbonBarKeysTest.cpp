@@ -1,6 +1,7 @@
 // The ribbon bar's Alt and F10 handling as the frame passes the keys, the
 // Alt timer, the minimize toggle and the popup-menu animation guard.
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "CQelPDisableMenuAnimation.h"
 #include "CQelPFrameImpl.h"
@@ -143,6 +144,34 @@ TEST_F(RibbonBarKeys, TheToggleMinimizesThenRestoresAndTellsTheFrameEachTime) {
     bar().ToggleMinimizeState();
     EXPECT_EQ(0u, bar().GetHideFlags());
     EXPECT_EQ(2, log.Count(QelM_ON_TOGGLE_RIBBON_MINIMIZE_STATE));
+}
+
+// A bar of the application's own: it forbids minimizing and records the
+// theme switch's look values.
+class OwnRulesBar : public CQelPRibbonBar {
+public:
+    BOOL IsMinimizeAllowed() const override { return FALSE; }
+    void SetThemeLook(int nLook, BOOL bRecalc = TRUE) override {
+        looks.push_back(nLook);
+        CQelPRibbonBar::SetThemeLook(nLook, bRecalc);
+    }
+    std::vector<int> looks;
+};
+
+TEST(RibbonBarOwnRules, ADerivedBarForbidsMinimizingAndHearsTheThemeLook) {
+    OwnRulesBar own;
+    own.AddCategory(L"Home");
+    own.ToggleMinimizeState();
+    EXPECT_EQ(0u, own.GetHideFlags()) << "the bar's own answer forbids it";
+    CQelPRibbonBar plain;
+    plain.AddCategory(L"Home");
+    plain.ToggleMinimizeState();
+    EXPECT_EQ((DWORD)CQelPRibbonBar::HidePanels, plain.GetHideFlags());
+
+    CQelPRibbonBar* pBar = &own;
+    pBar->SetThemeLook(3, FALSE);
+    EXPECT_EQ(std::vector<int>{3}, own.looks);
+    EXPECT_EQ(3, own.GetThemeLook());
 }
 
 // The keys as the frame's message filter sees them.

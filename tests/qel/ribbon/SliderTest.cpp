@@ -6,6 +6,8 @@
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonPanel.h"
 #include "CQelPRibbonSlider.h"
+#include "CQelPVisualManager2016.h"
+#include "CQelPVisualManagerVS2012.h"
 #include "DibCanvas.h"
 #include "DisplayRecordScope.h"
 #include "MessagePump.h"
@@ -265,6 +267,46 @@ TEST_F(UnscaledSlider, DrawsButtonsChannelAndThumb) {
     EXPECT_EQ(CRect(23, 8, 123, 10), r[2].rect) << "a 2-pixel line through the channel";
     EXPECT_EQ(2, r[3].kind);
     EXPECT_EQ(slider.GetThumbRect(), r[3].rect);
+}
+
+// Puts the look back that was active before.
+class SliderLookScope {
+public:
+    SliderLookScope() : saved_(CQelPVisualManager::GetInstance()->GetRuntimeClass()) {}
+    ~SliderLookScope() { CQelPVisualManager::SetDefaultManager(saved_); }
+
+private:
+    CRuntimeClass* saved_;
+};
+
+// A zoom button's sign around the centre of its square: the pixel two rows
+// above the centre is in the stroke colour (a point of the horizontal stroke
+// three pixels left of the centre) only for a plus.
+bool ShowsPlus(const DibCanvas& canvas, const CRect& rectButton) {
+    const CPoint c = rectButton.CenterPoint();
+    return NearColor(canvas.Pixel(c.x, c.y - 2), canvas.Pixel(c.x - 3, c.y), 40);
+}
+
+// The zoom-out button (before the track) shows a minus and the zoom-in
+// button a plus in the real looks: the slider passes TRUE for its zoom-out
+// button, and a look that drew a plus for TRUE would show each button the
+// other's sign.
+TEST_F(UnscaledSlider, TheZoomOutButtonShowsAMinusAndTheZoomInButtonAPlusInTheLooks) {
+    SliderLookScope scope;
+    CRuntimeClass* looks[] = {RUNTIME_CLASS(CQelPVisualManager), RUNTIME_CLASS(CQelPVisualManagerVS2012),
+                              RUNTIME_CLASS(CQelPVisualManager2016)};
+    for (CRuntimeClass* pLook : looks) {
+        SCOPED_TRACE(pLook->m_lpszClassName);
+        CQelPVisualManager::SetDefaultManager(pLook);
+        DibCanvas canvas(200, 40, RGB(255, 255, 255));
+        CQelPRibbonSlider slider;
+        slider.SetZoomButtons(TRUE);
+        slider.SetPos(50, FALSE);
+        Place(slider, CRect(0, 0, 146, 18));
+        slider.OnDraw(&canvas.cdc());
+        EXPECT_FALSE(ShowsPlus(canvas, CRect(0, 0, 18, 18))) << "zoom out: a minus";
+        EXPECT_TRUE(ShowsPlus(canvas, CRect(128, 0, 146, 18))) << "zoom in: a plus";
+    }
 }
 
 TEST(RibbonSlider, TellsAccessibilityItsPosition) {

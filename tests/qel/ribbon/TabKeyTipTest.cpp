@@ -42,6 +42,25 @@ TEST(RibbonTabKeyTip, TheKeyActivatesTheCategoryOfAnEnabledTab) {
     EXPECT_EQ(pView, bar.GetActiveCategory());
 }
 
+// The key activates the category and enters its key-tip level, unless the
+// bar holds the key tips back.
+TEST(RibbonTabKeyTip, WhileTheBarHoldsKeyTipsBackTheCategorysLevelIsNotEntered) {
+    RibbonFrame host;
+    ASSERT_TRUE(host.IsMade());
+    CQelPRibbonCategory* pHome = host.bar().AddCategory(L"&Home");
+    CQelPRibbonCategory* pView = host.bar().AddCategory(L"&View");
+    EXPECT_FALSE(host.bar().IsHoldKeyTips()) << "clear from the start";
+    host.bar().SetHoldKeyTips(TRUE);
+    EXPECT_FALSE(pView->GetTab().OnKey(FALSE));
+    EXPECT_EQ(pView, host.bar().GetActiveCategory());
+    EXPECT_EQ(nullptr, host.bar().GetKeyTipParent());
+    host.bar().SetHoldKeyTips(FALSE);
+    EXPECT_FALSE(pHome->GetTab().OnKey(FALSE));
+    EXPECT_EQ(pHome, host.bar().GetActiveCategory());
+    EXPECT_EQ(pHome, host.bar().GetKeyTipParent());
+    host.bar().DeactivateKeyboardFocus(FALSE);
+}
+
 TEST(RibbonTabAccessibility, TheNeighboursAreTheTabsOfTheShownCategories) {
     CQelPRibbonBar bar;
     CQelPRibbonCategory* pHome = bar.AddCategory(L"Home");

@@ -117,9 +117,9 @@ TEST_F(BaseLookRibbon, MetricsAndQueries) {
     EXPECT_FALSE(m_pLook->IsRibbonScenicLook());
     EXPECT_FALSE(m_pLook->HasTallBackstageItems());
     EXPECT_FALSE(m_pLook->UsesTranslucentDisabledKeyTips());
-    EXPECT_FALSE(m_pLook->IsRibbonQuickAccessToolbarImageShown(NULL));
-    EXPECT_FALSE(m_pLook->IsRibbonTabRowImageShown(NULL));
-    EXPECT_FALSE(m_pLook->IsRibbonBackstageImageShown(NULL));
+    EXPECT_FALSE(m_pLook->UseIconImageInQAT());
+    EXPECT_FALSE(m_pLook->UseIconImageOnTabRow());
+    EXPECT_FALSE(m_pLook->UseIconImageInBackstage());
     m_pLook->SetBackstageMode(3);
     EXPECT_EQ(3, m_pLook->m_nBackstageMode);
 }
@@ -443,7 +443,7 @@ TEST_F(BaseLookRibbon, ZoomButtonThroughTheStripOrTheFallback) {
     pD2D.reset();
     RecordProperty("direct2d", bD2D ? "rendered the strip" : "not available");
     DibCanvas canvas(30, 30, Back);
-    m_pLook->OnDrawRibbonSliderZoomButton(Dc(canvas), NULL, CRect(0, 0, 30, 30), FALSE, FALSE, FALSE, FALSE);
+    m_pLook->OnDrawRibbonSliderZoomButton(Dc(canvas), NULL, CRect(0, 0, 30, 30), TRUE, FALSE, FALSE, FALSE);
     EXPECT_EQ(bD2D, m_pLook->m_pRibbonZoomImages != NULL);
     EXPECT_GT(canvas.CountOther(Back, RECT{0, 0, 30, 30}), 0);
     EXPECT_EQ(Back, canvas.Pixel(1, 1)) << "a circle, not a square";
@@ -457,13 +457,14 @@ TEST_F(BaseLookRibbon, ZoomButtonThroughTheStripOrTheFallback) {
 // higher depth before or not: the switch to 8 bits updates the system colours,
 // which drops the strip.
 TEST_F(BaseLookRibbon, ZoomButtonAt8BitsIsTheSameWithOrWithoutAStrip) {
+    // FALSE: the zoom-in button, a plus.
     DibCanvas first(30, 30, Back);
-    m_pLook->OnDrawRibbonSliderZoomButton(Dc(first), NULL, CRect(0, 0, 30, 30), TRUE, TRUE, FALSE, FALSE);
+    m_pLook->OnDrawRibbonSliderZoomButton(Dc(first), NULL, CRect(0, 0, 30, 30), FALSE, TRUE, FALSE, FALSE);
     PinDisplay(8, FALSE);
     DibCanvas withStrip(30, 30, Back), without(30, 30, Back);
-    m_pLook->OnDrawRibbonSliderZoomButton(Dc(withStrip), NULL, CRect(0, 0, 30, 30), TRUE, TRUE, FALSE, FALSE);
+    m_pLook->OnDrawRibbonSliderZoomButton(Dc(withStrip), NULL, CRect(0, 0, 30, 30), FALSE, TRUE, FALSE, FALSE);
     std::unique_ptr<PlainLook> pFresh = PlainLook::Make();
-    pFresh->OnDrawRibbonSliderZoomButton(Dc(without), NULL, CRect(0, 0, 30, 30), TRUE, TRUE, FALSE, FALSE);
+    pFresh->OnDrawRibbonSliderZoomButton(Dc(without), NULL, CRect(0, 0, 30, 30), FALSE, TRUE, FALSE, FALSE);
     EXPECT_TRUE(pFresh->m_pRibbonZoomImages == NULL);
     EXPECT_TRUE(SameRibbonPixels(withStrip, without));
     // The hot plus: the highlight fill, the sign's strokes in the dark shadow.
@@ -502,8 +503,9 @@ CQelPToolBarImages* MakeSolidZoomStrip() {
 
 }  // namespace
 
-// A strip that exists is drawn in every colour depth and scheme: minus normal,
-// hot, pressed, then plus normal, hot, pressed.
+// A strip that exists is drawn in every colour depth and scheme: minus (zoom
+// out) normal, hot, pressed, then plus (zoom in) normal, hot, pressed. The
+// sliders pass TRUE for their zoom-out button, which shows the minus.
 TEST_F(BaseLookRibbon, ZoomStripIsDrawnWheneverItExists) {
     struct Case {
         const char* name;
@@ -518,13 +520,14 @@ TEST_F(BaseLookRibbon, ZoomStripIsDrawnWheneverItExists) {
         m_pLook->m_pRibbonZoomImages = MakeSolidZoomStrip();
         ASSERT_TRUE(m_pLook->m_pRibbonZoomImages != NULL);
         struct State {
-            BOOL bPlus, bHighlighted, bPressed;
+            BOOL bZoomOut, bHighlighted, bPressed;
             int nImage;
         };
-        const State states[] = {{FALSE, FALSE, FALSE, 0}, {TRUE, TRUE, FALSE, 4}, {TRUE, TRUE, TRUE, 5}};
+        const State states[] = {
+            {TRUE, FALSE, FALSE, 0}, {TRUE, TRUE, TRUE, 2}, {FALSE, TRUE, FALSE, 4}, {FALSE, TRUE, TRUE, 5}};
         for (const State& st : states) {
             DibCanvas canvas(30, 30, Back);
-            m_pLook->OnDrawRibbonSliderZoomButton(Dc(canvas), NULL, CRect(0, 0, 30, 30), st.bPlus, st.bHighlighted,
+            m_pLook->OnDrawRibbonSliderZoomButton(Dc(canvas), NULL, CRect(0, 0, 30, 30), st.bZoomOut, st.bHighlighted,
                                                   st.bPressed, FALSE);
             EXPECT_EQ(ZoomStripSquareColor(st.nImage), canvas.Pixel(15, 15)) << "image " << st.nImage;
             EXPECT_EQ(ZoomStripSquareColor(st.nImage), canvas.Pixel(12, 12)) << "image " << st.nImage;

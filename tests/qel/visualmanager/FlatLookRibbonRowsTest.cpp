@@ -118,26 +118,28 @@ TEST_F(Theme25Test, CheckColoursByState) {
 }
 
 // A zoom button is a sign 7 pixels long in two-pixel strokes, no circle:
-// minus and plus, idle in the dark shadow, hot in the theme text.
+// minus for zoom out and plus for zoom in, idle in the dark shadow, hot in
+// the theme text. The sliders pass TRUE for their zoom-out button: a plus
+// there would show the wrong sign on each button.
 TEST_F(Theme25Test, ZoomSignsInTheCheckTextColour) {
     struct Case {
-        BOOL bPlus, bHighlighted;
+        BOOL bZoomOut, bHighlighted;
         COLORREF clr;
     } cases[] = {
-        {FALSE, FALSE, RGB(171, 171, 171)},
         {TRUE, FALSE, RGB(171, 171, 171)},
-        {TRUE, TRUE, RGB(70, 70, 70)},
+        {FALSE, FALSE, RGB(171, 171, 171)},
+        {FALSE, TRUE, RGB(70, 70, 70)},
     };
     for (const Case& c : cases) {
         DibCanvas canvas(20, 20, kRowBack);
-        m_pLook->OnDrawRibbonSliderZoomButton(&canvas.cdc(), NULL, CRect(0, 0, 20, 20), c.bPlus, c.bHighlighted, FALSE,
-                                              FALSE);
+        m_pLook->OnDrawRibbonSliderZoomButton(&canvas.cdc(), NULL, CRect(0, 0, 20, 20), c.bZoomOut, c.bHighlighted,
+                                              FALSE, FALSE);
         EXPECT_RGB(c.clr, canvas.Pixel(7, 10)) << "left end of the stroke";
         EXPECT_RGB(c.clr, canvas.Pixel(13, 9)) << "right end, upper row";
         EXPECT_RGB(kRowBack, canvas.Pixel(6, 10));
         EXPECT_RGB(kRowBack, canvas.Pixel(14, 10));
-        EXPECT_EQ(c.bPlus ? 7 * 2 * 2 - 4 : 7 * 2, CountRowColor(canvas, c.clr, RECT{0, 0, 20, 20}));
-        EXPECT_RGB(c.bPlus ? c.clr : kRowBack, canvas.Pixel(10, 7)) << "vertical stroke only for plus";
+        EXPECT_EQ(c.bZoomOut ? 7 * 2 : 7 * 2 * 2 - 4, CountRowColor(canvas, c.clr, RECT{0, 0, 20, 20}));
+        EXPECT_RGB(c.bZoomOut ? kRowBack : c.clr, canvas.Pixel(10, 7)) << "vertical stroke only for zoom in";
     }
 }
 
@@ -192,11 +194,11 @@ TEST_F(FlatLookTest, TheVS2012RibbonQueries) {
     EXPECT_EQ(3, pLook->GetRibbonCategoryTabExtraHeight());
     DibCanvas canvas(10, 10, kRowBack);
     EXPECT_EQ(QelNoColor, pLook->OnDrawRibbonButtonsGroup(&canvas.cdc(), NULL, CRect(0, 0, 10, 10)));
-    EXPECT_TRUE(pLook->IsRibbonBackstageImageShown(NULL)) << "white ribbon text is light";
+    EXPECT_TRUE(pLook->UseIconImageInBackstage()) << "white ribbon text is light";
 
     ScopedDisplay display(8, FALSE);
     pLook->OnUpdateSystemColors();
-    EXPECT_FALSE(pLook->IsRibbonBackstageImageShown(NULL));
+    EXPECT_FALSE(pLook->UseIconImageInBackstage());
 }
 
 // Links: off the status bar the lit accent at rest, the accent text while
@@ -652,7 +654,7 @@ TEST_F(FlatLookTest, TheVS2012RowsWithoutFlatColoursAreTheVS2010Rows) {
                    pLook->GetRibbonLinkTextColor(&link, TRUE, FALSE));
         EXPECT_EQ(fallback.GetRibbonButtonsGroupMargin(), pLook->GetRibbonButtonsGroupMargin());
         EXPECT_EQ(fallback.GetRibbonCategoryTabExtraHeight(), pLook->GetRibbonCategoryTabExtraHeight());
-        EXPECT_FALSE(pLook->IsRibbonBackstageImageShown(NULL));
+        EXPECT_FALSE(pLook->UseIconImageInBackstage());
         DibCanvas a6(24, 24, kRowBack), b6(24, 24, kRowBack);
         EXPECT_EQ(fallback.OnDrawRibbonButtonsGroup(&b6.cdc(), NULL, rect),
                   pLook->OnDrawRibbonButtonsGroup(&a6.cdc(), NULL, rect));

@@ -232,8 +232,8 @@ TEST_F(Theme25Test, LowColourFallsBack) {
     EXPECT_RGB(g_QelGlobalData.clrThemeText, m_pLook->OnFillRibbonBackground(&canvas.cdc(), NULL, CRect(0, 0, 10, 10)));
     EXPECT_RGB(g_QelGlobalData.clrThemeFace, canvas.Pixel(5, 5));
     EXPECT_EQ(CSize(2, 4), m_pLook->GetRibbonButtonsGroupMargin());
-    EXPECT_FALSE(m_pLook->IsRibbonQuickAccessToolbarImageShown(NULL));
-    EXPECT_FALSE(m_pLook->IsRibbonTabRowImageShown(NULL));
+    EXPECT_FALSE(m_pLook->UseIconImageInQAT());
+    EXPECT_FALSE(m_pLook->UseIconImageOnTabRow());
     EXPECT_FALSE(m_pLook->HasTallBackstageItems());
     EXPECT_RGB(RGB(0, 0, 0), m_pLook->GetBackstageTextColor());
 }
@@ -244,7 +244,7 @@ TEST_F(FlatLookTest, The2016DarkGrayCheckBoxTexts) {
     EXPECT_RGB(g_QelGlobalData.clrThemeLight, pLook->GetRibbonCheckBoxTextColor(TRUE));
     EXPECT_RGB(RGB(153, 153, 153), pLook->GetRibbonCheckBoxTextColor(TRUE));
     EXPECT_RGB(g_QelGlobalData.clrBtnHilite, pLook->GetRibbonCheckBoxTextColor(FALSE));
-    EXPECT_TRUE(pLook->IsRibbonQuickAccessToolbarImageShown(NULL));
+    EXPECT_TRUE(pLook->UseIconImageInQAT());
 }
 
 // Key tips: a dark grey box with the key upper-cased in white; in a dark
