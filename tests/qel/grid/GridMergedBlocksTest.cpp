@@ -443,4 +443,35 @@ TEST_F(GridMerged, ARowRedrawsTheBlocksThatReachIntoItFromAbove) {
     ::ShowWindow(owner.Hwnd(), SW_HIDE);
 }
 
+// An item placed in the data area anchors its block only with a valid
+// identifier: one of no row and no column (-1,-1) is not -2,-2 and anchors
+// nothing, so the block is not marked to draw; an item of the grid does.
+TEST_F(GridMerged, AnItemOfNoRowAndNoColumnAnchorsNothing) {
+    CQelPGridMergedCells* pRecord = new CQelPGridMergedCells(CQelPGridRange(0, 0, 1, 1), FALSE);
+    CQelPGridItem loose(COleVariant(_T("t")));
+    loose.SetMergedRange(pRecord);
+    ASSERT_EQ(CQelPGridCellId(-1, -1), loose.GetId());
+    const CRect rectInArea = Item(2, 1)->GetRect();
+    ASSERT_FALSE(rectInArea.IsRectEmpty());
+    grid.OnMergedItemPlaced(rectInArea, &loose);
+    EXPECT_FALSE(pRecord->m_bAnchored);
+    EXPECT_FALSE(pRecord->m_bToDraw);
+    EXPECT_EQ(-1, pRecord->m_nAnchorRow);
+    EXPECT_EQ(-1, pRecord->m_nAnchorColumn);
+    grid.UpdateMergedRects();
+    EXPECT_TRUE(pRecord->m_rect.IsRectEmpty());
+
+    CQelPGridItem* pItem = Item(2, 1);
+    pItem->SetMergedRange(pRecord);
+    grid.OnMergedItemPlaced(rectInArea, pItem);
+    EXPECT_TRUE(pRecord->m_bAnchored);
+    EXPECT_TRUE(pRecord->m_bToDraw);
+    EXPECT_EQ(2, pRecord->m_nAnchorRow);
+    EXPECT_EQ(1, pRecord->m_nAnchorColumn);
+    grid.UpdateMergedRects();
+    pItem->SetMergedRange(NULL);
+    loose.SetMergedRange(NULL);
+    delete pRecord;
+}
+
 }  // namespace
