@@ -474,4 +474,44 @@ TEST_F(GridMerged, AnItemOfNoRowAndNoColumnAnchorsNothing) {
     delete pRecord;
 }
 
+// A placed item hands itself to the block's anchoring first; the block's
+// main item then empties the block's rectangle only when no item holds the
+// block for computing: placed in the data area, the main item holds it
+// itself and the rectangle stays until the grid computes it again; placed
+// outside, the rectangle is emptied.
+// An item whose rectangle a test may move.
+class MovableItem : public CQelPGridItem {
+public:
+    MovableItem() : CQelPGridItem(COleVariant(_T("main"))) {}
+    using CQelPGridItem::m_Rect;
+};
+
+TEST_F(GridMerged, TheMainItemEmptiesTheRectangleOnlyOfABlockNothingHolds) {
+    MovableItem* pMain = new MovableItem;
+    ASSERT_TRUE(grid.GetRow(2)->ReplaceItem(1, pMain));
+    grid.AdjustLayout();
+    ASSERT_TRUE(grid.MergeRange(CQelPGridRange(1, 2, 2, 3)));
+    CQelPGridMergedCells* pBlock = pMain->GetMergedRange();
+    ASSERT_NE(nullptr, pBlock);
+    const CRect rectBlock = pBlock->m_rect;
+    ASSERT_FALSE(rectBlock.IsRectEmpty());
+    ASSERT_FALSE(pBlock->m_bAnchored);
+
+    pMain->OnMergedPosChanged();
+    EXPECT_TRUE(pBlock->m_bAnchored);
+    EXPECT_EQ(rectBlock, pBlock->m_rect) << "held by its main item";
+    grid.UpdateMergedRects();
+    EXPECT_EQ(rectBlock, pBlock->m_rect);
+
+    // Placed above the data area, the main item holds nothing.
+    const CRect rectMain = pMain->GetRect();
+    pMain->m_Rect.OffsetRect(0, grid.GetListArea().top - rectMain.bottom - 10);
+    pMain->OnMergedPosChanged();
+    EXPECT_FALSE(pBlock->m_bAnchored);
+    EXPECT_TRUE(pBlock->m_rect.IsRectEmpty());
+    pMain->m_Rect = rectMain;
+    grid.AdjustLayout();
+    EXPECT_EQ(rectBlock, pBlock->m_rect) << "computed again by the next layout";
+}
+
 }  // namespace
