@@ -465,5 +465,16 @@ void AFXAPI AfxDeleteTempMaps() {
 }
 
 void AfxDeleteTempMapsIfIdle() {
-    if (AfxGetWinThreadState()->nDispatchDepth == 0) AfxDeleteTempMaps();
+    const AfxWinThreadState* st = AfxGetWinThreadState();
+    if (st->nDispatchDepth == 0 && st->nTempMapLock == 0) AfxDeleteTempMaps();
+}
+
+void AFXAPI AfxLockTempMaps() { ++AfxGetWinThreadState()->nTempMapLock; }
+
+BOOL AFXAPI AfxUnlockTempMaps(BOOL bDeleteTemps) {
+    AfxWinThreadState* st = AfxGetWinThreadState();
+    if (st->nTempMapLock == 0) return FALSE;  // no lock to drop
+    if (--st->nTempMapLock != 0) return FALSE;
+    if (bDeleteTemps) AfxDeleteTempMapsIfIdle();
+    return TRUE;
 }

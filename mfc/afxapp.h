@@ -297,3 +297,11 @@ BOOL AFXAPI AfxInitRichEdit();
 BOOL AFXAPI AfxOleInit();
 // Lets the thread's temporary objects go (CWnd/CDC/GDI/menu FromHandle).
 void AFXAPI AfxDeleteTempMaps();
+// The temporary-map lock of the calling thread: while it is held, the idle
+// time of a message loop (a nested one included) keeps the temporary objects,
+// so that code running under the lock may hold temporary pointers across a
+// loop it runs. Locks nest. Unlocking answers TRUE when the last lock went
+// (FALSE when none was held); with bDeleteTemps the temporary objects then
+// go when no message is being dispatched on the thread.
+void AFXAPI AfxLockTempMaps();
+BOOL AFXAPI AfxUnlockTempMaps(BOOL bDeleteTemps = TRUE);

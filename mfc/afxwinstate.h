@@ -21,6 +21,7 @@ struct AfxWinThreadState {
     CWnd* pWndCreating = NULL;         // the CWnd whose PreSubclassWindow the hook runs
     MSG lastMsg = {};                  // message being handled (Default)
     int nDispatchDepth = 0;            // nesting of AfxCallWndProc
+    int nTempMapLock = 0;              // AfxLockTempMaps held; the temporary objects stay
     CWinThread* pThread = NULL;        // CWinThread object of this thread
     HWND hLockoutNotifyWindow = NULL;  // UpdateData runs here: its control notifications wait
 };
@@ -54,5 +55,6 @@ BOOL AfxReflectToChild(HWND hWndChild, UINT message, WPARAM wParam, LPARAM lPara
 UINT AfxUpdateDataMessage();
 
 // Frees temporary objects when no message is being dispatched on this
-// thread (a handler up the stack may still hold a temporary pointer).
+// thread (a handler up the stack may still hold a temporary pointer) and no
+// temporary-map lock is held.
 void AfxDeleteTempMapsIfIdle();

@@ -26,8 +26,7 @@ BEGIN_MESSAGE_MAP(CQelPBaseFilterPopupMenu, CQelPPopupMenu)
 END_MESSAGE_MAP()
 
 CQelPBaseFilterPopupMenu::CQelPBaseFilterPopupMenu(UINT nApplyCommand, const CStringList& lstValues)
-    : m_nApplyCommand(nApplyCommand), m_nDlgWidth(0) {
-    m_lstValues.AddTail(const_cast<CStringList*>(&lstValues));
+    : m_nDlgWidth(0), m_wndDlg(nApplyCommand, lstValues) {
     // The band the dialog takes, stretched to its height once it exists.
     SetLogo(0, QelLogoBottom, TRUE);
 }

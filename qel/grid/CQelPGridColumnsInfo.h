@@ -39,6 +39,10 @@ enum QelGridColumnArea {
 };
 
 class CQelPGridColumnsInfo : public CObject {
+    // The header drag window switches the group-by box look on around its
+    // own drawing of the dragged column.
+    friend class CQelPHeaderItemDragWnd;
+
 public:
     CQelPGridColumnsInfo();
     ~CQelPGridColumnsInfo() override;
@@ -257,9 +261,9 @@ protected:
     BOOL m_bMultipleSort;                // several columns may carry a direction
     int m_nFreezeColumns;                // frozen displayed columns; 0 or less: none
     int m_nFrozenWidth;                  // computed: width of the frozen columns with the indents
-    BOOL m_bGroupByBoxLook;              // group-by box items show image and header alignment
-    int m_nHighlightedItem;              // header item under the mouse; -1: none
-    int m_nHighlightedItemBtn;           // column whose header button is under the mouse
-    CQelPGridCtrl* m_pWndList;           // the owner grid
-    BOOL m_bDrawingBorder;               // the header cell drawing drew the classic 3-D border
+    BOOL m_bGroupByBoxLook;  // group-by box items show image and header alignment (on only while the drag window draws)
+    int m_nHighlightedItem;  // header item under the mouse; -1: none
+    int m_nHighlightedItemBtn;  // column whose header button is under the mouse
+    CQelPGridCtrl* m_pWndList;  // the owner grid
+    BOOL m_bDrawingBorder;      // the header cell drawing drew the classic 3-D border
 };

@@ -48,6 +48,10 @@
 // an accessible table and its focus event), CQelPGridCtrlState.cpp (the
 // columns' state in the registry).
 //
+// The virtual operations the grid introduces are declared together, in
+// their slot order, at the head of the class; the other members are grouped
+// by the source file that holds them.
+//
 // What the grid carries now: its options and state fields, creation and
 // destruction, the row and column operations, the factories, the layout with
 // scrolling, the mouse wheel and zoom, the fonts, virtual mode with its
@@ -205,8 +209,32 @@ public:
     virtual void RecalcRowHeaderWidth();
     // Zoomed fonts, layout, edit metrics.
     virtual void RecalcFontsAndLayout();
+    // A new value filter (a plain CQelPGridFilter here).
+    virtual CQelPGridFilter* CreateFilter();
+    // The distinct display texts of a column's items over every row (or the
+    // rows shown after filtering), sorted ordinally when asked; answers how
+    // many. 0 in virtual mode.
+    virtual int GetColumnValueList(int nColumn, CStringList& lstValues, BOOL bSorted, BOOL bShownRowsOnly);
+    // A column edit's text became the column's condition; filters again when
+    // the condition changed.
+    virtual void SetColumnFilterText(int nColumn, const CString& strText);
+    // Empties every edit of the bar (command 101) and filters once.
+    virtual void ClearFilterBar();
+    virtual void SetFilterBarFocus(int nColumn);
+    // Focuses the bar edit of the previous or next visible column.
+    virtual void MoveFilterBarFocus(BOOL bPrevious);
+    // Sorts by the column (alone unless bAdd with multiple sort on): clears
+    // the selection and rebuilds the display when the window exists.
+    virtual void SetSortColumn(int nColumn, BOOL bAscending = TRUE, BOOL bAdd = FALSE);
+    // A header click with header option QelGridHeaderSort: not sorted ->
+    // ascending -> descending -> ascending again, or (multiple sort) not
+    // sorted.
+    virtual void ToggleSortColumn(int nColumn);
     // TRUE when any column carries a sort direction.
     virtual BOOL IsGrouping() const;
+    // The sorted-column highlight option (items of sort columns drawn in the
+    // look's sorted-column colours).
+    virtual BOOL GetItemDrawOption() const { return m_bHighlightSortedColumn; }
     virtual CQelPGridColumnsInfo& GetColumnsInfo() { return m_Columns; }
     virtual const CQelPGridColumnsInfo& GetColumnsInfo() const { return m_Columns; }
     // Removes every row (and empties the cache), then lays out.
@@ -222,19 +250,29 @@ public:
     // Scrolls the row (expanding its ancestors when asked) and the active item
     // into view.
     virtual void EnsureVisible(CQelPGridRow* pRow, BOOL bExpandParents = FALSE);
+    // The palette of the active colour item closed: the item forgets it,
+    // shows its button released and gives the focus to its edit.
+    virtual void ResetColorItemPopup();
+    // A colour was chosen in the palette of the active colour item (before
+    // the palette closes): the item takes it; a changed colour is reported
+    // through the row and renews the item's text; an open edit shows it.
+    virtual void SetCurColorItemColor(COLORREF color);
     virtual void DeleteAllColumns();
     // Sends QelM_GRID_ITEM_CHANGED (control id, an item-changed record) to
     // the owner.
     virtual void OnItemChanged(CQelPGridItem* pItem, int nRow, int nColumn);
+    // A drag of selected ranges is about to start: QelM_GRID_BEGINDRAG
+    // (control id, MAKELONG(x, y)); TRUE when the owner takes it over.
+    virtual BOOL OnBeginDrag(CPoint point);
     // Registers the class "QelPGridCtrl..." (CS_DBLCLKS) and makes the child window.
     virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     // A group row with one disabled text item.
     virtual CQelPGridRow* CreateTextRow(LPCTSTR lpszText);
-    // A caption row (CQelPGridCaptionRow) showing the text across the grid.
-    virtual CQelPGridRow* CreateCaptionRow(LPCTSTR lpszCaption);
     // A row with one item per column.
     virtual CQelPGridRow* CreateRow(int nColumns);
     virtual CQelPGridRow* CreateRowObject();
+    // A caption row (CQelPGridCaptionRow) showing the text across the grid.
+    virtual CQelPGridRow* CreateCaptionRow(LPCTSTR lpszCaption);
     // A row of nLines text lines (at least 1) with one item per column.
     virtual CQelPGridRow* CreateMultiLineRow(int nLines);
     // An item of the column's class (the registered one, else the default
@@ -244,41 +282,30 @@ public:
     virtual BOOL CanReplaceItem(int nRow, int nColumn, CRuntimeClass* pNewRTC) { return TRUE; }
     // Called after the rows were placed or moved; nothing here.
     virtual void OnRowsRepositioned() {}
+    // The active row changed in whole-row single selection; nothing here.
+    virtual void OnCurRowChanged(CQelPGridRow* pNewRow, CQelPGridRow* pOldRow) {}
+    // Starts editing the row: at the item under the point, or (NULL) the
+    // active item. FALSE when a running edit refuses to end or nothing opens.
+    virtual BOOL EditItem(CQelPGridRow* pRow, LPPOINT lptClick = NULL);
+    // Takes the active row's edited value and, when it is taken, passes the
+    // point (client) to the active item's button.
+    virtual void ForwardEditInput(int x, int y);
     // Ends the active row's edit (CQelPGridCtrlEdit.cpp), taking the edited
     // value when asked; FALSE when the value was refused and the edit goes
     // on. TRUE when nothing is edited.
     virtual BOOL EndEditItem(BOOL bUpdateData = TRUE);
-    // An item's editor was made / is going: QelM_GRID_ITEM_BEGININPLACEEDIT
-    // is sent to the owner with the grid's item-info record, and
-    // QelM_GRID_ITEM_ENDINPLACEEDIT posted (control id, a record of its own
-    // that stays valid after later edits and after the grid is gone), then
-    // both reasons are cleared.
-    virtual void OnBeginInplaceEdit(CQelPGridItem* pItem);
-    virtual void OnEndInplaceEdit(CQelPGridItem* pItem);
-    // Starts editing the row: at the item under the point, or (NULL) the
-    // active item. FALSE when a running edit refuses to end or nothing opens.
-    virtual BOOL EditItem(CQelPGridRow* pRow, LPPOINT lptClick = NULL);
     // The check before an edited value is taken; TRUE here.
     virtual BOOL ValidateItemData(CQelPGridRow* pRow) { return TRUE; }
-    // No edit starts while the grid is read only.
-    virtual BOOL IsEditable() const { return !m_bReadOnly; }
-    // The reason the next in-place edit starts for, with 0x1000 for Shift and
-    // 0x2000 for Ctrl.
-    BOOL SetBeginEditReason(DWORD dwReason, BOOL bShift = FALSE, BOOL bCtrl = FALSE);
-    DWORD GetBeginEditReason() const { return m_dwBeginEditReason; }
-    DWORD GetEndEditReason() const { return m_dwEndEditReason; }
-    // The offset that centres an in-place edit in a row.
-    int GetEditTopMargin() const { return m_nEditTopMargin; }
-    // The left margin of a single-line edit in the grid font.
-    int GetEditLeftMargin() const { return m_nEditLeftMargin; }
+    // One row of the paint pass; FALSE ends the rows loop (the row lies below
+    // the clip).
+    virtual BOOL OnDrawRow(CDC* pDC, CQelPGridRow* pRow);
     // Sets the rectangle's bottom from its top: the height of the rows shown.
     virtual void GetRowsTotalRect(CRect& rect);
     // The layout of every area (CQelPGridCtrlLayout.cpp).
     virtual void AdjustLayout();
     virtual BOOL IsRowPreviewEnabled() const { return FALSE; }
-    // A grid that looks like a tree control: the looks give its background
-    // and text the tree control's colours. FALSE for the grid itself.
-    virtual BOOL IsTreeLook() const { return FALSE; }
+    // A band of a derived grid's own beside the rows; none here.
+    virtual CRect GetExtraAreaRect() const { return CRect(); }
     // The base height when grouped or without row header, else 0: the extra
     // left offset of the rows.
     virtual int GetRowIndent() const;
@@ -287,20 +314,166 @@ public:
     // The indent of one hierarchy level: the base height.
     virtual int GetLevelIndent() const { return m_nBaseHeight; }
     virtual int GetGroupLevelIndent() const { return m_nBaseHeight; }
+    // A hook of two arguments for a derived grid's own use; nothing in the
+    // grid calls it, and it does nothing here.
+    virtual void OnGridHookA(WPARAM wParam, LPARAM lParam) {}
+    // Another such hook.
+    virtual void OnGridHookB(WPARAM wParam, LPARAM lParam) {}
+    // A query of two arguments for a derived grid's own use; nothing in the
+    // grid asks it, and it answers TRUE here.
+    virtual BOOL IsGridOptionOn(WPARAM wParam, LPARAM lParam) { return TRUE; }
+    virtual void CreatePrintFonts(CDC* pDC, CPrintInfo* pInfo);
+    virtual void DeletePrintFonts(CDC* pDC, CPrintInfo* pInfo);
+    // One page of the job (pInfo->m_nCurPage) in pInfo's drawing rectangle.
+    virtual void PrintPage(CDC* pDC, CPrintInfo* pInfo);
+    // Take the page header's and footer's room off the drawing rectangle.
+    virtual void ApplyPageHeader(CDC* pDC, CPrintInfo* pInfo);
+    virtual void ApplyPageFooter(CDC* pDC, CPrintInfo* pInfo);
+    // Half an inch of the printer on every side.
+    virtual void GetPageMargins(CRect& rectMargins, CDC* pDC, CPrintInfo* pInfo);
+    // Resets the print state for the rows a..b (in either order), the
+    // columns shown, page 1, and points pInfo's m_lpUserData at the record.
+    virtual void OnBeginPrinting(CPrintInfo* pInfo, int nFirstRow, int nLastRow);
+    // Print heights and areas in pInfo's drawing rectangle; the page count.
+    virtual int OnPreparePrintLayout(CDC* pDC, CPrintInfo* pInfo);
+    // Places the rows of the current page and fills the job's record for it.
+    virtual void OnPreparePrintPage(CDC* pDC, CPrintInfo* pInfo);
+    // Bands of rows cut into column slices; the page count.
+    virtual int Paginate(CDC* pDC, CPrintInfo* pInfo);
+    // Appends one page per slice of the band's columns; the slice count.
+    virtual int CalcPageColumns(CQelPGridPage& page, const CRect& rectPage);
+    virtual BOOL IsPageBreakColumn(int nColumn) { return FALSE; }
+    // A column wider than the rest of a page may be cut there (the print
+    // page break option, on at first).
+    virtual BOOL GetPrintColumnSplit(int nColumn) { return m_bPrintColumnSplit; }
+    // One row's indent strip, name and items; FALSE when the page is full.
+    virtual BOOL PrintRow(CDC* pDC, CPrintInfo* pInfo, CQelPGridRow* pRow);
+    // TRUE would hide a column when it is grouped.
+    virtual BOOL IsHideGroupedColumn(int nColumn) { return FALSE; }
     // Whether the column may be dragged away from the header: header options
     // bit QelGridHeaderDragRemove for every column.
     virtual BOOL CanRemoveColumnByDrag(int nColumn) { return (m_dwHeaderFlags & QelGridHeaderDragRemove) != 0; }
-    virtual BOOL IsUpdateLocked() const { return FALSE; }
-    // The sorted-column highlight option (items of sort columns drawn in the
-    // look's sorted-column colours).
-    virtual BOOL GetItemDrawOption() const { return m_bHighlightSortedColumn; }
-    // A band of a derived grid's own beside the rows; none here.
-    virtual CRect GetExtraAreaRect() const { return CRect(); }
+    virtual BOOL CanMoveColumn(int nNewPos, int nOldPos) { return TRUE; }
+    virtual BOOL CanHideColumn(int nColumn) { return TRUE; }
+    // Read objects of the clipboard's data blocks: a row (its id the index),
+    // an item (its creation check passed, else NULL); an item put in a row's
+    // column (FALSE when the row refuses it; nothing placed in preview), or
+    // appended as the row's next item.
+    virtual CQelPGridRow* LoadRow(CArchive& ar, int nRowId);
+    virtual CQelPGridItem* LoadItem(CArchive& ar, int nRowId, int nColumn);
+    virtual BOOL LoadRowItem(CArchive& ar, CQelPGridRow* pRow, int nColumn, BOOL bPreview);
+    virtual BOOL LoadNewRowItem(CArchive& ar, CQelPGridRow* pRow, int nColumn, BOOL bPreview);
+    virtual CQelPGridSerializeManager* CreateSerializeManager();
+    // The drop target's calls (the grid window registers one when it is
+    // made): enter sets the drag-over state; over previews the drop at the
+    // point and answers its effect (Ctrl: copy, else move; none when the
+    // data cannot land there), updating the drop marks; drop places the
+    // data and ends the drag state; a point within a row height of the rows'
+    // edges scrolls one line (answers 0).
+    virtual DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual void OnDragLeave();
+    virtual DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual BOOL OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
+    virtual DROPEFFECT OnDragScroll(DWORD dwKeyState, CPoint point);
+    // The key of a grid's state: the workspace's section path for
+    // "QelPGrids", the profile, then "QelPGrid-<id>"; empty without a
+    // workspace or an application registry key.
+    virtual void GetRegistrySection(CString& strSection, LPCTSTR lpszProfile, int nId);
+    // Reads them back and lays out. FALSE, and nothing changed, when the key
+    // is missing, the column count differs or an entry names no column,
+    // names one twice or gives a direction other than 1 or -1.
+    virtual BOOL LoadState(LPCTSTR lpszProfile, int nId);
+    // Writes the columns' visibility, widths, display order, sort priority,
+    // groups and sort directions and the column chooser's rectangle and
+    // flags; FALSE when the key cannot be made or a value cannot be written.
+    virtual BOOL SaveState(LPCTSTR lpszProfile, int nId);
     // Whether the grid may be exported; always.
     virtual BOOL CanExport() const { return TRUE; }
+    // Appends the HTML table of a range ("<TABLE BORDER=1>" with a header
+    // row of its column names and a row for every row with items in it;
+    // texts and names escaped), each line ended by CRLF.
+    virtual void ExportRangeToHTML(CString& strOut, const CQelPGridRange& range, DWORD dwFlags);
+    // The whole grid: every visible column and every row of the display.
+    virtual void ExportToHTML(CString& strOut, DWORD dwFlags);
+    // Appends one table row with every item of the row.
+    virtual void ExportRowToHTML(CQelPGridRow* pRow, CString& strOut, DWORD dwFlags);
+    // "&", "<" and ">" become entities.
+    virtual void EscapeHTML(CString& strText);
+    virtual void ExportToText(CString& strOut, DWORD dwFlags);
+    // Appends the text of a range: one line a row (CRLF between lines, none
+    // after the last), the items joined by the separator; with 0x1000 the
+    // column names come first.
+    virtual void ExportRangeToText(CString& strOut, const CQelPGridRange& range, DWORD dwFlags);
+    // Quotes a text so that it reads back whole: CSV (0x1) doubles quotes and
+    // encloses a text holding ';', ',', '"', a line break or the separator;
+    // tab-separated (0x2) does so only for a text holding a tab, a line
+    // break or a quote.
+    virtual void QuoteText(CString& strText, DWORD dwFlags);
+    // The separator of the flags: the export separator (0x1), a tab (0x2),
+    // else none.
+    virtual CString& GetExportSeparator(CString& strOut, DWORD dwFlags);
+    // Copy, then the selected rows deleted (rows format) or the selected
+    // items cleared without a question.
+    virtual BOOL Cut(DWORD dwFlags = (DWORD)-1);
+    // Puts the last selected range on the clipboard as HTML (flag 0x10) and
+    // text (0x1 CSV, 0x2 tab-separated; the HTML source without them), and
+    // every selected range in the grid's own format. -1: the HTML copy flags
+    // with 0x12. FALSE when nothing can be copied or the clipboard cannot be
+    // had.
+    virtual BOOL Copy(DWORD dwFlags = (DWORD)-1);
+    // Pastes the clipboard's block of the grid's format with its top-left at
+    // the active item, after a test pass that places nothing; the real pass
+    // stops at the first range that fails, keeping the ranges before it.
+    // FALSE while read only, editing, in virtual mode or without such a
+    // block.
+    virtual BOOL Paste();
+    // Empties the items of the selected ranges one after the other (asking
+    // once, 17147, when asked to and an item holds a value); FALSE at the
+    // first range that cannot be cleared (the ranges before it stay
+    // cleared) and when nothing is selected.
+    virtual BOOL ClearSelectedItems(BOOL bAsk = TRUE);
+    // Removes the rows of the selected ranges; FALSE when none was removed.
+    virtual BOOL DeleteSelectedRows();
+    virtual BOOL CanCut();
+    virtual BOOL CanCopy();
+    virtual BOOL CanPaste();
+    virtual BOOL CanDelete();
+    // The same answer from a second slot.
+    virtual BOOL CanDelete() const;
+    // The OK/Cancel questions before clearing (17147) and before pasting
+    // over values (17148); TRUE for OK.
+    virtual BOOL ConfirmClearItems(CQelPGridItem* pItem);
+    virtual BOOL ConfirmReplaceItems(CQelPGridItem* pItem);
+    // The last selected range (the whole grid without a selection) as HTML,
+    // on the clipboard as "HTML Format" and as text; FALSE when empty or the
+    // clipboard cannot be had.
+    virtual BOOL CopyAsHTML();
+    // The same as text with the text copy flags and CSV.
+    virtual BOOL CopyAsText();
+    // Opens the grid's modeless Find dialog (findOnly FALSE: Find and
+    // Replace) with the last search text and flags, or focuses the one
+    // open; FALSE when its window cannot be made.
+    virtual BOOL OpenFindDialog(BOOL bFindOnly = TRUE);
+    // Posts WM_CLOSE to the open dialog (the grid's WM_DESTROY does).
+    virtual void CloseFindDialog();
+    // One search with the Find dialog's flags (FR_DOWN, FR_WHOLEWORD,
+    // FR_MATCHCASE; FR_REPLACE and FR_REPLACEALL find nothing) and the scope
+    // bits (0x1 by columns, 0x2 whole cell, 0x10 items, 0x20 preview texts)
+    // from the cell after the active one; the match is selected, scrolled
+    // into view and reported. FALSE in virtual mode and without a match.
+    virtual BOOL Search(const CString& strText, DWORD dwFindFlags, DWORD dwScope);
+    // The dialog object is made and its window not yet: the text it opens
+    // with may be changed. Nothing here.
+    virtual void OnFindDialogCreated(CString& strText) {}
+    // No match: QelM_GRID_FIND_RESULT (control id, {0, -1, -1, text}).
+    virtual void OnFindResult(LPCTSTR lpszText);
+    // A match: selected (0x088), scrolled into view, QelM_GRID_FIND_RESULT
+    // (control id, {0, row, column, text}).
+    virtual void OnFindItemFound(LPCTSTR lpszText, int nRow, int nColumn);
     // Every item of every row is told to refresh after the colours changed
     // (SetColorTheme); answers the row count.
     virtual int RefreshAllItems();
+    virtual BOOL IsUpdateLocked() const { return FALSE; }
     // The initial values of the options and state (a derived grid may call it
     // again to reset them).
     virtual void InitDefaults();
@@ -316,306 +489,6 @@ public:
     // Measures the base height with the grid font (CQelPGridCtrlLayout.cpp);
     // while printing, the print row heights instead.
     virtual void RecalcRowHeight();
-    // The button part of a header item: empty unless the column has a filter
-    // button, else the right end of the item, one header button wide.
-    virtual CRect GetHeaderButtonRect(CRect rectItem, int nColumn);
-    // The test a row asks when it decides whether it is shown: the filter
-    // bar's, then the owner's row filter callback while the column filter is
-    // on (CQelPGridCtrlFilter.cpp). TRUE hides the row.
-    virtual BOOL IsRowFilteredOut(CQelPGridRow* pRow);
-    // The column filter's switch, the same for every column: while it is on
-    // every header item shows a menu button.
-    virtual BOOL IsFilterCallbackOn(int nColumn) const;
-    // Hooks around scrolling (new position, old position); nothing here.
-    virtual void OnBeforeVScroll(int nNewPos, int nOldPos) {}
-    virtual void OnBeforeHScroll(int nNewPos, int nOldPos) {}
-    virtual void OnAfterVScroll(int nNewPos, int nOldPos) {}
-    virtual void OnAfterHScroll(int nNewPos, int nOldPos) {}
-    // Called when the columns were laid out anew; nothing here.
-    virtual void OnColumnsLayoutChanged() {}
-    // The base height, for any column: the least width of a resizable column.
-    virtual int GetBaseHeight(int nColumn = -1) const { return m_nBaseHeight; }
-    // A width the grid gives a column whose own width is off; -1: none.
-    virtual int GetColumnWidthOverride(int nColumn) const { return -1; }
-    // Places the filter bar's clear button and edits.
-    virtual void LayoutFilterBar();
-    virtual CFont* SelectGridFont(CDC* pDC);
-    // Places the rows (rebuilding the display after a change) and gives them ids.
-    virtual void RepositionRows();
-    // Moves the rows by (dx, dy) (scrolling).
-    virtual void ShiftRows(int dx, int dy);
-    // Fills the display list from the row list in the order of the sort keys,
-    // with group rows heading every run of rows of equal group values
-    // (CQelPGridCtrlSort.cpp). Rows equal on every key keep their order on
-    // both paths (the sorted array and the one-by-one placement); without any
-    // key the display takes the rows in their own order.
-    virtual void BuildGroups();
-    virtual void CreateFonts();
-    virtual void CreateZoomedFonts();
-    virtual void DeleteFonts();
-    // Left and right margins and the vertical offset of an in-place edit.
-    virtual void CalcEditMetrics();
-    // Virtual mode (CQelPGridCtrlVirtual.cpp).
-    virtual BOOL OnGetVirtualData(QelP_GRID_VIRTUAL_DATA* pData);
-    virtual CQelPGridRow* CreateVirtualRow(int nRowIndex);
-    virtual CQelPGridRow* CreateVirtualRowObject(QelP_GRID_VIRTUAL_DATA* pData);
-    virtual CQelPGridItem* CreateVirtualItem(QelP_GRID_VIRTUAL_DATA* pData);
-
-    // Area rectangles of the layout (NULL DC: the screen, in the client
-    // rectangle) and of the printed page (the printer DC: the print
-    // lengths, in the page rectangle; no filter bar).
-    virtual CRect GetGroupByBoxRect(CDC* pPrintDC, const CRect& rectClient);
-    virtual CRect GetHeaderRect(CDC* pPrintDC, const CRect& rectClient);
-    virtual CRect GetFilterBarRect(CDC* pPrintDC, const CRect& rectClient);
-    virtual CRect GetRowHeaderRect(CDC* pPrintDC, const CRect& rectClient);
-    virtual CRect GetSelectAllRect(CDC* pPrintDC, const CRect& rectClient);
-    virtual CRect GetListRect(CDC* pPrintDC, const CRect& rectClient);
-
-    // ---- Selection (CQelPGridCtrlSelect.cpp) -----------------------------------------
-
-    // Marks (or unmarks) the items of a range in every row it holds, between
-    // the notifications before and after.
-    virtual BOOL SelectRange(const CQelPGridRange& range, BOOL bSelect = TRUE, BOOL bRedraw = TRUE);
-    // Send the range record to the owner (WM_NOTIFY -100 before, -101 after
-    // a range is marked or unmarked); the second also redraws the headers.
-    virtual void OnSelectionChanging(const CQelPGridRange& range, BOOL bSelect);
-    virtual BOOL OnSelectionChanged(const CQelPGridRange& range, BOOL bSelect);
-    // The active row changed in whole-row single selection; nothing here.
-    virtual void OnCurRowChanged(CQelPGridRow* pNewRow, CQelPGridRow* pOldRow) {}
-    // Called before SetCurSel changes anything; nothing here.
-    virtual void OnSelChangingHook() {}
-
-    // Every row and visible column; redraws the window when asked.
-    BOOL SelectAll(BOOL bRedraw = TRUE);
-    BOOL SelectRow(int nRowId, BOOL bRedraw = TRUE);
-    BOOL SelectColumn(int nColumn, BOOL bRedraw = TRUE);
-    // The row as a whole-row range; NULL clears the selection.
-    BOOL SetCurSelRow(CQelPGridRow* pRow, BOOL bRedraw = TRUE);
-    int GetSelectionCount() const { return (int)m_lstSel.GetCount(); }
-    BOOL GetSelection(int nIndex, CQelPGridRange& range) const;
-    // A range holds the item (by the display positions of its columns).
-    BOOL IsItemInRange(const CQelPGridRange& range, const CQelPGridCellId& id) const;
-    BOOL IsItemSelected(const CQelPGridCellId& id) const;
-    // A range holds the row (across every visible column when asked).
-    BOOL IsRowSelected(int nRowId, BOOL bAllColumns = TRUE) const;
-    // Sends WM_NOTIFY with the record (its header filled with the grid's
-    // window, control id and the code) to the owner; its reply, else 0.
-    LRESULT SendNotifyRecord(NMHDR* pHdr, int nCode);
-    // Cuts the ranges so that no two hold the same row; FALSE (the list
-    // unchanged) when a range has a negative or inverted row span.
-    BOOL NormalizeSelectionRanges();
-    // Widens a range to the other one (a range with a negative value becomes
-    // a copy of it); columns only when the other names both.
-    static void UnionRange(CQelPGridRange* pRange, const CQelPGridRange* pOther);
-
-    // ---- Notifications to the owner (CQelPGridCtrlNotify.cpp) -------------------------
-
-    // A row's check box was clicked: QelM_GRID_ROW_CHECKBOX_CLICK (control
-    // id, row); unless the owner answers non-zero the check box toggles and
-    // the row is redrawn.
-    virtual void OnRowCheckBoxClick(CQelPGridRow* pRow);
-    // A column's header check box was clicked: QelM_GRID_HEADERCHECKBOX_CLICK
-    // (control id, column); unless the owner answers non-zero the header
-    // check state is negated and the grid redrawn.
-    virtual void OnHeaderCheckBoxClick(int nColumn);
-    // A click on a header item: QelM_GRID_COLUMN_CLICK (control id, column).
-    virtual void OnColumnClick(int nColumn);
-    // A click on a header item's menu button: QelM_GRID_COLUMN_BTN_CLICK
-    // (control id, column).
-    virtual void OnHeaderMenuButtonClick(int nColumn, CRect rectButton);
-    // The column chooser was hidden: QelM_GRID_ON_HIDE_COLUMNCHOOSER (0, 0).
-    virtual void OnHideColumnChooser();
-    // A drag of selected ranges is about to start: QelM_GRID_BEGINDRAG
-    // (control id, MAKELONG(x, y)); TRUE when the owner takes it over.
-    virtual BOOL OnBeginDrag(CPoint point);
-
-    // ---- Sorting and grouping (CQelPGridCtrlSort.cpp) --------------------------------
-
-    // Sorts by the column (alone unless bAdd with multiple sort on): clears
-    // the selection and rebuilds the display when the window exists.
-    virtual void SetSortColumn(int nColumn, BOOL bAscending = TRUE, BOOL bAdd = FALSE);
-    // A header click with header option QelGridHeaderSort: not sorted ->
-    // ascending -> descending -> ascending again, or (multiple sort) not
-    // sorted.
-    virtual void ToggleSortColumn(int nColumn);
-    // Orders two items: by value when both hold the same numeric, date,
-    // boolean or text type (unsigned types as unsigned), otherwise by their
-    // texts code unit by code unit, and two empty texts by their images.
-    virtual int CompareItems(CQelPGridItem* pItem1, CQelPGridItem* pItem2);
-    // Orders two rows on one column in its sort direction (a group column
-    // without one ascending); rows of a hierarchy keep their order when no
-    // column is grouped.
-    virtual int CompareRows(CQelPGridRow* pRow1, CQelPGridRow* pRow2, int nColumn);
-    // Orders two rows on a group column: by their group keys when the grid
-    // gives them, else as CompareRows.
-    virtual int CompareRowsByColumn(CQelPGridRow* pRow1, CQelPGridRow* pRow2, int nColumn);
-    // Orders two rows on the key set of the rebuild that runs (0 outside one).
-    virtual int CompareBySortColumns(CQelPGridRow* pRow1, CQelPGridRow* pRow2);
-    // The group key of a row in a column; -1 (none) here: rows are grouped
-    // by their items' texts.
-    virtual int GetRowSortKey(CQelPGridRow* pRow, int nColumn) { return -1; }
-    // "Column: text" for the group rows of rows grouped by their items.
-    virtual CString GetGroupRowText(int nColumn, CQelPGridItem* pItem);
-    // The caption of the group rows of a group key; empty here.
-    virtual CString GetGroupCaption(int nSortKey, int nColumn) { return CString(); }
-    // The text of a group row made by grouping (its first item's); TRUE when
-    // it is not empty.
-    virtual BOOL GetGroupRowValueText(CQelPGridRow* pRow, CString& strText);
-
-    // Removes the column's sort direction and marks the rows changed (no
-    // layout).
-    void RemoveSortColumn(int nColumn);
-    // Groups by the column at that place of the group list (see
-    // CQelPGridColumnsInfo::InsertGroupColumn) and lays out; -1 changes
-    // nothing.
-    int InsertGroupColumn(int nPos, int nColumn);
-    // Ungroups the column and lays out; TRUE either way.
-    BOOL RemoveGroupColumn(int nColumn);
-    BOOL HasGroupColumns() const { return GetColumnsInfo().GetGroupColumnCount() > 0; }
-    BOOL IsMultipleSort() const { return GetColumnsInfo().IsMultipleSort(); }
-    // The key set of the rebuild that runs; FALSE outside one.
-    BOOL GetSortKeysCache(int*& pKeys, int& nCount, int& nGroupCount) const;
-    // Rebuilds sort an array of rows (TRUE, the default) or place the rows one
-    // by one.
-    void EnableSortWithArray(BOOL bEnable = TRUE) { m_bUseQuickSort = bEnable; }
-
-    // ---- Mouse (CQelPGridCtrlMouse.cpp) ----------------------------------------------
-
-    // The row under a client point (inside the data area, or anywhere with
-    // bOutside): the identifier (row id, item column; column -1 off the
-    // items), the item and the row's hit area (0 expand box, 1 the row off
-    // its items, 2 an item, 4 the check box). Nothing hit: -1,-1, NULL.
-    CQelPGridRow* HitTest(CPoint point, CQelPGridCellId& id, CQelPGridItem*& pItem, int* pnArea = NULL,
-                          BOOL bOutside = FALSE);
-    // The row whose row header cell holds the point (row headers shown);
-    // the cell is the row's rectangle between the row header's edges.
-    virtual CQelPGridRow* HitTestRowHeader(CPoint point, CRect* pRectCell = NULL);
-    // The point lies on the selection frame's 2-px rim.
-    virtual BOOL HitTestSelectionFrame(CPoint point);
-    // A drag selection starts when the physical left (swapped: right)
-    // button is down: the grid takes the capture.
-    virtual BOOL StartMouseSelect();
-    // Extends the drag selection to the point (clamped into the data area),
-    // scrolling one line near an edge.
-    virtual BOOL OnMouseSelectMove(CPoint point);
-    virtual void StopMouseSelect();
-    virtual void ReleaseMouseCapture() { ::ReleaseCapture(); }
-    // The column's width as shown after the column table's clamp; FALSE when
-    // the width is refused. Lays the columns and the filter bar out again.
-    virtual BOOL SetColumnWidth(int nColumn, int nWidth);
-    // A press in the data area also finds the column borders on the header's
-    // line.
-    virtual BOOL IsClickActivating() { return TRUE; }
-    // An edit starts on the first click (the option of the same name).
-    virtual BOOL AllowsClickEdit() const { return m_bClickEdit; }
-    // A click handed to the active item: starts its edit (reason 0x8000)
-    // when allowed, then presses its button or runs its click handler.
-    BOOL DoItemClick(CQelPGridItem* pItem, UINT uiMsg, CPoint point, BOOL bChanged, BOOL bOnButton);
-    // A press on a header item (QelGridColumnArea): check box, menu button,
-    // else a header press that may become a drag, or a column selection.
-    virtual void OnHeaderClick(int nColumn, CPoint point, int nArea);
-    // A press on a row header cell.
-    virtual void OnRowHeaderClick(CQelPGridRow* pRow, CPoint point, CRect rectCell);
-    virtual void OnRowHeaderSelect(CQelPGridRow* pRow, CPoint point, CRect rectCell);
-    virtual void OnRowHeaderClickHook(CQelPGridRow* pRow, CRect rectCell) {}
-    // A double click on a row header cell goes to the row.
-    virtual void OnRowHeaderDblClick(CQelPGridRow* pRow, CPoint point, CRect rectCell);
-    // A double click on a column border in the header; nothing here.
-    virtual void OnRowHeaderHit(int nColumn) {}
-    // A right click on a header item; nothing here.
-    virtual void OnColumnHeaderHit(int nColumn) {}
-    // The select-all corner was clicked: everything is selected.
-    virtual void OnSelectAllAreaClick() { SelectAll(TRUE); }
-
-    // ---- Header presses, drags and column resizing (CQelPGridCtrlHeader.cpp) ----------
-
-    // A press on a header item (or a group-by box item) starts to be
-    // tracked: only with the physical left button down and header option
-    // 0x1 (or 0x4 for a press on the header itself).
-    virtual BOOL StartHeaderDrag(int nColumn, CRect rectItem, BOOL bFromGroupByBox, BOOL bFromChooser);
-    // The tracked press moved (screen point): past the drag distance it is
-    // a drag; sets the cursor.
-    virtual BOOL OnHeaderDragMove(CPoint ptScreen);
-    // The tracked press ends (client point); with bDrop the column is
-    // clicked, moved, grouped, ungrouped or hidden by where it ends.
-    virtual BOOL StopHeaderDrag(int x, int y, BOOL bDrop);
-    // The lines of a column resize at x (client); x < 0 ends them.
-    virtual void DrawResizeFrame(int x);
-    // The group column whose group-by box item holds the point; -1: none.
-    virtual int HitTestGroupByBox(CPoint point, CRect* pRectItem = NULL);
-    // The group-list position a column dropped at the point takes, with the
-    // drop marker's point; -1 outside the group-by box.
-    virtual int GetGroupByBoxInsertPos(CPoint point, CPoint* pMarker = NULL);
-    virtual BOOL CanMoveColumn(int nNewPos, int nOldPos) { return TRUE; }
-    virtual BOOL CanHideColumn(int nColumn) { return TRUE; }
-    virtual BOOL CanGroupByColumn(int nColumn) { return TRUE; }
-    // TRUE would hide a column when it is grouped.
-    virtual BOOL IsHideGroupedColumn(int nColumn) { return FALSE; }
-    // A header item is pressed or dragged.
-    BOOL IsHeaderDragging() const { return m_nDraggedColumn >= 0; }
-    // A column border is being dragged.
-    BOOL IsResizingColumn() const { return m_bTracking; }
-
-    // ---- Keys (CQelPGridCtrlKeys.cpp) -------------------------------------------------
-
-    // Moves the active item by arrow keys sent to the grid (Shift and Ctrl
-    // count as up meanwhile): 0x004/0x008 left/right, 0x001/0x002 up/down,
-    // 0x010/0x020 left/right wrapping to the previous/next row (with 0x001
-    // or 0x002 naming that row), 0x040/0x080 then the first/last visible
-    // column, 0x100/0x200 up/down without an active item, 0x400/0x800 Home
-    // and End. TRUE when the active item changed.
-    virtual BOOL GoToNextItem(DWORD dwFlags);
-    // Shift+Space, Ctrl+Space and Ctrl+')' toggle rather than type.
-    virtual BOOL IsToggleKey(UINT nChar) const;
-    // A typed character starts an edit unless it toggles, or is Escape or Tab.
-    virtual BOOL CanBeginEditByChar(UINT nChar) const;
-    // Enter (without Shift and Ctrl), Escape and F4 end an edit.
-    virtual BOOL IsEditEndKey(UINT nKey) const;
-    // A key while the row is edited (from PreTranslateMessage); TRUE when the
-    // grid took it.
-    virtual BOOL HandleEditKey(CQelPGridRow* pRow, MSG* pMsg);
-    // The clipboard keys and Ctrl+A, Delete of the active item's edit
-    // control; TRUE when the key was one of them.
-    virtual BOOL OnInplaceEditKey(UINT nKey);
-    // How an edit started for a reason selects its text (4: all, 1: the
-    // start, 2: after the end, 0: as it is).
-    virtual DWORD GetEditSelectionFlags(CQelPGridItem* pItem, DWORD dwReason) const;
-    virtual void SetEditSelection(DWORD dwFlags);
-    // The GoToNextItem flags that follow an edit ended for a reason (for a
-    // derived grid that moves on after an edit).
-    virtual DWORD GetSelectModeFromReason(CQelPGridItem* pItem, DWORD dwReason) const;
-    // Routes key and mouse messages to the tooltips and the in-place editor.
-    BOOL PreTranslateMessage(MSG* pMsg) override;
-
-    // ---- Focus, settings and tips (CQelPGridCtrlFocus.cpp) ---------------------------
-
-    // Shows (or hides) the in-place tooltip for a clipped text under the
-    // point (client); called for every move without a button down.
-    virtual void OnUpdateToolTip(CPoint point);
-    // The tip of a header button; empty here.
-    virtual void GetHeaderButtonToolTip(int nColumn, CString& strText) { strText.Empty(); }
-    // The tip of a header item: the column's name when its text is cut.
-    virtual void GetHeaderItemToolTip(int nColumn, int x, int y, CString& strText);
-    // Invalidates the range's rectangle with a pixel around it.
-    void InvalidateRange(const CQelPGridRange& range);
-
-    // The cursors of the grid: the library's own where its resources hold
-    // them, else the system's of the same meaning.
-    enum GridCursorKind { GridCursorResizeColumn, GridCursorNoDrop, GridCursorRemoveColumn, GridCursorMove };
-    static HCURSOR GetGridCursor(GridCursorKind nKind);
-
-    // ---- Platform seams (tests replace them) --------------------------------------------
-
-    // Reads the physical keys and buttons (Shift, Ctrl, the mouse buttons).
-    static SHORT(WINAPI* s_pfnGetAsyncKeyState)(int nVirtKey);
-    // The beep of a refused edit.
-    static BOOL(WINAPI* s_pfnMessageBeep)(UINT uType);
-
-    // ---- Painting (CQelPGridCtrlPaint.cpp) ------------------------------------------
-
-    // One row of the paint pass; FALSE ends the rows loop (the row lies below
-    // the clip).
-    virtual BOOL OnDrawRow(CDC* pDC, CQelPGridRow* pRow);
     // The background of the rows: the set's background brush, else the look.
     virtual void OnFillBackground(CDC* pDC, CRect rect);
     // Fills a selected item and answers its text colour: the inactive or
@@ -654,31 +527,231 @@ public:
     virtual void OnFillTopStrip(CDC* pDC);
     virtual void OnFillBottomStrip(CDC* pDC);
     virtual void OnDrawSelectionBorder(CDC* pDC);
+    virtual void OnDrawDropMarker(CDC* pDC);
+    // The two drop marks: the frame where dropped items would land and the
+    // line where dropped rows would go.
+    virtual void OnDrawDropFrame(CDC* pDC);
     // Draws a check box in the rectangle (horizontal alignment 0 left, 1
     // right, else centred; vertical 0x10 top, 0x40 bottom, else centred) at
     // the grid's zoom, square; the rectangle returns the box drawn.
     virtual void DrawCheckBox(CDC* pDC, CRect& rect, int nState, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled,
                               int nHorzAlign, int nVertAlign);
-    virtual void OnDrawHeaderCell(CDC* pDC, CQelPGridHeaderItemInfo& info);
     // Draws one header item from a description instead of the column table:
     // its background (the group-by box item's border, or OnDrawHeaderItem),
     // image, menu button or sort arrow and text; nothing of the grid calls
     // it. Answers (and stores in the description) whether the text was cut;
     // FALSE when no text is drawn.
     virtual BOOL OnDrawHeaderItemContent(CDC* pDC, CRect rect, CQelPGridHeaderItemContent* pContent);
+    // Prints one header item the way the column table prints a column's
+    // (CQelPGridColumnsInfo::PrintColumn): its text in the print text colour,
+    // the sort glyph of its column's sort state in a square at the right, and
+    // every edge of the whole item that lies in the part shown. Nothing in
+    // the grid calls it (the page header has the column table print its
+    // items); it is there for a derived grid that prints header items of its
+    // own.
+    virtual void OnPrintHeaderItem(const QelP_GRID_PRINT_HEADER_ITEM& print);
+    virtual void OnDrawHeaderCell(CDC* pDC, CQelPGridHeaderItemInfo& info);
     virtual void OnFillHeaderCell(CDC* pDC, CQelPGridHeaderItemInfo& info);
     virtual void GetHeaderItemMargins(CRect& rectInner, CRect& rectOuter, const CQelPGridHeaderItemInfo& info);
     // The frame around the one selected range (and its clip); empty when no
     // frame is shown.
     virtual CRect GetSelectionBorderRect();
-    // The selection frame option is on and whole rows are not selected.
-    virtual BOOL CanShowSelectionFrame() const { return m_bShowSelectionBorder && !m_bWholeRowSel; }
+    // No page header or footer here.
+    virtual BOOL GetPageHeaderRect(CDC* pDC, CPrintInfo* pInfo, CRect& rect) { return FALSE; }
+    virtual BOOL GetPageFooterRect(CDC* pDC, CPrintInfo* pInfo, CRect& rect) { return FALSE; }
+    // Area rectangles of the layout (NULL DC: the screen, in the client
+    // rectangle) and of the printed page (the printer DC: the print
+    // lengths, in the page rectangle; no filter bar).
+    virtual CRect GetGroupByBoxRect(CDC* pPrintDC, const CRect& rectClient);
+    virtual CRect GetHeaderRect(CDC* pPrintDC, const CRect& rectClient);
+    virtual CRect GetFilterBarRect(CDC* pPrintDC, const CRect& rectClient);
+    virtual CRect GetRowHeaderRect(CDC* pPrintDC, const CRect& rectClient);
+    virtual CRect GetSelectAllRect(CDC* pPrintDC, const CRect& rectClient);
+    virtual CRect GetListRect(CDC* pPrintDC, const CRect& rectClient);
+    // The nine print colours (text black, lines grey, backgrounds white).
+    virtual void InitPrintColors();
+    virtual void PrintHeader(CDC* pDC, CPrintInfo* pInfo);
+    virtual void PrintRowHeaderCell(CDC* pDC, CPrintInfo* pInfo, CQelPGridRow* pRow);
+    virtual void PrintSelectAllArea(CDC* pDC, CPrintInfo* pInfo);
+    virtual void PrintRowHeaderItem(CDC* pDC, CPrintInfo* pInfo, CQelPGridRow* pRow, CRect rect);
+    virtual void PrintRows(CDC* pDC, CPrintInfo* pInfo);
+    // The clipboard keys and Ctrl+A, Delete of the active item's edit
+    // control; TRUE when the key was one of them.
+    virtual BOOL OnInplaceEditKey(UINT nKey);
+    // A press in the data area also finds the column borders on the header's
+    // line.
+    virtual BOOL IsClickActivating() { return TRUE; }
+    // A row's check box was clicked: QelM_GRID_ROW_CHECKBOX_CLICK (control
+    // id, row); unless the owner answers non-zero the check box toggles and
+    // the row is redrawn.
+    virtual void OnRowCheckBoxClick(CQelPGridRow* pRow);
+    // A column's header check box was clicked: QelM_GRID_HEADERCHECKBOX_CLICK
+    // (control id, column); unless the owner answers non-zero the header
+    // check state is negated and the grid redrawn.
+    virtual void OnHeaderCheckBoxClick(int nColumn);
+    // A double click on a column border in the header; nothing here.
+    virtual void OnRowHeaderHit(int nColumn) {}
+    // A click on a header item: QelM_GRID_COLUMN_CLICK (control id, column).
+    virtual void OnColumnClick(int nColumn);
+    // A right click on a header item; nothing here.
+    virtual void OnColumnHeaderHit(int nColumn) {}
+    // The tip of a header item: the column's name when its text is cut.
+    virtual void GetHeaderItemToolTip(int nColumn, int x, int y, CString& strText);
+    // The test a row asks when it decides whether it is shown: the filter
+    // bar's, then the owner's row filter callback while the column filter is
+    // on (CQelPGridCtrlFilter.cpp). TRUE hides the row.
+    virtual BOOL IsRowFilteredOut(CQelPGridRow* pRow);
+    // The column filter's switch, the same for every column: while it is on
+    // every header item shows a menu button.
+    virtual BOOL IsFilterCallbackOn(int nColumn) const;
     // The header image of a column's menu button: 1 ascending, 2 descending,
     // else 0; -1 when the grid's own strip has no such image.
     virtual int GetSortImageIndex(int nColumn, BOOL bWithSortState);
     virtual void OnDrawHeaderImage(CDC* pDC, CRect rectButton, int nColumn, BOOL bWithSortState);
+    // A click on a header item's menu button: QelM_GRID_COLUMN_BTN_CLICK
+    // (control id, column).
+    virtual void OnHeaderMenuButtonClick(int nColumn, CRect rectButton);
+    // The button part of a header item: empty unless the column has a filter
+    // button, else the right end of the item, one header button wide.
+    virtual CRect GetHeaderButtonRect(CRect rectItem, int nColumn);
+    // The tip of a header button; empty here.
+    virtual void GetHeaderButtonToolTip(int nColumn, CString& strText) { strText.Empty(); }
+    // The select-all corner was clicked: everything is selected.
+    virtual void OnSelectAllAreaClick() { SelectAll(TRUE); }
+    // A press on a header item (QelGridColumnArea): check box, menu button,
+    // else a header press that may become a drag, or a column selection.
+    virtual void OnHeaderClick(int nColumn, CPoint point, int nArea);
+    // A press on a row header cell.
+    virtual void OnRowHeaderClick(CQelPGridRow* pRow, CPoint point, CRect rectCell);
+    virtual void OnRowHeaderSelect(CQelPGridRow* pRow, CPoint point, CRect rectCell);
+    virtual void OnRowHeaderClickHook(CQelPGridRow* pRow, CRect rectCell) {}
+    // A double click on a row header cell goes to the row.
+    virtual void OnRowHeaderDblClick(CQelPGridRow* pRow, CPoint point, CRect rectCell);
+    // Orders two items: by value when both hold the same numeric, date,
+    // boolean or text type (unsigned types as unsigned), otherwise by their
+    // texts code unit by code unit, and two empty texts by their images.
+    virtual int CompareItems(CQelPGridItem* pItem1, CQelPGridItem* pItem2);
+    // Orders two rows on one column in its sort direction (a group column
+    // without one ascending); rows of a hierarchy keep their order when no
+    // column is grouped.
+    virtual int CompareRows(CQelPGridRow* pRow1, CQelPGridRow* pRow2, int nColumn);
+    // Orders two rows on a group column: by their group keys when the grid
+    // gives them, else as CompareRows.
+    virtual int CompareRowsByColumn(CQelPGridRow* pRow1, CQelPGridRow* pRow2, int nColumn);
+    // Orders two rows on the key set of the rebuild that runs (0 outside one).
+    virtual int CompareBySortColumns(CQelPGridRow* pRow1, CQelPGridRow* pRow2);
+    virtual BOOL CanGroupByColumn(int nColumn) { return TRUE; }
+    // "Column: text" for the group rows of rows grouped by their items.
+    virtual CString GetGroupRowText(int nColumn, CQelPGridItem* pItem);
+    // The group key of a row in a column; -1 (none) here: rows are grouped
+    // by their items' texts.
+    virtual int GetRowSortKey(CQelPGridRow* pRow, int nColumn) { return -1; }
+    // The caption of the group rows of a group key; empty here.
+    virtual CString GetGroupCaption(int nSortKey, int nColumn) { return CString(); }
+    // The text of a group row made by grouping (its first item's); TRUE when
+    // it is not empty.
+    virtual BOOL GetGroupRowValueText(CQelPGridRow* pRow, CString& strText);
     // The row id plus one; empty for a row without an id.
     virtual CString GetRowNumberText(CQelPGridRow* pRow);
+    virtual void ReleaseMouseCapture() { ::ReleaseCapture(); }
+    // An edit starts on the first click (the option of the same name).
+    virtual BOOL AllowsClickEdit() const { return m_bClickEdit; }
+    // No edit starts while the grid is read only.
+    virtual BOOL IsEditable() const { return !m_bReadOnly; }
+    // Hooks around scrolling (new position, old position); nothing here.
+    virtual void OnBeforeVScroll(int nNewPos, int nOldPos) {}
+    virtual void OnBeforeHScroll(int nNewPos, int nOldPos) {}
+    virtual void OnAfterVScroll(int nNewPos, int nOldPos) {}
+    virtual void OnAfterHScroll(int nNewPos, int nOldPos) {}
+    // An item's editor was made / is going: QelM_GRID_ITEM_BEGININPLACEEDIT
+    // is sent to the owner with the grid's item-info record, and
+    // QelM_GRID_ITEM_ENDINPLACEEDIT posted (control id, a record of its own
+    // that stays valid after later edits and after the grid is gone), then
+    // both reasons are cleared.
+    virtual void OnBeginInplaceEdit(CQelPGridItem* pItem);
+    virtual void OnEndInplaceEdit(CQelPGridItem* pItem);
+    // A third hook of two arguments for a derived grid's own use; nothing in
+    // the grid calls it, and it does nothing here.
+    virtual void OnGridHookC(WPARAM wParam, LPARAM lParam) {}
+    // Shift+Space, Ctrl+Space and Ctrl+')' toggle rather than type.
+    virtual BOOL IsToggleKey(UINT nChar) const;
+    // A typed character starts an edit unless it toggles, or is Escape or Tab.
+    virtual BOOL CanBeginEditByChar(UINT nChar) const;
+    // Enter (without Shift and Ctrl), Escape and F4 end an edit.
+    virtual BOOL IsEditEndKey(UINT nKey) const;
+    // A key while the row is edited (from PreTranslateMessage); TRUE when the
+    // grid took it.
+    virtual BOOL HandleEditKey(CQelPGridRow* pRow, MSG* pMsg);
+    // How an edit started for a reason selects its text (4: all, 1: the
+    // start, 2: after the end, 0: as it is).
+    virtual DWORD GetEditSelectionFlags(CQelPGridItem* pItem, DWORD dwReason) const;
+    virtual void SetEditSelection(DWORD dwFlags);
+    // The GoToNextItem flags that follow an edit ended for a reason (for a
+    // derived grid that moves on after an edit).
+    virtual DWORD GetSelectModeFromReason(CQelPGridItem* pItem, DWORD dwReason) const;
+    // An item without a value is about to make its editor: the base gives it
+    // an empty text value; FALSE: the item makes no editor.
+    virtual BOOL CreateEditValue(int nRow, int nColumn, CQelPGridItem* pItem);
+    // Called before SetCurSel changes anything; nothing here.
+    virtual void OnSelChangingHook() {}
+    // Send the range record to the owner (WM_NOTIFY -100 before, -101 after
+    // a range is marked or unmarked); the second also redraws the headers.
+    virtual void OnSelectionChanging(const CQelPGridRange& range, BOOL bSelect);
+    virtual BOOL OnSelectionChanged(const CQelPGridRange& range, BOOL bSelect);
+    // Called when the columns were laid out anew; nothing here.
+    virtual void OnColumnsLayoutChanged() {}
+    // The column chooser was hidden: QelM_GRID_ON_HIDE_COLUMNCHOOSER (0, 0).
+    virtual void OnHideColumnChooser();
+    // The base height, for any column: the least width of a resizable column.
+    virtual int GetBaseHeight(int nColumn = -1) const { return m_nBaseHeight; }
+    // A width the grid gives a column whose own width is off; -1: none.
+    virtual int GetColumnWidthOverride(int nColumn) const { return -1; }
+    // The bar hides the row: a group row when every sub-row is hidden, any
+    // other row when an item fails its column's condition. FALSE while no
+    // condition is set.
+    virtual BOOL IsRowFilteredByBar(CQelPGridRow* pRow);
+    // TRUE (the item fails) when the condition text does not occur in the
+    // item's current display text (lower-cased when the bar ignores case).
+    virtual BOOL MatchFilterBarText(CQelPGridItem* pItem, int nColumn, const CString& strFilter);
+    // Refreshes every row's visibility and lays out (not while the bar is
+    // being cleared).
+    virtual void ApplyFilterBar(int nColumn);
+    virtual CWnd* CreateFilterBarEdit(int nColumn, LPCTSTR lpszPrompt);
+    // Places the filter bar's clear button and edits.
+    virtual void LayoutFilterBar();
+    // The grid's font to every bar edit.
+    virtual void SetFilterBarFonts();
+    // Gives every bar edit its colours: the look's (none of its own) while
+    // the grid's colours follow the look, else the header's background and
+    // text; and tells it whether the look draws it. Runs with every colour
+    // set the grid takes and for new edits.
+    virtual void SetFilterBarColors();
+    // The walk from the cell after (row, column) (both negative: the active
+    // item) to the end of the grid; the first cell after the last one is
+    // row 0's first.
+    virtual BOOL Find(CQelPGridCellId* pFound, int nRow, int nColumn, QelP_GRID_SEARCH_PARAMS* pParams);
+    virtual BOOL SearchRows(CQelPGridRow* pRow, int* pnColumn, int nStartColumn, QelP_GRID_SEARCH_PARAMS* pParams);
+    virtual BOOL SearchColumn(int nColumn, int* pnRow, int nStartRow, QelP_GRID_SEARCH_PARAMS* pParams);
+    virtual BOOL MatchItem(CQelPGridItem* pItem, QelP_GRID_SEARCH_PARAMS* pParams);
+    virtual BOOL MatchText(CQelPGridRow* pRow, int* pnPos, int nStart, QelP_GRID_SEARCH_PARAMS* pParams);
+    // Fills the request from the flags; answers the by-columns bit.
+    virtual BOOL GetSearchFlags(QelP_GRID_SEARCH_PARAMS* pParams, DWORD dwFindFlags, DWORD dwScope);
+    // The active row and cell changed (every SetCurSel ends here): raises
+    // EVENT_OBJECT_FOCUS for OBJID_CLIENT with their child id while the
+    // library's accessibility support is on; a repeated cell raises nothing.
+    virtual void NotifyAccessibleFocus(CQelPGridRow* pRow, CQelPGridItem* pItem);
+    // The group column whose group-by box item holds the point; -1: none.
+    virtual int HitTestGroupByBox(CPoint point, CRect* pRectItem = NULL);
+    // The group-list position a column dropped at the point takes, with the
+    // drop marker's point; -1 outside the group-by box.
+    virtual int GetGroupByBoxInsertPos(CPoint point, CPoint* pMarker = NULL);
+    // The row whose row header cell holds the point (row headers shown);
+    // the cell is the row's rectangle between the row header's edges.
+    virtual CQelPGridRow* HitTestRowHeader(CPoint point, CRect* pRectCell = NULL);
+    // The point lies on the selection frame's 2-px rim.
+    virtual BOOL HitTestSelectionFrame(CPoint point);
+    // The selection frame option is on and whole rows are not selected.
+    virtual BOOL CanShowSelectionFrame() const { return m_bShowSelectionBorder && !m_bWholeRowSel; }
     // Draws the text of an item or a header item and answers TRUE when it did
     // not fit: a multi-line text is cut after its last whole line (with "..."
     // when the format asks for an ellipsis); a single-line text wider than the
@@ -686,6 +759,179 @@ public:
     // the text with the format as given and answers FALSE.
     virtual BOOL DrawItemText(CDC* pDC, CString strText, CRect rect, UINT uiFormat, const CRect* pClip = NULL,
                               BOOL bAsIs = FALSE);
+    virtual CFont* SelectGridFont(CDC* pDC);
+    // The lines of a column resize at x (client); x < 0 ends them.
+    virtual void DrawResizeFrame(int x);
+    // The column's width as shown after the column table's clamp; FALSE when
+    // the width is refused. Lays the columns and the filter bar out again.
+    virtual BOOL SetColumnWidth(int nColumn, int nWidth);
+    // Shows (or hides) the in-place tooltip for a clipped text under the
+    // point (client); called for every move without a button down.
+    virtual void OnUpdateToolTip(CPoint point);
+    // Places the rows (rebuilding the display after a change) and gives them ids.
+    virtual void RepositionRows();
+    // Moves the rows by (dx, dy) (scrolling).
+    virtual void ShiftRows(int dx, int dy);
+    // Fills the display list from the row list in the order of the sort keys,
+    // with group rows heading every run of rows of equal group values
+    // (CQelPGridCtrlSort.cpp). Rows equal on every key keep their order on
+    // both paths (the sorted array and the one-by-one placement); without any
+    // key the display takes the rows in their own order.
+    virtual void BuildGroups();
+    virtual void CreateFonts();
+    virtual void CreateZoomedFonts();
+    virtual void DeleteFonts();
+    // Left and right margins and the vertical offset of an in-place edit.
+    virtual void CalcEditMetrics();
+    // A press on a header item (or a group-by box item) starts to be
+    // tracked: only with the physical left button down and header option
+    // 0x1 (or 0x4 for a press on the header itself).
+    virtual BOOL StartHeaderDrag(int nColumn, CRect rectItem, BOOL bFromGroupByBox, BOOL bFromChooser);
+    // The tracked press moved (screen point): past the drag distance it is
+    // a drag; sets the cursor.
+    virtual BOOL OnHeaderDragMove(CPoint ptScreen);
+    // The tracked press ends (client point); with bDrop the column is
+    // clicked, moved, grouped, ungrouped or hidden by where it ends.
+    virtual BOOL StopHeaderDrag(int x, int y, BOOL bDrop);
+    // Arms a drag at the pressed point (the mouse starts it past 5 pixels).
+    virtual BOOL BeginDragItems(CPoint point);
+    // Drags the selected ranges (an OLE drag of the grid's own block) from
+    // the armed point; a move that another window took clears the source.
+    // FALSE when nothing could be dragged.
+    virtual BOOL DoDragItems(CPoint point);
+    virtual void EndDragItems();
+    // Empties the drop frame without a redraw.
+    virtual void ClearDropFrame();
+    virtual BOOL OnDragOverItems(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual BOOL OnDropItems(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
+    // A drag selection starts when the physical left (swapped: right)
+    // button is down: the grid takes the capture.
+    virtual BOOL StartMouseSelect();
+    // Extends the drag selection to the point (clamped into the data area),
+    // scrolling one line near an edge.
+    virtual BOOL OnMouseSelectMove(CPoint point);
+    virtual void StopMouseSelect();
+    // Virtual mode (CQelPGridCtrlVirtual.cpp).
+    virtual BOOL OnGetVirtualData(QelP_GRID_VIRTUAL_DATA* pData);
+    virtual CQelPGridRow* CreateVirtualRow(int nRowIndex);
+    virtual CQelPGridRow* CreateVirtualRowObject(QelP_GRID_VIRTUAL_DATA* pData);
+    virtual CQelPGridItem* CreateVirtualItem(QelP_GRID_VIRTUAL_DATA* pData);
+
+    // The grid's further virtual operations.
+    // An item made its in-place editor (pWndEdit, NULL when it could make
+    // none); nothing here.
+    virtual void OnInplaceEditCreated(CQelPGridItem* pItem, CWnd* pWndEdit) {}
+    // A grid that looks like a tree control: the looks give its background
+    // and text the tree control's colours. FALSE for the grid itself.
+    virtual BOOL IsTreeLook() const { return FALSE; }
+
+    // ---- In-place editing (CQelPGridCtrlEdit.cpp) -------------------------------------
+
+    // The reason the next in-place edit starts for, with 0x1000 for Shift and
+    // 0x2000 for Ctrl.
+    BOOL SetBeginEditReason(DWORD dwReason, BOOL bShift = FALSE, BOOL bCtrl = FALSE);
+    DWORD GetBeginEditReason() const { return m_dwBeginEditReason; }
+    DWORD GetEndEditReason() const { return m_dwEndEditReason; }
+    // The offset that centres an in-place edit in a row.
+    int GetEditTopMargin() const { return m_nEditTopMargin; }
+    // The left margin of a single-line edit in the grid font.
+    int GetEditLeftMargin() const { return m_nEditLeftMargin; }
+
+    // ---- Selection (CQelPGridCtrlSelect.cpp) -----------------------------------------
+
+    // Marks (or unmarks) the items of a range in every row it holds, between
+    // the notifications before and after.
+    BOOL SelectRange(const CQelPGridRange& range, BOOL bSelect = TRUE, BOOL bRedraw = TRUE);
+
+    // Every row and visible column; redraws the window when asked.
+    BOOL SelectAll(BOOL bRedraw = TRUE);
+    BOOL SelectRow(int nRowId, BOOL bRedraw = TRUE);
+    BOOL SelectColumn(int nColumn, BOOL bRedraw = TRUE);
+    // The row as a whole-row range; NULL clears the selection.
+    BOOL SetCurSelRow(CQelPGridRow* pRow, BOOL bRedraw = TRUE);
+    int GetSelectionCount() const { return (int)m_lstSel.GetCount(); }
+    BOOL GetSelection(int nIndex, CQelPGridRange& range) const;
+    // A range holds the item (by the display positions of its columns).
+    BOOL IsItemInRange(const CQelPGridRange& range, const CQelPGridCellId& id) const;
+    BOOL IsItemSelected(const CQelPGridCellId& id) const;
+    // A range holds the row (across every visible column when asked).
+    BOOL IsRowSelected(int nRowId, BOOL bAllColumns = TRUE) const;
+    // Sends WM_NOTIFY with the record (its header filled with the grid's
+    // window, control id and the code) to the owner; its reply, else 0.
+    LRESULT SendNotifyRecord(NMHDR* pHdr, int nCode);
+    // Cuts the ranges so that no two hold the same row; FALSE (the list
+    // unchanged) when a range has a negative or inverted row span.
+    BOOL NormalizeSelectionRanges();
+    // Widens a range to the other one (a range with a negative value becomes
+    // a copy of it); columns only when the other names both.
+    static void UnionRange(CQelPGridRange* pRange, const CQelPGridRange* pOther);
+
+    // ---- Sorting and grouping (CQelPGridCtrlSort.cpp) --------------------------------
+
+    // Removes the column's sort direction and marks the rows changed (no
+    // layout).
+    void RemoveSortColumn(int nColumn);
+    // Groups by the column at that place of the group list (see
+    // CQelPGridColumnsInfo::InsertGroupColumn) and lays out; -1 changes
+    // nothing.
+    int InsertGroupColumn(int nPos, int nColumn);
+    // Ungroups the column and lays out; TRUE either way.
+    BOOL RemoveGroupColumn(int nColumn);
+    BOOL HasGroupColumns() const { return GetColumnsInfo().GetGroupColumnCount() > 0; }
+    BOOL IsMultipleSort() const { return GetColumnsInfo().IsMultipleSort(); }
+    // The key set of the rebuild that runs; FALSE outside one.
+    BOOL GetSortKeysCache(int*& pKeys, int& nCount, int& nGroupCount) const;
+    // Rebuilds sort an array of rows (TRUE, the default) or place the rows one
+    // by one.
+    void EnableSortWithArray(BOOL bEnable = TRUE) { m_bUseQuickSort = bEnable; }
+
+    // ---- Mouse (CQelPGridCtrlMouse.cpp) ----------------------------------------------
+
+    // The row under a client point (inside the data area, or anywhere with
+    // bOutside): the identifier (row id, item column; column -1 off the
+    // items), the item and the row's hit area (0 expand box, 1 the row off
+    // its items, 2 an item, 4 the check box). Nothing hit: -1,-1, NULL.
+    CQelPGridRow* HitTest(CPoint point, CQelPGridCellId& id, CQelPGridItem*& pItem, int* pnArea = NULL,
+                          BOOL bOutside = FALSE);
+    // A click handed to the active item: starts its edit (reason 0x8000)
+    // when allowed, then presses its button or runs its click handler.
+    BOOL DoItemClick(CQelPGridItem* pItem, UINT uiMsg, CPoint point, BOOL bChanged, BOOL bOnButton);
+
+    // ---- Header presses, drags and column resizing (CQelPGridCtrlHeader.cpp) ----------
+
+    // A header item is pressed or dragged.
+    BOOL IsHeaderDragging() const { return m_nDraggedColumn >= 0; }
+    // A column border is being dragged.
+    BOOL IsResizingColumn() const { return m_bTracking; }
+
+    // ---- Keys (CQelPGridCtrlKeys.cpp) -------------------------------------------------
+
+    // Moves the active item by arrow keys sent to the grid (Shift and Ctrl
+    // count as up meanwhile): 0x004/0x008 left/right, 0x001/0x002 up/down,
+    // 0x010/0x020 left/right wrapping to the previous/next row (with 0x001
+    // or 0x002 naming that row), 0x040/0x080 then the first/last visible
+    // column, 0x100/0x200 up/down without an active item, 0x400/0x800 Home
+    // and End. TRUE when the active item changed.
+    BOOL GoToNextItem(DWORD dwFlags);
+    // Routes key and mouse messages to the tooltips and the in-place editor.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    // ---- Focus, settings and tips (CQelPGridCtrlFocus.cpp) ---------------------------
+
+    // Invalidates the range's rectangle with a pixel around it.
+    void InvalidateRange(const CQelPGridRange& range);
+
+    // The cursors of the grid: the library's own where its resources hold
+    // them, else the system's of the same meaning.
+    enum GridCursorKind { GridCursorResizeColumn, GridCursorNoDrop, GridCursorRemoveColumn, GridCursorMove };
+    static HCURSOR GetGridCursor(GridCursorKind nKind);
+
+    // ---- Platform seams (tests replace them) --------------------------------------------
+
+    // Reads the physical keys and buttons (Shift, Ctrl, the mouse buttons).
+    static SHORT(WINAPI* s_pfnGetAsyncKeyState)(int nVirtKey);
+    // The beep of a refused edit.
+    static BOOL(WINAPI* s_pfnMessageBeep)(UINT uType);
 
     // ---- Virtual-mode row geometry (CQelPGridCtrlVirtual.cpp) ----------------------
 
@@ -794,7 +1040,7 @@ public:
     // A merged item was placed or moved with a non-empty rectangle: the first
     // item of its block inside the data area (the print data area while
     // printing) anchors the block, whose rectangle UpdateMergedRects computes.
-    virtual void OnMergedItemPlaced(RECT rectItem, CQelPGridItem* pItem);
+    void OnMergedItemPlaced(RECT rectItem, CQelPGridItem* pItem);
     // Computes the rectangle of every block anchored in the placement pass.
     void UpdateMergedRects();
     // The rectangle of a block from its anchor item: the anchor's rectangle
@@ -866,16 +1112,6 @@ public:
     // The grid shows its items greyed (their text in the look's shadow).
     void SetGreyed(BOOL bGreyed) { m_bGreyed = bGreyed; }
     BOOL IsGreyed() const { return m_bGreyed; }
-
-    // ---- The colour palette of a colour item ------------------------------------------
-
-    // A colour was chosen in the palette of the active colour item (before
-    // the palette closes): the item takes it; a changed colour is reported
-    // through the row and renews the item's text; an open edit shows it.
-    virtual void SetCurColorItemColor(COLORREF color);
-    // The palette of the active colour item closed: the item forgets it,
-    // shows its button released and gives the focus to its edit.
-    virtual void ResetColorItemPopup();
 
     // ---- Zoom ---------------------------------------------------------------------------
 
@@ -1005,7 +1241,7 @@ public:
     // hides it; the themed flag draws its list through the look. The visible
     // flag is also set by LoadState, and the grid's next paint then shows the
     // chooser; a chooser whose window cannot be made clears it.
-    virtual void ShowColumnChooser(BOOL bShow = TRUE, BOOL bThemed = FALSE);
+    void ShowColumnChooser(BOOL bShow = TRUE, BOOL bThemed = FALSE);
     BOOL IsColumnChooserVisible() const { return m_bColumnChooserVisible; }
     BOOL IsColumnChooserThemed() const { return m_bColumnChooserThemed; }
     CQelPGridColumnChooser* GetColumnChooser() const { return m_pColumnChooser; }
@@ -1028,15 +1264,6 @@ public:
     // The header press being tracked started in the group-by box.
     BOOL IsDragFromGroupByBox() const { return m_bDragFromGroupByBox; }
 
-    // ---- The editors' own notifications (CQelPGridCtrlEditorNotify.cpp) ----------------
-
-    // An item without a value is about to make its editor: the base gives it
-    // an empty text value; FALSE: the item makes no editor.
-    virtual BOOL CreateEditValue(int nRow, int nColumn, CQelPGridItem* pItem);
-    // Takes the active row's edited value and, when it is taken, passes the
-    // point (client) to the active item's button.
-    virtual void ForwardEditInput(int x, int y);
-
     // ---- HTML and text export (CQelPGridCtrlExport.cpp) ------------------------------------
 
     // Export flags.
@@ -1048,29 +1275,6 @@ public:
         QelGridExportBackColor = 0x0200,    // HTML: an item's own background colour as a style
         QelGridExportColumnNames = 0x1000,  // text: a first line of column names
     };
-    // Appends the HTML table of a range ("<TABLE BORDER=1>" with a header
-    // row of its column names and a row for every row with items in it;
-    // texts and names escaped), each line ended by CRLF.
-    virtual void ExportRangeToHTML(CString& strOut, const CQelPGridRange& range, DWORD dwFlags);
-    // The whole grid: every visible column and every row of the display.
-    virtual void ExportToHTML(CString& strOut, DWORD dwFlags);
-    // Appends one table row with every item of the row.
-    virtual void ExportRowToHTML(CQelPGridRow* pRow, CString& strOut, DWORD dwFlags);
-    // "&", "<" and ">" become entities.
-    virtual void EscapeHTML(CString& strText);
-    virtual void ExportToText(CString& strOut, DWORD dwFlags);
-    // Appends the text of a range: one line a row (CRLF between lines, none
-    // after the last), the items joined by the separator; with 0x1000 the
-    // column names come first.
-    virtual void ExportRangeToText(CString& strOut, const CQelPGridRange& range, DWORD dwFlags);
-    // Quotes a text so that it reads back whole: CSV (0x1) doubles quotes and
-    // encloses a text holding ';', ',', '"', a line break or the separator;
-    // tab-separated (0x2) does so only for a text holding a tab, a line
-    // break or a quote.
-    virtual void QuoteText(CString& strText, DWORD dwFlags);
-    // The separator of the flags: the export separator (0x1), a tab (0x2),
-    // else none.
-    virtual CString& GetExportSeparator(CString& strOut, DWORD dwFlags);
     // Calls back for each visible column of the range in display order, from
     // whichever of its two columns comes first to the other.
     void ForEachColumnInRange(const CQelPGridRange& range, const std::function<void(int)>& onColumn);
@@ -1105,12 +1309,6 @@ public:
     static CStringA MakeClipboardHTML(LPCTSTR lpszFragment, int nLength);
     // Puts the text on the open clipboard as CF_UNICODETEXT; NULL on failure.
     HGLOBAL CopyTextToClipboard(LPCTSTR lpszText, int nLength);
-    // The last selected range (the whole grid without a selection) as HTML,
-    // on the clipboard as "HTML Format" and as text; FALSE when empty or the
-    // clipboard cannot be had.
-    virtual BOOL CopyAsHTML();
-    // The same as text with the text copy flags and CSV.
-    virtual BOOL CopyAsText();
 
     // ---- Copy, cut and paste in the grid's own format (CQelPGridCtrlTransfer.cpp) ---------
 
@@ -1118,45 +1316,6 @@ public:
     // window is set up, or when it is first needed before; owned by the
     // grid).
     CQelPGridSerializeManager* GetSerializeManager();
-    virtual CQelPGridSerializeManager* CreateSerializeManager();
-    // Puts the last selected range on the clipboard as HTML (flag 0x10) and
-    // text (0x1 CSV, 0x2 tab-separated; the HTML source without them), and
-    // every selected range in the grid's own format. -1: the HTML copy flags
-    // with 0x12. FALSE when nothing can be copied or the clipboard cannot be
-    // had.
-    virtual BOOL Copy(DWORD dwFlags = (DWORD)-1);
-    // Copy, then the selected rows deleted (rows format) or the selected
-    // items cleared without a question.
-    virtual BOOL Cut(DWORD dwFlags = (DWORD)-1);
-    // Pastes the clipboard's block of the grid's format with its top-left at
-    // the active item, after a test pass that places nothing; the real pass
-    // stops at the first range that fails, keeping the ranges before it.
-    // FALSE while read only, editing, in virtual mode or without such a
-    // block.
-    virtual BOOL Paste();
-    virtual BOOL CanCut();
-    virtual BOOL CanCopy();
-    virtual BOOL CanPaste();
-    virtual BOOL CanDelete();
-    // Empties the items of the selected ranges one after the other (asking
-    // once, 17147, when asked to and an item holds a value); FALSE at the
-    // first range that cannot be cleared (the ranges before it stay
-    // cleared) and when nothing is selected.
-    virtual BOOL ClearSelectedItems(BOOL bAsk = TRUE);
-    // Removes the rows of the selected ranges; FALSE when none was removed.
-    virtual BOOL DeleteSelectedRows();
-    // The OK/Cancel questions before clearing (17147) and before pasting
-    // over values (17148); TRUE for OK.
-    virtual BOOL ConfirmClearItems(CQelPGridItem* pItem);
-    virtual BOOL ConfirmReplaceItems(CQelPGridItem* pItem);
-    // Read objects of the clipboard's data blocks: a row (its id the index),
-    // an item (its creation check passed, else NULL); an item put in a row's
-    // column (FALSE when the row refuses it; nothing placed in preview), or
-    // appended as the row's next item.
-    virtual CQelPGridRow* LoadRow(CArchive& ar, int nRowId);
-    virtual CQelPGridItem* LoadItem(CArchive& ar, int nRowId, int nColumn);
-    virtual BOOL LoadRowItem(CArchive& ar, CQelPGridRow* pRow, int nColumn, BOOL bPreview);
-    virtual BOOL LoadNewRowItem(CArchive& ar, CQelPGridRow* pRow, int nColumn, BOOL bPreview);
     // Stores the selection in the grid's format on the open clipboard; the
     // block's handle, NULL on failure.
     HGLOBAL CopyToInternalFormat(BOOL bCut);
@@ -1181,27 +1340,6 @@ public:
 
     // ---- Find (CQelPGridCtrlFind.cpp) -------------------------------------------------------
 
-    // One search with the Find dialog's flags (FR_DOWN, FR_WHOLEWORD,
-    // FR_MATCHCASE; FR_REPLACE and FR_REPLACEALL find nothing) and the scope
-    // bits (0x1 by columns, 0x2 whole cell, 0x10 items, 0x20 preview texts)
-    // from the cell after the active one; the match is selected, scrolled
-    // into view and reported. FALSE in virtual mode and without a match.
-    virtual BOOL Search(const CString& strText, DWORD dwFindFlags, DWORD dwScope);
-    // No match: QelM_GRID_FIND_RESULT (control id, {0, -1, -1, text}).
-    virtual void OnFindResult(LPCTSTR lpszText);
-    // A match: selected (0x088), scrolled into view, QelM_GRID_FIND_RESULT
-    // (control id, {0, row, column, text}).
-    virtual void OnFindItemFound(LPCTSTR lpszText, int nRow, int nColumn);
-    // The walk from the cell after (row, column) (both negative: the active
-    // item) to the end of the grid; the first cell after the last one is
-    // row 0's first.
-    virtual BOOL Find(CQelPGridCellId* pFound, int nRow, int nColumn, QelP_GRID_SEARCH_PARAMS* pParams);
-    virtual BOOL SearchRows(CQelPGridRow* pRow, int* pnColumn, int nStartColumn, QelP_GRID_SEARCH_PARAMS* pParams);
-    virtual BOOL SearchColumn(int nColumn, int* pnRow, int nStartRow, QelP_GRID_SEARCH_PARAMS* pParams);
-    virtual BOOL MatchItem(CQelPGridItem* pItem, QelP_GRID_SEARCH_PARAMS* pParams);
-    virtual BOOL MatchText(CQelPGridRow* pRow, int* pnPos, int nStart, QelP_GRID_SEARCH_PARAMS* pParams);
-    // Fills the request from the flags; answers the by-columns bit.
-    virtual BOOL GetSearchFlags(QelP_GRID_SEARCH_PARAMS* pParams, DWORD dwFindFlags, DWORD dwScope);
     // The cell after (or before) a cell in search order, wrapping at the ends.
     CQelPGridCellId GetNextSearchPosition(int nRow, int nColumn, BOOL bForward, BOOL bByColumns);
     BOOL IsCellInGrid(const CQelPGridCellId& id);
@@ -1220,43 +1358,12 @@ public:
 
     // ---- The Find dialog (CQelPGridCtrlFindDialog.cpp) ---------------------------------------
 
-    // Opens the grid's modeless Find dialog (findOnly FALSE: Find and
-    // Replace) with the last search text and flags, or focuses the one
-    // open; FALSE when its window cannot be made.
-    virtual BOOL OpenFindDialog(BOOL bFindOnly = TRUE);
-    // Posts WM_CLOSE to the open dialog (the grid's WM_DESTROY does).
-    virtual void CloseFindDialog();
-    // The dialog object is made and its window not yet: the text it opens
-    // with may be changed. Nothing here.
-    virtual void OnFindDialogCreated(CString& strText) {}
     CQelPGridFindDlg* GetFindDialog() const { return m_pFindDlg; }
     // The dialog object goes (its destructor): the grid lets go of it.
     void ForgetFindDialog(CQelPGridFindDlg* pDlg);
 
     // ---- Drag and drop of ranges (CQelPGridCtrlDrag.cpp) ------------------------------------
 
-    // The drop target's calls (the grid window registers one when it is
-    // made): enter sets the drag-over state; over previews the drop at the
-    // point and answers its effect (Ctrl: copy, else move; none when the
-    // data cannot land there), updating the drop marks; drop places the
-    // data and ends the drag state; a point within a row height of the rows'
-    // edges scrolls one line (answers 0).
-    virtual DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
-    virtual void OnDragLeave();
-    virtual DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
-    virtual BOOL OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
-    virtual DROPEFFECT OnDragScroll(DWORD dwKeyState, CPoint point);
-    // Arms a drag at the pressed point (the mouse starts it past 5 pixels).
-    virtual BOOL BeginDragItems(CPoint point);
-    // Drags the selected ranges (an OLE drag of the grid's own block) from
-    // the armed point; a move that another window took clears the source.
-    // FALSE when nothing could be dragged.
-    virtual BOOL DoDragItems(CPoint point);
-    virtual void EndDragItems();
-    // Empties the drop frame without a redraw.
-    virtual void ClearDropFrame();
-    virtual BOOL OnDragOverItems(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
-    virtual BOOL OnDropItems(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
     // Rows format: 1 (after) below the row's middle, else 0 (before); 2 for
     // items.
     int GetDropInsertMode(CPoint point, const CQelPGridCellId& id, CQelPGridRow* pRow);
@@ -1264,10 +1371,6 @@ public:
     void UpdateDropLine();
     void HideDropFrame();
     void HideDropLine();
-    // The two drop marks: the frame where dropped items would land and the
-    // line where dropped rows would go.
-    virtual void OnDrawDropFrame(CDC* pDC);
-    virtual void OnDrawDropMarker(CDC* pDC);
     // A press on a selected item (bItems) or on the selection frame
     // (bBorder) arms a range drag.
     void SetDragSelection(BOOL bItems, BOOL bBorder = FALSE) {
@@ -1323,47 +1426,15 @@ public:
     // Some column of the filter bar holds a text.
     BOOL HasFilterBarText() const;
 
-    // The bar hides the row: a group row when every sub-row is hidden, any
-    // other row when an item fails its column's condition. FALSE while no
-    // condition is set.
-    virtual BOOL IsRowFilteredByBar(CQelPGridRow* pRow);
-    // TRUE (the item fails) when the condition text does not occur in the
-    // item's current display text (lower-cased when the bar ignores case).
-    virtual BOOL MatchFilterBarText(CQelPGridItem* pItem, int nColumn, const CString& strFilter);
-    // A column edit's text became the column's condition; filters again when
-    // the condition changed.
-    virtual void SetColumnFilterText(int nColumn, const CString& strText);
-    // Empties every edit of the bar (command 101) and filters once.
-    virtual void ClearFilterBar();
-    virtual void SetFilterBarFocus(int nColumn);
-    // Focuses the bar edit of the previous or next visible column.
-    virtual void MoveFilterBarFocus(BOOL bPrevious);
-    // Refreshes every row's visibility and lays out (not while the bar is
-    // being cleared).
-    virtual void ApplyFilterBar(int nColumn);
-    virtual CWnd* CreateFilterBarEdit(int nColumn, LPCTSTR lpszPrompt);
-    // The grid's font to every bar edit.
-    virtual void SetFilterBarFonts();
-    // Gives every bar edit its colours: the look's (none of its own) while
-    // the grid's colours follow the look, else the header's background and
-    // text; and tells it whether the look draws it. Runs with every colour
-    // set the grid takes and for new edits.
-    virtual void SetFilterBarColors();
-    // A new value filter (a plain CQelPGridFilter here).
-    virtual CQelPGridFilter* CreateFilter();
     // Opens the value filter's drop-down of a column (CQelPGridFilterPopupMenu)
     // with the menu's items above the value list: for the record given, else
     // the column's record of the value filter (NULL without a value filter);
     // the values given, else the column's distinct texts, sorted; at (x, y)
     // in screen coordinates, or under the column's header menu button for
     // (-1, -1). The drop-down deletes itself when it closes.
-    virtual CQelPGridFilterPopupMenu* ShowFilterMenu(HMENU hMenu, UINT nApplyCommand, int nColumn,
-                                                     QelP_FILTER_COLUMN_INFO* pInfo, const CStringList& lstValues,
-                                                     int x = -1, int y = -1);
-    // The distinct display texts of a column's items over every row (or the
-    // rows shown after filtering), sorted ordinally when asked; answers how
-    // many. 0 in virtual mode.
-    virtual int GetColumnValueList(int nColumn, CStringList& lstValues, BOOL bSorted, BOOL bShownRowsOnly);
+    CQelPGridFilterPopupMenu* ShowFilterMenu(HMENU hMenu, UINT nApplyCommand, int nColumn,
+                                             QelP_FILTER_COLUMN_INFO* pInfo, const CStringList& lstValues, int x = -1,
+                                             int y = -1);
     // Focuses the column's bar edit (the grid when the edit is hidden) and
     // scrolls the column into view.
     void FocusFilterBarEdit(int nColumn);
@@ -1378,29 +1449,7 @@ public:
     // select-all corner, the rows with their row header cells, each row and
     // item printing itself); EndPrintJob puts the screen layout back.
 
-    virtual void CreatePrintFonts(CDC* pDC, CPrintInfo* pInfo);
-    virtual void DeletePrintFonts(CDC* pDC, CPrintInfo* pInfo);
-    // Half an inch of the printer on every side.
-    virtual void GetPageMargins(CRect& rectMargins, CDC* pDC, CPrintInfo* pInfo);
-    // Resets the print state for the rows a..b (in either order), the
-    // columns shown, page 1, and points pInfo's m_lpUserData at the record.
-    virtual void OnBeginPrinting(CPrintInfo* pInfo, int nFirstRow, int nLastRow);
-    // Print heights and areas in pInfo's drawing rectangle; the page count.
-    virtual int OnPreparePrintLayout(CDC* pDC, CPrintInfo* pInfo);
-    // Bands of rows cut into column slices; the page count.
-    virtual int Paginate(CDC* pDC, CPrintInfo* pInfo);
-    // Appends one page per slice of the band's columns; the slice count.
-    virtual int CalcPageColumns(CQelPGridPage& page, const CRect& rectPage);
-    virtual BOOL IsPageBreakColumn(int nColumn) { return FALSE; }
-    // A column wider than the rest of a page may be cut there (the print
-    // page break option, on at first).
-    virtual BOOL GetPrintColumnSplit(int nColumn) { return m_bPrintColumnSplit; }
     void SetPrintColumnSplit(BOOL bSplit) { m_bPrintColumnSplit = bSplit; }
-    // No page header or footer here.
-    virtual BOOL GetPageHeaderRect(CDC* pDC, CPrintInfo* pInfo, CRect& rect) { return FALSE; }
-    virtual BOOL GetPageFooterRect(CDC* pDC, CPrintInfo* pInfo, CRect& rect) { return FALSE; }
-    // The nine print colours (text black, lines grey, backgrounds white).
-    virtual void InitPrintColors();
     // The job's printing flag and printer DC; EndPrintJob clears both and
     // lays the grid out for the screen again.
     void BeginPrintJob(CDC* pPrintDC);
@@ -1427,27 +1476,6 @@ public:
 
     // ---- Printing: the pages (CQelPGridCtrlPrintPage.cpp) ------------------------------
 
-    // One page of the job (pInfo->m_nCurPage) in pInfo's drawing rectangle.
-    virtual void PrintPage(CDC* pDC, CPrintInfo* pInfo);
-    // Places the rows of the current page and fills the job's record for it.
-    virtual void OnPreparePrintPage(CDC* pDC, CPrintInfo* pInfo);
-    // Take the page header's and footer's room off the drawing rectangle.
-    virtual void ApplyPageHeader(CDC* pDC, CPrintInfo* pInfo);
-    virtual void ApplyPageFooter(CDC* pDC, CPrintInfo* pInfo);
-    virtual void PrintHeader(CDC* pDC, CPrintInfo* pInfo);
-    // Prints one column's header item the way the page header prints it
-    // (CQelPGridColumnsInfo::PrintColumn: the name, the sort glyph and the
-    // item's left edge): rectItem is the whole item (it may reach past the
-    // page's slice), rectClip the part shown. Nothing in the grid calls it
-    // (the page header has the column table print its items); it is there
-    // for a derived grid that prints header items of its own.
-    virtual void OnPrintHeaderItem(CDC* pDC, CRect rectItem, CRect rectClip, int nColumn);
-    virtual void PrintSelectAllArea(CDC* pDC, CPrintInfo* pInfo);
-    virtual void PrintRows(CDC* pDC, CPrintInfo* pInfo);
-    // One row's indent strip, name and items; FALSE when the page is full.
-    virtual BOOL PrintRow(CDC* pDC, CPrintInfo* pInfo, CQelPGridRow* pRow);
-    virtual void PrintRowHeaderCell(CDC* pDC, CPrintInfo* pInfo, CQelPGridRow* pRow);
-    virtual void PrintRowHeaderItem(CDC* pDC, CPrintInfo* pInfo, CQelPGridRow* pRow, CRect rect);
     // The print areas and lengths of the job (printer pixels).
     const CRect& GetPrintHeaderArea() const { return m_rectPrintHeader; }
     const CRect& GetPrintRowHeaderArea() const { return m_rectPrintRowHeader; }
@@ -1466,9 +1494,10 @@ public:
     // ---- Accessibility (CQelPGridCtrlAccess.cpp) -----------------------------------------
 
     // The grid is a table whose children are its rows (child id = row id +
-    // 1; none in virtual mode; the display list's rows while grouped); the
-    // focus event names the active cell or row by an id above 500000 that
-    // only the last event's id answers.
+    // 1; none in virtual mode; the display list's rows while sorted or
+    // grouped); the focus event names the active cell, or on a sorted or
+    // grouped grid the active row, by an id above 500000 that only the last
+    // event's id answers.
     HRESULT get_accChildCount(long* pcountChildren) override;
     HRESULT get_accChild(VARIANT varChild, IDispatch** ppdispChild) override;
     HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;
@@ -1484,10 +1513,6 @@ public:
     // Fills the grid's record for a child id: a row (1 .. 500000), or the
     // cell or row of the last focus event (its id); FALSE otherwise.
     BOOL OnSetAccData(long lVal) override;
-    // The active row and cell changed (every SetCurSel ends here): raises
-    // EVENT_OBJECT_FOCUS for OBJID_CLIENT with their child id while the
-    // library's accessibility support is on; a repeated cell raises nothing.
-    virtual void NotifyAccessibleFocus(CQelPGridRow* pRow, CQelPGridItem* pItem);
     // Rows and cells are named by their texts instead of "Row n" and "Row n,
     // Column m" (off at first).
     void SetAccValueNames(BOOL bValueNames) { m_bAccValueNames = bValueNames; }
@@ -1499,18 +1524,6 @@ public:
 
     // ---- Column state in the registry (CQelPGridCtrlState.cpp) ----------------------------
 
-    // The key of a grid's state: the workspace's section path for
-    // "QelPGrids", the profile, then "QelPGrid-<id>"; empty without a
-    // workspace or an application registry key.
-    virtual void GetRegistrySection(CString& strSection, LPCTSTR lpszProfile, int nId);
-    // Writes the columns' visibility, widths, display order, sort priority,
-    // groups and sort directions and the column chooser's rectangle and
-    // flags; FALSE when the key cannot be made or a value cannot be written.
-    virtual BOOL SaveState(LPCTSTR lpszProfile, int nId);
-    // Reads them back and lays out. FALSE, and nothing changed, when the key
-    // is missing, the column count differs or an entry names no column,
-    // names one twice or gives a direction other than 1 or -1.
-    virtual BOOL LoadState(LPCTSTR lpszProfile, int nId);
     // The themed flag the registry state keeps (ShowColumnChooser takes it
     // from its argument).
     void SetColumnChooserThemed(BOOL bThemed) { m_bColumnChooserThemed = bThemed; }

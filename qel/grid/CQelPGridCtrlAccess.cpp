@@ -43,7 +43,7 @@ HRESULT CQelPGridCtrl::get_accChildCount(long* pcountChildren) {
     if (pcountChildren == NULL) return E_INVALIDARG;
     if (m_bVirtualMode)
         *pcountChildren = 0;
-    else if (HasGroupColumns())
+    else if (IsSortedOrGrouped())
         *pcountChildren = (long)m_lstTerminalItems.GetCount();
     else
         *pcountChildren = (long)m_lstItems.GetCount();
@@ -188,7 +188,9 @@ void CQelPGridCtrl::NotifyAccessibleFocus(CQelPGridRow* pRow, CQelPGridItem* pIt
     m_nAccFocusRowId = pRow->GetRowId();
     m_pAccFocusEventRow = pRow;
     LONG nChild = 0;
-    if (HasGroupColumns()) {
+    // A sorted or grouped grid shows its display list: the row is named by
+    // its place there.
+    if (IsSortedOrGrouped()) {
         const int nPos = IndexInList(m_lstTerminalItems, pRow);
         nChild = FocusChildId(FocusRowColumn, nPos);
     } else if (pItem != NULL) {

@@ -100,8 +100,9 @@ void CQelPGridCtrl::ForEachItemInRange(const CQelPGridRange& range,
     if (nTop < 0 && nBottom < 0) return;
 
     auto visitRow = [&](CQelPGridRow* pRow) {
-        // The group rows of grouping carry a caption, not items.
-        if (pRow == NULL || pRow->IsAutoGroup() || IsRowFilteredOut(pRow)) return;
+        // The group rows of grouping carry a caption, not items; only rows
+        // shown take part (a row under a collapsed row is not).
+        if (pRow == NULL || pRow->IsAutoGroup() || !pRow->IsShownAfterFilter()) return;
         if (onRowStart) onRowStart(pRow);
         for (INT_PTR i = 0; i < arrColumns.GetSize(); i++) {
             if (arrColumns[i] >= pRow->GetItemCount()) continue;

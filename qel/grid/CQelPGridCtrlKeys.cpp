@@ -612,9 +612,9 @@ void CQelPGridCtrl::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
         return;
     EnsureVisible(pRow, TRUE);
     if (!StartEditByKey(pRow, KeyEditByChar)) return;
-    pItem = GetCurSelItem(pRow);
-    SetEditSelection(GetEditSelectionFlags(pItem, KeyEditByChar));
-    if (pItem != NULL) pItem->PushChar(nChar);
+    SetEditSelection(GetEditSelectionFlags(GetCurSelItem(pRow), KeyEditByChar));
+    // The row hands the character to its active item's editor.
+    pRow->PushChar(nChar);
 }
 
 // ---- Keys while an item is edited ----------------------------------------------------------------------
@@ -679,8 +679,9 @@ BOOL CQelPGridCtrl::HandleEditKey(CQelPGridRow* pRow, MSG* pMsg) {
     default: break;
     }
     if (pRow->IsAllowEdit()) return OnInplaceEditKey(nKey);
-    // The key goes on to the item's editor.
-    return FALSE;
+    // A row whose editor takes no typed text hands the key to its active
+    // item (a read-only item picks the option the key starts).
+    return pItem != NULL && pItem->PushChar(nKey);
 }
 
 BOOL CQelPGridCtrl::OnInplaceEditKey(UINT nKey) {

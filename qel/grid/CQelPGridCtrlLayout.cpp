@@ -360,6 +360,10 @@ void CQelPGridCtrl::RecalcScrollBars() {
 
 // ---- Rows ----------------------------------------------------------------------------
 
+// One top for a virtual row wherever it is placed (the layout, a row made
+// between layouts, the row rectangle of the hit test): placed a pixel lower
+// by the layout than a row made after a scroll, the rows would overlap a grid
+// line and be drawn a pixel off their hit test.
 int CQelPGridCtrl::VirtualRowTop(int nRowIndex) const {
     return m_rectList.top - 1 + nRowIndex * m_nRowHeight - m_nVertScrollOffset;
 }

@@ -99,8 +99,9 @@ void CQelPGridCtrl::OnMergedItemPlaced(RECT rectItem, CQelPGridItem* pItem) {
     CQelPGridMergedCells* pMerged = pItem->GetMergedRange();
     if (pMerged == NULL) return;
 
-    CQelPGridCellId id = pItem->GetId();
-    if (id.m_nRow < 0 && id.m_nColumn < 0) id = CQelPGridCellId(-2, -2);
+    // An identifier whose two values are both negative is valid only as
+    // -2,-2: an item of no row and no column anchors nothing.
+    const CQelPGridCellId id = pItem->GetId();
     if (!::IsRectEmpty(&rectItem) && id.IsValid()) {
         if (!pMerged->m_bAnchored) {
             pMerged->m_nAnchorRow = id.m_nRow;

@@ -348,7 +348,9 @@ void CQelPGridCtrl::OnLButtonDown(UINT nFlags, CPoint point) {
 
     const int nBorderColumn = HitTestColumnBorder(point, IsClickActivating());
     if (nBorderColumn >= 0) {
-        if (IsPrimaryButtonDown() && GetColumnsInfo().CanResizeColumn(nBorderColumn)) {
+        // As the cursor shows it: a column of no width has no border to drag.
+        if (IsPrimaryButtonDown() && GetColumnsInfo().GetColumnWidth(nBorderColumn) > 0 &&
+            GetColumnsInfo().CanResizeColumn(nBorderColumn)) {
             SetCapture();
             m_nTrackColumn = nBorderColumn;
             CRect rectColumn;

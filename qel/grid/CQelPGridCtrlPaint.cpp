@@ -35,12 +35,16 @@ const int GridMenuArrowInset = 5;
 // DrawEx's placement of an image in the middle of a span.
 const int GridImageCentred = 1;
 
-// The rectangle deflated by a square's share at the top and at the bottom,
-// its left moved so that it is as wide as high (a sort arrow's box).
+// A menu button's sort arrow box: a rectangle at least as wide as high
+// becomes the square at its right end, deflated by the square's share at the
+// top and at the bottom; a narrower one is kept whole, so that a tall narrow
+// button keeps the arrow's shape.
 CRect SortArrowBox(CRect rect) {
-    if (rect.Width() >= rect.Height()) rect.left = rect.right - rect.Height();
-    const int nInset = static_cast<int>(rect.Height() * GridSortArrowInset);
-    rect.DeflateRect(0, nInset);
+    if (rect.Width() >= rect.Height()) {
+        rect.left = rect.right - rect.Height();
+        const int nInset = static_cast<int>(rect.Height() * GridSortArrowInset);
+        rect.DeflateRect(0, nInset);
+    }
     return rect;
 }
 

@@ -217,18 +217,21 @@ int CQelPGridCtrl::Paginate(CDC*, CPrintInfo*) {
         return (int)m_arrPrintPages.GetSize();
     }
 
-    // The rows of the list, placed from the data area's top - 1 down.
+    // Every row of the list is placed from the data area's top - 1 down by
+    // its own placement (a derived row's included), the print ids counted
+    // from 0; rows under collapsed parents get empty rectangles.
     CList<CQelPGridRow*, CQelPGridRow*>& lst = PlacementList();
     CArray<int, int> arrTops, arrBottoms;
     CArray<CQelPGridRow*, CQelPGridRow*> arrRows;
+    m_nPrintRowCounter = 0;
     int y = rectList.top - 1;
     for (POSITION pos = lst.GetHeadPosition(); pos != NULL;) {
         CQelPGridRow* pRow = lst.GetNext(pos);
-        const int nHeight = PrintRowHeight(pRow);
+        pRow->Reposition(y);
+        const CRect& rectRow = pRow->GetRect();
         arrRows.Add(pRow);
-        arrTops.Add(nHeight > 0 ? y : 0);
-        arrBottoms.Add(nHeight > 0 ? y + nHeight : 0);
-        y += nHeight;
+        arrTops.Add(rectRow.IsRectEmpty() ? 0 : rectRow.top);
+        arrBottoms.Add(rectRow.IsRectEmpty() ? 0 : rectRow.bottom);
     }
 
     // Each band starts where the row that opens it starts, so multi-line

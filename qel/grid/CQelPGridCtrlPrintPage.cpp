@@ -15,6 +15,7 @@
 #include "CQelPGridCtrl.h"
 #include "CQelPGridItem.h"
 #include "CQelPGridRow.h"
+#include "CQelPMenuImages.h"
 
 namespace {
 
@@ -26,6 +27,18 @@ void FrameEdges(CDC* pDC, const CRect& rect) {
     pDC->LineTo(rect.left, rect.bottom);
     pDC->LineTo(rect.left, rect.top);
 }
+
+// A line from (x1, y1) to (x2, y2) in the DC's current pen.
+void PrintLine(CDC* pDC, int x1, int y1, int x2, int y2) {
+    pDC->MoveTo(x1, y1);
+    pDC->LineTo(x2, y2);
+}
+
+// Share of a header item's sort glyph box side taken off at its top and at
+// its bottom, and the menu glyphs of an ascending and a descending sort.
+const double PrintSortGlyphInset = 0.134;
+const int PrintSortGlyphAscending = 7;
+const int PrintSortGlyphDescending = 0;
 
 }  // namespace
 
@@ -62,7 +75,7 @@ void CQelPGridCtrl::OnPreparePrintPage(CDC*, CPrintInfo* pInfo) {
     // bands of the pages before (each band counted once, by its first slice).
     int nLargeBefore = 0;
     int nRowsBefore = 0;
-    if (!m_bVirtualMode && m_PrintInfo.nFirstRow > 0) {
+    if (m_PrintInfo.nFirstRow > 0) {
         CList<CQelPGridRow*, CQelPGridRow*>& lst = PlacementList();
         int i = 0;
         for (POSITION pos = lst.GetHeadPosition(); pos != NULL && i < m_PrintInfo.nFirstRow; i++) {
@@ -164,8 +177,51 @@ void CQelPGridCtrl::PrintHeader(CDC* pDC, CPrintInfo*) {
     pDC->SelectObject(pOldPen);
 }
 
-void CQelPGridCtrl::OnPrintHeaderItem(CDC* pDC, CRect rectItem, CRect rectClip, int nColumn) {
-    GetColumnsInfo().PrintColumn(pDC, nColumn, rectItem, rectClip);
+void CQelPGridCtrl::OnPrintHeaderItem(const QelP_GRID_PRINT_HEADER_ITEM& print) {
+    CDC* pDC = print.pDC;
+    if (pDC == NULL || print.pItem == NULL) return;
+    const CQelPGridHeaderItemContent& item = *print.pItem;
+    const CRect& rectItem = print.rectItem;
+    const CRect& rectClip = print.rectClip;
+
+    CRect rectText = rectItem;
+    rectText.DeflateRect(PrintLengthX(3), 0);
+    const COLORREF clrOld = pDC->SetTextColor(GetPrintColor(PrintText));
+    UINT uiFormat = DT_END_ELLIPSIS | DT_NOPREFIX;
+    if ((item.m_dwAlign & QelGridAlignCenter) != 0)
+        uiFormat |= DT_CENTER;
+    else if ((item.m_dwAlign & QelGridAlignRight) != 0)
+        uiFormat |= DT_RIGHT;
+    uiFormat |= item.m_bMultiLine ? DT_WORDBREAK : DT_SINGLELINE;
+    DrawItemText(pDC, item.m_strText, rectText, uiFormat, &rectClip);
+    pDC->SetTextColor(clrOld);
+
+    const int nDirection = GetColumnsInfo().GetSortState(item.m_nColumn);
+    if (nDirection != 0) {
+        CRect rectGlyph = rectItem;
+        const int nInset = PrintLengthX(5);
+        rectGlyph.DeflateRect(nInset, nInset);
+        rectGlyph.left = std::max<int>(rectGlyph.left, rectGlyph.right - rectGlyph.Height());
+        rectGlyph.DeflateRect(0, (int)(rectGlyph.Width() * PrintSortGlyphInset));
+        rectGlyph.NormalizeRect();
+        CRect rectShown;
+        if (rectShown.IntersectRect(rectGlyph, rectClip))
+            CQelPMenuImages::DrawCentered(pDC, nDirection < 0 ? PrintSortGlyphDescending : PrintSortGlyphAscending,
+                                          rectShown, CQelPMenuImages::ImageBlack, rectShown.Size());
+    }
+
+    // The edges of the item that lie wholly in the part shown, in the
+    // current pen.
+    const BOOL bRows = rectItem.top >= rectClip.top && rectItem.bottom <= rectClip.bottom;
+    const BOOL bColumns = rectItem.left >= rectClip.left && rectItem.right <= rectClip.right;
+    const BOOL bLeft = bRows && rectItem.left >= rectClip.left && rectItem.left <= rectClip.right;
+    const BOOL bRight = bRows && rectItem.right >= rectClip.left && rectItem.right <= rectClip.right;
+    const BOOL bTop = bColumns && rectItem.top >= rectClip.top && rectItem.top <= rectClip.bottom;
+    const BOOL bBottom = bColumns && rectItem.bottom >= rectClip.top && rectItem.bottom <= rectClip.bottom;
+    if (bLeft) PrintLine(pDC, rectItem.left, rectItem.top, rectItem.left, rectItem.bottom);
+    if (bRight) PrintLine(pDC, rectItem.right, rectItem.top, rectItem.right, rectItem.bottom);
+    if (bTop) PrintLine(pDC, rectItem.left, rectItem.top, rectItem.right, rectItem.top);
+    if (bBottom) PrintLine(pDC, rectItem.left, rectItem.bottom, rectItem.right, rectItem.bottom);
 }
 
 void CQelPGridCtrl::PrintSelectAllArea(CDC* pDC, CPrintInfo*) {
@@ -187,8 +243,9 @@ void CQelPGridCtrl::PrintRows(CDC* pDC, CPrintInfo* pInfo) {
     CPen pen(PS_SOLID, m_PrintInfo.nHorzScale, GetPrintColor(PrintGridLine));
     CPen* pOldPen = pDC->SelectObject(&pen);
 
-    // The band's height: the real heights of its rows (multi-line rows are
-    // taller than the row height), at most the data area.
+    // The band's height: the real heights of its rows as the page placed
+    // them (multi-line rows are taller than the row height, a derived row
+    // places itself), at most the data area.
     int nBandHeight = 0;
     CList<CQelPGridRow*, CQelPGridRow*>& lst = PlacementList();
     POSITION posFirst = NULL;
@@ -197,7 +254,7 @@ void CQelPGridCtrl::PrintRows(CDC* pDC, CPrintInfo* pInfo) {
     } else {
         posFirst = lst.FindIndex(page.m_nFirstRow);
         POSITION pos = posFirst;
-        for (int i = 0; pos != NULL && i < page.m_nTotal; i++) nBandHeight += PrintRowHeight(lst.GetNext(pos));
+        for (int i = 0; pos != NULL && i < page.m_nTotal; i++) nBandHeight += lst.GetNext(pos)->GetRect().Height();
     }
     const int nLeft = m_rectPrintList.left - m_nPrintOffsetX;
     const CRect rectBand(

@@ -352,6 +352,8 @@ void CQelPGridCtrl::SelectRowItems(CQelPGridRow* pRow, const CQelPGridRange& ran
         if (pItem != NULL) {
             pItem->m_bSelected = bSelect;
             if (bInvalidate) {
+                // The rectangle widened by a pixel holds the rectangle as it
+                // was placed.
                 CRect rectItem = pItem->GetRect();
                 rectItem.InflateRect(1, 1);
                 InvalidateRect(rectItem);

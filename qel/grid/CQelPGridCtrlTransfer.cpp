@@ -62,6 +62,8 @@ BOOL CQelPGridCtrl::CanPaste() {
 
 BOOL CQelPGridCtrl::CanDelete() { return !m_bReadOnly && m_idActive.IsValid(); }
 
+BOOL CQelPGridCtrl::CanDelete() const { return !m_bReadOnly && m_idActive.IsValid(); }
+
 // ---- Copy ---------------------------------------------------------------------------------------------
 
 BOOL CQelPGridCtrl::Copy(DWORD dwFlags) {
@@ -277,6 +279,9 @@ BOOL CQelPGridCtrl::LoadRowItem(CArchive& ar, CQelPGridRow* pRow, int nColumn, B
         delete pItem;
         return FALSE;
     }
+    // The selection made after the items are placed caches them again.
+    m_pSelItem = NULL;
+    m_pLastSelItem = NULL;
     pItem->NotifyChanged();
     if (GetSafeHwnd() != NULL) InvalidateRect(pItem->GetRect());
     return TRUE;

@@ -52,6 +52,9 @@ public:
     // A character goes to the control as a key press (upper-cased).
     BOOL PushChar(UINT nChar) override;
     void AdjustInPlaceEditRect(CRect& rectEdit, CRect& rectSpin) override;
+    // The two hooks of a derived grid's own changes redraw the item.
+    void OnItemHookA(LPARAM lParam) override { Redraw(); }
+    void OnItemHookB(LPARAM lParam) override { Redraw(); }
     // The control's month display for a short-date format: 1 for "MMMM", 0
     // for "MMM", otherwise 2 (the number).
     static int MonthDisplayOfFormat(const CString& strShortDate);

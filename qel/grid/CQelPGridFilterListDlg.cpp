@@ -25,7 +25,12 @@ BEGIN_MESSAGE_MAP(CQelPGridFilterListDlg, CQelPDialog)
     ON_CONTROL(CLBN_CHKCHANGE, IDC_QELP_GRID_FILTER_VALUES, &CQelPGridFilterListDlg::OnCheckChange)
 END_MESSAGE_MAP()
 
-CQelPGridFilterListDlg::CQelPGridFilterListDlg() : CQelPDialog(IDD_QELP_GRID_FILTER_LIST, NULL), m_bNoMenuItems(FALSE) {
+CQelPGridFilterListDlg::CQelPGridFilterListDlg(UINT nApplyCommand, const CStringList& lstValues)
+    : CQelPDialog(IDD_QELP_GRID_FILTER_LIST, NULL),
+      m_nApplyCommand(nApplyCommand),
+      m_lstValues(10),
+      m_bNoMenuItems(FALSE) {
+    m_lstValues.AddTail(const_cast<CStringList*>(&lstValues));
     // Drawn by the look on the menu's own background, so that the list
     // reads as part of the drop-down. The layout joins the window when it is
     // created, so it is asked for before; OnInitDialog anchors the controls
@@ -90,9 +95,8 @@ void CQelPGridFilterListDlg::FillList() {
     strKey.Trim();
     strKey.MakeUpper();
     BOOL bSomeTicked = FALSE;
-    const CStringList& lstValues = pPopup->GetValues();
-    for (POSITION pos = lstValues.GetHeadPosition(); pos != NULL;) {
-        const CString& strValue = lstValues.GetNext(pos);
+    for (POSITION pos = m_lstValues.GetHeadPosition(); pos != NULL;) {
+        const CString& strValue = m_lstValues.GetNext(pos);
         if (!strKey.IsEmpty()) {
             CString strUpper = strValue;
             strUpper.MakeUpper();
@@ -159,7 +163,7 @@ void CQelPGridFilterListDlg::OnOK() {
     CWnd* pTarget = pPopup->GetMessageTarget();
     if (pTarget == NULL) pTarget = GetOwner();
     if (pTarget == NULL) pTarget = GetParent();
-    pPopup->PostFilterCommand(pTarget, pPopup->GetApplyCommand());
+    pPopup->PostFilterCommand(pTarget, m_nApplyCommand);
 }
 
 void CQelPGridFilterListDlg::OnCancel() {

@@ -20,7 +20,8 @@ class CQelPBaseFilterPopupMenu;
 class CQelPGridFilterListDlg : public CQelPDialog {
     DECLARE_DYNAMIC(CQelPGridFilterListDlg)
 public:
-    CQelPGridFilterListDlg();
+    // The command OK sends and the values the list shows (copied).
+    CQelPGridFilterListDlg(UINT nApplyCommand, const CStringList& lstValues);
 
     // The list anew from the drop-down's values and the search text.
     virtual void FillList();
@@ -28,6 +29,8 @@ public:
     void SetNoMenuItems(BOOL bNoMenuItems) { m_bNoMenuItems = bNoMenuItems; }
     CQelPCheckListBox& GetList() { return m_wndList; }
     CQelPEdit& GetSearchEdit() { return m_wndSearch; }
+    const CStringList& GetValues() const { return m_lstValues; }
+    UINT GetApplyCommand() const { return m_nApplyCommand; }
 
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
@@ -52,6 +55,8 @@ protected:
     CQelPEdit m_wndSearch;        // the search edit (17296)
     CQelPCheckListBox m_wndList;  // the values (17297), the select-all entry first
     CString m_strSearch;          // the search edit's text, as last exchanged
-    CString m_strSelectAll;       // the select-all label (string 17301)
+    UINT m_nApplyCommand;         // sent on OK
+    CStringList m_lstValues;      // the values the list shows, in order
     BOOL m_bNoMenuItems;          // no menu items above: Up and Tab stay in the dialog
+    CString m_strSelectAll;       // the select-all label (string 17301)
 };

@@ -82,3 +82,14 @@ struct CQelPGridHeaderItemContent {
           m_bFreeSpace(FALSE),
           m_bTextCut(FALSE) {}
 };
+
+// The record of one header item that CQelPGridCtrl::OnPrintHeaderItem
+// prints: the printer DC, the whole item and the part of it the page shows
+// (printer coordinates), and the item itself (its text, alignment, word
+// wrap, and the column whose sort state it shows).
+struct QelP_GRID_PRINT_HEADER_ITEM {
+    CDC* pDC;
+    CRect rectItem;
+    CRect rectClip;
+    const CQelPGridHeaderItemContent* pItem;
+};

@@ -107,58 +107,9 @@ public:
     // The alignment word of the item's column for its cells (1 right, 2 centre,
     // 0x1000 image on the right); 0 outside the column table.
     virtual int GetColumnAlign();
-    // Called by the grid's item factory right after construction; FALSE makes
-    // the grid delete the item.
-    virtual BOOL OnCreate(int nRow, int nColumn) { return TRUE; }
-    // The value as text (see the table in CQelPGridItem.cpp).
-    virtual CString FormatItem();
-    // The text of the item in an HTML export: its text escaped, "&nbsp;"
-    // when empty (CQelPGridCtrlExport.cpp).
-    virtual CString FormatItemForHTML(DWORD dwFlags);
-    // Tells the owner row (and through it the grid's owner) that the value
-    // changed, and marks the label stale.
-    virtual void NotifyChanged();
-    // Ends in-place editing: the editors go and the grid is told.
-    virtual BOOL OnEndEdit();
-    // Called after the row laid the item out anew (old rectangle given); nothing here.
-    virtual void OnPosSizeChanged(CRect rectOld) {}
-    // Places the button of a selected current item at the right end of the
-    // cell (of the whole block for an item of a merged block), one grid
-    // button wide; none while the grid is read only.
-    virtual void AdjustButtonRect();
-    // A drop-down list or a browse button.
-    virtual BOOL HasButton() const { return (m_dwFlags & (QelGridItemHasList | QelGridItemHasBrowse)) != 0; }
-    // Text to value, by the value's current type; FALSE (value unchanged) when
-    // the text does not fit the type. No notification.
-    virtual BOOL ParseValue(const CString& strText);
-    // The grid takes edited values (FALSE only while it ends an edit without
-    // taking the edited text); TRUE without a row or grid.
-    virtual BOOL CanUpdateData();
-    // Empties the value and every option, flags 0, then NotifyChanged.
-    virtual BOOL ResetItem(BOOL bRedraw = TRUE);
-    // Converts the VARIANT to the item's own type into the value; FALSE when
-    // the conversion fails. No notification, no redraw; the label is made
-    // again at its next use.
-    virtual BOOL AssignValue(const VARIANT& var);
-    // Destroys and deletes the in-place edit, combo and spin windows.
-    virtual void DestroyInPlaceControls();
-    virtual BOOL IsCheckItem() const { return FALSE; }
-    // The grid's colours changed (CQelPGridCtrl::RefreshAllItems); nothing
-    // here: items keep no colours of their own that derive from the grid's.
-    virtual void OnRefresh() {}
-    // The archive record: the value, the caller's data (32 bits), the mask,
-    // template and valid characters, the options and their data, the
-    // drop-down size, enabled, allow edit, flags, spin range, colours and
-    // image. Read only and the three percentages are not part of it. Every
-    // field is read before any is stored: with bTestOnly, or when the
-    // archive ends early (CArchiveException, end of file), the item stays as
-    // it was. Reading keeps the label as it is.
-    virtual BOOL ReadFromArchive(CArchive& ar, BOOL bTestOnly = FALSE);
-    virtual void WriteToArchive(CArchive& ar);
 
-    // ---- Drawing (CQelPGridItemPaint.cpp) ------------------------------------
-
-    // The cell: background, colour scale, data bar, images and text.
+    // Drawing (CQelPGridItemPaint.cpp). The cell: background, colour scale,
+    // data bar, images and text.
     virtual void OnDrawValue(CDC* pDC, CRect rect);
     // The item's image (and state icon); the rectangle loses the part drawn.
     virtual void OnDrawImage(CDC* pDC, CRect& rect);
@@ -168,78 +119,160 @@ public:
     virtual COLORREF OnFillBackground(CDC* pDC, CRect rect);
     virtual void OnDrawButton(CDC* pDC, CRect rectButton);
     virtual void OnDrawBorders(CDC* pDC, CRect rect);
+    virtual void OnDrawColorScale(CDC* pDC, CRect rect);
+    virtual void OnDrawDataBar(CDC* pDC, CRect rect);
     // On paper (CQelPGridItemPaint.cpp): the text in the print text colour,
     // clipped to the page; the four edges in the current pen where they lie
     // on the page.
     virtual void OnPrintValue(CDC* pDC, CRect rect);
     virtual void OnPrintBorders(CDC* pDC, CRect rect);
-    virtual void OnDrawColorScale(CDC* pDC, CRect rect);
-    virtual void OnDrawDataBar(CDC* pDC, CRect rect);
     // The rectangle of a left-aligned single-line item's text (widened by
     // two scaled pixels); with bExtendOnly only the given right edge is
     // brought in to it. FALSE for other items and empty texts.
     virtual BOOL GetTextRect(CDC* pDC, CRect& rect, BOOL bExtendOnly = FALSE);
-    // The sides of the cell that carry a grid line (QelGridLineSides):
-    // right and bottom.
-    virtual BOOL GetGridLines(UINT& nSides);
-    // The same sides as 0/1 values of a rectangle (left, top, right, bottom).
-    virtual BOOL GetGridLinesRect(CRect& rect);
-    // The formatted value when the text was cut at its last drawing.
-    virtual CString GetValueTooltip();
-    // Where the tip of the value shows: the item rectangle, past the item's
-    // image when the grid has an image list.
-    virtual CRect GetValueTooltipRect();
-    // The item asks for its text and selection to be highlighted.
-    virtual BOOL HighlightsSelection() const { return TRUE; }
 
-    // ---- In-place editing (CQelPGridItemEdit.cpp) -----------------------------
+    // Called by the grid's item factory right after construction; FALSE makes
+    // the grid delete the item.
+    virtual BOOL OnCreate(int nRow, int nColumn) { return TRUE; }
+    // The value as text (see the table in CQelPGridItem.cpp).
+    virtual CString FormatItem();
+    // Takes the edit's text as the value (when it differs from the formatted
+    // value); FALSE, keeping the value, when the text does not parse. An
+    // item of a merged block gives the text to the block's main item.
+    virtual BOOL OnUpdateValue();
+    // Tells the owner row (and through it the grid's owner) that the value
+    // changed, and marks the label stale.
+    virtual void NotifyChanged();
 
-    // Opens the editors (the edit, and a drop-down list or a spin when the
-    // flags ask for them); FALSE when no edit could be made or the item does
-    // not allow editing. lptClick: the click that started it, NULL from the
-    // keyboard.
+    // In-place editing (CQelPGridItemEdit.cpp). Opens the editors (the edit,
+    // and a drop-down list or a spin when the flags ask for them); FALSE when
+    // no edit could be made or the item does not allow editing. lptClick: the
+    // click that started it, NULL from the keyboard.
     virtual BOOL OnEdit(LPPOINT lptClick);
     // The edit (masked when the item has a mask, a template or valid
     // characters), child id 1 of the grid; bDefaultFormat asks the caller to
     // put the formatted value into it. NULL for an item without a value.
     virtual CWnd* CreateInPlaceEdit(CRect rectEdit, BOOL& bDefaultFormat);
-    virtual CQelPEdit* CreateEditObject();
-    // The drop-down list, child id 32766 of the parent, made hidden.
-    virtual CQelPComboBox* CreateCombo(CWnd* pWndParent, CRect rect);
-    // The spin beside the edit, child id 1 of the grid.
-    virtual CQelPSpinButtonCtrl* CreateSpinControl(CRect rectSpin);
     virtual void SetEditFont();
     virtual void SetComboFont();
-    // The edit's and the spin's rectangles in the cell; an item of a merged
-    // block edits over the block, as far as the data area shows it.
-    virtual void AdjustInPlaceEditRect(CRect& rectEdit, CRect& rectSpin);
-    // Takes the edit's text as the value (when it differs from the formatted
-    // value); FALSE, keeping the value, when the text does not parse. An
-    // item of a merged block gives the text to the block's main item.
-    virtual BOOL OnUpdateValue();
+    // The spin beside the edit, child id 1 of the grid.
+    virtual CQelPSpinButtonCtrl* CreateSpinControl(CRect rectSpin);
+    // Ends in-place editing: the editors go and the grid is told.
+    virtual BOOL OnEndEdit();
     virtual void NotifyBeginEdit();
     virtual void NotifyEndEdit();
-    // Colours of an editor: a brush, or 0 for the control's own.
-    virtual HBRUSH OnCtlColor(CDC* pDC, UINT nCtlColor);
-    // The focus went to another window (NULL: none); TRUE ends the edit.
-    virtual BOOL OnKillFocus(CWnd* pNewWnd) { return TRUE; }
-    virtual BOOL CanEndEdit() { return TRUE; }
+    // Runs OnClickButton under the temporary-map lock and tells the row when
+    // the value's text changed.
+    virtual void DoClickButton(CPoint point);
+    // The button of the cell: the drop-down list opens.
+    virtual void OnClickButton(CPoint point);
     // A mouse message inside the cell while editing; TRUE when it went to an editor.
     virtual BOOL OnClickValue(UINT uiMsg, CPoint point);
     virtual BOOL OnDblClk(CPoint point);
-    virtual void OnRClickValue(CPoint point, BOOL bSelChanged) {}
-    // The button of the cell: the drop-down list opens.
-    virtual void OnClickButton(CPoint point);
     virtual void OnSelectCombo();
     virtual void OnCloseCombo();
-    // A character typed into the cell; TRUE when it went to the editor.
-    virtual BOOL PushChar(UINT nChar);
     // The I-beam over an item whose text the grid would edit on a click
     // (the current item, or any with the first-click option); FALSE, the
     // cursor left alone, while editing and for every other item.
     virtual BOOL OnSetCursor() const;
-    // Runs OnClickButton and tells the row when the value's text changed.
-    void DoClickButton(CPoint point);
+    // A character typed into the cell; TRUE when it went to the editor.
+    virtual BOOL PushChar(UINT nChar);
+    // The formatted value when the text was cut at its last drawing.
+    virtual CString GetValueTooltip();
+    // Where the tip of the value shows: the item rectangle, past the item's
+    // image when the grid has an image list.
+    virtual CRect GetValueTooltipRect();
+    virtual void OnRClickValue(CPoint point, BOOL bSelChanged) {}
+    // Called after the row laid the item out anew (old rectangle given); nothing here.
+    virtual void OnPosSizeChanged(CRect rectOld) {}
+
+    // Two hooks of one argument for a derived grid to tell its items of
+    // changes of its own; nothing in the grid calls them, and they do
+    // nothing here (the date-time item redraws itself in both).
+    virtual void OnItemHookA(LPARAM lParam) {}
+    virtual void OnItemHookB(LPARAM lParam) {}
+
+    // Places the button of a selected current item at the right end of the
+    // cell (of the whole block for an item of a merged block), one grid
+    // button wide; none while the grid is read only.
+    virtual void AdjustButtonRect();
+    // The edit's and the spin's rectangles in the cell; an item of a merged
+    // block edits over the block, as far as the data area shows it.
+    virtual void AdjustInPlaceEditRect(CRect& rectEdit, CRect& rectSpin);
+
+    // Merged blocks (CQelPGridItemMerge.cpp). Attaches the item to a block's
+    // record (adding a reference) after releasing the one it had; NULL
+    // detaches it. The label is made again.
+    virtual void SetMergedRange(CQelPGridMergedCells* pMergedCells);
+    virtual CQelPGridMergedCells* GetMergedRange() const { return m_pMergedCells; }
+    // The block's rectangle; empty for an item outside a block.
+    virtual CRect GetMergedRect() const;
+    // The block's range (left and right column, top and bottom row id);
+    // FALSE outside a block.
+    virtual BOOL GetMergedRangeBounds(CQelPGridRange& range) const;
+    // The item at the block's top row and left column; NULL outside a block
+    // or when that row or item does not exist.
+    virtual CQelPGridItem* GetMergedMainItem() const;
+    // The row placed or moved a merged item: its rectangle, when not empty,
+    // goes to the grid's block anchoring; the main item empties the block's
+    // rectangle so that the grid computes it again.
+    virtual void OnMergedPosChanged();
+    // The same sides as GetGridLines, as 0/1 values of a rectangle (left,
+    // top, right, bottom).
+    virtual BOOL GetGridLinesRect(CRect& rect);
+    // The sides of the cell that carry a grid line (QelGridLineSides):
+    // right and bottom.
+    virtual BOOL GetGridLines(UINT& nSides);
+    // A drop-down list or a browse button.
+    virtual BOOL HasButton() const { return (m_dwFlags & (QelGridItemHasList | QelGridItemHasBrowse)) != 0; }
+
+    // A query for a derived grid; TRUE here, and nothing in the grid asks it.
+    virtual BOOL IsItemOptionOn() const { return TRUE; }
+
+    // Text to value, by the value's current type; FALSE (value unchanged) when
+    // the text does not fit the type. No notification.
+    virtual BOOL ParseValue(const CString& strText);
+    // The grid takes edited values (FALSE only while it ends an edit without
+    // taking the edited text); TRUE without a row or grid.
+    virtual BOOL CanUpdateData();
+    // The archive record: the value, the caller's data (32 bits), the mask,
+    // template and valid characters, the options and their data, the
+    // drop-down size, enabled, allow edit, flags, spin range, colours and
+    // image. Read only and the three percentages are not part of it. Every
+    // field is read before any is stored: with bTestOnly, or when the
+    // archive ends early (CArchiveException, end of file), the item stays as
+    // it was. Reading keeps the label as it is.
+    virtual BOOL ReadFromArchive(CArchive& ar, BOOL bTestOnly = FALSE);
+    virtual void WriteToArchive(CArchive& ar);
+    // Empties the value and every option, flags 0, then NotifyChanged.
+    virtual BOOL ResetItem(BOOL bRedraw = TRUE);
+    // Converts the VARIANT to the item's own type into the value; FALSE when
+    // the conversion fails. No notification, no redraw; the label is made
+    // again at its next use.
+    virtual BOOL AssignValue(const VARIANT& var);
+    // The text of the item in an HTML export: its text escaped, "&nbsp;"
+    // when empty (CQelPGridCtrlExport.cpp).
+    virtual CString FormatItemForHTML(DWORD dwFlags);
+    // The grid's colours changed (CQelPGridCtrl::RefreshAllItems); nothing
+    // here: items keep no colours of their own that derive from the grid's.
+    virtual void OnRefresh() {}
+
+    // Colours of an editor: a brush, or 0 for the control's own.
+    virtual HBRUSH OnCtlColor(CDC* pDC, UINT nCtlColor);
+    // The drop-down list, child id 32766 of the parent, made hidden.
+    virtual CQelPComboBox* CreateCombo(CWnd* pWndParent, CRect rect);
+    virtual CQelPEdit* CreateEditObject();
+    // Destroys and deletes the in-place edit, combo and spin windows.
+    virtual void DestroyInPlaceControls();
+    // The focus went to another window (NULL: none); TRUE ends the edit.
+    virtual BOOL OnKillFocus(CWnd* pNewWnd) { return TRUE; }
+    virtual BOOL CanEndEdit() { return TRUE; }
+    // The item asks for its text and selection to be highlighted.
+    virtual BOOL HighlightsSelection() const { return TRUE; }
+    virtual BOOL IsCheckItem() const { return FALSE; }
+
+    // ---- In-place editors ----------------------------------------------------
+
     CWnd* GetInPlaceWnd() const { return m_pWndInPlace; }
     CWnd* GetComboWnd() const { return m_pWndCombo; }
     CWnd* GetSpinWnd() const { return m_pWndSpin; }
@@ -309,25 +342,9 @@ public:
 
     // ---- Merged blocks (CQelPGridItemMerge.cpp) ---------------------------------
 
-    // Attaches the item to a block's record (adding a reference) after
-    // releasing the one it had; NULL detaches it. The label is made again.
-    virtual void SetMergedRange(CQelPGridMergedCells* pMergedCells);
-    virtual CQelPGridMergedCells* GetMergedRange() const { return m_pMergedCells; }
-    // The block's rectangle; empty for an item outside a block.
-    virtual CRect GetMergedRect() const;
-    // The block's range (left and right column, top and bottom row id);
-    // FALSE outside a block.
-    virtual BOOL GetMergedRangeBounds(CQelPGridRange& range) const;
-    // The item at the block's top row and left column; NULL outside a block
-    // or when that row or item does not exist.
-    virtual CQelPGridItem* GetMergedMainItem() const;
     // The item whose text, flags and alignment the item shows: the block's
     // main item, else the item itself.
     CQelPGridItem* MergedSourceItem();
-    // The row placed or moved a merged item: its rectangle, when not empty,
-    // goes to the grid's block anchoring; the main item empties the block's
-    // rectangle so that the grid computes it again.
-    virtual void OnMergedPosChanged();
 
     // ---- Accessibility data (CQelPGridItemAccess.cpp) ---------------------------
 

@@ -126,6 +126,8 @@ BOOL CQelPGridItem::OnEdit(LPPOINT) {
     AdjustInPlaceEditRect(rectEdit, rectSpin);
     BOOL bDefaultFormat = FALSE;
     m_pWndInPlace = CreateInPlaceEdit(rectEdit, bDefaultFormat);
+    // The grid hears of the editor made (NULL when none could be made).
+    pGrid->OnInplaceEditCreated(this, m_pWndInPlace);
     if (m_pWndInPlace == NULL) return FALSE;
     if (bDefaultFormat) m_pWndInPlace->SetWindowText(FormatItem());
 
@@ -382,7 +384,17 @@ void CQelPGridItem::OnClickButton(CPoint) {
 
 void CQelPGridItem::DoClickButton(CPoint point) {
     const CString strBefore = FormatItem();
-    OnClickButton(point);
+    {
+        // A button that runs a message loop of its own (a dialog it opens)
+        // must not free the temporary window objects its callers hold: the
+        // click may come from the grid's pre-translation, outside any
+        // message handler.
+        struct TempMapLock {
+            TempMapLock() { AfxLockTempMaps(); }
+            ~TempMapLock() { AfxUnlockTempMaps(FALSE); }
+        } lock;
+        OnClickButton(point);
+    }
     if (FormatItem() != strBefore) NotifyChanged();
 }
 

@@ -51,10 +51,12 @@ void CQelPGridItem::OnMergedPosChanged() {
     CQelPGridCtrl* pGrid = GetOwnerList();
     if (pGrid == NULL) return;
     CQelPGridMergedCells* pMerged = m_pMergedCells;
-    const CQelPGridCellId id = GetId();
-    // The main item starts the block's rectangle anew: the grid computes it
-    // from the block's first item placed in the data area.
-    if (id.m_nRow == pMerged->m_range.m_nTop && id.m_nColumn == pMerged->m_range.m_nLeft)
-        pMerged->m_rect.SetRectEmpty();
     if (!m_Rect.IsRectEmpty()) pGrid->OnMergedItemPlaced(m_Rect, this);
+    // The main item of a block that no item placed in this pass holds for the
+    // grid's computing empties the block's rectangle: the grid computes it
+    // again from the block's first item placed in the data area, or leaves it
+    // empty when none is.
+    const CQelPGridCellId id = GetId();
+    if (id.m_nRow == pMerged->m_range.m_nTop && id.m_nColumn == pMerged->m_range.m_nLeft && !pMerged->m_bAnchored)
+        pMerged->m_rect.SetRectEmpty();
 }

@@ -60,6 +60,26 @@ public:
     virtual BOOL ReplaceItem(int nColumn, CQelPGridItem* pNewItem, BOOL bRedraw = FALSE, BOOL bRepos = FALSE);
     // Forwards an item's change to the grid's notification.
     virtual void OnItemChanged(CQelPGridItem* pItem, int nRow, int nColumn);
+
+    // Drawing (CQelPGridRowPaint.cpp). The indent area of a grouped row: the
+    // set's group colours, else the grid's group (or background) brush, else
+    // the look; with bDrawUnderline a group row gets the look's group
+    // underline.
+    virtual void OnFillLeftOffset(CDC* pDC, CRect rect, BOOL bDrawUnderline);
+    // The name of a group row made by grouping (other rows show their items).
+    virtual void OnDrawName(CDC* pDC, CRect rect);
+    // A preview under the row; asked only while the grid enables previews.
+    virtual void OnDrawPreview(CDC* pDC, CRect rect) {}
+    virtual void OnDrawExpandBox(CDC* pDC, CRect rect);
+    virtual void OnDrawRowMarker(CDC* pDC, CRect rect);
+    // Every item with a rectangle, each clipped to itself and the clip given.
+    virtual void OnDrawItems(CDC* pDC, CRect rectClip);
+    // Printing (CQelPGridRowPrint.cpp). The name of a group row made by
+    // grouping, in the print text colour, clipped to the page.
+    virtual void OnPrintName(CDC* pDC, CRect rect);
+    // The items of the page's columns that meet the page: value and borders.
+    virtual void OnPrintItems(CDC* pDC, CRect rect);
+
     // Number of ancestors.
     virtual int GetHierarchyLevel() const;
     // Called before the expanded flag changes; nothing here.
@@ -70,64 +90,44 @@ public:
     // The caption of a group row made by grouping; "Group" for other group
     // rows, empty for the rest.
     virtual CString GetName();
-    // Called after Reposition and Shift with the old rectangle; nothing here.
-    virtual void OnPosSizeChanged(CRect rectOld) {}
-    // The archive record: user data (32 bits), group flag, enabled, allow
-    // edit and flags, then the line count when the workspace's data version
-    // is 0x18001 or later (without a workspace, or older, a row reads as one
-    // line). Items and children are not part of it. Every field is read
-    // before any is stored: with bTestOnly, or when the archive ends early
-    // (CArchiveException, end of file), the row stays as it was.
-    virtual BOOL ReadFromArchive(CArchive& ar, BOOL bTestOnly = FALSE);
-    virtual void WriteToArchive(CArchive& ar);
-    virtual BOOL CanSelect() const { return TRUE; }
-    // The row became (left) the grid's current row in whole-row single
-    // selection; nothing here.
-    virtual void OnBecomeCurrent(CQelPGridRow* pPreviousRow) {}
-    virtual void OnLoseCurrent(CQelPGridRow* pNewRow) {}
-    // The grid's row check boxes option; FALSE without a grid.
-    virtual BOOL HasCheckBox() const;
-    // A group row with children in a grid that shows expand boxes.
-    virtual BOOL HasExpandButton() const;
-    virtual BOOL HasValueField() const { return TRUE; }
-    // The text a row preview shows (searched with target 0x20); none here.
-    virtual void GetPreviewText(CString& strText) { strText.Empty(); }
-    // Every ancestor expanded and not filtered out.
-    virtual BOOL IsShownAfterFilter();
+    // A click on the row outside its items (a group row's caption, for one)
+    // on the grid's current row; nothing here.
+    virtual void OnClickName(CPoint point) {}
 
-    // ---- Editing (CQelPGridRowEdit.cpp) --------------------------------------
-
-    // Opens the editors of the item clicked (the first enabled item whose
-    // rectangle holds the point) or, from the keyboard (NULL), of the grid's
-    // current item; FALSE when none opened (a boolean from the keyboard
-    // answers TRUE without an editor, a check item FALSE).
-    virtual BOOL OnEdit(LPPOINT lptClick);
-    // The item that edits takes its editor's text (update state 1); FALSE
-    // when it refuses the text. Outside an edit the grid's current item of
-    // this row is reported changed as it stands; TRUE.
+    // Editing (CQelPGridRowEdit.cpp). The item that edits takes its editor's
+    // text (update state 1); FALSE when it refuses the text. Outside an edit
+    // the grid's current item of this row is reported changed as it stands;
+    // TRUE.
     virtual BOOL OnUpdateValue();
-    // A refused value: update state 2.
-    void CancelUpdate() { m_nUpdateState = 2; }
-    int GetUpdateState() const { return m_nUpdateState; }
+    // Opens the editors of the item clicked (the first enabled item whose
+    // rectangle holds the point and that opens an editor) or, from the
+    // keyboard (NULL), of the grid's current item; FALSE when none opened (a
+    // boolean from the keyboard answers TRUE without an editor, a check item
+    // FALSE).
+    virtual BOOL OnEdit(LPPOINT lptClick);
     // Ends the edit of the item that edits; TRUE.
     virtual BOOL OnEndEdit();
+    // A refused value: update state 2.
+    virtual void CancelUpdate() { m_nUpdateState = 2; }
     // Whether the edit changed the text: TRUE with no value taken yet
     // (update state 0); FALSE after a refused update or outside an edit;
     // after a taken value, TRUE (and back to state 0) when an editor's text
     // differs from its item's text.
     virtual BOOL IsEditTextChanged();
-    // The first item's edit, drop-down list or spin window, only while the
-    // row edits; NULL otherwise.
-    CWnd* GetInPlaceEdit() const;
-    CWnd* GetInPlaceCombo() const;
-    CWnd* GetInPlaceSpin() const;
+
+    // Hooks of two arguments for a derived grid's own use, here and below;
+    // nothing in the grid calls them, and they do nothing here.
+    virtual void OnRowHookA(WPARAM wParam, LPARAM lParam) {}
+
     // A click while the row edits goes to the first item whose rectangle holds
     // the point; FALSE otherwise.
     virtual BOOL OnClickValue(UINT uiMsg, CPoint point);
-    // A click and a right click on the row outside its items (a group row's
-    // caption, for one) on the grid's current row: hooks, nothing in the base.
-    virtual void OnClickName(CPoint point) {}
-    virtual void OnRClickName(CPoint point) {}
+    // A double click on the row: QelM_GRID_ITEM_DBLCLICK (0, the item under
+    // the point or NULL) to the grid's owner; a non-zero answer handles it
+    // (TRUE), otherwise the item's own double click runs (FALSE without one).
+    virtual BOOL OnDblClick(CPoint point);
+    virtual void OnRowHookB(WPARAM wParam, LPARAM lParam) {}
+    virtual void OnRowHookC(WPARAM wParam, LPARAM lParam) {}
     // A right click outside an edit goes to the item under the point.
     virtual void OnRClickValue(CPoint point, BOOL bSelChanged);
     // The drop-down list's choice and closing go to the grid's current item
@@ -137,46 +137,7 @@ public:
     // A typed character goes to the grid's current item when it is one of
     // this row's; FALSE otherwise.
     virtual BOOL PushChar(UINT nChar);
-    // The grid's current item of this row decides whether its edit survives
-    // the focus going to pNewWnd; TRUE without one.
-    virtual BOOL OnKillFocus(CWnd* pNewWnd);
-    // The current item's answer while its editor is open; TRUE otherwise.
-    virtual BOOL CanEndEdit();
-    // Colours of an in-place editor: the set's text colour; the group brush
-    // (group rows) or the background brush with the set's colours; else the
-    // first item's answer (NULL without items).
-    virtual HBRUSH OnCtlColor(CDC* pDC, UINT nCtlColor);
-    // A double click on the row: QelM_GRID_ITEM_DBLCLICK (0, the item under
-    // the point or NULL) to the grid's owner; a non-zero answer handles it
-    // (TRUE), otherwise the item's own double click runs (FALSE without one).
-    virtual BOOL OnDblClick(CPoint point);
-    // What lies under a client point: NULL outside the row; else the row,
-    // with area 0 on the expand box, 4 on the check box, 2 on an item (the
-    // item and its column given), 1 elsewhere (column -1, no item).
-    virtual CQelPGridRow* HitTest(CPoint point, int& nColumn, CQelPGridItem*& pItem, int& nArea);
 
-    // ---- Drawing (CQelPGridRowPaint.cpp) -------------------------------------
-
-    // The indent area of a grouped row: the set's group colours, else the
-    // grid's group (or background) brush, else the look; with bDrawUnderline
-    // a group row gets the look's group underline.
-    virtual void OnFillLeftOffset(CDC* pDC, CRect rect, BOOL bDrawUnderline);
-    // The name of a group row made by grouping (other rows show their items).
-    virtual void OnDrawName(CDC* pDC, CRect rect);
-    // A preview under the row; asked only while the grid enables previews.
-    virtual void OnDrawPreview(CDC* pDC, CRect rect) {}
-    virtual void OnDrawExpandBox(CDC* pDC, CRect rect);
-    virtual void OnDrawRowMarker(CDC* pDC, CRect rect);
-    // Every item with a rectangle, each clipped to itself and the clip given.
-    virtual void OnDrawItems(CDC* pDC, CRect rectClip);
-
-    // ---- Printing (CQelPGridRowPrint.cpp) ------------------------------------
-
-    // The name of a group row made by grouping, in the print text colour,
-    // clipped to the page.
-    virtual void OnPrintName(CDC* pDC, CRect rect);
-    // The items of the page's columns that meet the page: value and borders.
-    virtual void OnPrintItems(CDC* pDC, CRect rect);
     // The name when it was cut at its last drawing, else empty.
     virtual CString GetNameTooltip();
     // A row offers no value tip of its own.
@@ -184,11 +145,65 @@ public:
     // Where the name's tip shows: the name rectangle at the row's indent,
     // past the check box when the row has one; empty when nothing is left.
     virtual CRect GetNameTooltipRect();
+
+    // Called after Reposition and Shift with the old rectangle; nothing here.
+    virtual void OnPosSizeChanged(CRect rectOld) {}
+    // The row became (left) the grid's current row in whole-row single
+    // selection; nothing here.
+    virtual void OnBecomeCurrent(CQelPGridRow* pPreviousRow) {}
+    virtual void OnLoseCurrent(CQelPGridRow* pNewRow) {}
+
+    // The archive record: user data (32 bits), group flag, enabled, allow
+    // edit and flags, then the line count when the workspace's data version
+    // is 0x18001 or later (without a workspace, or older, a row reads as one
+    // line). Items and children are not part of it. Every field is read
+    // before any is stored: with bTestOnly, or when the archive ends early
+    // (CArchiveException, end of file), the row stays as it was.
+    virtual BOOL ReadFromArchive(CArchive& ar, BOOL bTestOnly = FALSE);
+    virtual void WriteToArchive(CArchive& ar);
+    virtual BOOL CanSelect() const { return TRUE; }
+    // The grid's row check boxes option; FALSE without a grid.
+    virtual BOOL HasCheckBox() const;
+    // A group row with children in a grid that shows expand boxes.
+    virtual BOOL HasExpandButton() const;
+
+    // The text a row preview shows (searched with target 0x20); none here.
+    virtual void GetPreviewText(CString& strText) { strText.Empty(); }
+    // A right click on the row outside its items on the grid's current row;
+    // nothing here.
+    virtual void OnRClickName(CPoint point) {}
+    virtual void OnRowHookD(WPARAM wParam, LPARAM lParam) {}
+
     // Rectangles of the row's parts for the row's indent (level x level indent).
     virtual void GetSelectionRect(CRect& rect, int nIndent) const;
     virtual void GetNameRect(CRect& rect, int nIndent) const;
     virtual void GetExpandBoxRect(CRect& rect, int nIndent) const;
     virtual void GetCheckBoxRect(CRect& rect, int nIndent) const;
+    // Colours of an in-place editor: the set's text colour; the group brush
+    // (group rows) or the background brush with the set's colours; else the
+    // first item's answer (NULL without items).
+    virtual HBRUSH OnCtlColor(CDC* pDC, UINT nCtlColor);
+    // The grid's current item of this row decides whether its edit survives
+    // the focus going to pNewWnd; TRUE without one.
+    virtual BOOL OnKillFocus(CWnd* pNewWnd);
+    // The current item's answer while its editor is open; TRUE otherwise.
+    virtual BOOL CanEndEdit();
+    virtual BOOL HasValueField() const { return TRUE; }
+    // Every ancestor expanded and not filtered out.
+    virtual BOOL IsShownAfterFilter();
+
+    // ---- Editing ------------------------------------------------------------------
+
+    int GetUpdateState() const { return m_nUpdateState; }
+    // The first item's edit, drop-down list or spin window, only while the
+    // row edits; NULL otherwise.
+    CWnd* GetInPlaceEdit() const;
+    CWnd* GetInPlaceCombo() const;
+    CWnd* GetInPlaceSpin() const;
+    // What lies under a client point: NULL outside the row; else the row,
+    // with area 0 on the expand box, 4 on the check box, 2 on an item (the
+    // item and its column given), 1 elsewhere (column -1, no item).
+    virtual CQelPGridRow* HitTest(CPoint point, int& nColumn, CQelPGridItem*& pItem, int& nArea);
 
     // Reads (loading) or writes the archive record.
     void Serialize(CArchive& ar) override;

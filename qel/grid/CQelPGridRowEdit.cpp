@@ -10,11 +10,13 @@ BOOL CQelPGridRow::OnEdit(LPPOINT lptClick) {
     CQelPGridCtrl* pGrid = m_pWndList;
     if (pGrid == NULL || !HasValueField() || !pGrid->IsEditable()) return FALSE;
     if (lptClick != NULL) {
+        // The search stops at the first enabled item under the point that
+        // opens an editor.
         for (INT_PTR i = 0; i < m_arrRowItems.GetSize(); i++) {
             CQelPGridItem* pItem = m_arrRowItems[i];
             if (!pItem->GetRect().PtInRect(*lptClick) || !pItem->IsEnabled()) continue;
             m_bInPlaceEdit = pItem->OnEdit(lptClick);
-            return m_bInPlaceEdit;
+            if (m_bInPlaceEdit) return TRUE;
         }
         return FALSE;
     }

@@ -317,10 +317,10 @@ BOOL CQelPGridSerializeManager::ReadFromArchive(CArchive& ar, ULONGLONG nBytes) 
         if ((LONGLONG)nTop + nRows - 1 > INT_MAX || (LONGLONG)nLeftPos + nColumns - 1 > INT_MAX) return FALSE;
         // Each row of a block holds at least its item count.
         if ((ULONGLONG)nRows * 4 > (ULONGLONG)nSize) return FALSE;
-        // An items block never reaches past the grid's columns or rows; a
-        // rows block never has more columns than the grid.
-        if (nColumns > m_nLastColumn + 1) return FALSE;
-        if (m_nFormatType == FormatItems && nRows > m_nLastRow + 1) return FALSE;
+        // An items block wider or taller than the grid shows could never be
+        // placed. A rows block brings every item of its rows, whatever
+        // columns this grid shows: its rows are checked as they are read.
+        if (m_nFormatType == FormatItems && (nColumns > m_nLastColumn + 1 || nRows > m_nLastRow + 1)) return FALSE;
 
         BYTE* pData = new BYTE[(size_t)nSize];
         if (ar.Read(pData, (UINT)nSize) != (UINT)nSize) {

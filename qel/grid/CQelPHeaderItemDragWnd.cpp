@@ -1,5 +1,6 @@
 // The floating image of a dragged header item: its size, its painting (the
-// header cell, or the name in a raised frame) and its cursor.
+// column as a group-by box item, or the name in a raised frame) and its
+// cursor.
 #include <afxwin.h>
 
 #include <algorithm>
@@ -78,9 +79,14 @@ void CQelPHeaderItemDragWnd::OnPaint() {
                     DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
         dc.Draw3dRect(rectClient, g_QelGlobalData.clrBtnHilite, g_QelGlobalData.clrBtnShadow);
     } else {
+        // The column as a group-by box item in the group-by box look (its
+        // image and header alignment), without a sort arrow; the look is
+        // this drawing's alone.
         dc.SetTextColor(CQelPVisualManager::GetInstance()->GetGridDragHeaderTextColor(m_pGrid));
-        m_pGrid->GetColumnsInfo().DrawColumn(&dc, m_nColumn, rectClient, DragScaled(5), DragScaled(5), FALSE, FALSE,
-                                             FALSE);
+        CQelPGridColumnsInfo& columns = m_pGrid->GetColumnsInfo();
+        columns.m_bGroupByBoxLook = TRUE;
+        columns.DrawColumn(&dc, m_nColumn, rectClient, DragScaled(5), DragScaled(5), FALSE, TRUE, TRUE);
+        columns.m_bGroupByBoxLook = FALSE;
     }
     dc.SelectObject(pOldFont);
 }

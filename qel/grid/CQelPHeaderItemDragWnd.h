@@ -1,6 +1,7 @@
 // CQelPHeaderItemDragWnd: the floating image of a header item while it is
 // dragged: a borderless top-most pop-up the grid's header drag moves with
-// the mouse. A header item shows its header cell; an item dragged from the
+// the mouse. A header item shows its column drawn as a group-by box item in
+// the group-by box look (image and header alignment, no sort arrow); an item dragged from the
 // group-by box or the column chooser shows the column's name in a raised
 // frame, S(49) + S(3) wider than the name (group-by box) or as wide as the
 // chooser's entries, at least S(20) wider than the name (chooser). Away from

@@ -255,24 +255,26 @@ void CQelPPopupMenu::PlaceOnScreen(BOOL bNotify) { RecalcLayout(bNotify); }
 
 int CQelPPopupMenu::OnCreate(LPCREATESTRUCT) {
     if (Default() == -1) return -1;
-    m_wndMenuBar.m_bTrackMode = m_bTrackMode;
+    // The bar of the popup's class (a derived popup may embed its own).
+    CQelPPopupMenuBar& bar = *GetMenuBar();
+    bar.m_bTrackMode = m_bTrackMode;
     // A palette button's menu shows its items as rows of images.
     if (m_pParentBtn != NULL && m_pParentBtn->m_bMenuPaletteMode) {
-        m_wndMenuBar.m_bPaletteMode = TRUE;
-        m_wndMenuBar.m_bNoImageColumn = TRUE;
-        m_wndMenuBar.m_nPaletteRows = m_pParentBtn->m_nPaletteRows;
+        bar.m_bPaletteMode = TRUE;
+        bar.m_bNoImageColumn = TRUE;
+        bar.m_nPaletteRows = m_pParentBtn->m_nPaletteRows;
     }
     // A menu that opens animated gets its bar hidden from the start, so that
     // the bar never paints itself over the animation; the end of the
     // animation shows it.
     DWORD dwBarStyle = kItemBarStyle;
     if (GetMenuAnimationType() != 0) dwBarStyle &= ~WS_VISIBLE;
-    if (!m_wndMenuBar.Create(this, dwBarStyle, kItemBarId)) return 0;
-    m_wndMenuBar.m_bRouteThroughFrame = FALSE;
+    if (!bar.Create(this, dwBarStyle, kItemBarId)) return 0;
+    bar.m_bRouteThroughFrame = FALSE;
     if (CQelPPopupMenu* pParentMenu = GetParentPopupMenu()) m_iMaxWidth = pParentMenu->m_iMaxWidth;
-    m_wndMenuBar.m_iMaxWidth = m_iMaxWidth;
-    m_wndMenuBar.m_iMinWidth = std::max(m_wndMenuBar.m_iMinWidth, m_nMinMenuWidth);
-    m_wndMenuBar.m_pOwnerWnd = GetParent();
+    bar.m_iMaxWidth = m_iMaxWidth;
+    bar.m_iMinWidth = std::max(bar.m_iMinWidth, m_nMinMenuWidth);
+    bar.m_pOwnerWnd = GetParent();
     CreateShadowWindow();
     return FillItems() ? 0 : -1;
 }

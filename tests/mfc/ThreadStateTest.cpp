@@ -53,3 +53,31 @@ TEST(AfxWinThreadState, KeptWhileAWindowObjectNamesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The temporary-map lock keeps the thread's temporary objects through the
+// idle time of a loop run under it; the last unlock lets them go (when no
+// message is being dispatched), and not before.
+TEST(AfxTempMapLock, KeepsTheTemporaryObjectsUntilTheLastUnlock) {
+    AfxWinThreadState* st = AfxGetWinThreadState();
+    ASSERT_EQ(0, st->nDispatchDepth);
+    const HWND hDesktop = ::GetDesktopWindow();
+    CWnd::FromHandle(hDesktop);
+    ASSERT_EQ(1u, st->tempWnd.count(hDesktop));
+    AfxLockTempMaps();
+    AfxLockTempMaps();
+    AfxDeleteTempMapsIfIdle();
+    EXPECT_EQ(1u, st->tempWnd.count(hDesktop)) << "locked";
+    EXPECT_FALSE(AfxUnlockTempMaps());
+    AfxDeleteTempMapsIfIdle();
+    EXPECT_EQ(1u, st->tempWnd.count(hDesktop)) << "one lock left";
+    EXPECT_TRUE(AfxUnlockTempMaps(FALSE));
+    EXPECT_EQ(1u, st->tempWnd.count(hDesktop)) << "the last unlock without deleting";
+    AfxLockTempMaps();
+    EXPECT_TRUE(AfxUnlockTempMaps());
+    EXPECT_EQ(0u, st->tempWnd.count(hDesktop)) << "the last unlock deletes";
+    EXPECT_FALSE(AfxUnlockTempMaps(FALSE)) << "no lock to drop: nothing reached zero";
+}
+
+}  // namespace

@@ -1,7 +1,7 @@
 // The grid as an accessible table, asked in process through its IAccessible
 // members: its own name, role and state, its rows as children (none in
 // virtual mode, the display list's while grouped) with their names, roles
-// and states, and the focus event (through SetWinEventHook) of the active
+// and states, and the focus event (through the library's NotifyWinEvent) of the active
 // cell with the id that then describes it, also past row 65535.
 #include <gtest/gtest.h>
 #include <oleacc.h>
@@ -62,41 +62,43 @@ protected:
     TestGrid grid;
 };
 
-// Focus events of this thread's grids, recorded by a window event hook.
+// The focus events the grids raise, recorded where they leave the library
+// (the display record's NotifyWinEvent entry point) for the scope, with the
+// library's accessibility support on.
 class FocusEvents {
 public:
     FocusEvents() {
         s_events.clear();
-        saved_ = g_QelGlobalData.bAccessibilitySupport;
+        savedSupport_ = g_QelGlobalData.bAccessibilitySupport;
         g_QelGlobalData.bAccessibilitySupport = TRUE;
-        hook_ = ::SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, NULL, &FocusEvents::Proc,
-                                  ::GetCurrentProcessId(), ::GetCurrentThreadId(), WINEVENT_OUTOFCONTEXT);
+        savedEntry_ = g_QelGlobalData.pfnNotifyWinEvent;
+        g_QelGlobalData.pfnNotifyWinEvent = &FocusEvents::Record;
     }
     ~FocusEvents() {
-        if (hook_ != NULL) ::UnhookWinEvent(hook_);
-        g_QelGlobalData.bAccessibilitySupport = saved_;
+        g_QelGlobalData.pfnNotifyWinEvent = savedEntry_;
+        g_QelGlobalData.bAccessibilitySupport = savedSupport_;
     }
-    bool Hooked() const { return hook_ != NULL; }
+    FocusEvents(const FocusEvents&) = delete;
+    FocusEvents& operator=(const FocusEvents&) = delete;
     struct Event {
         HWND hwnd;
         LONG idObject;
         LONG idChild;
     };
-    // The events received, after pumping for them.
+    // The events raised since the last call.
     std::vector<Event> Take() {
-        PumpUntil([] { return false; }, 150);
         std::vector<Event> events = s_events;
         s_events.clear();
         return events;
     }
 
 private:
-    static void CALLBACK Proc(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG idObject, LONG idChild, DWORD, DWORD) {
+    static void WINAPI Record(DWORD event, HWND hwnd, LONG idObject, LONG idChild) {
         if (event == EVENT_OBJECT_FOCUS) s_events.push_back({hwnd, idObject, idChild});
     }
     static std::vector<Event> s_events;
-    HWINEVENTHOOK hook_ = NULL;
-    BOOL saved_ = FALSE;
+    void(WINAPI* savedEntry_)(DWORD, HWND, LONG, LONG) = NULL;
+    BOOL savedSupport_ = FALSE;
 };
 std::vector<FocusEvents::Event> FocusEvents::s_events;
 
@@ -201,7 +203,6 @@ TEST_F(GridAccessibility, TheActiveCellRaisesTheFocusEventOnce) {
     for (int i = 0; i < 8; i++) AddRow(_T("r"));
     grid.AdjustLayout();
     FocusEvents events;
-    if (!events.Hooked()) GTEST_SKIP() << "no window event hooks";
     ASSERT_TRUE(grid.SetCurSel(CQelPGridCellId(5, 2), SelectByClick));
     std::vector<FocusEvents::Event> got = events.Take();
     ASSERT_EQ(1u, got.size());
@@ -219,6 +220,27 @@ TEST_F(GridAccessibility, TheActiveCellRaisesTheFocusEventOnce) {
     grid.SetCurSel(CQelPGridCellId(5, 2), SelectByClick | 0x400);
     grid.SetCurSel(CQelPGridCellId(5, 2), SelectByClick);
     EXPECT_TRUE(events.Take().empty());
+}
+
+// A sorted grid shows its display list, as a grouped one does: the focus
+// event names the active row by its place there (column 1000), not the cell.
+TEST_F(GridAccessibility, ASortedGridAnnouncesTheRowsPlaceInItsDisplayList) {
+    for (LPCTSTR name : {_T("h"), _T("g"), _T("f"), _T("e"), _T("d"), _T("c"), _T("b"), _T("a")}) AddRow(name);
+    grid.SetSortColumn(0, TRUE);
+    grid.AdjustLayout();
+    ASSERT_TRUE(grid.IsGrouping());
+    ASSERT_EQ(0, grid.GetColumnsInfo().GetGroupColumnCount());
+    FocusEvents events;
+    ASSERT_TRUE(grid.SetCurSel(CQelPGridCellId(5, 2), SelectByClick));
+    std::vector<FocusEvents::Event> got = events.Take();
+    ASSERT_EQ(1u, got.size());
+    const long nRowId = ((1000 << 16) | 5) + 500001;
+    EXPECT_EQ(nRowId, got[0].idChild);
+    EXPECT_EQ(nRowId, grid.GetAccFocusChildId());
+    EXPECT_EQ(CString(_T("Row 6")), NameOf(grid, nRowId));
+    long nCount = 0;
+    ASSERT_EQ(S_OK, grid.get_accChildCount(&nCount));
+    EXPECT_EQ(8, nCount);
 }
 
 // A client's hit test answers a row with the row's object and empty space
@@ -308,7 +330,6 @@ TEST_F(GridAccessibility, AFocusIdPastRow65535NamesItsOwnRow) {
     grid.EnableVirtualMode(TRUE);
     grid.SetVirtualRowCount(100000);
     FocusEvents events;
-    if (!events.Hooked()) GTEST_SKIP() << "no window event hooks";
     // As a click on it would, the row is made first.
     ASSERT_NE(nullptr, grid.GetRow(70000));
     ASSERT_TRUE(grid.SetCurSel(CQelPGridCellId(70000, 1), SelectByClick));

@@ -5,6 +5,7 @@
 // ends a drag; the drag window's size by where the drag started; the drop
 // marker's size, arrows and red fill.
 #include <algorithm>
+#include <climits>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -320,6 +321,85 @@ TEST_F(GridColumnChooser, TheDragWindowTakesTheItemOrTheNameWithItsMargins) {
     EXPECT_EQ(CSize(49 + 3 + name.cx, 10 + name.cy), WindowRectOf(pDrag).Size());
     grid.SendMessage(WM_CANCELMODE);
     EXPECT_EQ(nullptr, grid.GetHeaderDragWnd());
+}
+
+// A look that answers its own dragged-header text colour and keeps the
+// rectangles it is asked to give group-by box items.
+class DragImageLook : public RecordingVisualManager {
+    DECLARE_DYNCREATE(DragImageLook)
+public:
+    COLORREF GetGridDragHeaderTextColor(CQelPGridCtrl*) override { return RGB(0, 0, 255); }
+    BOOL OnDrawGridGroupByBoxItemBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect) override {
+        boxItems.push_back(rect);
+        return RecordingVisualManager::OnDrawGridGroupByBoxItemBorder(pGrid, pDC, rect);
+    }
+    static std::vector<CRect> boxItems;
+};
+IMPLEMENT_DYNCREATE(DragImageLook, RecordingVisualManager)
+std::vector<CRect> DragImageLook::boxItems;
+
+// The image of a dragged header item is the column drawn as a group-by box
+// item in the group-by box look: the look's group-by box item over the whole
+// window, the column's header image and its centred name in the look's
+// dragged-header colour, no sort arrow and no pressed (inverted) face, though
+// the column is sorted and is the one pressed. The look is the drag image's
+// alone: the group-by box drawn afterwards shows its item without the image.
+TEST_F(GridColumnChooser, TheDragImageIsTheColumnInTheGroupByBoxLook) {
+    RecordingLookScope look{RUNTIME_CLASS(DragImageLook)};
+    const COLORREF ImageColor = RGB(0, 200, 0);
+    CImageList images;
+    ASSERT_TRUE(images.Create(8, 8, ILC_COLOR32, 1, 0));
+    HBITMAP hbm = OpaqueBitmap(8, 8, [&](int, int) { return ImageColor; });
+    ASSERT_GE(images.Add(CBitmap::FromHandle(hbm), (CBitmap*)NULL), 0);
+    ::DeleteObject(hbm);
+    grid.SetHeaderImageList(&images);
+    grid.GetColumnsInfo().GetColumn(1)->m_iImage = 0;
+    grid.GetColumnsInfo().GetColumn(1)->m_nHeaderAlign = QelGridAlignCenter;
+    grid.GetColumnsInfo().SetSortColumn(1, TRUE, FALSE);
+    grid.AdjustLayout();
+
+    HeldKeys button({VK_LBUTTON});
+    grid.LButtonDown(HeaderCenter(1));
+    grid.MouseMove(HeaderCenter(1) + CPoint(30, 40));
+    CQelPHeaderItemDragWnd* pDrag = grid.GetHeaderDragWnd();
+    ASSERT_NE(nullptr, pDrag);
+    ASSERT_EQ(1, grid.GetTrackedHeaderColumn());
+    look.ClearLog();
+    DragImageLook::boxItems.clear();
+    pDrag->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    CRect rectClient;
+    pDrag->GetClientRect(rectClient);
+    ASSERT_EQ(1u, DragImageLook::boxItems.size());
+    EXPECT_EQ(rectClient, DragImageLook::boxItems[0]);
+    EXPECT_EQ(0, look.Count(QelVMSlot_OnDrawGridHeaderSortArrow));
+
+    DibCanvas canvas(rectClient.Width(), rectClient.Height());
+    CopyWindowArea(pDrag->GetSafeHwnd(), canvas);
+    EXPECT_EQ(64, canvas.Count(ImageColor, rectClient)) << "the column's image";
+    EXPECT_EQ(g_QelGlobalData.clrBtnFace, canvas.Pixel(1, 1)) << "not inverted";
+    EXPECT_EQ(g_QelGlobalData.clrBtnFace, canvas.Pixel(rectClient.right - 2, rectClient.bottom - 2));
+    // The name, centred after the image, in the dragged-header colour.
+    int xMin = INT_MAX, xMax = INT_MIN;
+    for (int y = 0; y < rectClient.bottom; y++)
+        for (int x = 0; x < rectClient.right; x++)
+            if (canvas.Pixel(x, y) == RGB(0, 0, 255)) {
+                xMin = std::min(xMin, x);
+                xMax = std::max(xMax, x);
+            }
+    ASSERT_LE(xMin, xMax) << "the name in the dragged-header colour";
+    const int nImageRight = 2 + 8;  // the image at the left, after a gap of 2
+    EXPECT_GT(xMin, nImageRight + 20) << "centred, not at the left";
+    EXPECT_LT(xMax, rectClient.right - 20) << "centred, not at the right";
+    grid.SendMessage(WM_CANCELMODE);
+
+    // The group-by box drawn afterwards: its item without the image.
+    grid.EnableGroupByBox(TRUE);
+    grid.InsertGroupColumn(0, 1);
+    grid.AdjustLayout();
+    DibCanvas gridCanvas(400, 300);
+    ::SendMessage(grid.GetSafeHwnd(), WM_PRINTCLIENT, (WPARAM)gridCanvas.dc(), PRF_CLIENT);
+    EXPECT_EQ(0, gridCanvas.Count(ImageColor, grid.GroupByBoxItemRect(0)));
+    grid.SetHeaderImageList(NULL);
 }
 
 TEST_F(GridColumnChooser, ADragFromTheChooserIsAsWideAsItsEntries) {

@@ -15,6 +15,7 @@
 #include "GridTestOwner.h"
 #include "MessagePump.h"
 #include "QelRegisteredMessages.h"
+#include "afxwinstate.h"
 
 namespace {
 
@@ -167,6 +168,166 @@ TEST_F(GridEditors, TypingInAReadOnlyItemPicksTheNextOptionWithThatLetter) {
     pPlain->SetReadOnly(TRUE);
     grid.SetBeginEditReason(EditStartedByChar);
     EXPECT_FALSE(pPlain->OnEdit(NULL));
+}
+
+// A grid that keeps what its editor-created hook is told, with the number
+// of begin-edit notices its owner had by then.
+class EditorHookGrid : public TestGrid {
+public:
+    explicit EditorHookGrid(GridOwner& owner) : owner_(owner) {}
+    void OnInplaceEditCreated(CQelPGridItem* pItem, CWnd* pWndEdit) override {
+        told.push_back({pItem, pWndEdit});
+        beginsBefore = (int)owner_.NoticesOf(QelM_GRID_ITEM_BEGININPLACEEDIT).size();
+    }
+    std::vector<std::pair<CQelPGridItem*, CWnd*>> told;
+    int beginsBefore = -1;
+
+private:
+    GridOwner& owner_;
+};
+
+// An item that opens its editor tells the grid's editor-created hook of the
+// editor it made, before the owner hears the edit begin.
+TEST(GridEditorHook, TheGridHearsOfTheEditorMade) {
+    GridOwner owner;
+    EditorHookGrid grid(owner);
+    ASSERT_TRUE(grid.CreateIn(owner.Wnd()));
+    grid.AddColumns(1, 200);
+    grid.AddRows(1);
+    grid.AdjustLayout();
+    CQelPGridRow* pRow = grid.GetRow(0);
+    CQelPGridItem* pItem = pRow->GetItem(0);
+    pItem->SetValue(COleVariant(_T("text")), FALSE);
+    grid.MakeActive(pRow, 0);
+    ASSERT_TRUE(pItem->OnEdit(NULL));
+    ASSERT_EQ(1u, grid.told.size());
+    EXPECT_EQ(pItem, grid.told[0].first);
+    EXPECT_EQ(pItem->GetInPlaceWnd(), grid.told[0].second);
+    EXPECT_NE(nullptr, grid.told[0].second);
+    EXPECT_EQ(0, grid.beginsBefore);
+    EXPECT_EQ(1u, owner.NoticesOf(QelM_GRID_ITEM_BEGININPLACEEDIT).size());
+    pItem->OnEndEdit();
+}
+
+// An item whose button a derived class handles: it counts the presses that
+// reach it, and tells whether the thread's temporary objects outlive an
+// idle time met while its button runs (as a dialog's loop would meet one).
+class PressCountingItem : public CQelPGridItem {
+public:
+    explicit PressCountingItem(HWND hPlain) : CQelPGridItem(COleVariant(_T("x"))), hPlain_(hPlain) {}
+    void DoClickButton(CPoint point) override {
+        presses++;
+        CQelPGridItem::DoClickButton(point);
+    }
+    void OnClickButton(CPoint) override {
+        CWnd::FromHandle(hPlain_);  // a temporary object, as a caller would hold one
+        AfxDeleteTempMapsIfIdle();
+        tempKept = AfxGetWinThreadState()->tempWnd.count(hPlain_) != 0;
+    }
+    // The slots a derived item may take (they compile only as overrides).
+    void OnItemHookA(LPARAM) override {}
+    void OnItemHookB(LPARAM) override {}
+    BOOL IsItemOptionOn() const override { return FALSE; }
+    int presses = 0;
+    bool tempKept = false;
+
+private:
+    HWND hPlain_;
+};
+
+// The button press is a slot of its own: F4 reaches a derived item's, and
+// the press runs under the temporary-map lock, so that a loop the button
+// runs (outside any message handler, as from the grid's pre-translation)
+// does not free the temporary window objects its callers hold.
+TEST_F(GridEditors, TheButtonPressIsAnItemsOwnAndKeepsTheTemporaryObjects) {
+    HWND hPlain = ::CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, NULL, NULL, NULL, NULL);
+    ASSERT_NE(nullptr, hPlain);
+    PressCountingItem* pItem = Place(new PressCountingItem(hPlain));
+    pItem->SetFlags(pItem->GetFlags() | QelGridItemHasBrowse);
+    grid.SetCurSel(CQelPGridCellId(row->GetRowId(), 0), 0x0A0);
+    grid.Key(VK_F4);
+    EXPECT_EQ(1, pItem->presses) << "F4 presses the item's button through its own slot";
+    pItem->OnEndEdit();
+
+    ASSERT_EQ(0, AfxGetWinThreadState()->nDispatchDepth);
+    pItem->DoClickButton(CPoint(-1, -1));
+    EXPECT_TRUE(pItem->tempKept);
+    AfxDeleteTempMapsIfIdle();
+    EXPECT_EQ(0u, AfxGetWinThreadState()->tempWnd.count(hPlain)) << "freed at the next idle time";
+    ::DestroyWindow(hPlain);
+}
+
+// The two one-argument hooks do nothing in an item; the date-time item
+// redraws itself in both.
+TEST_F(GridEditors, TheDateTimeItemRedrawsInTheTwoHooks) {
+    // Only a shown window keeps an invalid region.
+    ::SetWindowPos(owner.Hwnd(), NULL, 0, 0, 600, 500, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    ::ShowWindow(owner.Hwnd(), SW_SHOWNOACTIVATE);
+    grid.m_bNoUpdateWindow = TRUE;
+    for (bool bDate : {false, true}) {
+        CQelPGridItem* pItem =
+            bDate ? Place<CQelPGridItem>(new CQelPGridDateTimeItem) : Place(new CQelPGridItem(COleVariant(_T("x"))));
+        ASSERT_FALSE(pItem->GetRect().IsRectEmpty());
+        for (int nHook = 0; nHook < 2; nHook++) {
+            SCOPED_TRACE(testing::Message() << (bDate ? "date-time item, hook " : "plain item, hook ") << nHook);
+            grid.UpdateWindow();
+            grid.ValidateRect(NULL);
+            if (nHook == 0)
+                pItem->OnItemHookA(0);
+            else
+                pItem->OnItemHookB(0);
+            CRect rectUpdate;
+            ::GetUpdateRect(grid.GetSafeHwnd(), rectUpdate, FALSE);
+            if (bDate)
+                EXPECT_EQ(pItem->GetRect(), rectUpdate);
+            else
+                EXPECT_TRUE(rectUpdate.IsRectEmpty());
+        }
+    }
+    grid.m_bNoUpdateWindow = FALSE;
+    ::ShowWindow(owner.Hwnd(), SW_HIDE);
+}
+
+// An item that opens no editor, with its rectangle open to a test.
+class EditorlessItem : public CQelPGridItem {
+public:
+    explicit EditorlessItem(const COleVariant& value) : CQelPGridItem(value) {}
+    using CQelPGridItem::m_Rect;
+    BOOL OnEdit(LPPOINT) override {
+        asked++;
+        return FALSE;
+    }
+    int asked = 0;
+};
+
+// A click edits the first enabled item under the point that opens an editor:
+// an item there that opens none does not end the search.
+TEST(GridRowClickEdit, TheSearchGoesOnPastAnItemThatOpensNoEditor) {
+    GridOwner owner;
+    TestGrid grid;
+    ASSERT_TRUE(grid.CreateIn(owner.Wnd()));
+    grid.AddColumns(2, 100);
+    CQelPGridRow* pRow = grid.CreateRowObject();
+    EditorlessItem* pFirst = new EditorlessItem(COleVariant(_T("first")));
+    pRow->AddItem(pFirst);
+    pRow->AddItem(new CQelPGridItem(COleVariant(_T("second"))));
+    grid.AddRow(pRow, FALSE);
+    grid.AdjustLayout();
+    CQelPGridItem* pSecond = pRow->GetItem(1);
+    // The first item's rectangle reaches over the second's, as an item of a
+    // block does.
+    pFirst->m_Rect.UnionRect(pFirst->GetRect(), pSecond->GetRect());
+    CPoint point = pSecond->GetRect().CenterPoint();
+    EXPECT_TRUE(pRow->OnEdit(&point));
+    EXPECT_EQ(1, pFirst->asked);
+    EXPECT_TRUE(pSecond->IsInPlaceEditing());
+    EXPECT_TRUE(pRow->IsInPlaceEditing());
+    pRow->OnEndEdit();
+    // Under the point only the item that opens nothing: no edit.
+    point = CPoint(pFirst->GetRect().left + 2, point.y);
+    pFirst->m_Rect.right = pSecond->GetRect().left - 1;
+    EXPECT_FALSE(pRow->OnEdit(&point));
+    EXPECT_FALSE(pRow->IsInPlaceEditing());
 }
 
 TEST_F(GridEditors, DoubleClickCyclesThroughTheOptionsAndWraps) {

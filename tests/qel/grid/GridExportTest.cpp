@@ -277,6 +277,30 @@ TEST_F(GridExport, AGroupedGridExportsItsLastRowsToo) {
     EXPECT_NE(-1, html.Find(_T("<TD>3</TD>")));
 }
 
+// Only rows shown take part: the rows under a collapsed row are left out of
+// the HTML and the text, as rows the filter hides are; expanded, they come.
+TEST_F(GridExport, RowsUnderACollapsedRowAreLeftOut) {
+    Fill({_T("K"), _T("V")}, {{_T("top"), _T("0")}});
+    CQelPGridRow* pParent = grid.CreateRow(2);
+    pParent->GetItem(0)->SetValue(COleVariant(_T("parent")), FALSE);
+    pParent->AllowSubItems();
+    grid.AddRow(pParent, FALSE);
+    for (LPCTSTR name : {_T("child1"), _T("child2")}) {
+        CQelPGridRow* pChild = grid.CreateRow(2);
+        pChild->GetItem(0)->SetValue(COleVariant(name), FALSE);
+        pParent->AddSubItem(pChild, FALSE);
+    }
+    grid.AdjustLayout();
+    ASSERT_EQ(CString(_T("top;0\r\nparent;\r\nchild1;\r\nchild2;")), WholeText(0x1));
+    pParent->Expand(FALSE);
+    EXPECT_EQ(CString(_T("top;0\r\nparent;")), WholeText(0x1));
+    CString html;
+    grid.ExportToHTML(html, 0);
+    EXPECT_NE(-1, html.Find(_T("parent")));
+    EXPECT_EQ(-1, html.Find(_T("child1")));
+    EXPECT_EQ(-1, html.Find(_T("child2")));
+}
+
 TEST_F(GridExport, AVirtualGridExportsEveryRowHoldingNoMoreThanTheCache) {
     grid.AddColumns(2);
     owner.answer = [](QelP_GRID_VIRTUAL_DATA& data) -> LRESULT {

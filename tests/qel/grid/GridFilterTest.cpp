@@ -6,13 +6,16 @@
 // OK and Cancel, the keys between its menu items and its dialog, the wheel
 // over its list, and resizing it by its gripper).
 #include <gtest/gtest.h>
+#include <type_traits>
 #include <vector>
 
+#include "CQelPBaseFilterPopupMenu.h"
 #include "CQelPButton.h"
 #include "CQelPEdit.h"
 #include "CQelPGridFilter.h"
 #include "CQelPGridFilterListDlg.h"
 #include "CQelPGridFilterPopupMenu.h"
+#include "CQelPGridFilterPopupMenuBar.h"
 #include "CQelPGridItem.h"
 #include "CQelPGridRow.h"
 #include "CQelPPopupMenuBar.h"
@@ -756,6 +759,26 @@ TEST_F(GridFilterDropDownMenu, TabInTheMenuGoesIntoTheDialogAndDropsTheHighlight
     EXPECT_TRUE(Inside(::GetFocus(), pPopup->GetListDlg().GetSafeHwnd()));
     EXPECT_EQ(-1, pBar->GetHighlightedIndex());
     EXPECT_EQ(-1, pBar->GetHotIndex());
+}
+
+// The drop-down's items sit on its own bar, a CQelPGridFilterPopupMenuBar
+// made as the popup's child, not on the popup menu's plain bar; the base
+// drop-down leaves the record to a derived one (its four record operations
+// are pure), and its value list keeps the values and the apply command.
+TEST_F(GridFilterDropDownMenu, TheItemsSitOnTheDropDownsOwnBarAndTheListKeepsValuesAndCommand) {
+    static_assert(std::is_abstract<CQelPBaseFilterPopupMenu>::value, "the record is the derived drop-down's");
+    CQelPGridFilterPopupMenu* pPopup = OpenWithItems();
+    ASSERT_NE(nullptr, pPopup);
+    CQelPPopupMenuBar* pBar = pPopup->GetMenuBar();
+    EXPECT_TRUE(pBar->IsKindOf(RUNTIME_CLASS(CQelPGridFilterPopupMenuBar)));
+    ASSERT_TRUE(::IsWindow(pBar->GetSafeHwnd()));
+    EXPECT_EQ(pPopup->GetSafeHwnd(), ::GetParent(pBar->GetSafeHwnd()));
+    EXPECT_EQ(3, pBar->GetCount());
+    CQelPGridFilterListDlg& dlg = pPopup->GetListDlg();
+    EXPECT_EQ(102u, dlg.GetApplyCommand());
+    std::vector<CString> values;
+    for (POSITION pos = dlg.GetValues().GetHeadPosition(); pos != NULL;) values.push_back(dlg.GetValues().GetNext(pos));
+    EXPECT_EQ(Texts({_T("apple"), _T("pear"), _T("plum")}), values);
 }
 
 TEST_F(GridFilterDropDownMenu, UpOrShiftTabInTheSearchGoesToTheLastItemDownOrTabOnCancelToTheFirst) {

@@ -5,6 +5,7 @@
 // refused value in an edit; the clipboard keys of an edit; an edit's end
 // reason kept when a click follows before the queue runs; the dialog code.
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "CQelPGridItem.h"
 #include "CQelPGridRange.h"
@@ -20,6 +21,16 @@ namespace {
 class UnselectableRow : public CQelPGridRow {
 public:
     BOOL CanSelect() const override { return FALSE; }
+};
+
+// A row that keeps the characters handed to it.
+class CharRecordingRow : public CQelPGridRow {
+public:
+    BOOL PushChar(UINT nChar) override {
+        chars.push_back(nChar);
+        return CQelPGridRow::PushChar(nChar);
+    }
+    std::vector<UINT> chars;
 };
 
 class GridKeys : public ::testing::Test {
@@ -307,6 +318,48 @@ TEST_F(GridKeys, ATypedLetterStartsAnEditAndArrivesInIt) {
     CString strText;
     grid.GetCurSelItem()->GetInPlaceWnd()->GetWindowText(strText);
     EXPECT_EQ(_T("x"), strText);
+}
+
+// The character that starts an edit goes to the row, which hands it to its
+// active item's editor: a derived row sees it.
+TEST_F(GridKeys, ATypedCharacterGoesThroughTheRow) {
+    CharRecordingRow* pRow = new CharRecordingRow;
+    AddTextRow(pRow);
+    grid.AdjustLayout();
+    grid.SetCurSel(CQelPGridCellId(5, 0), 0x0A0);
+    grid.SendMessage(WM_CHAR, 'q');
+    ASSERT_TRUE(pRow->IsInPlaceEditing());
+    EXPECT_EQ(std::vector<UINT>{'q'}, pRow->chars);
+    CString strText;
+    grid.GetCurSelItem()->GetInPlaceWnd()->GetWindowText(strText);
+    EXPECT_EQ(_T("q"), strText);
+}
+
+// In the edit of a row whose editor takes no typed text (its text-typing
+// flag off), a key goes to the row's active item: a read-only item picks
+// the option the key's letter starts, and its edit ends.
+TEST_F(GridKeys, AKeyInTheEditOfARowThatTakesNoTypingGoesToItsItem) {
+    CQelPGridRow* pRow = grid.GetRow(1);
+    pRow->AllowEdit(FALSE);
+    CQelPGridItem* pItem = pRow->GetItem(0);
+    pItem->SetValue(COleVariant(_T("Banana")), FALSE);
+    pItem->AddOption(_T("apple"));
+    pItem->AddOption(_T("Banana"));
+    pItem->AddOption(_T("berry"));
+    pItem->SetReadOnly(TRUE);
+    ASSERT_EQ(pItem, EditByF2(1, 0));
+    MSG msg = {pItem->GetInPlaceWnd()->GetSafeHwnd(), WM_KEYDOWN, 'B', 0};
+    grid.PreTranslateMessage(&msg);
+    EXPECT_EQ(CString(_T("berry")), pItem->FormatItem());
+    EXPECT_EQ(nullptr, pItem->GetInPlaceWnd());
+
+    // A row that takes typing leaves the key to the editor.
+    pRow->AllowEdit(TRUE);
+    ASSERT_EQ(pItem, EditByF2(1, 0));
+    MSG again = {pItem->GetInPlaceWnd()->GetSafeHwnd(), WM_KEYDOWN, 'B', 0};
+    EXPECT_FALSE(grid.PreTranslateMessage(&again));
+    EXPECT_EQ(CString(_T("berry")), pItem->FormatItem());
+    EXPECT_NE(nullptr, pItem->GetInPlaceWnd());
 }
 
 TEST_F(GridKeys, CtrlLetterEscapeTabAndAReadOnlyGridStartNothing) {

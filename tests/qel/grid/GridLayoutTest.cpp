@@ -484,7 +484,11 @@ TEST_F(GridLayout, VirtualPositionsAreWholeRows) {
         EXPECT_EQ(0, grid.GetVertScrollPos() % nHeight) << nCode;
     }
     EXPECT_NE(0, grid.GetVertScrollPos());
-    // A row is placed where the hit test finds it: list top - 1 + index x height - position.
+    // A row is placed where the hit test finds it and where a row made
+    // between layouts is placed: list top - 1 + index x height - position.
+    // Placed one pixel lower by the layout, the rows would be drawn a pixel
+    // off their hit test, and a row made after a scroll would overlap the
+    // grid line of the row above it.
     const int nIndex = grid.GetVertScrollPos() / nHeight + 2;
     CQelPGridRow* pRow = grid.GetRow(nIndex);
     ASSERT_NE(nullptr, pRow);

@@ -443,4 +443,75 @@ TEST_F(GridMerged, ARowRedrawsTheBlocksThatReachIntoItFromAbove) {
     ::ShowWindow(owner.Hwnd(), SW_HIDE);
 }
 
+// An item placed in the data area anchors its block only with a valid
+// identifier: one of no row and no column (-1,-1) is not -2,-2 and anchors
+// nothing, so the block is not marked to draw; an item of the grid does.
+TEST_F(GridMerged, AnItemOfNoRowAndNoColumnAnchorsNothing) {
+    CQelPGridMergedCells* pRecord = new CQelPGridMergedCells(CQelPGridRange(0, 0, 1, 1), FALSE);
+    CQelPGridItem loose(COleVariant(_T("t")));
+    loose.SetMergedRange(pRecord);
+    ASSERT_EQ(CQelPGridCellId(-1, -1), loose.GetId());
+    const CRect rectInArea = Item(2, 1)->GetRect();
+    ASSERT_FALSE(rectInArea.IsRectEmpty());
+    grid.OnMergedItemPlaced(rectInArea, &loose);
+    EXPECT_FALSE(pRecord->m_bAnchored);
+    EXPECT_FALSE(pRecord->m_bToDraw);
+    EXPECT_EQ(-1, pRecord->m_nAnchorRow);
+    EXPECT_EQ(-1, pRecord->m_nAnchorColumn);
+    grid.UpdateMergedRects();
+    EXPECT_TRUE(pRecord->m_rect.IsRectEmpty());
+
+    CQelPGridItem* pItem = Item(2, 1);
+    pItem->SetMergedRange(pRecord);
+    grid.OnMergedItemPlaced(rectInArea, pItem);
+    EXPECT_TRUE(pRecord->m_bAnchored);
+    EXPECT_TRUE(pRecord->m_bToDraw);
+    EXPECT_EQ(2, pRecord->m_nAnchorRow);
+    EXPECT_EQ(1, pRecord->m_nAnchorColumn);
+    grid.UpdateMergedRects();
+    pItem->SetMergedRange(NULL);
+    loose.SetMergedRange(NULL);
+    delete pRecord;
+}
+
+// A placed item hands itself to the block's anchoring first; the block's
+// main item then empties the block's rectangle only when no item holds the
+// block for computing: placed in the data area, the main item holds it
+// itself and the rectangle stays until the grid computes it again; placed
+// outside, the rectangle is emptied.
+// An item whose rectangle a test may move.
+class MovableItem : public CQelPGridItem {
+public:
+    MovableItem() : CQelPGridItem(COleVariant(_T("main"))) {}
+    using CQelPGridItem::m_Rect;
+};
+
+TEST_F(GridMerged, TheMainItemEmptiesTheRectangleOnlyOfABlockNothingHolds) {
+    MovableItem* pMain = new MovableItem;
+    ASSERT_TRUE(grid.GetRow(2)->ReplaceItem(1, pMain));
+    grid.AdjustLayout();
+    ASSERT_TRUE(grid.MergeRange(CQelPGridRange(1, 2, 2, 3)));
+    CQelPGridMergedCells* pBlock = pMain->GetMergedRange();
+    ASSERT_NE(nullptr, pBlock);
+    const CRect rectBlock = pBlock->m_rect;
+    ASSERT_FALSE(rectBlock.IsRectEmpty());
+    ASSERT_FALSE(pBlock->m_bAnchored);
+
+    pMain->OnMergedPosChanged();
+    EXPECT_TRUE(pBlock->m_bAnchored);
+    EXPECT_EQ(rectBlock, pBlock->m_rect) << "held by its main item";
+    grid.UpdateMergedRects();
+    EXPECT_EQ(rectBlock, pBlock->m_rect);
+
+    // Placed above the data area, the main item holds nothing.
+    const CRect rectMain = pMain->GetRect();
+    pMain->m_Rect.OffsetRect(0, grid.GetListArea().top - rectMain.bottom - 10);
+    pMain->OnMergedPosChanged();
+    EXPECT_FALSE(pBlock->m_bAnchored);
+    EXPECT_TRUE(pBlock->m_rect.IsRectEmpty());
+    pMain->m_Rect = rectMain;
+    grid.AdjustLayout();
+    EXPECT_EQ(rectBlock, pBlock->m_rect) << "computed again by the next layout";
+}
+
 }  // namespace

@@ -216,6 +216,29 @@ TEST_F(GridMouse, AGridLineInTheDataAreaResizesItsColumnAtTheLastTrackedLine) {
     EXPECT_EQ(130, grid.GetColumnsInfo().GetColumnWidth(1));
 }
 
+// A column of no width offers no border to drag: a press on its border (here
+// the first column's, at the end of the indent it shares) starts no resize,
+// as no resize cursor shows there; a column with a width does.
+TEST_F(GridMouse, AZeroWidthColumnsBorderStartsNoResize) {
+    grid.m_bLiveResize = FALSE;
+    const int y = grid.CellCenter(2, 1).y;
+    for (int nWidth : {0, 40}) {
+        SCOPED_TRACE(nWidth);
+        grid.GetColumnsInfo().GetColumn(0)->m_nWidth = nWidth;
+        grid.AdjustLayout();
+        ASSERT_EQ(nWidth, grid.GetColumnsInfo().GetColumnWidth(0));
+        CRect rectColumn;
+        grid.GetColumnsInfo().GetColumnRect(0, rectColumn);
+        {
+            HeldKeys button({VK_LBUTTON});
+            grid.LButtonDown(CPoint(rectColumn.right, y));
+        }
+        EXPECT_EQ(nWidth > 0, grid.m_bTracking != FALSE);
+        grid.SendMessage(WM_CANCELMODE);
+        EXPECT_FALSE(grid.m_bTracking);
+    }
+}
+
 // A resize that is not live tracks two lines over the list: one fixed at the
 // column's left edge, one at the mouse; both go with the release.
 TEST_F(GridMouse, ANonLiveResizeTracksAFixedAndAMovingLine) {

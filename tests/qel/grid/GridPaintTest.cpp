@@ -837,6 +837,38 @@ TEST(GridHeaderSortArrow, TheArrowSitsAtTheItemsRightEndPointingTheSortsWay) {
     }
 }
 
+// A menu button's sort arrow (no image strip to show): the button inset by
+// five pixels; a box at least as wide as high becomes the square at its right
+// end, flattened by 0.134 of its height at the top and at the bottom, while a
+// tall narrow box is taken whole, so the arrow is not squashed flat.
+TEST(GridHeaderSortArrow, AMenuButtonFlattensOnlyAWideArrowBox) {
+    GridOwner owner;
+    SortArrowGrid grid;
+    ASSERT_TRUE(grid.CreateIn(owner.Wnd()));
+    grid.AddColumns(1, 100);
+    grid.GetColumnsInfo().SetSortColumn(0, FALSE, FALSE);
+    CQelPToolBarImages empty;
+    grid.SetHeaderImages(&empty);
+    DibCanvas canvas(200, 200);
+    struct Case {
+        CRect button;
+        CRect box;
+    };
+    const Case cases[] = {
+        {CRect(0, 0, 20, 60), CRect(5, 5, 15, 55)},                                           // tall and narrow: whole
+        {CRect(0, 0, 60, 20), CRect(45, 5 + (int)(10 * 0.134), 55, 15 - (int)(10 * 0.134))},  // wide: a square
+        {CRect(10, 10, 40, 40), CRect(15, 15 + (int)(20 * 0.134), 35, 35 - (int)(20 * 0.134))},  // square
+    };
+    for (const Case& c : cases) {
+        grid.arrows.clear();
+        grid.OnDrawHeaderImage(&canvas.cdc(), c.button, 0, TRUE);
+        ASSERT_EQ(1u, grid.arrows.size());
+        EXPECT_EQ(c.box, grid.arrows[0].first) << c.button.Width() << "x" << c.button.Height();
+        EXPECT_FALSE(grid.arrows[0].second) << "descending";
+    }
+    grid.SetHeaderImages(NULL);
+}
+
 TEST_F(GridPaint, HeaderTextThatDoesNotFitIsOfferedAsTheColumnTooltip) {
     grid.InsertColumn(0, _T("A name far too long for its narrow column"), 40);
     grid.InsertColumn(1, _T("Fits"), 200);

@@ -70,10 +70,10 @@ void PrintTo(const Slice& s, std::ostream* os) {
 // printing.
 class PrintGrid : public TestGrid {
 public:
-    std::function<bool(CDC*, CRect, CRect, int)> onHeaderItem;
-    void OnPrintHeaderItem(CDC* pDC, CRect rectItem, CRect rectClip, int nColumn) override {
-        if (onHeaderItem && onHeaderItem(pDC, rectItem, rectClip, nColumn)) return;
-        TestGrid::OnPrintHeaderItem(pDC, rectItem, rectClip, nColumn);
+    std::function<bool(const QelP_GRID_PRINT_HEADER_ITEM&)> onHeaderItem;
+    void OnPrintHeaderItem(const QelP_GRID_PRINT_HEADER_ITEM& print) override {
+        if (onHeaderItem && onHeaderItem(print)) return;
+        TestGrid::OnPrintHeaderItem(print);
     }
     CRect GetListRect(CDC* pPrintDC, const CRect& rectClient) override {
         CRect rect = TestGrid::GetListRect(pPrintDC, rectClient);
@@ -248,6 +248,42 @@ TEST_F(GridPrint, VirtualRowsArePagedTheSameWay) {
     ASSERT_EQ((1000 + nPerPage - 1) / nPerPage, nPages);
     EXPECT_EQ(nPerPage, grid.GetPrintPage(1).m_nFirstRow);
     EXPECT_EQ(1000 - (nPages - 1) * nPerPage, grid.GetPrintPage(nPages - 1).m_nTotal);
+    grid.EndPrintJob();
+}
+
+// Pagination places every row as the page will: each row's own placement
+// from the data area's top - 1 in printer lengths, the print ids counted
+// from 0 (the rows' rectangles are the printed ones before a page prints).
+TEST_F(GridPrint, PaginationPlacesTheRowsInPrinterLengths) {
+    grid.InsertColumn(0, _T("A"), 100);
+    AddRows(5);
+    const CRect rectScreen = grid.GetRow(3)->GetRect();
+    ASSERT_EQ(1, Prepare(0, 4));
+    const int nHeight = grid.GetPrintRowHeight();
+    ASSERT_GT(nHeight, rectScreen.Height());
+    const int nTop = grid.GetPrintListArea().top - 1;
+    for (int i = 0; i < 5; i++) {
+        SCOPED_TRACE(i);
+        CQelPGridRow* pRow = grid.m_lstItems.GetAt(grid.m_lstItems.FindIndex(i));
+        EXPECT_EQ(i, pRow->GetRowId());
+        EXPECT_EQ(nTop + i * nHeight, pRow->GetRect().top);
+        EXPECT_EQ(nTop + (i + 1) * nHeight, pRow->GetRect().bottom);
+    }
+    grid.EndPrintJob();
+}
+
+// A virtual job that starts below row 0 counts the rows above its first
+// row as rows before the page, as an ordinary job does: the first page's
+// record and its vertical offset say where it lies.
+TEST_F(GridPrint, AVirtualJobCountsTheRowsAboveItsFirstRow) {
+    grid.InsertColumn(0, _T("A"), 100);
+    grid.EnableVirtualMode(TRUE);
+    grid.SetVirtualRowCount(1000);
+    ASSERT_LT(0, Prepare(100, 300));
+    grid.OnPreparePrintPage(&canvas.cdc(), &info);
+    EXPECT_EQ(100, grid.GetPrintInfo().nRowsBefore);
+    EXPECT_EQ(0, grid.GetPrintInfo().nLargeRowsBefore);
+    EXPECT_EQ(100 * grid.GetPrintRowHeight(), grid.GetPrintOffsetY());
     grid.EndPrintJob();
 }
 
@@ -453,7 +489,7 @@ TEST_F(GridPrintedPage, HeaderItemsPrintInDisplayOrderWithoutTheOverridable) {
     AddRows(3);
     grid.GetColumnsInfo().MoveColumn(0, 2);  // display order 2, 0, 1
     int nCalls = 0;
-    grid.onHeaderItem = [&](CDC*, CRect, CRect, int) {
+    grid.onHeaderItem = [&](const QelP_GRID_PRINT_HEADER_ITEM&) {
         nCalls++;
         return true;
     };
@@ -469,6 +505,54 @@ TEST_F(GridPrintedPage, HeaderItemsPrintInDisplayOrderWithoutTheOverridable) {
     EXPECT_LT(0, counts[1]) << "column 0's name, second";
     EXPECT_LT(counts[1], counts[0]) << "column 2's name (three letters), first";
     EXPECT_LT(counts[0], counts[2]) << "column 1's name (six letters), last";
+    grid.EndPrintJob();
+}
+
+// A header item a derived grid prints from its record: the text in the
+// print text colour, the sort glyph of its column in a square at the right
+// (inset by five screen pixels, ten printed), and every edge of the item
+// that lies wholly in the part shown, in the DC's pen; nothing outside that
+// part.
+TEST_F(GridPrintedPage, AHeaderItemPrintsFromItsRecord) {
+    MakeGrid();
+    grid.SetSortColumn(1, FALSE);
+    ASSERT_EQ(1, Prepare(0, 2));
+    CQelPGridHeaderItemContent item;
+    item.m_strText = _T("WWWW");
+    item.m_dwAlign = QelGridAlignCenter;
+    item.m_nColumn = 1;
+    const COLORREF Pen = RGB(0, 0, 200);
+    CPen pen(PS_SOLID, 1, Pen);
+    CPen* pOldPen = canvas.cdc().SelectObject(&pen);
+    const CRect rectItem(200, 1000, 800, 1060);
+    grid.OnPrintHeaderItem({&canvas.cdc(), rectItem, rectItem, &item});
+    // The four edges.
+    EXPECT_EQ(Pen, canvas.Pixel(rectItem.left, rectItem.top + 30));
+    EXPECT_EQ(Pen, canvas.Pixel(rectItem.right, rectItem.top + 30));
+    EXPECT_EQ(Pen, canvas.Pixel(rectItem.left + 30, rectItem.top));
+    EXPECT_EQ(Pen, canvas.Pixel(rectItem.left + 30, rectItem.bottom));
+    // The text, centred: none near either end.
+    EXPECT_LT(20, Count(CRect(400, 1002, 600, 1058), Text));
+    EXPECT_EQ(0, Count(CRect(202, 1002, 300, 1058), Text));
+    // The glyph of the descending sort in its square at the right.
+    CRect rectGlyph = rectItem;
+    rectGlyph.DeflateRect(10, 10);
+    rectGlyph.left = rectGlyph.right - rectGlyph.Height();
+    rectGlyph.DeflateRect(0, (int)(rectGlyph.Width() * 0.134));
+    EXPECT_LT(0, Count(rectGlyph, Text)) << "the sort glyph";
+    EXPECT_EQ(0, Count(CRect(620, 1002, rectGlyph.left - 2, 1058), Text));
+
+    // Only its left half shown: the right edge, the glyph and the text past
+    // the half are not printed.
+    canvas.cdc().FillSolidRect(CRect(0, 1100, 1588, 1300), Paper);
+    const CRect rectLower(200, 1200, 800, 1260);
+    const CRect rectHalf(150, 1150, 500, 1280);
+    grid.OnPrintHeaderItem({&canvas.cdc(), rectLower, rectHalf, &item});
+    EXPECT_EQ(Pen, canvas.Pixel(rectLower.left, rectLower.top + 30));
+    EXPECT_NE(Pen, canvas.Pixel(rectLower.right, rectLower.top + 30));
+    EXPECT_NE(Pen, canvas.Pixel(700, rectLower.top)) << "the top edge does not lie in the part shown";
+    EXPECT_EQ(0, Count(CRect(501, 1201, 800, 1259), Text));
+    canvas.cdc().SelectObject(pOldPen);
     grid.EndPrintJob();
 }
 

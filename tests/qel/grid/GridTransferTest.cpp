@@ -12,11 +12,13 @@
 #include <vector>
 
 #include "AfxBoxRecorder.h"
+#include "ArchiveBytes.h"
 #include "CQelPGridItem.h"
 #include "CQelPGridRow.h"
 #include "CQelPGridSerializeManager.h"
 #include "CQelPLocalResource.h"
 #include "GridTestOwner.h"
+#include "QelRegisteredMessages.h"
 #include "qel/QelGridResources.h"
 
 namespace {
@@ -507,6 +509,54 @@ TEST_F(GridTransfer, TheRowsFormatInsertsBeforeTheActiveRowAndRefusesAMoveIntoIt
               Column(0));
     EXPECT_EQ(8, grid.GetRowCount());
     pManager->CleanUp();
+}
+
+// Whole rows go with all their items: a rows block from a grid that shows
+// four columns pastes into a grid of four columns that shows only three,
+// every item in its column.
+TEST_F(GridTransfer, RowsPasteIntoAGridThatShowsFewerColumns) {
+    grid.m_bWholeRowSel = TRUE;
+    ASSERT_TRUE(grid.GetSerializeManager()->SetClipboardFormatType(1));
+    grid.SetCurSel(CQelPGridCellId(1, -1), Click, FALSE);
+    grid.SetCurSel(CQelPGridCellId(2, -1), Drag, FALSE);
+    ASSERT_TRUE(grid.Copy());
+
+    TestGrid other;
+    ASSERT_TRUE(other.CreateIn(owner.Wnd(), 300, 200, 8));
+    Fill(other);
+    other.m_bWholeRowSel = TRUE;
+    ASSERT_TRUE(other.GetSerializeManager()->SetClipboardFormatType(1));
+    other.GetColumnsInfo().SetColumnVisible(3, FALSE);
+    other.AdjustLayout();
+    ASSERT_EQ(3, other.GetColumnCount(TRUE));
+    other.SetCurSel(CQelPGridCellId(0, -1), Click, FALSE);
+    ASSERT_TRUE(other.Paste());
+    ASSERT_EQ(8, other.GetRowCount());
+    EXPECT_EQ(CString(_T("r1c0")), Text(other, 0, 0));
+    EXPECT_EQ(CString(_T("r1c3")), Text(other, 0, 3)) << "the hidden column's item comes too";
+    EXPECT_EQ(CString(_T("r2c3")), Text(other, 1, 3));
+    EXPECT_EQ(CString(_T("r0c0")), Text(other, 2, 0));
+}
+
+// An item read into a row in its place leaves the grid without a cached
+// active or last item (the selection that follows a paste makes them again),
+// and tells the change.
+TEST_F(GridTransfer, AnItemReadIntoARowClearsTheCachedActiveAndLastItems) {
+    Select(1, 1, 1, 1);
+    ASSERT_NE(nullptr, grid.GetCurSelItem());
+    const std::vector<BYTE> bytes = StoreBytes([](CArchive& ar) {
+        CQelPGridItem item(COleVariant(_T("new")));
+        ar.WriteObject(&item);
+    });
+    CQelPGridRow* pRow = grid.GetRow(1);
+    owner.Clear();
+    BOOL bLoaded = FALSE;
+    LoadBytes(bytes, [&](CArchive& ar) { bLoaded = grid.LoadRowItem(ar, pRow, 1, FALSE); });
+    ASSERT_TRUE(bLoaded);
+    EXPECT_EQ(CString(_T("new")), Text(1, 1));
+    EXPECT_EQ(nullptr, grid.GetCurSelItem());
+    EXPECT_EQ(nullptr, grid.m_pLastSelItem);
+    EXPECT_EQ(1u, owner.NoticesOf(QelM_GRID_ITEM_CHANGED).size());
 }
 
 TEST(GridMarkedRange, InsertionsAndRemovalsShiftTheRangeByTheirPlace) {

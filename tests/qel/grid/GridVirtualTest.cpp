@@ -195,6 +195,9 @@ TEST_F(GridVirtual, ItemsTakeOnlyPlainValuesAndTheRestOfTheAnswer) {
     EXPECT_EQ(1, pRow->GetItem(1)->GetColumnId());
 }
 
+// Each request has its record of its own: an owner that asks for another
+// row while it answers would otherwise find its request overwritten by the
+// inner one, and the outer row would take the inner row's values.
 TEST_F(GridVirtual, AnOwnerThatAsksForAnotherRowKeepsItsOwnRequest) {
     int nOuterRowSeen = -1, nOuterColumnSeen = -2;
     CQelPGridRow* pNested = NULL;
