@@ -303,7 +303,7 @@ BOOL HostVisualStyle(CWnd* pHost, BOOL& bStyle) {
         return TRUE;
     }
     if (CQelPDialogBar* pBar = DYNAMIC_DOWNCAST(CQelPDialogBar, pHost)) {
-        bStyle = pBar->IsVisualManagerStyle();
+        bStyle = pBar->IsThemedDrawingEnabled();
         return TRUE;
     }
     return FALSE;

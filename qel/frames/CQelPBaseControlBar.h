@@ -49,7 +49,7 @@ public:
     using CWnd::MoveWindow;
     using CWnd::SetWindowPos;
 
-    // ---- Queries ----------------------------------------------------------------
+    // ---- Overridable operations, in their slot order -----------------------------
     // The current alignment is top or bottom.
     virtual BOOL IsHorizontal() const { return (GetCurrentAlignment() & CBRS_ORIENT_HORZ) != 0; }
     // FALSE only for a bar that floats alone in a mini frame.
@@ -57,70 +57,49 @@ public:
     // The bar's parent is a tab window (CQelPDockingControlBarTabs.cpp).
     virtual BOOL IsTabbed() const;
     virtual BOOL IsFloating() const { return !IsDocked(); }
-    virtual BOOL IsVisible() const;
-    virtual BOOL CanAcceptBar(const CQelPBaseControlBar* /*pBar*/) const { return FALSE; }
-    virtual BOOL IsResizable() const { return TRUE; }
+    // Set while an MDI child hosts the bar as a tabbed document.
+    virtual BOOL IsTabbedDocument() const { return m_bTabbedDocument; }
     // TRUE: the dock manager lays the bar out along the frame's edges (panes);
     // FALSE: the bar goes onto a dock bar row.
     virtual BOOL DocksAsPane() const { return TRUE; }
+    virtual BOOL IsVisible() const;
     // The dock manager inserts a new bar before the first bar answering TRUE.
     virtual BOOL IsInsertBeforeTarget() const { return CanFloat(); }
+    virtual BOOL CanAcceptBar(const CQelPBaseControlBar* /*pBar*/) const { return FALSE; }
     virtual BOOL CanDockTo(const CQelPBaseControlBar* /*pDockBar*/) const { return FALSE; }
     virtual BOOL CanBeAttached() const { return FALSE; }
-    // The bar may be dropped into a tabbed pane as a tab (docking panes and
-    // outlook panes).
-    virtual BOOL CanJoinTabs() const { return FALSE; }
     // The bar may become a tabbed MDI document (docking panes in an MDI frame).
     virtual BOOL CanBeTabbedDocument() const { return FALSE; }
-    // Set while an MDI child hosts the bar as a tabbed document.
-    virtual BOOL IsTabbedDocument() const { return m_bTabbedDocument; }
-    // The bar floats in a frame of several panes (docking panes only).
-    virtual BOOL IsInMultiMiniFrame() const { return FALSE; }
-    // The height of the bar's own caption (docking panes draw one); 0 here.
-    virtual int GetCaptionHeight() const { return 0; }
-    virtual BOOL IsAutoHideMode() const { return FALSE; }
-    virtual BOOL IsPane() const { return FALSE; }
-    // The dock manager hides the bar with the others (print preview).
-    virtual BOOL AllowsHideAll() const { return TRUE; }
-    // The bars menu lists the bar.
-    virtual BOOL AllowsListing() const { return TRUE; }
-    // The layout pass may cut the bar to the room that is left.
-    virtual BOOL CanBeClampedToDockArea() const { return TRUE; }
-    // The own docking mode, else the process-wide one.
-    virtual int GetDockingMode() const;
-    void SetDockingMode(int nMode) { m_nDockingMode = nMode; }
     virtual DWORD GetCurrentAlignment() const { return m_dwStyle & CBRS_ALIGN_ANY; }
     virtual DWORD GetEnabledAlignment() const { return m_dwEnabledAlignment; }
     // The dock site: the frame given at creation; NULL for a bar without one
     // (a bar of a dialog program sets the bars-in-dialog flag here).
     virtual CWnd* GetDockSiteFrameWnd();
     virtual CQelPDockBar* GetParentDockBar() const { return m_pParentDockBar; }
+    // The height of the bar's own caption (docking panes draw one); 0 here.
+    virtual int GetCaptionHeight() const { return 0; }
+    // The bar floats in a frame of several panes (docking panes only).
+    virtual BOOL IsInMultiMiniFrame() const { return FALSE; }
+    virtual BOOL GetRecentVisibleState() const { return m_bRecentVisibleState; }
+    virtual BOOL IsRestoredFromRegistry() const { return m_bIsRestoredFromRegistry; }
+    virtual void SetRestoredFromRegistry(BOOL bRestored) { m_bIsRestoredFromRegistry = bRestored; }
+    // The own docking mode, else the process-wide one.
+    virtual int GetDockingMode() const;
+    // The window's icon (WM_GETICON); a grey copy of it while the look
+    // recolours images (made once, dropped when the icon changes).
+    virtual HICON GetIcon(BOOL bBig);
     virtual DWORD GetBarStyle() const { return m_dwStyle; }
     virtual DWORD GetControlBarStyle() const { return m_dwControlBarStyle; }
     virtual BOOL CanBeClosed() const { return (m_dwControlBarStyle & QelCBRS_CLOSE) != 0; }
     // A tab floats when its tab is detachable; any other bar by its style.
     virtual BOOL CanFloat() const;
-    // Whether the bar docks as a docking pane (a tab torn off a tab window
-    // may float and dock again); FALSE here.
-    virtual BOOL IsDockablePane() const { return FALSE; }
     virtual BOOL CanBeResized() const { return (m_dwControlBarStyle & QelCBRS_RESIZE) != 0; }
     virtual BOOL CanAutoHide() const { return (m_dwControlBarStyle & QelCBRS_AUTOHIDE) != 0; }
     // Whether the bar takes the focus when a floating frame of several panes
     // takes it in, or gets the focus with no pane of its own to hand it to.
     virtual BOOL CanFocus() const { return TRUE; }
-    // The nearest ancestor that is a library mini frame, NULL when docked.
-    virtual CQelPMiniFrameWnd* GetParentMiniFrame(BOOL bNoAssert = FALSE) const;
-    CQelPDockBarRow* GetDockBarRow() const { return m_pDockBarRow; }
-    // The window's icon (WM_GETICON); a grey copy of it while the look
-    // recolours images (made once, dropped when the icon changes).
-    virtual HICON GetIcon(BOOL bBig);
-    // The tab window the bar is a tab of (also through a tabbed bar or a
-    // docking wrapper), with the window that is the tab; NULL when untabbed.
-    CQelPBaseTabWnd* GetParentTabWnd(HWND& hwndTab) const;
-    // The tabbed bar holding that tab window, NULL when there is none.
-    CQelPBaseTabbedBar* GetParentTabbedBar() const;
-
-    // ---- Changes ------------------------------------------------------------------
+    virtual BOOL IsAutoHideMode() const { return FALSE; }
+    virtual BOOL IsPane() const { return FALSE; }
     // Replaces the alignment bits (0xF000) of the bar style.
     virtual void SetBarAlignment(DWORD dwAlignment);
     virtual void SetBarStyle(DWORD dwStyle) { m_dwStyle = dwStyle; }
@@ -131,69 +110,107 @@ public:
     virtual void EnableGripper(BOOL /*bEnable*/) {}
     // A derived bar's notice that its bar style changed; nothing here.
     virtual void OnBarStyleChanged() {}
-    // Shows or hides the bar (and a floating bar's mini frame); without
-    // bDelay the layout follows.
-    virtual void ShowControlBar(BOOL bShow, BOOL bDelay, BOOL bActivate);
-    // Floats the bar in a mini frame; FALSE here (no bar of this class floats).
-    virtual BOOL FloatControlBar(CRect /*rect*/, int /*nDockMethod*/ = 0, bool /*bShow*/ = true) { return FALSE; }
     // Docks the bar onto a dock bar (nDockMethod as the dock bar takes it);
     // FALSE here.
     virtual BOOL DockControlBar(CQelPBaseControlBar* /*pTarget*/, LPCRECT /*lpRect*/, int /*nDockMethod*/) {
         return FALSE;
     }
+    // Floats the bar in a mini frame; FALSE here (no bar of this class floats).
+    virtual BOOL FloatControlBar(CRect /*rect*/, int /*nDockMethod*/ = 0, bool /*bShow*/ = true) { return FALSE; }
     // Docks the bar at an edge of its frame (docking panes); FALSE here.
     virtual BOOL DockToFrameWindow(DWORD /*dwAlignment*/, LPCRECT /*lpRect*/ = NULL, int /*nDockMethod*/ = 0,
                                    CQelPBaseControlBar* /*pTargetBar*/ = NULL, int /*nLeftOf*/ = -1,
                                    BOOL /*bOuterEdge*/ = FALSE) {
         return FALSE;
     }
-    // A new floating frame for the bar at rect (screen); NULL here (no bar
-    // of this class floats).
-    virtual CQelPMiniFrameWnd* CreateDefaultMiniFrame(CRect /*rectInitial*/) { return NULL; }
-    // Takes the bar off its dock bar (nothing here).
-    virtual void UndockControlBar(BOOL /*bDelay*/ = FALSE) {}
-    virtual void OnBeforeChangeParent(CWnd* /*pWndNewParent*/, BOOL /*bDelay*/ = FALSE) {}
-    virtual void OnAfterChangeParent(CWnd* /*pWndOldParent*/) {}
-
-    // ---- Layout -------------------------------------------------------------------
+    // A derived bar's notice of a pane's size change; nothing here.
+    virtual void OnPaneSizeChanged(int /*nArg*/) {}
     // The bar's size for a length along the bar and a layout mode (LM_...);
     // (0, 0) here.
     virtual CSize CalcSize(int nLength, DWORD dwMode);
-    // The fixed size: 0x7FFF along a stretched dimension, 0 otherwise here.
-    virtual CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz);
-    // The bar's inner layout; nothing here.
-    virtual void RecalcLayout() {}
-    // The layout around the bar after a change of its size: the mini frame
-    // that holds it, else the dock site's docking layout.
-    virtual void AdjustLayout();
     // The dock manager re-lays out everything (nothing here).
     virtual void OnRecalcLayoutNotice() {}
-    // A derived bar's notices of a pane's size change and of a divider moved
-    // between panes; nothing here.
-    virtual void OnPaneSizeChanged(int /*nArg*/) {}
+    // The bar's inner layout; nothing here.
+    virtual void RecalcLayout() {}
+    // A new floating frame for the bar at rect (screen); NULL here (no bar
+    // of this class floats).
+    virtual CQelPMiniFrameWnd* CreateDefaultMiniFrame(CRect /*rectInitial*/) { return NULL; }
+    // A derived bar's notice of a divider moved between panes; nothing here.
     virtual void OnMovePaneDivider(int /*nArg*/) {}
-    // The non-client area (docking panes draw caption and buttons); nothing here.
-    virtual void DrawNonClient(CDC* /*pDC*/) {}
-    // Takes over another bar's alignments, visibility, dock site, styles and
-    // virtual rectangle (a bar that replaces another).
-    virtual void CopyState(CQelPBaseControlBar* pOrgBar);
+    virtual void OnBeforeChangeParent(CWnd* /*pWndNewParent*/, BOOL /*bDelay*/ = FALSE) {}
+    virtual void OnAfterChangeParent(CWnd* /*pWndOldParent*/) {}
+    // Shows or hides the bar (and a floating bar's mini frame); without
+    // bDelay the layout follows.
+    virtual void ShowControlBar(BOOL bShow, BOOL bDelay, BOOL bActivate);
+    // The nearest ancestor that is a library mini frame, NULL when docked.
+    virtual CQelPMiniFrameWnd* GetParentMiniFrame(BOOL bNoAssert = FALSE) const;
+    // The registry value "IsVisible" below "<section path>QelPBaseControlBar-<n>"
+    // where n is the bar id (the window id when -1), followed by the index in
+    // hex when that is not -1: the numbering of a toolbar's own key.
+    // Each answers FALSE when the key cannot be opened (load) or created (save).
+    virtual BOOL LoadState(LPCTSTR lpszProfileName = NULL, int nBarID = -1, UINT uiIndex = (UINT)-1);
+    virtual BOOL SaveState(LPCTSTR lpszProfileName = NULL, int nBarID = -1, UINT uiIndex = (UINT)-1);
+    // Moves to the rectangle (parent coordinates) unless the bar is there.
+    virtual HDWP MoveWindow(CRect& rect, BOOL bRepaint, HDWP hdwp);
     // Through DeferWindowPos when hdwp is given (a failed deferral moves at
     // once); answers the new handle, NULL without one.
     virtual HDWP SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags, HDWP hdwp);
-    // Moves to the rectangle (parent coordinates) unless the bar is there.
-    virtual HDWP MoveWindow(CRect& rect, BOOL bRepaint, HDWP hdwp);
-
-    // ---- Painting and commands ---------------------------------------------------
-    // Fills the client area through the visual manager.
-    virtual void DoPaint(CDC* pDC);
-    // Selects the bar's own font (WM_SETFONT), else the library's regular
-    // font; answers the previous one.
-    virtual CFont* SelectDefaultFont(CDC* pDC);
+    // Takes over another bar's alignments, visibility, dock site, styles and
+    // virtual rectangle (a bar that replaces another).
+    virtual void CopyState(CQelPBaseControlBar* pOrgBar);
+    // Takes the bar off its dock bar (nothing here).
+    virtual void UndockControlBar(BOOL /*bDelay*/ = FALSE) {}
     // The command update of the bar's items (nothing here).
     virtual void OnUpdateCmdUI(CWnd* /*pTarget*/, BOOL /*bDisableIfNoHandler*/) {}
     // Asks the frame (QelTOOLBAR_POPUPMENU) and shows its dock manager's
     // bars menu when the frame agrees.
     virtual void OnBarContextMenu(CWnd* pParentFrame, CPoint point);
+    // The dock manager hides the bar with the others (print preview).
+    virtual BOOL AllowsHideAll() const { return TRUE; }
+    // The bars menu lists the bar.
+    virtual BOOL AllowsListing() const { return TRUE; }
+    // Creates the window; the bar style becomes the style word's bits, the
+    // dock site the parent frame. With a bar template set the window is made
+    // from that dialog template (its controls included). FALSE when the
+    // window cannot be made.
+    virtual BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
+                          const RECT& rect, CWnd* pParentWnd, UINT nID, DWORD dwControlBarStyle = 0,
+                          CCreateContext* pContext = NULL);
+    // The fixed size: 0x7FFF along a stretched dimension, 0 otherwise here.
+    virtual CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz);
+    // Fills the client area through the visual manager.
+    virtual void DoPaint(CDC* pDC);
+    // The non-client area (docking panes draw caption and buttons); nothing here.
+    virtual void DrawNonClient(CDC* /*pDC*/) {}
+    // The layout around the bar after a change of its size: the mini frame
+    // that holds it, else the dock site's docking layout.
+    virtual void AdjustLayout();
+    // Selects the bar's own font (WM_SETFONT), else the library's regular
+    // font; answers the previous one.
+    virtual CFont* SelectDefaultFont(CDC* pDC);
+
+    // ---- Further overridable queries and notices ---------------------------------
+    virtual BOOL IsResizable() const { return TRUE; }
+    // The bar may be dropped into a tabbed pane as a tab (docking panes and
+    // outlook panes).
+    virtual BOOL CanJoinTabs() const { return FALSE; }
+    // The layout pass may cut the bar to the room that is left.
+    virtual BOOL CanBeClampedToDockArea() const { return TRUE; }
+    // Whether the bar docks as a docking pane (a tab torn off a tab window
+    // may float and dock again); FALSE here.
+    virtual BOOL IsDockablePane() const { return FALSE; }
+    // The mini frame that held the bar lets it go (its RemoveControlBar);
+    // nothing here, derived bars may react.
+    virtual void OnRemoveFromMiniFrame(CQelPMiniFrameWnd* /*pMiniFrame*/) {}
+
+    // ---- Other operations --------------------------------------------------------
+    void SetDockingMode(int nMode) { m_nDockingMode = nMode; }
+    CQelPDockBarRow* GetDockBarRow() const { return m_pDockBarRow; }
+    // The tab window the bar is a tab of (also through a tabbed bar or a
+    // docking wrapper), with the window that is the tab; NULL when untabbed.
+    CQelPBaseTabWnd* GetParentTabWnd(HWND& hwndTab) const;
+    // The tabbed bar holding that tab window, NULL when there is none.
+    CQelPBaseTabbedBar* GetParentTabbedBar() const;
 
     // ---- Forwarders to the dock site's dock manager ----------------------------------
     // Each does nothing (a query answers TRUE, a finder NULL) without a dock
@@ -213,17 +230,8 @@ public:
     CQelPDockManager* GetDockSiteManager();
 
     // ---- State -------------------------------------------------------------------
-    // The registry value "IsVisible" below "<section path>QelPBaseControlBar-<n>"
-    // where n is the bar id (the window id when -1), followed by the index in
-    // hex when that is not -1: the numbering of a toolbar's own key.
-    // Each answers FALSE when the key cannot be opened (load) or created (save).
-    virtual BOOL LoadState(LPCTSTR lpszProfileName = NULL, int nBarID = -1, UINT uiIndex = (UINT)-1);
-    virtual BOOL SaveState(LPCTSTR lpszProfileName = NULL, int nBarID = -1, UINT uiIndex = (UINT)-1);
-    virtual BOOL GetRecentVisibleState() const { return m_bRecentVisibleState; }
     // What a saved layout said of the bar's visibility (a rebar band's style).
     void SetRecentVisibleState(BOOL bVisible) { m_bRecentVisibleState = bVisible; }
-    virtual BOOL IsRestoredFromRegistry() const { return m_bIsRestoredFromRegistry; }
-    virtual void SetRestoredFromRegistry(BOOL bRestored) { m_bIsRestoredFromRegistry = bRestored; }
     // A control of a dialog whose windows do not draw through the look: the
     // parent is a dialog and the bar's visual-manager mode is off.
     BOOL IsDialogControl() const { return m_bInDialog && !IsVisualManagerStyle(); }
@@ -232,14 +240,6 @@ public:
     void Serialize(CArchive& ar) override;
 
     // ---- Creation ----------------------------------------------------------------
-    // Creates the window; the bar style becomes the style word's bits, the
-    // dock site the parent frame. With a bar template set the window is made
-    // from that dialog template (its controls included). FALSE when the
-    // window cannot be made.
-    virtual BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
-                          const RECT& rect, CWnd* pParentWnd, UINT nID, DWORD dwControlBarStyle = 0,
-                          CCreateContext* pContext = NULL);
-
     // The dialog template CreateEx makes the window from (a resource name or
     // MAKEINTRESOURCE id); NULL: an ordinary window.
     void SetBarTemplate(LPCTSTR lpszTemplateName) { m_lpszBarTemplateName = lpszTemplateName; }

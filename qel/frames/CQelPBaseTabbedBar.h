@@ -33,6 +33,9 @@ public:
     ~CQelPBaseTabbedBar() override;
 
     // ---- Tabs --------------------------------------------------------------------------
+    // The tab strip's area: the concrete tabbed panes (which make the tab
+    // window) give it; this class has none.
+    void GetTabArea(CRect& rectTabAreaTop, CRect& rectTabAreaBottom) const override = 0;
     virtual CQelPBaseTabWnd* GetTabWindow() const { return m_pTabWnd; }
     virtual int GetTabCount() const;
     virtual int GetVisibleTabCount() const;

@@ -51,12 +51,13 @@ CQelPAutoHideToolBar* CQelPBaseTabbedBar::SetAutoHideMode(BOOL bMode, DWORD dwAl
         const BOOL bLast = pos == NULL;
         CQelPAutoHideToolBar* pToolBar =
             pPane->SetAutoHideMode(TRUE, dwAlignment, NULL, pPane == pActivePane ? bUseTimer : FALSE);
+        // The toolbar of the list's last pane (NULL when it gave none).
+        pLastToolBar = pToolBar;
         if (pToolBar == NULL) continue;
         pToolBar->m_bFirstInGroup = bFirst;
         pToolBar->m_bLastInGroup = bLast;
         pToolBar->m_bActiveInGroup = pPane == pActivePane;
         bAnyActive = bAnyActive || pToolBar->m_bActiveInGroup;
-        pLastToolBar = pToolBar;
     }
     if (pLastToolBar != NULL) {
         if (!bAnyActive) pLastToolBar->m_bActiveInGroup = TRUE;

@@ -110,15 +110,19 @@ BOOL CQelPControlBar::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR, 
         return FALSE;
     CRect rectScreen = rect;
     if (pParentWnd != NULL) pParentWnd->ClientToScreen(&rectScreen);
+    RememberCreationRect(rectScreen);
+    if (pParentWnd != NULL) SetOwner(pParentWnd);
+    StoreFullSizeRect();
+    if (CanFloat() && (dwControlBarStyle & QelCBRS_FLOAT)) m_dragFrameImpl.Init(this);
+    return TRUE;
+}
+
+void CQelPControlBar::RememberCreationRect(const CRect& rectScreen) {
     if (m_rectRecentDocked.IsRectEmpty() && m_recentDockInfo.m_rectRecentDockedRect.IsRectEmpty()) {
         m_rectRecentDocked = rectScreen;
         m_recentDockInfo.m_rectRecentDockedRect = rectScreen;
     }
     if (!rectScreen.IsRectEmpty()) m_recentDockInfo.m_rectRecentFloatingRect = rectScreen;
-    if (pParentWnd != NULL) SetOwner(pParentWnd);
-    StoreFullSizeRect();
-    if (CanFloat() && (dwControlBarStyle & QelCBRS_FLOAT)) m_dragFrameImpl.Init(this);
-    return TRUE;
 }
 
 void CQelPControlBar::CopyBarState(CQelPControlBar* pOrgBar) {
@@ -484,9 +488,10 @@ void CQelPControlBar::Reparent(CWnd* pNewParent, int nDockMethod) {
     OnAfterChangeParent(pOldParent);
 }
 
-void CQelPControlBar::OnBeforeChangeParent(CWnd* pWndNewParent, BOOL) {
-    // Re-parenting within the same dock bar keeps the bar where it is.
-    if (m_pParentDockBar != NULL && m_pParentDockBar != pWndNewParent) m_pParentDockBar->RemoveControlBar(this);
+void CQelPControlBar::OnBeforeChangeParent(CWnd*, BOOL) {
+    // The bar leaves its dock bar, also when it docks on the same one again
+    // (it then takes its new place there).
+    if (m_pParentDockBar != NULL) m_pParentDockBar->RemoveControlBar(this);
 }
 
 void CQelPControlBar::OnAfterChangeParent(CWnd*) {
@@ -711,6 +716,8 @@ void CQelPControlBar::OnLButtonUp(UINT nFlags, CPoint point) {
         }
     }
     m_bIgnoreButtonUp = FALSE;
+    // The row the bar stands in now arranges its bars again.
+    if (m_pDockBarRow != NULL) m_pDockBarRow->FitBars(NULL);
     CQelPBaseControlBar::OnLButtonUp(nFlags, point);
 }
 

@@ -37,12 +37,127 @@ public:
     CQelPControlBar();
     ~CQelPControlBar() override;
 
+    // ---- Overridable operations, in their slot order -----------------------------------
+    virtual BOOL GetDragMode() const { return m_bDragMode; }
+    virtual void GetMinSize(CSize& size) const { size = m_sizeMin; }
+    // The step of a size change by the user (toolbars have their own).
+    virtual int GetStepSize() const { return 10; }
+    // The bar's place in an ordering of bars; -1: none.
+    virtual int GetOrderIndex() const { return -1; }
+    // How much the bar may still grow along its row to its full size (0 when
+    // it is not smaller), and how much it may shrink to its minimum size.
+    virtual int GetAvailableExpandSize() const;
+    virtual int GetAvailableStretchSize() const;
+    virtual BOOL IsStateFlagClear() const { return !m_bStateFlag; }
+    // CopyState, then the two option flags, the minimum size, the recent
+    // dock info and rectangle and the recent floating flag of the other bar.
+    virtual void CopyBarState(CQelPControlBar* pOrgBar);
+    // The customize dialog's list offers the bar.
+    virtual BOOL AllowsCustomizeList() const { return TRUE; }
+    // The window text.
+    virtual void GetBarName(CString& strName) const;
+    // An auto-hide toolbar activates the pane it gives back when this is set
+    // (the default).
+    virtual void SetActivateOnRestore(BOOL bActivate) { m_bActivateOnRestore = bActivate; }
+    // A flag derived bars give a meaning; the control bar only keeps it.
+    virtual void SetStateFlag(BOOL bSet) { m_bStateFlag = bSet; }
+    virtual BOOL GetStateFlag() const { return m_bStateFlag; }
+    // The dock bar becomes the bar's parent dock bar and parent window; the
+    // bar takes its alignment.
+    virtual void SetDockSite(CQelPDockBar* pDockBar, int nDockMethod);
+    // OnBeforeDock, DockToTarget (no rectangle, method 1), OnAfterDock with
+    // the final target; FALSE when one fails.
+    virtual BOOL DockToBar(CQelPBaseControlBar* pTarget);
+    // The size the bar takes for a length along it ((0, 0) here).
+    virtual CSize CalcSizeForLength(int /*nLength*/, BOOL /*bHorz*/) { return CSize(0, 0); }
+    // The window takes the rectangle (screen); unless bIgnoreMinSize, a side
+    // below the minimum size grows away from the edge that did not move.
+    // sizeStretched answers the change of size.
+    virtual void ResizeToRect(CSize& sizeStretched, CRect rect, BOOL bIgnoreMinSize, HDWP& hdwp);
+    // Grows (positive) or shrinks the bar along its row at its end, capped
+    // by the expand or the shrink room; answers the change made.
+    virtual int StretchBar(int nLength, HDWP hdwp);
+    // (CQelPControlBarFloating.cpp) The drop at the end of an outline drag:
+    // status 0 and the bar itself here.
+    virtual CQelPBaseControlBar* FindDockTarget(int* pStatus);
+    // Whether the cursor changes the bar's dock state, with the dock bar
+    // under the cursor (or NULL) in *ppDockBar. A docked bar leaves its dock
+    // bar (non-zero) unless its full-size rectangle still overlaps the dock
+    // bar with both edges across it within twice the sensitivity and the
+    // cursor is inside the dock bar. A floating bar docks (1) onto a dock bar
+    // it may dock to when the cursor is inside it, or near it by up to the
+    // sensitivity scaled by how far in from the bar's far edge the cursor
+    // holds it.
+    virtual int GetDockStatusAtCursor(int nSensitivity, CQelPBaseControlBar** ppDockBar);
+    // (CQelPControlBarRestore.cpp) Where a restored layout puts a bar from
+    // its own stored state: a bar stored floating is shown or hidden after
+    // its stored visibility; any other docks on the outer dock bar of its
+    // recent alignment, in its recent row at its recent docked rectangle,
+    // and is shown or hidden there after its stored visibility.
+    virtual void DockToRecentPosition(CQelPDockManager* pDockManager);
+    // Ends a drag: the next button-up ends nothing, the recent dock info is
+    // stored and the frame that carried the bar in the drag goes.
+    virtual void EndDrag();
+    // (CQelPControlBarFloating.cpp) Around floating into a mini frame.
+    virtual BOOL OnBeforeFloat(CRect& /*rect*/, int /*nDockMethod*/) { return TRUE; }
+    virtual void OnAfterFloat();
     // Creates the bar window: the class registered for "QelPControlBar" when
     // none is given, with WS_CLIPSIBLINGS | WS_CLIPCHILDREN added; the given
     // rectangle becomes the recent docked (and, when not empty, floating)
     // rectangle and the full-size rectangle is stored.
     virtual BOOL Create(LPCTSTR lpszClassName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID,
                         DWORD dwControlBarStyle = QelCBRS_FLOAT | QelCBRS_CLOSE, CCreateContext* pContext = NULL);
+    // The size change that turns the window into the rectangle (screen),
+    // its width and height raised to the minimum size.
+    virtual void CalcResizeDelta(SIZE* pDelta, const CRect& rect) const;
+    // The window takes its fixed layout size (not inside a rebar); a bar in a
+    // dock row stores its full-size rectangle and, with bNotifyRow, lets the
+    // row fit its bars.
+    virtual void UpdateSize(BOOL bNotifyRow = TRUE);
+    virtual void ToggleAutoHide() {}
+    // The close of a bar floating in a mini frame: the frame hides when it may
+    // close (docking panes close themselves instead).
+    virtual void OnPressCloseButton();
+    virtual void ConvertToTabbedDocument(BOOL /*bActivate*/ = TRUE) {}
+    // Float, dock, tabbed document, auto-hide, hide at a screen point, with
+    // disallowed items greyed (deleted with m_bRemoveDisabledMenuItems);
+    // TRUE when the menu was shown.
+    virtual BOOL OnShowControlBarMenu(CPoint point);
+    virtual BOOL OnBeforeShowControlBarMenu(CMenu& /*menu*/) { return TRUE; }
+    virtual BOOL OnAfterShowControlBarMenu(int /*nMenuResult*/) { return TRUE; }
+    // A string of the pane menu: a tab of a tabbed pane that a control bar
+    // owns asks that bar; else the library's string resource.
+    virtual BOOL LoadBarString(UINT nID, CString& str) const;
+    virtual void ContinueDrag() { EnterDragMode(FALSE); }
+    // The outline of a drag at lpRect, the one at lpRectLast erased (docking
+    // panes draw it; nothing here).
+    virtual void DrawDragFrame(LPCRECT /*lpRect*/, LPCRECT /*lpRectLast*/) {}
+    virtual BOOL OnBeforeDock(CQelPBaseControlBar** ppTarget, LPCRECT lpRect, int nDockMethod);
+    // After a dock: pTarget is where the bar ended, the dock bar that holds a
+    // bar of the rows (the recent one after a double click).
+    virtual void OnAfterDock(CQelPBaseControlBar* /*pTarget*/, LPCRECT /*lpRect*/, int /*nDockMethod*/) {}
+    virtual void OnBeforeStretch(int& /*nDelta*/) {}
+    virtual void OnAfterStretch(int /*nDelta*/) {}
+    virtual void Reparent(CWnd* pNewParent, int nDockMethod);
+    virtual void SetDragMode(BOOL bOn) { m_bDragMode = bOn; }
+    virtual BOOL DockToTarget(CQelPBaseControlBar* pTarget, LPCRECT lpRect, int nDockMethod);
+    // Captures the mouse for a drag of a docked bar; FALSE when not docked.
+    virtual BOOL EnterDragMode(BOOL bChangeHotPoint);
+    // The recent dock bar, row, row index, alignment and docked rectangle
+    // take the current ones.
+    virtual void StoreRecentDockInfo();
+
+    // ---- Further overridable operations ------------------------------------------------
+    // A suspended bar makes its dock bar ignore context menus; FALSE unless
+    // set.
+    virtual BOOL IsSuspended() const { return m_bSuspended; }
+    // Stores the active-in-group flag (an auto-hide toolbar also makes the
+    // other bars of its group inactive).
+    virtual void SetActiveInGroup(BOOL bActive) { m_bActiveInGroup = bActive; }
+    // (CQelPControlBarFloating.cpp) Where a double click, the pane menu or
+    // Esc puts the bar back.
+    virtual BOOL DockToRecentPos();
+
     BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
                   CWnd* pParentWnd, UINT nID, DWORD dwControlBarStyle = QelCBRS_FLOAT | QelCBRS_CLOSE,
                   CCreateContext* pContext = NULL) override;
@@ -65,81 +180,17 @@ public:
     void RecalcLayout() override;
     void OnBeforeChangeParent(CWnd* pWndNewParent, BOOL bDelay = FALSE) override;
     void OnAfterChangeParent(CWnd* pWndOldParent) override;
-    // The dock bar becomes the bar's parent dock bar and parent window; the
-    // bar takes its alignment.
-    virtual void SetDockSite(CQelPDockBar* pDockBar, int nDockMethod);
-    virtual BOOL DockToTarget(CQelPBaseControlBar* pTarget, LPCRECT lpRect, int nDockMethod);
-    virtual BOOL OnBeforeDock(CQelPBaseControlBar** ppTarget, LPCRECT lpRect, int nDockMethod);
-    // After a dock: pTarget is where the bar ended, the dock bar that holds a
-    // bar of the rows (the recent one after a double click).
-    virtual void OnAfterDock(CQelPBaseControlBar* /*pTarget*/, LPCRECT /*lpRect*/, int /*nDockMethod*/) {}
-    virtual void Reparent(CWnd* pNewParent, int nDockMethod);
-    // The recent dock bar, row, row index, alignment and docked rectangle
-    // take the current ones.
-    virtual void StoreRecentDockInfo();
     // The window rectangle in the dock bar's (or dock site's) client coordinates.
     void GetRecentDockedRect();
     // Moves the window across its dock bar (vertically on a top or bottom one).
     void MoveByAlignment(DWORD dwAlignment, int nOffset);
-
-    // OnBeforeDock, DockToTarget (no rectangle, method 1), OnAfterDock with
-    // the final target; FALSE when one fails.
-    virtual BOOL DockToBar(CQelPBaseControlBar* pTarget);
     // A horizontal bar on a dock bar goes back to its full-size rectangle
     // when the layout direction changes; the library's right-to-left flag
     // takes the new direction.
     void OnChangeRTL(BOOL bRTL) override;
 
-    // ---- Dragging in the row (immediate mode) ----------------------------------------
-    virtual BOOL GetDragMode() const { return m_bDragMode; }
-    virtual void SetDragMode(BOOL bOn) { m_bDragMode = bOn; }
-    // Captures the mouse for a drag of a docked bar; FALSE when not docked.
-    virtual BOOL EnterDragMode(BOOL bChangeHotPoint);
-    // Ends a drag: the next button-up ends nothing, the recent dock info is
-    // stored and the frame that carried the bar in the drag goes.
-    virtual void EndDrag();
-    // Whether the cursor changes the bar's dock state, with the dock bar
-    // under the cursor (or NULL) in *ppDockBar. A docked bar leaves its dock
-    // bar (non-zero) unless its full-size rectangle still overlaps the dock
-    // bar with both edges across it within twice the sensitivity and the
-    // cursor is inside the dock bar. A floating bar docks (1) onto a dock bar
-    // it may dock to when the cursor is inside it, or near it by up to the
-    // sensitivity scaled by how far in from the bar's far edge the cursor
-    // holds it.
-    virtual int GetDockStatusAtCursor(int nSensitivity, CQelPBaseControlBar** ppDockBar);
-    // The outline of a drag at lpRect, the one at lpRectLast erased (docking
-    // panes draw it; nothing here).
-    virtual void DrawDragFrame(LPCRECT /*lpRect*/, LPCRECT /*lpRectLast*/) {}
-
     // ---- Sizes ---------------------------------------------------------------------
-    virtual void GetMinSize(CSize& size) const { size = m_sizeMin; }
-    // The step of a size change by the user (toolbars have their own).
-    virtual int GetStepSize() const { return 10; }
-    // The bar's place in an ordering of bars; -1: none.
-    virtual int GetOrderIndex() const { return -1; }
-    // The size the bar takes for a length along it ((0, 0) here).
-    virtual CSize CalcSizeForLength(int /*nLength*/, BOOL /*bHorz*/) { return CSize(0, 0); }
-    // The size change that turns the window into the rectangle (screen),
-    // its width and height raised to the minimum size.
-    virtual void CalcResizeDelta(SIZE* pDelta, const CRect& rect) const;
-    // The window takes the rectangle (screen); unless bIgnoreMinSize, a side
-    // below the minimum size grows away from the edge that did not move.
-    // sizeStretched answers the change of size.
-    virtual void ResizeToRect(CSize& sizeStretched, CRect rect, BOOL bIgnoreMinSize, HDWP& hdwp);
     void SetMinSize(const CSize& size) { m_sizeMin = size; }
-    // How much the bar may still grow along its row to its full size (0 when
-    // it is not smaller), and how much it may shrink to its minimum size.
-    virtual int GetAvailableExpandSize() const;
-    virtual int GetAvailableStretchSize() const;
-    // Grows (positive) or shrinks the bar along its row at its end, capped
-    // by the expand or the shrink room; answers the change made.
-    virtual int StretchBar(int nLength, HDWP hdwp);
-    virtual void OnBeforeStretch(int& /*nDelta*/) {}
-    virtual void OnAfterStretch(int /*nDelta*/) {}
-    // The window takes its fixed layout size (not inside a rebar); a bar in a
-    // dock row stores its full-size rectangle and, with bNotifyRow, lets the
-    // row fit its bars.
-    virtual void UpdateSize(BOOL bNotifyRow = TRUE);
     // Shrinks a rectangle by the borders the bar style asks for (one pixel
     // each), the border sizes (swapped for a vertical bar) and the gripper
     // (7 pixels before the content) of a docked bar.
@@ -170,19 +221,7 @@ public:
     BOOL IsLeftOf(CPoint pt, BOOL bWindow = FALSE) const;
 
     // ---- State ---------------------------------------------------------------------
-    // A flag derived bars give a meaning; the control bar only keeps it.
-    virtual void SetStateFlag(BOOL bSet) { m_bStateFlag = bSet; }
-    virtual BOOL GetStateFlag() const { return m_bStateFlag; }
-    virtual BOOL IsStateFlagClear() const { return !m_bStateFlag; }
-    // A suspended bar makes its dock bar ignore context menus; FALSE unless
-    // set.
-    virtual BOOL IsSuspended() const { return m_bSuspended; }
     void SetSuspended(BOOL bSuspended) { m_bSuspended = bSuspended; }
-    // CopyState, then the two option flags, the minimum size, the recent
-    // dock info and rectangle and the recent floating flag of the other bar.
-    virtual void CopyBarState(CQelPControlBar* pOrgBar);
-    // The customize dialog's list offers the bar.
-    virtual BOOL AllowsCustomizeList() const { return TRUE; }
     // Two options derived bars read; kept and copied here.
     BOOL m_bFirstOption;
     BOOL m_bSecondOption;
@@ -201,22 +240,6 @@ public:
     }
 
     // ---- Pane menu -------------------------------------------------------------------
-    // Float, dock, tabbed document, auto-hide, hide at a screen point, with
-    // disallowed items greyed (deleted with m_bRemoveDisabledMenuItems);
-    // TRUE when the menu was shown.
-    virtual BOOL OnShowControlBarMenu(CPoint point);
-    virtual BOOL OnBeforeShowControlBarMenu(CMenu& /*menu*/) { return TRUE; }
-    virtual BOOL OnAfterShowControlBarMenu(int /*nMenuResult*/) { return TRUE; }
-    // A string of the pane menu: a tab of a tabbed pane that a control bar
-    // owns asks that bar; else the library's string resource.
-    virtual BOOL LoadBarString(UINT nID, CString& str) const;
-    virtual void ToggleAutoHide() {}
-    // The close of a bar floating in a mini frame: the frame hides when it may
-    // close (docking panes close themselves instead).
-    virtual void OnPressCloseButton();
-    virtual void ConvertToTabbedDocument(BOOL /*bActivate*/ = TRUE) {}
-    // The window text.
-    virtual void GetBarName(CString& strName) const;
     // Greys the item (deletes it with m_bRemoveDisabledMenuItems).
     static void RemoveMenuItem(CMenu& menu, UINT uiCmd);
     // Disallowed pane menu items are deleted instead of greyed.
@@ -236,12 +259,6 @@ public:
     BOOL m_bFirstInGroup;  // group flags of the bars of one row
     BOOL m_bLastInGroup;
     BOOL m_bActiveInGroup;
-    // Stores the active-in-group flag (an auto-hide toolbar also makes the
-    // other bars of its group inactive).
-    virtual void SetActiveInGroup(BOOL bActive) { m_bActiveInGroup = bActive; }
-    // An auto-hide toolbar activates the pane it gives back when this is set
-    // (the default).
-    void SetActivateOnRestore(BOOL bActivate) { m_bActivateOnRestore = bActivate; }
     BOOL GetActivateOnRestore() const { return m_bActivateOnRestore; }
     BOOL m_bActivateOnRestore;
     CQelPRecentDockInfo m_recentDockInfo;  // where it was docked and floating last
@@ -257,21 +274,7 @@ public:
     BOOL FloatControlBar(CRect rect, int nDockMethod = 0, bool bShow = true) override;
     // A new frame of the mini-frame class at rect, owned by the bar's frame.
     CQelPMiniFrameWnd* CreateDefaultMiniFrame(CRect rectInitial) override;
-    virtual BOOL OnBeforeFloat(CRect& /*rect*/, int /*nDockMethod*/) { return TRUE; }
-    virtual void OnAfterFloat();
-    // The drop at the end of an outline drag: status 0 and the bar itself here.
-    virtual CQelPBaseControlBar* FindDockTarget(int* pStatus);
-    // Where a double click, the pane menu or Esc puts the bar back.
-    virtual BOOL DockToRecentPos();
 
-    // ---- Back to the stored place (CQelPControlBarRestore.cpp) ------------------------
-    // Where a restored layout puts a bar from its own stored state: a bar
-    // stored floating is shown or hidden after its stored visibility; any
-    // other docks on the outer dock bar of its recent alignment, in its
-    // recent row at its recent docked rectangle, and is shown or hidden
-    // there after its stored visibility.
-    virtual void DockToRecentPosition(CQelPDockManager* pDockManager);
-    virtual void ContinueDrag() { EnterDragMode(FALSE); }
     CQelPDragFrameImpl& GetDragFrameImpl() { return m_dragFrameImpl; }
     int GetPinState() const { return m_nPinState; }
 
@@ -293,6 +296,9 @@ protected:
     afx_msg void OnDestroy();
     afx_msg void OnNcDestroy();
 
+    // The rectangle a bar is created at (screen): its recent docked place
+    // while it has none, and its recent floating place when not empty.
+    void RememberCreationRect(const CRect& rectScreen);
     // Ends a drag without dropping (Esc, WM_CANCELMODE): the outline of an
     // outline drag goes, and so does the frame that carried the bar.
     void CancelDrag();

@@ -38,8 +38,8 @@ BOOL CQelPControlBar::FloatControlBar(CRect rect, int nDockMethod, bool bShow) {
     if (pMiniFrame == NULL) return FALSE;
     CQelPDockManager* pManager = GetDockSiteManager();
     if (nDockMethod != 1 && pManager != NULL && !CQelPDockManager::RestoringLayout) StoreRecentDockInfo();
-    m_recentDockInfo.m_rectRecentFloatingRect = rect;
-    // The frame starts out knowing where the bar floats.
+    // The frame starts out knowing where the bar floated last (it records
+    // its own place when it is dragged or docks).
     pMiniFrame->SetRecentFloatingRect(m_recentDockInfo.m_rectRecentFloatingRect);
 
     CWnd* pOldParent = GetParent();

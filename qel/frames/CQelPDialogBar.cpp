@@ -53,7 +53,6 @@ CQelPDialogBar::CQelPDialogBar()
       m_Impl(this),
       m_bPanEnabled(TRUE),
       m_sizeLineStep(5, 5),
-      m_lpszTemplateName(NULL),
       m_ptScrollPos(0, 0),
       m_sizeScrollRange(0, 0),
       m_sizeContent(0, 0),
@@ -71,31 +70,20 @@ BOOL CQelPDialogBar::Create(LPCTSTR lpszCaption, CWnd* pParentWnd, BOOL bHasGrip
 }
 
 BOOL CQelPDialogBar::Create(LPCTSTR lpszCaption, CWnd* pParentWnd, BOOL bHasGripper, LPCTSTR lpszTemplateName,
-                            UINT nStyle, UINT nID, DWORD, DWORD dwControlBarStyle) {
-    if ((nStyle & WS_CAPTION) || bHasGripper) {
-        m_bHasGripper = TRUE;
-        nStyle &= ~WS_CAPTION;
-        bHasGripper = TRUE;
-    }
-    m_lpszTemplateName = lpszTemplateName;
-    m_dwStyle |= nStyle;
-    m_dwControlBarStyle = dwControlBarStyle;
-    m_nID = nID;
-    if (!CreateDlg(lpszTemplateName, pParentWnd)) return FALSE;
-    SetDlgCtrlID((int)nID);
-    m_pDockSite = pParentWnd != NULL && pParentWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd))
-                      ? pParentWnd
-                      : FindParentFrame(pParentWnd != NULL ? pParentWnd : this);
-    if (pParentWnd != NULL) SetOwner(pParentWnd);
-    CRect rectDialog;
-    GetWindowRect(&rectDialog);
-    SetBarAlignment(nStyle & CBRS_ALIGN_ANY);
-    EnableGripper(bHasGripper);
-    // The pane takes the template's size with its caption above.
-    m_rectSavedDockedRect.SetRect(0, 0, rectDialog.Width(), rectDialog.Height() + GetCaptionHeight());
+                            UINT nStyle, UINT nID, DWORD dwTabbedStyle, DWORD dwControlBarStyle) {
+    // The window comes from the template through the bars' own creation, so
+    // that the pane can be dragged, floated and tabbed as any docking pane.
+    SetBarTemplate(lpszTemplateName);
+    if (!CreateEx(0, lpszCaption, pParentWnd, CRect(0, 0, 0, 0), bHasGripper, nID, nStyle, dwTabbedStyle,
+                  dwControlBarStyle, NULL))
+        return FALSE;
+    // The pane takes the template's size with its caption above; it also
+    // floats at that size until it has floated somewhere else.
     CWnd::SetWindowPos(NULL, 0, 0, m_rectSavedDockedRect.Width(), m_rectSavedDockedRect.Height(),
                        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    if (lpszCaption != NULL) SetWindowText(lpszCaption);
+    CRect rectPane;
+    GetWindowRect(&rectPane);
+    RememberCreationRect(rectPane);
     return TRUE;
 }
 
@@ -106,10 +94,10 @@ int CQelPDialogBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 }
 
 LRESULT CQelPDialogBar::HandleInitDialog(WPARAM, LPARAM) {
-    if (m_lpszTemplateName != NULL && !ExecuteDlgInit(m_lpszTemplateName)) return FALSE;
+    if (m_lpszBarTemplateName != NULL && !ExecuteDlgInit(m_lpszBarTemplateName)) return FALSE;
     UpdateData(FALSE);
     Default();
-    if (IsVisualManagerStyle()) m_Impl.EnableThemedDrawing(TRUE, FALSE, NULL);
+    if (IsThemedDrawingEnabled()) m_Impl.EnableThemedDrawing(TRUE, FALSE, NULL);
     if (m_bPanEnabled) {
         CRect rectClient;
         GetClientRect(&rectClient);
@@ -260,7 +248,7 @@ BOOL CQelPDialogBar::OnEraseBkgnd(CDC* pDC) {
     CRect rectClient;
     GetClientRect(&rectClient);
     BOOL bPainted = FALSE;
-    if (IsVisualManagerStyle()) {
+    if (IsThemedDrawingEnabled()) {
         CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
         if (m_bDialogPaint) {
             // The owner asked for the bars' themed fill.
@@ -277,12 +265,12 @@ BOOL CQelPDialogBar::OnEraseBkgnd(CDC* pDC) {
 }
 
 void CQelPDialogBar::EraseNonClient(CDC* pDC, CRect rect) {
-    if (IsVisualManagerStyle() && CQelPVisualManager::GetInstance()->OnFillDialogBackground(pDC, this, rect)) return;
+    if (IsThemedDrawingEnabled() && CQelPVisualManager::GetInstance()->OnFillDialogBackground(pDC, this, rect)) return;
     CQelPDockingControlBar::EraseNonClient(pDC, rect);
 }
 
 HBRUSH CQelPDialogBar::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
-    if (IsVisualManagerStyle())
+    if (IsThemedDrawingEnabled())
         if (HBRUSH hbr = m_Impl.OnCtlColor(pDC, pWnd, nCtlColor)) return hbr;
     return (HBRUSH)Default();
 }
@@ -354,7 +342,7 @@ LRESULT CQelPDialogBar::OnDialogUpdateToolTips(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CQelPDialogBar::OnDialogChangeVisualManager(WPARAM wParam, LPARAM lParam) {
-    if (IsVisualManagerStyle()) m_Impl.EnableThemedDrawing(TRUE, FALSE, NULL);
+    if (IsThemedDrawingEnabled()) m_Impl.EnableThemedDrawing(TRUE, FALSE, NULL);
     return CQelPDockingControlBar::OnChangeVisualManager(wParam, lParam);
 }
 

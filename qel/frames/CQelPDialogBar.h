@@ -1,7 +1,8 @@
 // CQelPDialogBar: a docking pane whose client area is a dialog template. The
-// controls come from the template (the window is made by CWnd::CreateDlg),
-// are themed by the library's dialog implementation (CQelPDlgImpl) when the
-// pane draws through the visual manager, and are scrolled inside the pane
+// controls come from the template (the bars' creation makes the window with
+// CWnd::CreateDlg), are themed by the library's dialog implementation
+// (CQelPDlgImpl) when its visual-manager style is on (the pane's background,
+// frame fill and control colours follow the same style), and are scrolled inside the pane
 // when the pane is smaller than the template: by the pane's four scroll
 // buttons, the mouse wheel or a one-finger pan gesture. Child controls show
 // the pane's own background unless the pane paints its own background
@@ -21,8 +22,9 @@ public:
     ~CQelPDialogBar() override;
 
     // Makes the pane from a dialog template (a child template); its size is
-    // the template's with the caption added. FALSE when the template cannot
-    // be found or made.
+    // the template's with the caption added. The tabbed style picks the class
+    // of the tabbed pane it forms with others (0x40 the outlook bar, 0x20 the
+    // tabbed pane). FALSE when the template cannot be found or made.
     virtual BOOL Create(LPCTSTR lpszCaption, CWnd* pParentWnd, BOOL bHasGripper, UINT nIDTemplate, UINT nStyle,
                         UINT nID, DWORD dwTabbedStyle = 0x20, DWORD dwControlBarStyle = QelDefaultDockingPaneStyle);
     virtual BOOL Create(LPCTSTR lpszCaption, CWnd* pParentWnd, BOOL bHasGripper, LPCTSTR lpszTemplateName, UINT nStyle,
@@ -46,6 +48,9 @@ public:
     // or right; where it cannot, the line step is the over-pan.
     BOOL OnGesturePan(CPoint ptFrom, CPoint ptTo, CSize& sizeOverPan) override;
 
+    // The dialog implementation's visual-manager style: the controls, the
+    // background and the control colours go through the visual manager.
+    BOOL IsThemedDrawingEnabled() const { return m_Impl.ThemedDrawing; }
     CSize GetContentSize() const { return m_sizeContent; }
     CSize GetScrollRange() const { return m_sizeScrollRange; }
 
@@ -77,7 +82,6 @@ protected:
     // The pane's own handling for a press at a client point: caption, caption or scroll buttons.
     BOOL IsPaneHit(CPoint ptClient, BOOL bDoubleClick);
 
-    LPCTSTR m_lpszTemplateName;                     // the template the window was made from
     CPoint m_ptScrollPos;                           // how far the content is scrolled
     CSize m_sizeScrollRange;                        // largest scroll position per direction
     CSize m_sizeContent;                            // client size of the template at initialisation

@@ -64,6 +64,9 @@ public:
     // change (0 for a hidden row).
     virtual int ResizeRow(CQelPDockBarRow* pRow, int nDelta);
     virtual void OnShowRow(POSITION pos, BOOL bShow);
+    // A hook for derived dock bars: a row, its offset and thickness and a
+    // flag. The dock bar itself does nothing here and calls it nowhere.
+    virtual void OnRowHook(CQelPDockBarRow* /*pRow*/, int /*nOffset*/, int /*nThickness*/, BOOL /*bFlag*/) {}
     // Fits the rows to a new client rectangle (the frame's layout pass).
     virtual void RepositionBars(const CRect& rectNewClientArea);
     virtual void StoreFullSizeRects();

@@ -46,6 +46,12 @@ public:
     virtual void AddControlBarFromRow(CQelPControlBar* pBar, int nDockMethod);
     // Takes the bar out; the last bar's removal deletes the row.
     virtual void RemoveControlBar(CQelPControlBar* pBar);
+    // (CQelPDockBarRowAutoHide.cpp) The counted bars one after another from
+    // the row start + nStart, nSpacing apart; a bar that does not start a
+    // group touches the bar before it. Auto-hide strips arrange this way.
+    virtual void ArrangeBars(int nStart, int nSpacing);
+    // A row's own state of one of its bars; FALSE here.
+    virtual BOOL QueryBarState(CQelPControlBar* /*pBar*/) { return FALSE; }
     // The thickness grows by nOffset; every bar re-lays out. Answers nOffset.
     virtual int Resize(int nOffset);
     // Moves the row (and its bars) across the dock bar.
@@ -69,8 +75,6 @@ public:
     // A bar of the row (counted or not) wants a row of its own.
     virtual BOOL HasExclusiveBar() const;
     virtual void InsertBarSorted(CQelPControlBar* pBar);
-    // A row's own state of one of its bars; FALSE here.
-    virtual BOOL QueryBarState(CQelPControlBar* /*pBar*/) { return FALSE; }
 
     // Drags a bar along the row by the along component of (dx, dy); bSwap
     // lets it jump over a neighbour.
@@ -89,9 +93,6 @@ public:
     void RedrawBars();
 
     // ---- Auto-hide strips (CQelPDockBarRowAutoHide.cpp) ----
-    // The counted bars one after another from the row start + nStart, nSpacing
-    // apart; a bar that does not start a group touches the bar before it.
-    void ArrangeBars(int nStart, int nSpacing);
     // The bar's group: from the nearest preceding first-in-group bar up to
     // the next last-in-group bar, appended to lst. Answers the position of
     // the last bar added, NULL when none (no group start before the bar, or

@@ -487,58 +487,15 @@ void CQelPDockManager::Serialize(CArchive& ar) {
 
 namespace {
 
-// A loaded floating frame takes its panes. A multi-pane frame's tabbed panes
-// first take back the panes its tree remembered for them; one left without
-// tabs leaves the frame and is destroyed.
+// A loaded floating frame takes its panes. A plain frame's bar first leaves
+// a tab, auto-hide mode or its docked place; a multi-pane frame does all of
+// that for its panes itself.
 void ApplyLoadedFrame(CQelPDockManager& manager, CQelPMiniFrameWnd* pFrame) {
-    CWnd* pDockSite = manager.DockSite;
-    CQelPMultiMiniFrameWnd* pMulti = DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, pFrame);
-    if (pMulti == NULL) {
+    if (!pFrame->IsKindOf(RUNTIME_CLASS(CQelPMultiMiniFrameWnd)))
         FreeForFloatingFrame(
             DYNAMIC_DOWNCAST(CQelPDockingControlBar, manager.FindBarById((UINT)pFrame->m_nRestoredBarID, TRUE)),
-            pDockSite);
-        if (::IsWindow(pFrame->GetSafeHwnd())) pFrame->ApplyLoadedState(&manager);
-        return;
-    }
-
-    CQelPBarContainerManager& group = pMulti->GetContainerManager();
-    CObList lstPanes;
-    lstPanes.AddTail(&group.ControlBars);
-    CObList lstEmpty;
-    for (POSITION pos = lstPanes.GetHeadPosition(); pos != NULL;) {
-        CQelPDockingControlBar* pPane = (CQelPDockingControlBar*)lstPanes.GetNext(pos);
-        if (pPane->GetSafeHwnd() == NULL) continue;
-        CQelPBaseTabbedBar* pTabbed = DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, pPane);
-        if (pTabbed == NULL) {
-            FreeForFloatingFrame(pPane, pDockSite);
-            continue;
-        }
-        BOOL bLeft = FALSE;
-        CQelPBarContainer* pNode = group.FindContainer(pTabbed, bLeft);
-        CList<UINT, UINT>* pIDs = pNode != NULL ? pNode->GetTabIDList(pTabbed) : NULL;
-        for (POSITION posID = pIDs != NULL ? pIDs->GetHeadPosition() : NULL; posID != NULL;) {
-            const UINT nID = pIDs->GetNext(posID);
-            CQelPDockingControlBar* pTab = DYNAMIC_DOWNCAST(CQelPDockingControlBar, manager.FindBarById(nID, TRUE));
-            if (pTab == NULL || pTab == pTabbed || pTab->GetParentTabbedBar() == pTabbed) continue;
-            FreeForFloatingFrame(pTab, pDockSite);
-            CQelPMiniFrameWnd* pOld = pTab->GetParentMiniFrame(TRUE);
-            pTab->AttachToTabWnd(pTabbed, 3, FALSE, NULL);
-            if (pOld != NULL && pOld != pMulti && ::IsWindow(pOld->GetSafeHwnd()))
-                pOld->PostMessage(QelPMSG_CHECKEMPTYMINIFRAME);
-        }
-        if (pTabbed->GetTabCount() == 0) {
-            lstEmpty.AddTail(pTabbed);
-            continue;
-        }
-        pTabbed->GetTabWindow()->SetActiveTab(0);
-        pTabbed->RecalcLayout();
-    }
-    for (POSITION pos = lstEmpty.GetHeadPosition(); pos != NULL;) {
-        CQelPBaseTabbedBar* pTabbed = (CQelPBaseTabbedBar*)lstEmpty.GetNext(pos);
-        pMulti->RemoveControlBar(pTabbed, FALSE, TRUE);
-        if (::IsWindow(pTabbed->GetSafeHwnd())) pTabbed->DestroyWindow();
-    }
-    if (::IsWindow(pMulti->GetSafeHwnd())) pMulti->ApplyLoadedState(&manager);
+            manager.DockSite);
+    if (::IsWindow(pFrame->GetSafeHwnd())) pFrame->ApplyLoadedState(&manager);
 }
 
 // An auto-hidden pane of the layout docks at the frame edge of its record,

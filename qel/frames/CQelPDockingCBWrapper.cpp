@@ -37,8 +37,14 @@ CString CQelPDockingCBWrapper::GetStateKey(LPCTSTR lpszProfileName, int nBarID, 
     return StateKey(QelControlBarsSection, _T("QelPDockingCBWrapper"), lpszProfileName, nBarID, uiIndex);
 }
 
+// The id the state keys carry: the argument, or the window's own id for -1.
+int CQelPDockingCBWrapper::ResolveBarID(int nBarID) const {
+    if (nBarID != -1) return nBarID;
+    return GetSafeHwnd() != NULL ? GetDlgCtrlID() : 0;
+}
+
 BOOL CQelPDockingCBWrapper::LoadState(LPCTSTR lpszProfileName, int nBarID, UINT uiIndex) {
-    if (uiIndex == (UINT)-1) uiIndex = GetSafeHwnd() != NULL ? (UINT)GetDlgCtrlID() : 0;
+    nBarID = ResolveBarID(nBarID);
     CQelPRegistryHolder holder;
     CQelPRegistry* pReg = holder.Create(FALSE, FALSE);
     if (pReg == NULL || !pReg->Open(GetStateKey(lpszProfileName, nBarID, uiIndex))) return FALSE;
@@ -48,7 +54,7 @@ BOOL CQelPDockingCBWrapper::LoadState(LPCTSTR lpszProfileName, int nBarID, UINT 
 }
 
 BOOL CQelPDockingCBWrapper::SaveState(LPCTSTR lpszProfileName, int nBarID, UINT uiIndex) {
-    if (uiIndex == (UINT)-1) uiIndex = GetSafeHwnd() != NULL ? (UINT)GetDlgCtrlID() : 0;
+    nBarID = ResolveBarID(nBarID);
     {
         CQelPRegistryHolder holder;
         CQelPRegistry* pReg = holder.Create(FALSE, FALSE);

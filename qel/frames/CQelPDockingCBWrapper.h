@@ -20,8 +20,9 @@ public:
     virtual BOOL SetWrappedWnd(CWnd* pWnd);
     virtual CWnd* GetWrappedWnd() const { return m_pWnd; }
 
-    // "BarName" below "<QelControlBars path>QelPDockingCBWrapper-<n>[<hex>]"
-    // (numbered as the base bar's key), then the docking pane's state.
+    // "BarName" below "<QelControlBars path>QelPDockingCBWrapper-<id>[<hex index>]"
+    // (numbered as the base bar's key; id -1 is the window's own id), then
+    // the docking pane's state under the same id and index.
     // LoadState answers FALSE without the key.
     BOOL LoadState(LPCTSTR lpszProfileName = NULL, int nBarID = -1, UINT uiIndex = (UINT)-1) override;
     BOOL SaveState(LPCTSTR lpszProfileName = NULL, int nBarID = -1, UINT uiIndex = (UINT)-1) override;
@@ -35,6 +36,8 @@ public:
 protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
     DECLARE_MESSAGE_MAP()
+
+    int ResolveBarID(int nBarID) const;
 
     CWnd* m_pWnd;  // the wrapped window (not owned)
 };

@@ -257,6 +257,7 @@ void CQelPDockingControlBar::ShowControlBar(BOOL bShow, BOOL bDelay, BOOL bActiv
     // A tab shows and hides through its tabbed pane (CQelPDockingControlBarTabs.cpp).
     if (!m_bShowingTab) {
         if (CQelPBaseTabbedBar* pTabbed = GetParentTabbedBar()) {
+            if (bShow && ShowTabOfHiddenTabbedPane(pTabbed, bDelay, bActivate)) return;
             const HWND hwndTabbed = pTabbed->GetSafeHwnd();
             pTabbed->ShowPane(this, bShow, bDelay, bActivate);
             // A delayed show leaves the tab strip as it was: the tabbed pane
@@ -290,6 +291,21 @@ void CQelPDockingControlBar::ShowControlBar(BOOL bShow, BOOL bDelay, BOOL bActiv
     }
     if (!bDelay) AdjustLayout();
     if (bShow && bActivate) SetFocus();
+}
+
+BOOL CQelPDockingControlBar::ShowTabOfHiddenTabbedPane(CQelPBaseTabbedBar* pTabbed, BOOL bDelay, BOOL bActivate) {
+    // A tabbed pane hidden as a whole (it still has visible tabs) stays
+    // hidden: only the tab comes back. One hidden because none of its tabs
+    // is visible shows itself with the tab (through ShowPane): it is not on
+    // the bars menu itself, so it would never come back otherwise.
+    CQelPBaseTabWnd* pTabWnd = pTabbed->GetTabWindow();
+    if (pTabWnd == NULL || (pTabbed->GetStyle() & WS_VISIBLE) != 0 || pTabWnd->GetVisibleTabsNum() == 0) return FALSE;
+    HWND hwndTab = NULL;
+    if (CQelPBaseControlBar::GetParentTabWnd(hwndTab) != pTabWnd) return FALSE;
+    const int iTab = pTabWnd->GetTabFromHwnd(hwndTab);
+    if (iTab < 0) return FALSE;
+    pTabWnd->ShowTab(iTab, TRUE, !bDelay, bActivate);
+    return TRUE;
 }
 
 void CQelPDockingControlBar::OnPressCloseButton() {

@@ -77,11 +77,7 @@ public:
     CQelPDockingControlBar();
     ~CQelPDockingControlBar() override;
 
-    BOOL IsDockablePane() const override { return TRUE; }
-
-    // ---- Creation ---------------------------------------------------------------------
-    using CQelPControlBar::Create;
-    using CQelPControlBar::CreateEx;
+    // ---- Overridable operations, in their slot order -------------------------------
     virtual BOOL Create(LPCTSTR lpszCaption, CWnd* pParentWnd, const CSize& size, BOOL bHasGripper, UINT nID,
                         DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_LEFT, DWORD dwTabbedStyle = 0x20,
                         DWORD dwControlBarStyle = QelDefaultDockingPaneStyle);
@@ -93,6 +89,77 @@ public:
     virtual BOOL CreateEx(DWORD dwStyleEx, LPCTSTR lpszCaption, CWnd* pParentWnd, const RECT& rect, BOOL bHasGripper,
                           UINT nID, DWORD dwStyle, DWORD dwTabbedStyle = 0x20,
                           DWORD dwControlBarStyle = QelDefaultDockingPaneStyle, CCreateContext* pContext = NULL);
+    virtual void GetTabArea(CRect& rectTabAreaTop, CRect& rectTabAreaBottom) const;
+    virtual BOOL IsTabLocationBottom() const { return TRUE; }
+    // Hit code at a screen point; -2: default processing (see the source).
+    virtual int HitTest(CPoint point, BOOL bDetectCaption = FALSE);
+    // Whether what a floating frame holds may join this pane: the frame's
+    // own answer for this pane as its docking target.
+    virtual BOOL CanAcceptMiniFrame(const CQelPMiniFrameWnd* pMiniFrame) const;
+    // An option derived panes may answer; TRUE here.
+    virtual BOOL GetExtraOption() const { return TRUE; }
+    virtual BOOL IsAutoHideAllEnabled() const { return m_bEnableAutoHideAll; }
+    // Starts sliding out or in; without timer (or animation) in one step.
+    virtual void Slide(BOOL bSlideOut, BOOL bUseTimer = TRUE);
+    // 3 join as a tab, 2 dock beside, 0 nothing, for a screen point.
+    virtual int GetDropArea(CPoint point, int nSensitivity);
+    virtual CQelPDockingControlBar* AttachToTabWnd(CQelPDockingControlBar* pTabControlBarAttachTo, int nDockMethod,
+                                                   BOOL bSetActive = TRUE,
+                                                   CQelPDockingControlBar** ppTabbedControlBar = NULL);
+    // A new tabbed pane (of the pane's tabbed-pane class) in this pane's
+    // place: same parent, rectangle and style | 0x40; NULL when it fails.
+    virtual CQelPDockingControlBar* CreateTabbedBar();
+    virtual BOOL DockToWindow(CQelPDockingControlBar* pTargetWindow, DWORD dwAlignment, LPCRECT lpRect = NULL);
+    virtual BOOL MergeContainer(CQelPBarContainerManager& containerManager, BOOL bAfter = TRUE);
+    // The pane's docking is done: its after-dock steps with itself as target.
+    virtual void NotifyAfterDock() { OnAfterDock(this, NULL, 0); }
+    // Back to the recent place (NULL) or as a tab of pBarToAttachTo.
+    virtual BOOL LeaveAutoHideMode(CQelPDockingControlBar* pBarToAttachTo);
+    virtual void RestoreRecentDocking() { DockToTarget(NULL, NULL, 3); }
+    // Enters (the pane's place goes to a new default slider in auto-hide
+    // mode and a button on the edge's strip; answers the toolbar, NULL when
+    // it failed and the pane docked back) or leaves auto-hide mode.
+    virtual CQelPAutoHideToolBar* SetAutoHideMode(BOOL bMode, DWORD dwAlignment,
+                                                  CQelPAutoHideToolBar* pCurrAutoHideBar = NULL, BOOL bUseTimer = TRUE);
+    virtual BOOL HidesAutoHideButtons() const { return m_bHideInAutoHideMode; }
+    // FALSE only while a slide that hides the pane runs.
+    virtual BOOL IsNotHiding() const { return !(m_bIsSliding && m_bIsHiding); }
+    virtual int GetAutoHideSlideMode() const { return m_nSlideMode; }
+    // CopyBarState, then the pane rectangle, the slide mode, the container
+    // share and the auto-hide-all flag of the other pane.
+    virtual void CopyDockingState(CQelPDockingControlBar* pOrgBar);
+    // The pane as a list shows it (the window navigator): label = window
+    // text, tooltip empty, icon = the small icon (GetIcon(FALSE)), not owned.
+    virtual void GetTabInfo(CString& strLabel, CString& strToolTip, HICON& hIcon, BOOL& bOwnIcon);
+    // The MDI child that hosts the pane as a tabbed document (not yet created).
+    virtual CQelPMDIChildWnd* CreateTabbedDocumentChild();
+    // The focus came into the pane or left it (its active state changed);
+    // nothing here, tabbed panes refresh their tabs.
+    virtual void OnChangeActiveState() {}
+    virtual void StoreRecentTabInfo();
+    virtual void OnPressCaptionButton(UINT /*nHit*/) {}
+    virtual void EraseNonClient(CDC* pDC, CRect rect);
+    virtual void DrawCaption(CDC* pDC, CRect rectCaption);
+    virtual void FitToContainer(CQelPSlider* pSlider);
+    virtual void RecalcScrollSizes() {}
+    virtual BOOL CanScrollHorz(BOOL /*bLeft*/) const { return FALSE; }
+    virtual BOOL CanScrollVert(BOOL /*bUp*/) const { return FALSE; }
+    // Low byte horizontal, high byte vertical: 0/1 line, 2/3 page, 6/7 ends, 0xFF none.
+    virtual void OnScrollClient(UINT /*uiScrollCode*/) {}
+    virtual CPoint GetScrollOffset() const { return CPoint(0, 0); }
+    virtual void TrackCaptionButtons(CPoint point);
+    virtual void StopCaptionButtonsTracking();
+    virtual void SetCaptionButtons();
+    // The check timer's question: 1 when the pane started sliding in.
+    virtual int CheckAutoHideSlideIn();
+    virtual BOOL IsSlideFinished(BOOL bSlideOut);
+    virtual void SlideStep(BOOL bSlideOut);
+
+    BOOL IsDockablePane() const override { return TRUE; }
+
+    // ---- Creation ---------------------------------------------------------------------
+    using CQelPControlBar::Create;
+    using CQelPControlBar::CreateEx;
 
     // ---- Queries ------------------------------------------------------------------------
     BOOL IsResizable() const override { return TRUE; }
@@ -111,36 +178,20 @@ public:
     BOOL CanAutoHide() const override;
     // A docking pane, when this pane is docked.
     BOOL CanAcceptBar(const CQelPBaseControlBar* pBar) const override;
-    // Whether what a floating frame holds may join this pane: the frame's
-    // own answer for this pane as its docking target.
-    virtual BOOL CanAcceptMiniFrame(const CQelPMiniFrameWnd* pMiniFrame) const;
     BOOL CanDockTo(const CQelPBaseControlBar* pDockBar) const override { return FALSE; }
     // The window size.
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
-    virtual void GetTabArea(CRect& rectTabAreaTop, CRect& rectTabAreaBottom) const;
-    virtual BOOL IsTabLocationBottom() const { return TRUE; }
-    virtual BOOL IsAutoHideAllEnabled() const { return m_bEnableAutoHideAll; }
     void EnableAutoHideAll(BOOL bEnable = TRUE) { m_bEnableAutoHideAll = bEnable; }
     // Caption height plus the look's extras; 0 floating or without a caption.
     int GetCaptionHeight() const override;
     // The pane's border: caption buttons stand this far above the caption.
     int GetBorderSize() const { return m_nBorderSize; }
-    // Hit code at a screen point; -2: default processing (see the source).
-    virtual int HitTest(CPoint point, BOOL bDetectCaption = FALSE);
-    // 3 join as a tab, 2 dock beside, 0 nothing, for a screen point.
-    virtual int GetDropArea(CPoint point, int nSensitivity);
 
     // ---- Caption --------------------------------------------------------------------------
     // Switches the caption on (the caption height of the current metrics)
     // or off; a pane created without a caption stays without one.
     void EnableGripper(BOOL bEnable) override;
     virtual void DrawNonClient(CDC* pDC);
-    virtual void EraseNonClient(CDC* pDC, CRect rect);
-    virtual void DrawCaption(CDC* pDC, CRect rectCaption);
-    virtual void SetCaptionButtons();
-    virtual void TrackCaptionButtons(CPoint point);
-    virtual void StopCaptionButtonsTracking();
-    virtual void OnPressCaptionButton(UINT /*nHit*/) {}
     CQelPCaptionButton* FindCaptionButton(UINT nHit) const;
     // The visible caption or scroll button at a screen point, or NULL.
     CQelPCaptionButton* GetCaptionButtonAtPoint(CPoint point) const;
@@ -158,47 +209,24 @@ public:
     CToolTipCtrl* GetToolTip() const { return m_pToolTip; }
 
     // ---- Scrolling (scrolling panes override) ---------------------------------------------
-    virtual void RecalcScrollSizes() {}
-    virtual BOOL CanScrollHorz(BOOL /*bLeft*/) const { return FALSE; }
-    virtual BOOL CanScrollVert(BOOL /*bUp*/) const { return FALSE; }
-    // Low byte horizontal, high byte vertical: 0/1 line, 2/3 page, 6/7 ends, 0xFF none.
-    virtual void OnScrollClient(UINT /*uiScrollCode*/) {}
-    virtual CPoint GetScrollOffset() const { return CPoint(0, 0); }
 
     // ---- Docking --------------------------------------------------------------------------
     static CQelPSlider* CreateDefaultSlider(DWORD dwAlignment, CWnd* pParent, CRuntimeClass* pSliderRTC = NULL);
     BOOL DockToFrameWindow(DWORD dwAlignment, LPCRECT lpRect = NULL, int nDockMethod = 0,
                            CQelPBaseControlBar* pTargetBar = NULL, int nLeftOf = -1, BOOL bOuterEdge = FALSE) override;
-    virtual BOOL DockToWindow(CQelPDockingControlBar* pTargetWindow, DWORD dwAlignment, LPCRECT lpRect = NULL);
-    virtual CQelPDockingControlBar* AttachToTabWnd(CQelPDockingControlBar* pTabControlBarAttachTo, int nDockMethod,
-                                                   BOOL bSetActive = TRUE,
-                                                   CQelPDockingControlBar** ppTabbedControlBar = NULL);
-    virtual BOOL MergeContainer(CQelPBarContainerManager& containerManager, BOOL bAfter = TRUE);
     // As MergeContainer, with the group put on the given side of this pane
     // (CBRS_ALIGN_LEFT .. CBRS_ALIGN_BOTTOM) instead of on the side of the
     // pane's own alignment; the panes still take the pane's alignment.
     BOOL MergeContainerAt(CQelPBarContainerManager& containerManager, DWORD dwSide);
-    virtual void FitToContainer(CQelPSlider* pSlider);
     virtual CQelPDockingControlBar* FindDockTarget(int* pStatus);
     int GetDockStatusAtCursor(int nSensitivity, CQelPBaseControlBar** ppTarget) override;
     BOOL DockToTarget(CQelPBaseControlBar* pTarget, LPCRECT lpRect, int nDockMethod) override;
     void OnAfterDock(CQelPBaseControlBar* pTarget, LPCRECT lpRect, int nDockMethod) override;
     BOOL EnterDragMode(BOOL bChangeHotPoint) override;
+    // A pane that docks in the middle of a drag does not drag on by itself
+    // (its frame or the dock manager carries the drag): nothing here.
+    void ContinueDrag() override {}
     void StoreRecentDockInfo() override;
-    virtual void StoreRecentTabInfo();
-    // The pane as a list shows it (the window navigator): label = window
-    // text, tooltip empty, icon = the small icon (GetIcon(FALSE)), not owned.
-    virtual void GetTabInfo(CString& strLabel, CString& strToolTip, HICON& hIcon, BOOL& bOwnIcon);
-    virtual void RestoreRecentDocking() { DockToTarget(NULL, NULL, 3); }
-    // The pane's docking is done: its after-dock steps with itself as target.
-    virtual void NotifyAfterDock() { OnAfterDock(this, NULL, 0); }
-    // An option derived panes may answer; TRUE here.
-    virtual BOOL GetExtraOption() const { return TRUE; }
-    // CopyBarState, then the pane rectangle, the slide mode, the container
-    // share and the auto-hide-all flag of the other pane.
-    virtual void CopyDockingState(CQelPDockingControlBar* pOrgBar);
-    // The MDI child that hosts the pane as a tabbed document (not yet created).
-    virtual CQelPMDIChildWnd* CreateTabbedDocumentChild();
     // With bFromWindowText the pane keeps the window text of now as its own
     // tab label: a later change of the window text leaves its tab alone;
     // FALSE drops the label, and the tab follows the window text again.
@@ -227,9 +255,6 @@ public:
     // it (OnCloseDockingBar); TRUE for any other window.
     static BOOL AskFrameCloseDockingBar(CWnd* pFrame, CQelPDockingControlBar* pBar);
     void OnUpdateCmdUI(CWnd* pTarget, BOOL bDisableIfNoHandler) override;
-    // The focus came into the pane or left it (its active state changed);
-    // nothing here, tabbed panes refresh their tabs.
-    virtual void OnChangeActiveState() {}
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
     // ---- Floating (CQelPDockingControlBarDocking.cpp) ---------------------------------------
@@ -252,23 +277,7 @@ public:
     BOOL ReplaceWith(CQelPDockingControlBar* pNewBar, BOOL bReplaceInDockManager);
 
     // ---- Auto-hide mode (CQelPDockingControlBarAutoHide.cpp) -----------------------------
-    // Enters (the pane's place goes to a new default slider in auto-hide
-    // mode and a button on the edge's strip; answers the toolbar, NULL when
-    // it failed and the pane docked back) or leaves auto-hide mode.
-    virtual CQelPAutoHideToolBar* SetAutoHideMode(BOOL bMode, DWORD dwAlignment,
-                                                  CQelPAutoHideToolBar* pCurrAutoHideBar = NULL, BOOL bUseTimer = TRUE);
-    // Back to the recent place (NULL) or as a tab of pBarToAttachTo.
-    virtual BOOL LeaveAutoHideMode(CQelPDockingControlBar* pBarToAttachTo);
-    // Starts sliding out or in; without timer (or animation) in one step.
-    virtual void Slide(BOOL bSlideOut, BOOL bUseTimer = TRUE);
-    virtual void SlideStep(BOOL bSlideOut);
-    virtual BOOL IsSlideFinished(BOOL bSlideOut);
-    // The check timer's question: 1 when the pane started sliding in.
-    virtual int CheckAutoHideSlideIn();
-    virtual BOOL HidesAutoHideButtons() const { return m_bHideInAutoHideMode; }
-    BOOL IsNotHiding() const { return !m_bIsHiding; }
     BOOL IsSliding() const { return m_bIsSliding; }
-    int GetAutoHideSlideMode() const { return m_nSlideMode; }
     void SetAutoHideSlideMode(int nMode) { m_nSlideMode = nMode; }
     void SetAutoHideParents(CQelPAutoHideToolBar* pToolBar, CQelPAutoHideButton* pBtn);
     void SetNoSlideIn(BOOL bNoSlideIn) { m_bDisableSlideIn = bNoSlideIn; }
@@ -293,9 +302,6 @@ public:
     static BOOL m_bHideInAutoHideMode;    // hiding an auto-hidden pane hides its button: FALSE
 
     // ---- Tabs (CQelPDockingControlBarTabs.cpp) ------------------------------------------------
-    // A new tabbed pane (of the pane's tabbed-pane class) in this pane's
-    // place: same parent, rectangle and style | 0x40; NULL when it fails.
-    virtual CQelPDockingControlBar* CreateTabbedBar();
     // The tab window that holds this pane (directly or through a docking
     // wrapper), and the tabbed pane that owns that tab window; NULL when none.
     CQelPBaseTabWnd* GetParentTabWnd() const;
@@ -309,6 +315,9 @@ public:
     // sits on (re-parented to pNewParent, shown, caption back) and leaves
     // auto-hide mode. TRUE when it left either.
     BOOL LeaveTabsAndAutoHide(CWnd* pNewParent);
+    // ShowControlBar (TRUE) of a tab whose tabbed pane is hidden while some
+    // of its tabs are visible: only the tab is shown (TRUE). FALSE otherwise.
+    BOOL ShowTabOfHiddenTabbedPane(CQelPBaseTabbedBar* pTabbed, BOOL bDelay, BOOL bActivate);
     // A pinned-away pane that is destroyed takes its button off the strip
     // and stops its slide timers.
     void LeaveAutoHideOnDestroy();

@@ -125,16 +125,16 @@ void CQelPDockingControlBar::LayoutScrollButtons(const CRect& rectClient, const 
     if (sizeWindow.cx < 3 * s || sizeWindow.cy < 3 * s) return;
     const BOOL bUp = CanScrollVert(TRUE), bDown = CanScrollVert(FALSE);
     const BOOL bLeft = CanScrollHorz(TRUE), bRight = CanScrollHorz(FALSE);
+    // The up strip spans the top, its start moved right past the left
+    // button's width when there is one; the down strip spans the bottom.
     if (bUp) {
-        CRect& r = m_arScrollButtons[0].m_rect;
-        r.SetRect(rectClient.left + (bLeft ? s : 0), rectClient.top, rectClient.right - (bRight ? s : 0),
-                  rectClient.top + s);
+        m_arScrollButtons[0].m_rect.SetRect(rectClient.left + (bLeft ? s : 0), rectClient.top, rectClient.right,
+                                            rectClient.top + s);
         m_arScrollButtons[0].m_bHidden = FALSE;
     }
     if (bDown) {
-        CRect& r = m_arScrollButtons[1].m_rect;
-        r.SetRect(rectClient.left + (bLeft ? s : 0), rectClient.bottom - s, rectClient.right - (bRight ? s : 0),
-                  rectClient.bottom);
+        m_arScrollButtons[1].m_rect.SetRect(rectClient.left, rectClient.bottom - s, rectClient.right,
+                                            rectClient.bottom);
         m_arScrollButtons[1].m_bHidden = FALSE;
     }
     const int nTop = rectClient.top + (bUp ? s : 0), nBottom = rectClient.bottom - (bDown ? s : 0);
@@ -273,12 +273,10 @@ void CQelPDockingControlBar::DrawNonClient(CDC* pDC) {
         for (int i = 0; i < m_arrButtons.GetSize(); i++) {
             CQelPCaptionButton* pButton = m_arrButtons[i];
             if (pButton->m_bHidden) continue;
-            // The pin shows the pane's auto-hide state; the menu button points
-            // down to the menu it opens (its hit code is the system's
-            // minimize code, whose own glyph would point up).
-            const int nImage = pButton->m_nHit == QelHTMENU ? CQelPMenuImages::IdArrowDown : -1;
-            pLook->OnDrawCaptionButton(pDraw, pButton, m_bActive, FALSE, m_bAutoHideMode && pButton->m_nHit == QelHTPIN,
-                                       !pButton->m_bEnabled, nImage);
+            // The pin shows the pane's auto-hide state, the menu button its
+            // pressed look (the large down arrow of its glyph table).
+            const BOOL bPressedLook = pButton->m_nHit == QelHTMENU || (m_bAutoHideMode && pButton->m_nHit == QelHTPIN);
+            pLook->OnDrawCaptionButton(pDraw, pButton, m_bActive, FALSE, bPressedLook, !pButton->m_bEnabled, -1);
         }
     }
     CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();

@@ -529,7 +529,7 @@ BOOL CQelPDockingControlBar::IsDocked() const {
     if (pMiniFrame == NULL) return TRUE;
     const int nCount =
         pMiniFrame->IsKindOf(RUNTIME_CLASS(CQelPMultiMiniFrameWnd)) ? pMiniFrame->IsBarVisible() : pMiniFrame->HasBar();
-    return nCount > 1;
+    return nCount != 1;
 }
 
 CQelPMiniFrameWnd* CQelPDockingControlBar::CreateDefaultMiniFrame(CRect rectInitial) {

@@ -76,14 +76,6 @@ BOOL IsTabShown(CQelPDockingControlBar* pTab) {
     return iTab >= 0 && pTabWnd->IsTabVisible(iTab);
 }
 
-// A tabbed pane with at least one hidden tab: it hides its visible tabs in
-// place, and none of its tabs leaves it.
-BOOL KeepsTabsInPlace(CQelPBaseTabbedBar* pTabbed) {
-    if (pTabbed == NULL || !pTabbed->IsKindOf(RUNTIME_CLASS(CQelPTabbedControlBar))) return FALSE;
-    CQelPBaseTabWnd* pTabWnd = pTabbed->GetTabWindow();
-    return pTabWnd != NULL && pTabWnd->GetSafeHwnd() != NULL && pTabWnd->GetVisibleTabsNum() < pTabWnd->GetTabsNum();
-}
-
 }  // namespace
 
 HMONITOR(WINAPI* CQelPFullScreenImpl::s_pfnMonitorFromRect)(LPCRECT, DWORD) = ::MonitorFromRect;
@@ -280,7 +272,11 @@ BOOL CQelPFullScreenImpl::FloatRestoreToolbar(CQelFullScreenToolbar* pBar, const
 
 void CQelPFullScreenImpl::RememberVisibleBar(CWnd* pBar) {
     const HWND hwnd = pBar->GetSafeHwnd();
-    if (hwnd != NULL && (pBar->GetStyle() & WS_VISIBLE) && m_lstHiddenBars.Find(hwnd) == NULL)
+    // A bar that was hidden when the mode began stays hidden afterwards, also
+    // when hiding the others showed it on the way (a tabbed pane left with one
+    // tab hands its place to that pane and shows it).
+    if (hwnd != NULL && (pBar->GetStyle() & WS_VISIBLE) && m_lstHiddenBars.Find(hwnd) == NULL &&
+        m_lstHiddenAtEntry.Find(hwnd) == NULL)
         m_lstHiddenBars.AddTail(hwnd);
 }
 
@@ -381,9 +377,12 @@ void CQelPFullScreenImpl::HideAllBars(CFrameWnd* pFrame) {
     CObList lstBars;
     pDockManager->CollectBars(lstBars, TRUE, NULL, TRUE);
     CList<HWND, HWND> lstWindows;
+    m_lstHiddenAtEntry.RemoveAll();
     for (POSITION pos = lstBars.GetHeadPosition(); pos != NULL;) {
         CQelPBaseControlBar* pBar = DYNAMIC_DOWNCAST(CQelPBaseControlBar, lstBars.GetNext(pos));
-        if (pBar != NULL && pBar->GetSafeHwnd() != NULL) lstWindows.AddTail(pBar->GetSafeHwnd());
+        if (pBar == NULL || pBar->GetSafeHwnd() == NULL) continue;
+        lstWindows.AddTail(pBar->GetSafeHwnd());
+        if (!pBar->IsVisible()) m_lstHiddenAtEntry.AddTail(pBar->GetSafeHwnd());
     }
     for (POSITION pos = lstWindows.GetHeadPosition(); pos != NULL;) {
         const HWND hwnd = lstWindows.GetNext(pos);
@@ -393,10 +392,9 @@ void CQelPFullScreenImpl::HideAllBars(CFrameWnd* pFrame) {
             continue;
         if (CQelPDockingControlBar* pPane = DYNAMIC_DOWNCAST(CQelPDockingControlBar, pBar)) {
             if (pPane->IsTabbedDocument()) continue;
-            // A tabbed pane that already hides a tab hides the others too,
-            // and stays where it is; so do its tabs.
+            // A tabbed pane that already hides a tab hides the others too;
+            // its tabs then leave it as every other pane does.
             if (HideVisibleTabs(DYNAMIC_DOWNCAST(CQelPTabbedControlBar, pPane))) continue;
-            if (KeepsTabsInPlace(pPane->GetParentTabbedBar())) continue;
             HidePane(pPane);
             continue;
         }

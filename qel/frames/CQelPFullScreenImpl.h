@@ -137,6 +137,7 @@ protected:
     BOOL m_bTaskbarCheck;                         // keep 2 pixels free on auto-hide taskbar edges
     CList<HWND, HWND> m_lstHiddenBars;            // the visible bars HideAllBars hid
     CList<HWND, HWND> m_lstHiddenTabs;            // the visible tabs HideAllBars hid in or took out of their pane
+    CList<HWND, HWND> m_lstHiddenAtEntry;         // the bars (tabs too) that were hidden when HideAllBars began
     CList<HWND, HWND> m_lstAutoHidePanes;         // the panes HideAllBars took out of auto-hide mode
     CList<DWORD, DWORD> m_lstAutoHideAlignments;  // their edges, in the same order
     BOOL m_bSwitchingState;                       // the workspace saves or loads the frame's state for the mode

@@ -183,7 +183,9 @@ LRESULT CQelPMiniFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
         return lResult;
     }
     case WM_NCDESTROY:
-        // A drag or button tracking in progress ends with the window.
+        // A drag or button tracking in progress ends with the window as a
+        // cancel ends it: its outline or smart-docking markers go.
+        OnCancelMode();
         if (::GetCapture() == m_hWnd) ::ReleaseCapture();
         break;
     default: break;
@@ -203,7 +205,9 @@ int CQelPMiniFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 }
 
 void CQelPMiniFrameWnd::OnDestroy() {
-    if (m_bCaptured) EndDragCapture();
+    // A drag ends with the window: the capture goes first; the rest of the
+    // drag (its outline or markers) ends in WM_NCDESTROY's cancel handling.
+    if (m_bCaptured && ::GetCapture() == m_hWnd) ::ReleaseCapture();
     KillTimer(MoveTimerId);
     KillTimer(RollUpTimerId);
     m_nMoveTimer = m_nRollUpTimer = 0;
@@ -311,6 +315,7 @@ void CQelPMiniFrameWnd::RemoveControlBar(CQelPBaseControlBar* pBar, BOOL bDestro
     m_bNoDelayedDestroy = bNoDelayedDestroy;
     if (pBar != NULL) {
         RegisterBarId(pBar, FALSE);
+        pBar->OnRemoveFromMiniFrame(this);
         if (pBar->GetSafeHwnd() == m_hEmbeddedBar) m_hEmbeddedBar = NULL;
     }
     OnKillRollUpTimer();

@@ -475,7 +475,7 @@ void CQelPMiniFrameWnd::OnDrawBorder(CDC* pDC) {
     CQelPBaseToolBar* pToolBar = DYNAMIC_DOWNCAST(CQelPBaseToolBar, GetControlBar());
     CQelPVisualManager* pLook = CQelPVisualManager::GetInstance();
     if (pToolBar != NULL) {
-        pDC->FillRect(rect, &g_QelGlobalData.brBtnFace);
+        pDC->FillRect(rect, &g_QelGlobalData.brThemeFace);
         pLook->OnDrawFloatingToolbarBorder(pDC, pToolBar, rect, rectBorder);
     } else {
         pLook->OnDrawMiniFrameBorder(pDC, this, rect, rectBorder);

@@ -586,6 +586,7 @@ BOOL CQelPMultiMiniFrameWnd::SetPreDockState(int nState, CQelPBaseControlBar* pT
         CQelPSlider* pSlider = CQelPDockingControlBar::CreateDefaultSlider(dwAlignment & CBRS_ALIGN_ANY, pSite);
         if (pSlider == NULL) return TRUE;
         pSlider->SetBarAlignment(dwAlignment & CBRS_ALIGN_ANY);
+        FitTreeToDockArea(*pManager, dwAlignment & CBRS_ALIGN_ANY, bOuter);
         if (bOuter) {
             pManager->AddControlBar(pSlider, FALSE, FALSE, TRUE);
             pSlider->AddContainerManager(m_barContainerManager, TRUE);
@@ -612,6 +613,26 @@ BOOL CQelPMultiMiniFrameWnd::SetPreDockState(int nState, CQelPBaseControlBar* pT
         if (CQelPDockingControlBar* pBar = PaneOf(lstBars.GetNext(pos))) pBar->OnAfterDock(pBar, NULL, nDockMethod);
     pManager->RecalcDockLayout();
     return FALSE;
+}
+
+void CQelPMultiMiniFrameWnd::FitTreeToDockArea(CQelPDockManager& manager, DWORD dwAlignment, BOOL bOuter) {
+    // The group takes a strip of the dock area along the edge, as thick as
+    // the group is across it (within the dock manager's share for panes).
+    CRect rectGroup;
+    m_barContainerManager.GetWindowRect(rectGroup);
+    if (rectGroup.IsRectEmpty()) return;
+    CRect rect = manager.ScreenRect(bOuter ? manager.GetOuterEdgeBounds() : manager.GetClientAreaBounds());
+    switch (dwAlignment) {
+    case CBRS_ALIGN_LEFT: rect.right = rect.left + rectGroup.Width(); break;
+    case CBRS_ALIGN_RIGHT: rect.left = rect.right - rectGroup.Width(); break;
+    case CBRS_ALIGN_TOP: rect.bottom = rect.top + rectGroup.Height(); break;
+    default: rect.top = rect.bottom - rectGroup.Height(); break;
+    }
+    manager.LimitToDockArea(rect, dwAlignment);
+    // The tree is laid out while its panes are still this frame's children.
+    ScreenToClient(&rect);
+    HDWP hdwp = NULL;
+    m_barContainerManager.ResizeBarContainers(rect, hdwp);
 }
 
 void CQelPMultiMiniFrameWnd::DockToRecentPos() {
@@ -651,22 +672,70 @@ void CQelPMultiMiniFrameWnd::Serialize(CArchive& ar) {
     m_barContainerManager.Serialize(ar);
 }
 
+void CQelPMultiMiniFrameWnd::TakeBackSavedTabs(CQelPDockManager* pDockManager, CQelPBaseTabbedBar* pTabbed) {
+    BOOL bLeft = FALSE;
+    CQelPBarContainer* pNode = m_barContainerManager.FindContainer(pTabbed, bLeft);
+    CList<UINT, UINT>* pIDs = pNode != NULL ? pNode->GetTabIDList(pTabbed) : NULL;
+    if (pIDs == NULL || pDockManager == NULL) return;
+    for (POSITION pos = pIDs->GetHeadPosition(); pos != NULL;) {
+        CQelPDockingControlBar* pTab =
+            DYNAMIC_DOWNCAST(CQelPDockingControlBar, pDockManager->FindBarById(pIDs->GetNext(pos), TRUE));
+        if (pTab == NULL || pTab->GetSafeHwnd() == NULL || pTab == pTabbed || pTab->GetParentTabbedBar() == pTabbed)
+            continue;
+        if (pTab->IsAutoHideMode()) pTab->SetAutoHideMode(FALSE, pTab->GetCurrentAlignment());
+        // A tab elsewhere comes out into this frame; a docked pane floats
+        // first, so that its place lets it go.
+        if (!pTab->LeaveTabsAndAutoHide(this) && pTab->GetParentMiniFrame(TRUE) == NULL)
+            pTab->FloatControlBar(CRect(0, 0, 10, 10), 3, false);
+        CQelPMiniFrameWnd* pOld = pTab->GetParentMiniFrame(TRUE);
+        pTab->AttachToTabWnd(pTabbed, 3, FALSE, NULL);
+        if (pOld != NULL && pOld != this && ::IsWindow(pOld->GetSafeHwnd()))
+            pOld->PostMessage(QelPMSG_CHECKEMPTYMINIFRAME);
+    }
+}
+
 void CQelPMultiMiniFrameWnd::ApplyLoadedState(CQelPDockManager* pDockManager) {
     if (m_barContainerManager.ControlBars.IsEmpty()) {
         PostMessage(QelPMSG_CHECKEMPTYMINIFRAME);
         return;
     }
-    for (POSITION pos = m_barContainerManager.ControlBars.GetHeadPosition(); pos != NULL;) {
-        CQelPDockingControlBar* pBar = (CQelPDockingControlBar*)m_barContainerManager.ControlBars.GetNext(pos);
+    // Tabbed panes take back the panes their nodes remembered as tabs; one
+    // left without tabs is set aside. Every other pane leaves a tab or
+    // auto-hide mode and floats, so that its old place lets it go.
+    CObList lstPanes;
+    lstPanes.AddTail(&m_barContainerManager.ControlBars);
+    CObList lstEmptyTabbed;
+    for (POSITION pos = lstPanes.GetHeadPosition(); pos != NULL;) {
+        CQelPDockingControlBar* pBar = (CQelPDockingControlBar*)lstPanes.GetNext(pos);
         if (pBar->GetSafeHwnd() == NULL) continue;
-        // A pane of an earlier layout that sits on a tab or is pinned away
-        // leaves either; one that is docked then floats first, so that its
-        // old place lets it go.
-        if (pBar->LeaveTabsAndAutoHide(pBar->GetDockSiteFrameWnd()) && pBar->GetParentMiniFrame(TRUE) == NULL) {
+        if (CQelPBaseTabbedBar* pTabbed = DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, pBar)) {
+            TakeBackSavedTabs(pDockManager, pTabbed);
+            if (pTabbed->GetTabCount() == 0) {
+                lstEmptyTabbed.AddTail(pTabbed);
+                continue;
+            }
+            pTabbed->GetTabWindow()->SetActiveTab(0);
+            pTabbed->RecalcLayout();
+            continue;
+        }
+        if (!pBar->CanFloat()) continue;
+        pBar->LeaveTabsAndAutoHide(pBar->GetDockSiteFrameWnd());
+        if (pBar->GetParentMiniFrame(TRUE) == NULL) {
             CRect rect;
             pBar->GetWindowRect(&rect);
             pBar->FloatControlBar(rect, 3, false);
         }
+    }
+    for (POSITION pos = lstEmptyTabbed.GetHeadPosition(); pos != NULL;) {
+        CQelPBaseTabbedBar* pTabbed = (CQelPBaseTabbedBar*)lstEmptyTabbed.GetNext(pos);
+        RemoveControlBar(pTabbed, FALSE, TRUE);
+        if (::IsWindow(pTabbed->GetSafeHwnd())) pTabbed->DestroyWindow();
+    }
+    if (GetSafeHwnd() == NULL) return;
+    for (POSITION pos = m_barContainerManager.ControlBars.GetHeadPosition(); pos != NULL;) {
+        CQelPDockingControlBar* pBar = (CQelPDockingControlBar*)m_barContainerManager.ControlBars.GetNext(pos);
+        if (pBar->GetSafeHwnd() == NULL) continue;
+        // The floating frame that got the pane gives it up to this one.
         CQelPMiniFrameWnd* pOld = pBar->GetParentMiniFrame(TRUE);
         if (pOld != NULL && pOld != this) pOld->RemoveControlBar(pBar, FALSE, FALSE);
         pBar->SetParent(this);
@@ -702,5 +771,4 @@ void CQelPMultiMiniFrameWnd::ApplyLoadedState(CQelPDockManager* pDockManager) {
     OnSetRollUpTimer();
     SetCaptionButtons(GetCaptionButtonFlags());
     AdjustLayout();
-    (void)pDockManager;
 }

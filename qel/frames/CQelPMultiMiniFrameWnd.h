@@ -15,10 +15,14 @@
 // (StoreRecentTabInfo records that pane's node). A frame left by its last
 // pane therefore stays, hidden, while some pane's recent place names one of
 // its nodes, and goes when the last such record lets go (or with its owner).
-// A saved layout holds only frames that hold a bar.
+// A saved layout holds only frames that hold a bar. A loaded frame applies
+// its layout itself (ApplyLoadedState): its tabbed panes take their saved
+// tabs back, its other panes leave where they are and come into it.
 #pragma once
 #include "CQelPBarContainerManager.h"
 #include "CQelPMiniFrameWnd.h"
+
+class CQelPBaseTabbedBar;
 
 class CQelPMultiMiniFrameWnd : public CQelPMiniFrameWnd {
     DECLARE_SERIAL(CQelPMultiMiniFrameWnd)
@@ -100,6 +104,12 @@ protected:
     void AddBarAtRecentNode(CQelPDockingControlBar* pBar, CQelPBarContainer* pNode, BOOL bFitAlone);
     // The handles of the visible panes.
     void CollectVisibleBars(CList<HWND, HWND>& lstBars) const;
+    // After loading: the panes whose ids the tabbed pane's node saved come
+    // back to it as tabs, from wherever they are now.
+    void TakeBackSavedTabs(CQelPDockManager* pDockManager, CQelPBaseTabbedBar* pTabbed);
+    // Before the group docks at an edge of the frame: its tree is laid out
+    // in the strip of the dock area (inner, or outer with bOuter) it takes.
+    void FitTreeToDockArea(CQelPDockManager& manager, DWORD dwAlignment, BOOL bOuter);
     BOOL AnyVisiblePaneRollsUp() const;
 
     CQelPBarContainerManager m_barContainerManager;

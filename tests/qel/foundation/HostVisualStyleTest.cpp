@@ -26,10 +26,12 @@ public:
     BOOL IsVisualManagerStyle() const override { return answer; }
 };
 
-// A library dialog bar whose drawing mode a test can set.
+// A library dialog bar whose drawing mode (its dialog implementation's
+// visual-manager style) a test can set, and its window's own flag apart.
 class HostStyleModeBar : public CQelPDialogBar {
 public:
-    void SetMode(BOOL b) { m_bVisualManagerStyle = b; }
+    void SetMode(BOOL b) { m_Impl.ThemedDrawing = b; }
+    void SetWindowFlag(BOOL b) { m_bVisualManagerStyle = b; }
 };
 
 // A library dialog as a plain popup window, without a template.
@@ -84,7 +86,7 @@ HWND HostStyleHandle() {
     return ::CreateWindowExW(0, L"STATIC", L"host", WS_POPUP, 0, 0, 60, 40, NULL, NULL, NULL, NULL);
 }
 
-TEST(HostVisualStyle, APropertyPageGivesTheAnswerOfItsQueryAndADialogBarItsOwnMode) {
+TEST(HostVisualStyle, APropertyPageGivesTheAnswerOfItsQueryAndADialogBarItsDialogImplementationsStyle) {
     for (BOOL mode : {TRUE, FALSE}) {
         HostStyleQueriedPage page;
         page.answer = mode;
@@ -92,6 +94,7 @@ TEST(HostVisualStyle, APropertyPageGivesTheAnswerOfItsQueryAndADialogBarItsOwnMo
         ASSERT_TRUE(page.Attach(HostStyleHandle()));
         HostStyleModeBar bar;
         bar.SetMode(mode);
+        bar.SetWindowFlag(!mode);  // the bar window's own flag is not its drawing mode
         ASSERT_TRUE(bar.Attach(HostStyleHandle()));
 
         ModeWnd fromPage, fromBar;

@@ -96,6 +96,43 @@ TEST_F(AutoHideGroupActiveTest, AToolbarMadeActiveThroughTheControlBarTakesTheGr
     EXPECT_EQ((std::vector<BOOL>{FALSE, FALSE, FALSE}), ActiveFlags(bars));
 }
 
+// A pane that gives no auto-hide toolbar when it is pinned away.
+class NoToolbarPane : public TestPane {
+public:
+    CQelPAutoHideToolBar* SetAutoHideMode(BOOL bMode, DWORD dwAlignment, CQelPAutoHideToolBar* pCurrAutoHideBar,
+                                          BOOL bUseTimer) override {
+        if (bMode) return NULL;
+        return TestPane::SetAutoHideMode(bMode, dwAlignment, pCurrAutoHideBar, bUseTimer);
+    }
+};
+
+// The group's last toolbar is made active (when no toolbar of the group is)
+// only when the last pane of the group gave one: here the last, active tab
+// gives none, and the toolbars of the other two stay inactive.
+TEST_F(AutoHideGroupActiveTest, WhenTheLastPaneGivesNoToolbarNoOtherToolbarIsMadeActive) {
+    TestPane* p1 = NewPane(L"One");
+    p1->DockToFrameWindow(CBRS_ALIGN_LEFT);
+    TestPane* p2 = NewPane(L"Two");
+    NoToolbarPane last;
+    last.Make(frame.Frame(), 790, CRect(0, 0, 120, 300));
+    last.SetWindowText(L"Three");
+    CQelPDockingControlBar* pOut = NULL;
+    p2->AttachToTabWnd(p1, 0, TRUE, &pOut);
+    last.AttachToTabWnd(p1, 0, TRUE, NULL);
+    CQelPBaseTabbedBar* pTabbed = DYNAMIC_DOWNCAST(CQelPBaseTabbedBar, pOut);
+    ASSERT_NE(nullptr, pTabbed);
+    ASSERT_EQ(3, pTabbed->GetTabCount());
+    pTabbed->GetTabWindow()->SetActiveTab(2);
+    pTabbed->SetAutoHideMode(TRUE, CBRS_ALIGN_LEFT, NULL, FALSE);
+    ASSERT_TRUE(p1->IsAutoHideMode());
+    ASSERT_TRUE(p2->IsAutoHideMode());
+    ASSERT_NE(nullptr, p1->GetAutoHideToolBar());
+    ASSERT_NE(nullptr, p2->GetAutoHideToolBar());
+    EXPECT_FALSE(p1->GetAutoHideToolBar()->m_bActiveInGroup);
+    EXPECT_FALSE(p2->GetAutoHideToolBar()->m_bActiveInGroup);
+    if (last.GetSafeHwnd() != NULL) last.DestroyWindow();
+}
+
 // The hover delay is 400 milliseconds and AddButton makes auto-hide buttons.
 TEST_F(AutoHideGroupActiveTest, TheClassWideValuesOfTheToolbar) {
     EXPECT_EQ(400, CQelPAutoHideToolBar::m_nHoverDelay);

@@ -207,6 +207,25 @@ TEST_F(AutoHideTest, AutoHiddenPanesHearTheBroadcastAndHideWithTheBars) {
     EXPECT_TRUE(pSlider->GetStyle() & WS_VISIBLE);
 }
 
+// A pane is "hiding" only while a slide that hides it runs: once the slide
+// back in has finished, it is not hiding any more.
+TEST_F(AutoHideTest, APaneIsHidingOnlyWhileItsSlideInRuns) {
+    TestPane* p = DockedPane();
+    ASSERT_NE(nullptr, Pin(p));
+    EXPECT_TRUE(p->IsNotHiding());
+    p->Slide(TRUE, TRUE);
+    RunSlide(p, CQelPDockingControlBar::SlideOutTimerId);
+    EXPECT_TRUE(p->IsNotHiding()) << "slid out";
+    p->Slide(FALSE, TRUE);
+    ASSERT_TRUE(p->IsSliding());
+    p->SendMessage(WM_TIMER, CQelPDockingControlBar::SlideInTimerId, 0);
+    ASSERT_TRUE(p->IsSliding()) << "one step of twelve";
+    EXPECT_FALSE(p->IsNotHiding()) << "while the slide in runs";
+    RunSlide(p, CQelPDockingControlBar::SlideInTimerId);
+    ASSERT_FALSE(p->IsSliding());
+    EXPECT_TRUE(p->IsNotHiding()) << "the slide in has finished";
+}
+
 TEST_F(AutoHideTest, WithoutAStripForItsEdgeThePaneStaysDocked) {
     DockingFrame other;
     other.Manager().EnabledDockAlignment = CBRS_ALIGN_ANY;

@@ -353,6 +353,26 @@ TEST(ControlBar, TheCloseOfAFloatingBarHidesItsMiniFrame) {
     bar.DestroyWindow();
 }
 
+// Floating at a rectangle gives the new mini frame the bar's recent
+// floating rectangle as its last floating place; the bar's own stays as it
+// was until the frame records its place (when dragged or docked back).
+TEST(ControlBar, FloatingCopiesTheRecentFloatingRectangleIntoTheFrame) {
+    DockingFrame f;
+    FakeBar* pBar = f.DockNewRow(CBRS_ALIGN_TOP, 100, 24);
+    const CRect rectRecent(120, 140, 320, 240);
+    pBar->m_recentDockInfo.m_rectRecentFloatingRect = rectRecent;
+    ASSERT_TRUE(pBar->FloatControlBar(CRect(200, 200, 400, 300), 0, true));
+    CQelPMiniFrameWnd* pMiniFrame = pBar->GetParentMiniFrame(TRUE);
+    ASSERT_NE(nullptr, pMiniFrame);
+    EXPECT_EQ(rectRecent, pBar->m_recentDockInfo.m_rectRecentFloatingRect);
+    EXPECT_EQ(rectRecent, pMiniFrame->GetRecentFloatingRect());
+    // Docked back from the frame, the bar remembers where the frame stood.
+    CRect rectFrame;
+    pMiniFrame->GetWindowRect(&rectFrame);
+    pMiniFrame->DockToRecentPos();
+    EXPECT_EQ(rectFrame, pBar->m_recentDockInfo.m_rectRecentFloatingRect);
+}
+
 // Floating is being the one bar of a mini frame.
 TEST(BaseControlBar, ABarFloatsOnlyAsTheOneBarOfItsMiniFrame) {
     TestWindow host;
@@ -896,6 +916,41 @@ TEST(ControlBar, ADockedBarSavesWhereItStands) {
     strKey.Format(L"%sQelPControlBar-%d", (LPCTSTR)BuildRegistryPath(L"QelControlBars"), b->GetDlgCtrlID());
     EXPECT_EQ(1, ReadDword(strKey, L"RecentRowIndex"));
     EXPECT_EQ(CBRS_ALIGN_TOP, ReadDword(strKey, L"RecentFrameAlignment"));
+}
+
+// Every button-up on a bar, also one that ends no drag, lets the bar's row
+// arrange its bars again.
+TEST(ControlBar, AButtonUpWithoutADragLetsTheRowArrangeItsBars) {
+    DockingFrame f;
+    FakeBar* a = f.DockNewAt(CBRS_ALIGN_TOP, CPoint(0, 0), 100, 24);
+    FakeBar* b = f.DockNewAt(CBRS_ALIGN_TOP, CPoint(200, 0), 100, 24);
+    ASSERT_EQ(a->GetDockBarRow(), b->GetDockBarRow());
+    // b is put over a behind the row's back.
+    b->CWnd::SetWindowPos(NULL, 50, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_EQ(50, DockingFrame::InParent(b).left);
+    b->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    EXPECT_EQ(0, DockingFrame::InParent(a).left);
+    EXPECT_EQ(100, DockingFrame::InParent(b).left) << "pushed out of a's way";
+}
+
+// A bar docked again on the dock bar it stands on leaves its place there
+// first and takes the new one: docked into a rectangle below its row, it
+// goes to a new row of its own.
+TEST(ControlBar, ABarDockedAgainOnItsOwnDockBarTakesTheNewPlace) {
+    DockingFrame f;
+    CQelPDockBar* pDockBar = f.DockBar(CBRS_ALIGN_TOP);
+    FakeBar* a = f.DockNewAt(CBRS_ALIGN_TOP, CPoint(0, 0), 100, 24);
+    FakeBar* b = f.DockNewAt(CBRS_ALIGN_TOP, CPoint(200, 0), 100, 24);
+    ASSERT_EQ(pDockBar, b->GetParentDockBar());
+    ASSERT_EQ(a->GetDockBarRow(), b->GetDockBarRow());
+    ASSERT_EQ(1, DockingFrame::RowCount(pDockBar));
+    CRect rect(CPoint(200, 100), CSize(100, 24));  // below the one row
+    pDockBar->ClientToScreen(&rect);
+    ASSERT_TRUE(b->DockControlBar(pDockBar, &rect, 4));
+    EXPECT_EQ(pDockBar, b->GetParentDockBar());
+    EXPECT_EQ(2, DockingFrame::RowCount(pDockBar));
+    EXPECT_NE(a->GetDockBarRow(), b->GetDockBarRow());
+    EXPECT_EQ(24, DockingFrame::InParent(b).top) << "in the second row";
 }
 
 TEST(ControlBar, StretchBarIsCappedByTheExpandAndTheShrinkRoom) {

@@ -139,7 +139,7 @@ TEST_F(DialogBarTest, TheLayoutContainerFollowsTheScrollOffset) {
     bar.m_Impl.EnableLayout(FALSE, NULL, FALSE);
 }
 
-// With the look's style on, the background is the look's dialog fill, or
+// With the dialog implementation's style on, the background is the look's dialog fill, or
 // with the owner's dialog-paint flag the bars' themed fill; the info tips
 // are drawn over it either way.
 TEST_F(DialogBarTest, TheBackgroundIsTheDialogFillOrTheBarsFillAndTheInfoTipsGoOverIt) {
@@ -151,8 +151,8 @@ TEST_F(DialogBarTest, TheBackgroundIsTheDialogFillOrTheBarsFillAndTheInfoTipsGoO
     CQelPControlInfoTip info;
     ASSERT_TRUE(bar.m_Impl.InfoTips.Lookup(hwndCtrl, info));
     EXPECT_TRUE(info.m_rectImage.IsRectEmpty());
-    bar.SendMessage(QelM_ONSETCONTROLVMMODE, TRUE);
-    ASSERT_TRUE(bar.IsVisualManagerStyle());
+    bar.m_Impl.EnableThemedDrawing(TRUE, FALSE, NULL);
+    ASSERT_TRUE(bar.m_Impl.ThemedDrawing);
     CClientDC dc(&bar);
     look.ClearLog();
     bar.SendMessage(WM_ERASEBKGND, (WPARAM)dc.GetSafeHdc());
@@ -225,6 +225,113 @@ TEST_F(DialogBarTest, TheDialogToolTipCoversTheClientAreaAfterASizeChange) {
     CRect rectClient;
     bar.GetClientRect(&rectClient);
     EXPECT_EQ(rectClient, CRect(ti.rect));
+}
+
+// The pane is themed through its dialog implementation's visual-manager
+// style: its background and its static controls' colours follow that style,
+// and the pane window's own drawing flag alone themes nothing.
+TEST_F(DialogBarTest, TheDialogImplementationsStyleThemesTheBackgroundAndTheControlColours) {
+    RecordingLookScope look;
+    CWnd* pStatic = bar.GetDlgItem(1001);
+    ASSERT_NE(nullptr, pStatic);
+    struct Case {
+        const char* what;
+        BOOL bImplStyle;   // the dialog implementation's style
+        BOOL bWindowFlag;  // the pane window's own flag (QelM_ONSETCONTROLVMMODE)
+    } cases[] = {
+        {"the window's flag only", FALSE, TRUE},
+        {"the dialog implementation's style", TRUE, FALSE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bar.m_Impl.ThemedDrawing = c.bImplStyle;
+        bar.SendMessage(QelM_ONSETCONTROLVMMODE, c.bWindowFlag);
+        CClientDC dc(&bar);
+        look.ClearLog();
+        bar.SendMessage(WM_ERASEBKGND, (WPARAM)dc.GetSafeHdc());
+        EXPECT_EQ(c.bImplStyle ? 1 : 0, look.Count(QelVMSlot_OnFillDialogBackground));
+        const HBRUSH hbr = (HBRUSH)bar.SendMessage(WM_CTLCOLORSTATIC, (WPARAM)dc.GetSafeHdc(), (LPARAM)pStatic->m_hWnd);
+        const HBRUSH hbrThemed = bar.m_Impl.OnCtlColor(&dc, pStatic, CTLCOLOR_STATIC);
+        ASSERT_NE(nullptr, hbrThemed);
+        EXPECT_EQ(c.bImplStyle, hbr == hbrThemed);
+    }
+    bar.m_Impl.ThemedDrawing = FALSE;
+    bar.SendMessage(QelM_ONSETCONTROLVMMODE, FALSE);
+}
+
+// A bar whose dialog implementation has its style on before the bar is made
+// themes the template's controls when the dialog is initialised.
+TEST_F(DialogBarTest, ABarMadeWithTheStyleOnThemesItsControlsAtInitialisation) {
+    CQelPDialogBar themed;
+    themed.m_Impl.EnableThemedDrawing(TRUE, FALSE, NULL);
+    ASSERT_TRUE(themed.Create(L"Themed", frame.Frame(), TRUE, 2101u, (UINT)(WS_CHILD | CBRS_LEFT), 502u));
+    EXPECT_GT(themed.m_Impl.ControlObjects.GetSize(), 0) << "the controls were not subclassed";
+    themed.DestroyWindow();
+}
+
+// The pane is made through the bars' own creation: the tabbed style picks
+// the class of the tabbed pane it forms with another pane, and the pane
+// remembers its size as its floating size.
+class TabbedStyleDialogBar : public CQelPDialogBar {
+public:
+    using CQelPDialogBar::m_pTabbedControlBarRTC;
+};
+
+TEST_F(DialogBarTest, TheTabbedStylePicksTheTabbedPaneClassAndThePaneFloatsAtItsOwnSize) {
+    struct Case {
+        DWORD dwTabbedStyle;
+        const char* pszClass;
+    } cases[] = {{0x40, "CQelPOutlookBar"}, {0x20, "CQelPTabbedControlBar"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszClass);
+        TabbedStyleDialogBar tabbed;
+        ASSERT_TRUE(
+            tabbed.Create(L"Tabbed", frame.Frame(), TRUE, 2101u, (UINT)(WS_CHILD | CBRS_LEFT), 503u, c.dwTabbedStyle));
+        ASSERT_NE(nullptr, tabbed.m_pTabbedControlBarRTC);
+        EXPECT_STREQ(c.pszClass, tabbed.m_pTabbedControlBarRTC->m_lpszClassName);
+        CRect rectPane;
+        tabbed.GetWindowRect(&rectPane);
+        EXPECT_EQ(rectPane.Size(), tabbed.m_recentDockInfo.m_rectRecentFloatingRect.Size());
+        tabbed.DestroyWindow();
+    }
+}
+
+// The process-wide docking mode set for a scope (the looks set their own).
+class DialogBarDockingModeScope {
+public:
+    explicit DialogBarDockingModeScope(int nMode) : saved_(CQelPDockManager::GetDockingMode()) {
+        CQelPDockManager::SetDockingMode(nMode);
+    }
+    ~DialogBarDockingModeScope() { CQelPDockManager::SetDockingMode(saved_); }
+
+private:
+    int saved_;
+};
+
+// A docked dialog bar dragged by its caption in the default (outline)
+// docking mode shows the outline and floats where it is dropped.
+TEST_F(DialogBarTest, TheCaptionDraggedInTheDefaultModeFloatsThePane) {
+    DialogBarDockingModeScope mode(QelDockOutline);
+    bar.SetEnabledAlignment(CBRS_ALIGN_ANY);
+    ASSERT_TRUE(bar.DockToFrameWindow(CBRS_ALIGN_LEFT));
+    ASSERT_EQ(QelDockOutline, bar.GetDockingMode());
+    ASSERT_EQ(nullptr, bar.GetParentMiniFrame(TRUE));
+    CRect rectPane;
+    bar.GetWindowRect(&rectPane);
+    CPoint ptCaption(rectPane.left + 40, rectPane.top + 5);
+    ::SetCursorPos(ptCaption.x, ptCaption.y);
+    bar.ScreenToClient(&ptCaption);
+    bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptCaption.x, ptCaption.y));
+    ASSERT_EQ(bar.GetSafeHwnd(), ::GetCapture()) << "the caption press did not start a drag";
+    CRect rectClient = frame.Client();
+    frame.Frame()->ClientToScreen(&rectClient);
+    const CPoint ptDrop = rectClient.CenterPoint();
+    ::SetCursorPos(ptDrop.x, ptDrop.y);
+    bar.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, 0);
+    bar.SendMessage(WM_LBUTTONUP, 0, 0);
+    ::SetCursorPos(0, 0);
+    EXPECT_EQ(nullptr, ::GetCapture());
+    EXPECT_NE(nullptr, bar.GetParentMiniFrame(TRUE)) << "the pane did not float";
 }
 
 }  // namespace

@@ -6,8 +6,12 @@
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
+#include <vector>
 
+#include "CQelPDockBar.h"
+#include "CQelPDockBarRow.h"
 #include "DockingFixture.h"
+#include "VirtualSlots.h"
 
 namespace {
 
@@ -410,6 +414,72 @@ TEST(DockBarRow, ABarWithARowOfItsOwnTakesTheDockBarsNewLength) {
         EXPECT_EQ(rectDock.Width(), DockingFrame::InParent(menu).Width());
         EXPECT_EQ(24, DockingFrame::InParent(menu).Height());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The dock bar introduces its overridable operations in this order, the
+// four-argument hook between OnShowRow and RepositionBars included.
+TEST(DockBarSlots, TheDockBarsOperationsStandInTheirSlotOrder) {
+    using Bar = CQelPDockBar;
+    const std::vector<std::ptrdiff_t> slots = {
+        VirtualSlotOf(&Bar::HasSuspendedBar),
+        VirtualSlotOf(&Bar::CreateRow),
+        VirtualSlotOf(&Bar::DockControlBar),
+        VirtualSlotOf(&Bar::DockControlBarLeftOf),
+        VirtualSlotOf(&Bar::RemoveControlBar),
+        VirtualSlotOf(&Bar::MoveBarByOffset),
+        VirtualSlotOf(&Bar::OnInsertRow),
+        VirtualSlotOf(&Bar::OnRemoveRow),
+        VirtualSlotOf(&Bar::ResizeRow),
+        VirtualSlotOf(&Bar::OnShowRow),
+        VirtualSlotOf(&Bar::OnRowHook),
+        VirtualSlotOf(&Bar::RepositionBars),
+        VirtualSlotOf(&Bar::StoreFullSizeRects),
+        VirtualSlotOf(&Bar::ShowControlBar),
+        VirtualSlotOf(&Bar::ControlBarFromPoint),
+        VirtualSlotOf(&Bar::AdjustDockingLayout),
+        VirtualSlotOf(&Bar::GetDockBarID),
+        VirtualSlotOf(&Bar::MoveDockBar),
+        VirtualSlotOf(&Bar::Create),
+        VirtualSlotOf(
+            static_cast<BOOL (Bar::*)(DWORD, DWORD, const RECT&, CFrameWnd*, DWORD, CCreateContext*)>(&Bar::CreateEx)),
+    };
+    EXPECT_EQ(std::vector<size_t>{}, SlotOrderBreaks(slots));
+}
+
+// The row's operations in their slot order: ArrangeBars and QueryBarState
+// stand between RemoveControlBar and Resize.
+TEST(DockBarRowSlots, TheRowsOperationsStandInTheirSlotOrder) {
+    using Row = CQelPDockBarRow;
+    const std::vector<std::ptrdiff_t> slots = {
+        VirtualSlotOf(&Row::Create),
+        VirtualSlotOf(&Row::GetAvailableRect),
+        VirtualSlotOf(&Row::GetVisibleCount),
+        VirtualSlotOf(&Row::CalcFixedLayout),
+        VirtualSlotOf(&Row::AddControlBar),
+        VirtualSlotOf(&Row::AddControlBarFromRow),
+        VirtualSlotOf(&Row::RemoveControlBar),
+        VirtualSlotOf(&Row::ArrangeBars),
+        VirtualSlotOf(&Row::QueryBarState),
+        VirtualSlotOf(&Row::Resize),
+        VirtualSlotOf(&Row::Move),
+        VirtualSlotOf(&Row::FitBars),
+        VirtualSlotOf(&Row::OnResizeDockBar),
+        VirtualSlotOf(&Row::IsEmpty),
+        VirtualSlotOf(&Row::UpdateVisibleState),
+        VirtualSlotOf(&Row::ShowDockBarRow),
+        VirtualSlotOf(&Row::ReplaceControlBar),
+        VirtualSlotOf(&Row::ShowControlBar),
+        VirtualSlotOf(&Row::OnBarResized),
+        VirtualSlotOf(&Row::IsVisible),
+        VirtualSlotOf(&Row::GetAvailableLength),
+        VirtualSlotOf(&Row::HasExclusiveBar),
+        VirtualSlotOf(&Row::InsertBarSorted),
+    };
+    EXPECT_EQ(std::vector<size_t>{}, SlotOrderBreaks(slots));
 }
 
 }  // namespace

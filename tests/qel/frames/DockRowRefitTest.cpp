@@ -53,4 +53,30 @@ TEST(DockRowRefit, ASingleBarThatCannotShrinkToTheRowGoesToTheRowStart) {
     EXPECT_EQ(24, pDockBar->GetThickness());
 }
 
+// The refitting pass's shrink cascade shrinks the bars' planned rectangles,
+// so that the bars keep the lengths they shrank to when the planned
+// rectangles are applied. Shrinking their windows instead would be undone
+// by that last step: the bars would get their old lengths back and stick out
+// past the row's end.
+TEST(DockRowRefit, TheShrinkCascadeOfTheRefittingPassKeepsTheShrunkLengths) {
+    DockingFrame f;
+    const int w = f.Client().Width();
+    FakeBar* a = f.DockNewAt(CBRS_ALIGN_TOP, CPoint(0, 0), 100, 24, 100);
+    FakeBar* b = f.DockNewAt(CBRS_ALIGN_TOP, CPoint(200, 0), 100, 24, 10);
+    CQelPDockBarRow* pRow = a->GetDockBarRow();
+    ASSERT_EQ(pRow, b->GetDockBarRow());
+    // The bars are now 30 pixels too long for the row: a cannot shrink, b
+    // can shrink by 20 only.
+    b->m_nLength = w - 70;
+    b->m_nMinLength = w - 90;
+    b->SetWindowPos(NULL, 100, 0, w - 70, 24, SWP_NOZORDER | SWP_NOACTIVATE, NULL);
+    b->StoreFullSizeRect();
+
+    pRow->RefitBarsToRow();
+    // b shrinks by 20 and moves back by the 10 it could not absorb; a moves
+    // back by those 10 too.
+    EXPECT_EQ(CRect(90, 0, w, 24), DockingFrame::InParent(b));
+    EXPECT_EQ(CRect(-10, 0, 90, 24), DockingFrame::InParent(a));
+}
+
 }  // namespace

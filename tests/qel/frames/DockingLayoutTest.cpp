@@ -537,6 +537,38 @@ TEST(DockingLayout, AMultiPaneFrameComesBackWithItsTabbedPane) {
     EXPECT_EQ(1, loaded.Manager().MiniFrames.GetCount());
 }
 
+// A loaded multi-pane frame applies its part of the layout itself: asked
+// directly, its tabbed pane takes back the panes it held as tabs (the two
+// panes are docked in the reading frame) and shows the first one.
+TEST(DockingLayout, ALoadedMultiPaneFrameTakesItsTabsBackItself) {
+    AppRegistryScope registry(L"DockingLayoutMultiDirect");
+    CQelPWorkspace workspace;
+    workspace.m_bRestorePlacementAfterLoad = FALSE;
+    {
+        LayoutFrame frame(2, {CBRS_ALIGN_LEFT, CBRS_ALIGN_LEFT}, {801, 802});
+        ASSERT_TRUE(frame.Pane(801)->FloatControlBar(CRect(280, 180, 520, 480), 0, true));
+        frame.Pane(802)->UndockControlBar(FALSE);
+        ASSERT_NE(nullptr, frame.Join(801, 802));
+        ASSERT_TRUE(workspace.SaveFrameState(frame.get()));
+        PumpLayoutMessages();
+    }
+    LayoutFrame loaded(2, {CBRS_ALIGN_RIGHT, CBRS_ALIGN_RIGHT}, {801, 802});
+    ASSERT_TRUE(loaded.Manager().LoadState(workspace.GetRegSectionPath(), 0));
+    ASSERT_EQ(1, loaded.Manager().LoadedMiniFrames.GetCount());
+    CQelPMultiMiniFrameWnd* pFrame =
+        DYNAMIC_DOWNCAST(CQelPMultiMiniFrameWnd, loaded.Manager().LoadedMiniFrames.GetHead());
+    ASSERT_NE(nullptr, pFrame);
+    pFrame->ApplyLoadedState(&loaded.Manager());
+    PumpLayoutMessages();
+    EXPECT_EQ((std::vector<int>{801, 802}), loaded.TabsAround(801));
+    CQelPBaseTabbedBar* pTabbed = loaded.Pane(801)->GetParentTabbedBar();
+    ASSERT_NE(nullptr, pTabbed);
+    EXPECT_EQ(pFrame, pTabbed->GetParentMiniFrame(TRUE));
+    EXPECT_EQ(0, pTabbed->GetTabWindow()->GetActiveTab());
+    EXPECT_EQ(nullptr, loaded.Pane(801)->GetDefaultSlider()) << "the docked pane left its place";
+    EXPECT_EQ(nullptr, loaded.Pane(802)->GetDefaultSlider());
+}
+
 // A floating frame's tabbed pane whose tabs the reading frame no longer has
 // leaves the frame and goes; the frame keeps its other pane.
 TEST(DockingLayout, AFloatingFramesTabbedPaneWithAllItsTabsMissingGoes) {

@@ -369,6 +369,15 @@ TEST_F(PaneTest, AClosingMainFrameIsNotLaidOutForACaption) {
     pMain->SetClosing(FALSE);
 }
 
+// Continuing a drag is a control bar's: a docking pane starts none by itself.
+TEST_F(PaneTest, APaneDoesNotContinueADragByItself) {
+    TestPane* p = DockedPane();
+    ASSERT_EQ(nullptr, ::GetCapture());
+    p->ContinueDrag();
+    EXPECT_EQ(nullptr, ::GetCapture());
+    EXPECT_FALSE(p->GetDragMode());
+}
+
 // A pane that a floating frame holds leaves it when it is undocked.
 TEST_F(PaneTest, UndockingAFloatingPaneTakesItOutOfItsFrame) {
     TestPane* p = DockedPane();
@@ -401,6 +410,30 @@ TEST_F(PaneTest, ScrollButtonsNeedThreeButtonSizes) {
         if (c.bCaption) ASSERT_GT(p->GetCaptionHeight(), 0);
         EXPECT_EQ(!c.bShown, p->GetScrollButton(30)->m_bHidden) << c.cx << "x" << c.cy << " caption " << c.bCaption;
     }
+}
+
+// With all four scroll buttons: the up strip spans the top, starting right of
+// the left button; the down strip spans the whole bottom; the left and right
+// buttons stand between them.
+TEST_F(PaneTest, TheScrollButtonsFrameTheClientArea) {
+    TestPane* p = NewPane(CRect(0, 0, 300, 300), FALSE);
+    p->m_bScrollUp = p->m_bScrollDown = p->m_bScrollLeft = p->m_bScrollRight = TRUE;
+    Relayout(p);
+    const int s = p->GetScrollButtonSize();
+    const CRect up = p->GetScrollButton(29)->GetRect(), down = p->GetScrollButton(30)->GetRect();
+    const CRect left = p->GetScrollButton(31)->GetRect(), right = p->GetScrollButton(32)->GetRect();
+    EXPECT_EQ(s, up.Height());
+    EXPECT_EQ(s, down.Height());
+    EXPECT_EQ(s, left.Width());
+    EXPECT_EQ(s, right.Width());
+    EXPECT_EQ(left.left + s, up.left) << "the up strip starts right of the left button";
+    EXPECT_EQ(right.right, up.right) << "the up strip reaches the right edge";
+    EXPECT_EQ(left.left, down.left) << "the down strip spans the bottom";
+    EXPECT_EQ(right.right, down.right);
+    EXPECT_EQ(up.bottom, left.top);
+    EXPECT_EQ(down.top, left.bottom);
+    EXPECT_EQ(up.bottom, right.top);
+    EXPECT_EQ(down.top, right.bottom);
 }
 
 TEST_F(PaneTest, ScrollButtonTimerAndDoubleClickCodes) {
@@ -763,10 +796,10 @@ IMPLEMENT_DYNCREATE(CaptionGlyphLook, CQelPVisualManager2016)
 
 }  // namespace
 
-// The pane's menu (window position) button points down, to the menu it
-// opens: the down arrow of the glyph strip (index 0), not the up arrow (7)
-// of the system's minimize code it shares.
-TEST_F(PaneTest, TheMenuButtonOfAPaneCaptionPointsDown) {
+// The pane's menu (window position) button is drawn in its pressed look:
+// the glyph its hit code (the system's minimize code) gives with the second
+// flag set, the large down arrow (13), not the up arrow (7) of the plain look.
+TEST_F(PaneTest, TheMenuButtonOfAPaneCaptionIsDrawnInItsPressedLook) {
     RecordingLookScope look(RUNTIME_CLASS(CaptionGlyphLook));
     frame.Manager().EnableAutoHidePanes(CBRS_ALIGN_ANY);
     TestPane* p = DockedPane();
@@ -775,7 +808,7 @@ TEST_F(PaneTest, TheMenuButtonOfAPaneCaptionPointsDown) {
     PaneCaptionGlyphs().clear();
     p->RedrawWindow(NULL, NULL, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
     ASSERT_EQ(1u, PaneCaptionGlyphs().count(8)) << "the menu button was not drawn";
-    EXPECT_EQ(0, PaneCaptionGlyphs()[8]);
+    EXPECT_EQ(13, PaneCaptionGlyphs()[8]);
 }
 
 // ---- Printing -------------------------------------------------------------------------------------------

@@ -67,9 +67,10 @@ TEST_F(FloatingGroupDrop, APaneThatMayShareIsTakenInBesideTheTargetAndNamesItsel
     EXPECT_GE(rectDropped.left, rectTarget.right);
 }
 
-// A pane hidden alone in a frame of panes still floats: no visible pane is
-// not "more than one" (the count of visible panes decides).
-TEST_F(FloatingGroupDrop, AHiddenPaneAloneInAFrameOfPanesStillFloats) {
+// A pane of a frame of panes floats only while it is the frame's one
+// visible pane: hidden alone there (no visible pane), it counts as docked;
+// shown again, the frame comes back and the pane floats.
+TEST_F(FloatingGroupDrop, AHiddenPaneAloneInAFrameOfPanesCountsAsDocked) {
     TestPane* pPane = NewPane(L"Alone");
     ASSERT_TRUE(pPane->DockToFrameWindow(CBRS_ALIGN_LEFT));
     CQelPMultiMiniFrameWnd* pFrame = FloatAt(pPane, CRect(400, 200, 640, 480));
@@ -78,6 +79,11 @@ TEST_F(FloatingGroupDrop, AHiddenPaneAloneInAFrameOfPanesStillFloats) {
     pPane->ShowControlBar(FALSE, FALSE, FALSE);
     ASSERT_EQ(pFrame, pPane->GetParentMiniFrame(TRUE));
     ASSERT_EQ(0, pFrame->IsBarVisible());
-    EXPECT_FALSE(pPane->IsDocked());
+    EXPECT_TRUE(pPane->IsDocked());
+    EXPECT_FALSE(pPane->IsFloating());
+    pPane->ShowControlBar(TRUE, FALSE, FALSE);
+    ASSERT_EQ(pFrame, pPane->GetParentMiniFrame(TRUE));
+    EXPECT_TRUE(pFrame->IsWindowVisible());
+    EXPECT_EQ(1, pFrame->IsBarVisible());
     EXPECT_TRUE(pPane->IsFloating());
 }

@@ -387,7 +387,13 @@ protected:
 };
 }  // namespace
 
-TEST_F(FullScreenTabbedPane, ATabbedPaneThatHidesATabHidesItsOtherTabsInPlaceAndGetsThemBack) {
+// A tabbed pane that already hides a tab hides its visible tabs; then every
+// tab leaves it and floats hidden as the other panes do (the emptied pane
+// goes), and the reloaded state brings them back with the user's hidden tab
+// still hidden. On the way the hidden tab is shown once (its tabbed pane,
+// left with it alone, hands it its place); leaving the mode must not show
+// it again as a bar that was visible.
+TEST_F(FullScreenTabbedPane, ATabbedPaneThatHidesATabHidesItsOtherTabsAndTheTabsLeaveIt) {
     CQelPBaseTabWnd* pTabs = pTabbed->GetTabWindow();
     third.ShowControlBar(FALSE, FALSE, FALSE);  // one tab hidden by the user
     f.Frame()->RecalcLayout();
@@ -396,10 +402,17 @@ TEST_F(FullScreenTabbedPane, ATabbedPaneThatHidesATabHidesItsOtherTabsInPlaceAnd
 
     f.Frame()->ShowFullScreen();
     ASSERT_TRUE(f.Frame()->IsFullScreen());
-    ASSERT_TRUE(::IsWindow(hwndTabbed));
-    EXPECT_EQ(0, pTabs->GetVisibleTabsNum()) << "the visible tabs hid in their pane";
-    EXPECT_EQ(3, pTabs->GetTabsNum()) << "no tab left the pane";
-    EXPECT_EQ(nullptr, pTabbed->GetParentMiniFrame(TRUE)) << "the pane did not float";
+    int nLeft = 0;
+    for (TestPane* pTab : {&first, &second, &third}) {
+        EXPECT_EQ(nullptr, pTab->GetParentTabbedBar()) << "tab " << nLeft << " left the tabbed pane";
+        CQelPMiniFrameWnd* pMiniFrame = pTab->GetParentMiniFrame(TRUE);
+        ASSERT_NE(nullptr, pMiniFrame) << "tab " << nLeft << " floats";
+        EXPECT_EQ(CRect(300, 200, 500, 500), WindowRect(pMiniFrame)) << "tab " << nLeft;
+        EXPECT_FALSE(pTab->IsVisible()) << "tab " << nLeft;
+        EXPECT_FALSE(pMiniFrame->IsWindowVisible()) << "tab " << nLeft;
+        nLeft++;
+    }
+    EXPECT_FALSE(::IsWindow(hwndTabbed)) << "the emptied tabbed pane went";
 
     f.Frame()->ShowFullScreen();
     ASSERT_FALSE(f.Frame()->IsFullScreen());

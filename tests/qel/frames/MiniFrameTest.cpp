@@ -23,6 +23,7 @@
 #include "CQelPToolBar.h"
 #include "CQelPToolbarButton.h"
 #include "CQelPVisualManager2016.h"
+#include "DibCanvas.h"
 #include "MessagePump.h"
 #include "PaneFixture.h"
 #include "QelGlobalData.h"
@@ -48,9 +49,12 @@ public:
         if (ppTarget != NULL) *ppTarget = m_pToldTarget;
         return m_nToldStatus;
     }
+    // The mini frames that let the pane go, in order.
+    void OnRemoveFromMiniFrame(CQelPMiniFrameWnd* pMiniFrame) override { m_removedFrom.push_back(pMiniFrame); }
     BOOL m_bTold = FALSE;
     int m_nToldStatus = 0;
     CQelPBaseControlBar* m_pToldTarget = NULL;
+    std::vector<CQelPMiniFrameWnd*> m_removedFrom;
 };
 
 // A frame whose close is refused.
@@ -745,6 +749,19 @@ TEST_F(MiniFrameTest, ShadowsOfPaneAndToolbarFrames) {
 
 // ---- Floating and docking back ---------------------------------------------------------------------------
 
+// A mini frame that lets a bar go tells the bar.
+TEST_F(MiniFrameTest, ABarRemovedFromItsMiniFrameIsToldSo) {
+    FloatPane* pPane = NULL;
+    CQelPMiniFrameWnd* p = FloatNewPane(&pPane);
+    ASSERT_NE(nullptr, p);
+    ASSERT_TRUE(pPane->m_removedFrom.empty());
+    p->RemoveControlBar(pPane, FALSE, FALSE);
+    EXPECT_EQ(std::vector<CQelPMiniFrameWnd*>{p}, pPane->m_removedFrom);
+    EXPECT_EQ(0, p->HasBar());
+    pPane->SetParent(frame.Frame());
+    Pump();
+}
+
 TEST_F(MiniFrameTest, FloatingAPaneMakesAFrameThatDocksBackOnDoubleClick) {
     FloatPane* pPane = NewPane();
     ASSERT_TRUE(pPane->DockToFrameWindow(CBRS_ALIGN_LEFT));
@@ -1189,6 +1206,33 @@ protected:
     }
     LoopPlayer player;
 };
+
+// A floating toolbar's frame fills its border area with the theme face brush
+// before the look draws the border.
+TEST_F(ToolbarFrameTest, AFloatingToolbarsBorderIsFilledWithTheThemeFace) {
+    CQelPToolBar* pBar = NULL;
+    CQelPMiniFrameWnd* p = FloatingToolbar(&pBar, L"Standard");
+    RecordingLookScope look;  // its border drawing draws nothing
+    // The look is made (and the display record's brushes refreshed) first.
+    ASSERT_NE(nullptr, CQelPVisualManager::GetInstance());
+    LOGBRUSH saved = {};
+    g_QelGlobalData.brThemeFace.GetLogBrush(&saved);
+    const COLORREF clrFace = RGB(0, 90, 0);
+    g_QelGlobalData.brThemeFace.DeleteObject();
+    g_QelGlobalData.brThemeFace.CreateSolidBrush(clrFace);
+    CRect rectWindow;
+    p->GetWindowRect(&rectWindow);
+    DibCanvas canvas(rectWindow.Width(), rectWindow.Height(), RGB(255, 0, 255));
+    look.ClearLog();
+    p->OnDrawBorder(&canvas.cdc());
+    g_QelGlobalData.brThemeFace.DeleteObject();
+    g_QelGlobalData.brThemeFace.CreateSolidBrush(saved.lbColor);
+    EXPECT_EQ(1, look.Count(QelVMSlot_OnDrawFloatingToolbarBorder));
+    EXPECT_EQ(0, canvas.CountOther(clrFace)) << "every pixel of the window in the theme face";
+    frame.Frame()->m_Impl.RemoveTearOffToolbar(pBar);
+    p->DestroyWindow();
+    delete pBar;
+}
 
 // With the library's context menu manager the options menu is the library's
 // popup menu, owned by the frame; its command goes to the toolbar's owner.

@@ -157,6 +157,30 @@ TEST_F(MultiFrameGroupTest, AtTheOuterEdgeTheVisiblePanesDockAndAHiddenOneStaysI
     EXPECT_TRUE(pFrame->GetContainerManager().ListsBar(c));
 }
 
+// A floating group docked at an edge of the frame takes a strip of the dock
+// area there: as wide as the group, within the share of the inner dock area
+// that docked panes may take, and as high as the dock area.
+TEST_F(MultiFrameGroupTest, AGroupDockedAtAnEdgeTakesAStripOfTheDockArea) {
+    FocusPane* a = FloatingPane(L"Wide", CRect(100, 100, 560, 260));
+    ASSERT_NE(nullptr, a);
+    CQelPMultiMiniFrameWnd* pFrame = FrameOf(a);
+    ASSERT_NE(nullptr, pFrame);
+    CRect rectOuter = frame.Manager().OuterDockRect;
+    const int nLimit = frame.Manager().InnerDockRect.Width() * 50 / 100;
+    CRect rectGroup;
+    pFrame->GetContainerManager().GetWindowRect(rectGroup);
+    ASSERT_GT(rectGroup.Width(), nLimit) << "the group is wider than docked panes may be";
+    frame.Frame()->ClientToScreen(&rectOuter);
+    ::SetCursorPos(rectOuter.left - 2, rectOuter.CenterPoint().y);
+    EXPECT_FALSE(pFrame->SetPreDockState(1, NULL, 0));
+    Pump();
+    ASSERT_EQ(nullptr, a->GetParentMiniFrame(TRUE));
+    ASSERT_NE(nullptr, a->GetDefaultSlider());
+    CRect rectPane = InParent(a);
+    EXPECT_EQ(nLimit, rectPane.Width());
+    EXPECT_EQ(frame.Manager().OuterDockRect.Height(), rectPane.Height());
+}
+
 // A frame merged into another one goes; one that keeps a hidden pane stays,
 // hidden, and moves back to its last floating rectangle.
 TEST_F(MultiFrameGroupTest, AMergedFrameThatKeepsAHiddenPaneReturnsToItsLastFloatingRectangle) {
@@ -331,6 +355,24 @@ TEST(RecentNodeRecord, ANodeFreedWhileNamedIsForgotten) {
     delete pNode;
     EXPECT_EQ(nullptr, first.m_pRecentBarContainer);
     EXPECT_EQ(nullptr, second.m_pRecentBarContainer);
+}
+
+// A record copied from another takes the other's node together with the
+// side of it the other record names. Keeping its own side flag would pair
+// the new node with the side of a node it no longer names, and the pane
+// would go back to the wrong side of its recent node.
+TEST(RecentNodeRecord, ACopyTakesTheNodeWithItsSide) {
+    CQelPRecentContainerInfo first, second;
+    CQelPBarContainer* pNode = new CQelPBarContainer();
+    first.StoreDockInfo(pNode, NULL);
+    first.m_bIsRecentLeftBar = FALSE;
+    first.m_nRecentPercent = 30;
+    second.m_bIsRecentLeftBar = TRUE;
+    second.CopyInfo(first);
+    EXPECT_EQ(pNode, second.m_pRecentBarContainer);
+    EXPECT_EQ(30, second.m_nRecentPercent);
+    EXPECT_FALSE(second.m_bIsRecentLeftBar) << "the side of the copied node";
+    delete pNode;
 }
 
 struct SideCase {

@@ -345,6 +345,27 @@ TEST_F(SmartDragTest, CancellingTheDragTakesTheMarkersAwayAndTheFrameStaysAfloat
     EXPECT_EQ(p, pPane->GetParentMiniFrame(TRUE));
 }
 
+// A floating frame destroyed in the middle of its drag ends the drag as a
+// cancel does: the markers go with it and the capture is released.
+TEST_F(SmartDragTest, AFrameDestroyedDuringTheDragTakesTheMarkersAway) {
+    TestPane* pPane = NULL;
+    CQelPMiniFrameWnd* p = FloatingPane(&pPane);
+    ASSERT_NE(nullptr, p);
+    StartDrag(p);
+    const CPoint ptMarker = DragWindowRect(&Smart()->GetSideMarker(QelSDTop)->GetWindow()).CenterPoint();
+    Send(p, WM_MOUSEMOVE, ptMarker);
+    ASSERT_TRUE(Manager().IsSmartDockingShown());
+    ASSERT_TRUE(Smart()->GetPlaceMarker().IsShown());
+    // The pane stays: it goes back to the main frame before its frame goes.
+    pPane->SetParent(frame.Frame());
+    p->DestroyWindow();
+    Pump();
+    EXPECT_FALSE(Manager().IsSmartDockingShown());
+    EXPECT_FALSE(Smart()->GetPlaceMarker().IsShown());
+    EXPECT_FALSE(Smart()->GetSideMarker(QelSDTop)->GetWindow().IsWindowVisible());
+    EXPECT_EQ(nullptr, ::GetCapture());
+}
+
 TEST_F(SmartDragTest, WhileTheMarkersShowTheHoverAtAnEdgeDocksNothing) {
     TestPane* pPane = NULL;
     CQelPMiniFrameWnd* p = FloatingPane(&pPane);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
+#include <type_traits>
 #include <vector>
 
 #include "AppRegistryScope.h"
@@ -227,6 +228,10 @@ TEST_F(TabbedPaneTest, ATabFloatedByTheProgramUsesItsRecentFloatingRectangle) {
     EXPECT_FALSE(pTabbed->FloatTab(p1));
 }
 
+// Showing a tab of a tabbed pane that is hidden because none of its tabs is
+// visible shows the tabbed pane too. Leaving it hidden would leave the pane
+// asked for invisible, with no way back: the bars menu lists the tabs, not
+// the tabbed pane.
 TEST_F(TabbedPaneTest, TheTabbedPaneShowsWhileAnyTabIsVisible) {
     TabbedFloatingPane *p1 = NULL, *p2 = NULL;
     CQelPTabbedControlBar* pTabbed = Tabbed(p1, p2);
@@ -240,6 +245,23 @@ TEST_F(TabbedPaneTest, TheTabbedPaneShowsWhileAnyTabIsVisible) {
     p1->ShowControlBar(TRUE, FALSE, FALSE);
     EXPECT_TRUE(pTabbed->IsWindowVisible());
     EXPECT_TRUE(pTabbed->GetTabWindow()->IsTabVisible(0));
+}
+
+// A tabbed pane hidden as a whole (its tabs still visible) stays hidden
+// when one of its hidden tabs is shown: only that tab comes back.
+TEST_F(TabbedPaneTest, ATabShownInAHiddenTabbedPaneOfVisibleTabsKeepsThePaneHidden) {
+    TabbedFloatingPane *p1 = NULL, *p2 = NULL;
+    CQelPTabbedControlBar* pTabbed = Tabbed(p1, p2);
+    ASSERT_NE(nullptr, pTabbed);
+    p2->ShowControlBar(FALSE, FALSE, FALSE);
+    ASSERT_TRUE(pTabbed->GetTabWindow()->IsTabVisible(0));
+    ASSERT_FALSE(pTabbed->GetTabWindow()->IsTabVisible(1));
+    pTabbed->ShowControlBar(FALSE, FALSE, FALSE);
+    ASSERT_FALSE(pTabbed->IsWindowVisible());
+    p2->ShowControlBar(TRUE, FALSE, FALSE);
+    EXPECT_TRUE(pTabbed->GetTabWindow()->IsTabVisible(1));
+    EXPECT_FALSE(pTabbed->GetStyle() & WS_VISIBLE) << "the tabbed pane stays hidden";
+    EXPECT_EQ(2, pTabbed->GetVisibleTabCount());
 }
 
 TEST_F(TabbedPaneTest, ClosingTheOnlyVisibleTabHidesThePane) {
@@ -349,6 +371,13 @@ TEST_F(TabbedPaneTest, TheTabIdsOfTheLayoutAreWrittenOnlyForTabs) {
     EXPECT_EQ(2, nCount);
     EXPECT_EQ(p1->GetDlgCtrlID(), nFirst);
     EXPECT_EQ(p2->GetDlgCtrlID(), nSecond);
+}
+
+// The base of the tabbed panes has no tab area of its own: only a concrete
+// tabbed pane, which makes the tab window, can be made.
+TEST(BaseTabbedBar, IsAbstractAndTheConcreteTabbedPanesAreNot) {
+    EXPECT_TRUE(std::is_abstract<CQelPBaseTabbedBar>::value);
+    EXPECT_FALSE(std::is_abstract<CQelPTabbedControlBar>::value);
 }
 
 TEST_F(TabbedPaneTest, ATabHasNoGroupAndStandsInNoListOfTheDockManager) {
@@ -587,6 +616,9 @@ TEST_F(TabbedPaneTest, AWrappedControlBarDocksOnlyWhereItMay) {
     wrapper.DestroyWindow();
 }
 
+// The wrapper's name and the docking pane's own state go under the keys of
+// the wrapper's id (the argument, or its own id for -1), with the index in
+// hexadecimal behind it only when one is given.
 TEST_F(TabbedPaneTest, TheWrapperKeepsItsNameBesideThePaneState) {
     AppRegistryScope registry(L"TabbedPaneWrapper");
     CQelPDockingCBWrapper wrapper;
@@ -596,18 +628,40 @@ TEST_F(TabbedPaneTest, TheWrapperKeepsItsNameBesideThePaneState) {
     EXPECT_EQ(strPath + L"QelPDockingCBWrapper-200", wrapper.GetStateKey(NULL, -1, (UINT)-1));
     EXPECT_EQ(strPath + L"QelPDockingCBWrapper-200a", wrapper.GetStateKey(NULL, -1, 10));
     EXPECT_EQ(strPath + L"QelPDockingCBWrapper-10", wrapper.GetStateKey(NULL, 10, (UINT)-1));
-    {
+    // The name stored under a key, empty when the key or the value is missing.
+    auto storedName = [](const CString& strKey) {
         CQelPRegistryHolder holder;
-        if (CQelPRegistry* pReg = holder.Create(FALSE, FALSE)) pReg->DeleteKey(wrapper.GetStateKey(NULL, 11, (UINT)-1));
+        CQelPRegistry* pReg = holder.Create(FALSE, TRUE);
+        CString strName;
+        if (pReg != NULL && pReg->Open(strKey)) pReg->ReadString(L"BarName", strName);
+        return strName;
+    };
+    auto keyExists = [](const CString& strKey) {
+        CQelPRegistryHolder holder;
+        CQelPRegistry* pReg = holder.Create(FALSE, TRUE);
+        return pReg != NULL && pReg->Open(strKey);
+    };
+    struct Case {
+        int nBarID;
+        UINT uiIndex;
+        const wchar_t* pszSuffix;  // behind the key prefixes
+    } cases[] = {{-1, (UINT)-1, L"-200"}, {-1, 10, L"-200a"}, {11, (UINT)-1, L"-11"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszSuffix);
+        EXPECT_FALSE(wrapper.LoadState(NULL, c.nBarID, c.uiIndex)) << "nothing stored";
+        wrapper.SetWindowText(L"Named");
+        EXPECT_TRUE(wrapper.SaveState(NULL, c.nBarID, c.uiIndex));
+        EXPECT_EQ(L"Named", storedName(strPath + L"QelPDockingCBWrapper" + c.pszSuffix));
+        EXPECT_TRUE(keyExists(strPath + L"QelPControlBar" + c.pszSuffix)) << "the pane's own state";
+        wrapper.SetWindowText(L"Other");
+        EXPECT_TRUE(wrapper.LoadState(NULL, c.nBarID, c.uiIndex));
+        CString strText;
+        wrapper.GetWindowText(strText);
+        EXPECT_EQ(L"Named", strText);
     }
-    // Nothing stored: FALSE.
-    EXPECT_FALSE(wrapper.LoadState(NULL, 11, (UINT)-1));
-    EXPECT_TRUE(wrapper.SaveState(NULL, 11, (UINT)-1));
-    wrapper.SetWindowText(L"Other");
-    EXPECT_TRUE(wrapper.LoadState(NULL, 11, (UINT)-1));
-    CString strText;
-    wrapper.GetWindowText(strText);
-    EXPECT_EQ(L"Named", strText);
+    // No key carries the id a second time.
+    EXPECT_FALSE(keyExists(strPath + L"QelPDockingCBWrapper-200c8"));
+    EXPECT_FALSE(keyExists(strPath + L"QelPControlBar-200c8"));
     wrapper.DestroyWindow();
 }
 
