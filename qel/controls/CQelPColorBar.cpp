@@ -676,9 +676,11 @@ void CQelPColorBar::ApplyChosenColor(COLORREF color) {
     if (CQelPColorMenuButton* pButton =
             pPopup != NULL ? DYNAMIC_DOWNCAST(CQelPColorMenuButton, pPopup->m_pParentBtn) : NULL) {
         // The colour menu button that opened the popup takes the colour (and
-        // with it every button and bar of its command), and its command runs
-        // as the popup's menu command, which closes the menus.
+        // with it every button and bar of its command), the colour is the
+        // command's last one (what the command's handler reads), and the
+        // command runs as the popup's menu command, which closes the menus.
         pButton->SetColor(color, TRUE);
+        QelColorsByCommand.SetAt(pButton->m_nID, color);
         ExecuteMenuCommand(pButton->m_nID, pButton);
         return;
     }

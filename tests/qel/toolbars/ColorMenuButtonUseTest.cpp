@@ -96,6 +96,7 @@ TEST(ColorMenuButtonUse, AColourClickedInThePaletteReachesEveryButtonOfTheComman
 
     EXPECT_EQ(kUseGreen, button->GetColor());
     EXPECT_EQ(kUseGreen, other->GetColor());
+    EXPECT_EQ(kUseGreen, QelColorsByCommand[kUseColorCmd]) << "the command's colour when its handler runs";
     EXPECT_FALSE(IsWindow(hwndPopup)) << "the palette closes";
     EXPECT_EQ(nullptr, button->m_pPopupMenu);
     int nCommands = 0;
