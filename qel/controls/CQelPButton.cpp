@@ -719,6 +719,11 @@ void CQelPButton::SetImage(HICON hIconNormal, BOOL bAutoDestroy, HICON hIconHot,
         strip.SetImageSize(size);
         if (!bAlphaBlend) strip.SetTransparentColor(g_QelGlobalData.clrBtnFace);
         strip.AddIcon(icons[i], bAlphaBlend);
+        // As with bitmaps: images set after the scaling are scaled at once.
+        if (m_bImagesScaled) {
+            strip.ResampleImages(g_QelGlobalData.dblDpiScale);
+            if (i == 0) m_sizeImage = strip.GetImageSize();
+        }
     }
     if (bAutoDestroy)
         for (HICON h : icons)
@@ -824,13 +829,16 @@ void CQelPButton::OnDraw(CDC* pDCPaint, const CRect& rectItem, UINT uiState) {
             sizeGlyph = m_bExpandoStyle ? pVM->CQelPVisualManager::GetExpandoButtonSize()
                                         : pVM->CQelPVisualManager::GetCheckBoxSize();
         int nGap = g_QelGlobalUtils.ScaleByDPI(m_bExpandoStyle ? 4 : 2);
+        // The glyph scale the look holds while it draws the glyph.
+        BOOL bScaled = FALSE;
+        double dblRatio = 1.0;
         if (m_hFont != NULL && ::GetObjectType(m_hFont) == OBJ_FONT && !m_bExpandoStyle) {
             LOGFONT lf = {}, lfDefault = {};
             ::GetObject(m_hFont, sizeof(lf), &lf);
             ::GetObject(::GetStockObject(DEFAULT_GUI_FONT), sizeof(lfDefault), &lfDefault);
-            double dblRatio =
-                lfDefault.lfHeight != 0 ? fabs((double)lf.lfHeight) / fabs((double)lfDefault.lfHeight) : 1.0;
+            if (lfDefault.lfHeight != 0) dblRatio = fabs((double)lf.lfHeight) / fabs((double)lfDefault.lfHeight);
             if (dblRatio > 1.5) {
+                bScaled = TRUE;
                 nGap = (int)(nGap * dblRatio + 0.5);
                 sizeGlyph.cx = (int)(sizeGlyph.cx * dblRatio) - 2;
                 sizeGlyph.cy = (int)(sizeGlyph.cy * dblRatio) - 2;
@@ -854,6 +862,7 @@ void CQelPButton::OnDraw(CDC* pDCPaint, const CRect& rectItem, UINT uiState) {
         BOOL bPressed = IsPressed() && bHot;
         {
             CQelPDrawOnGlass glass(m_bOnGlass);
+            pVM->SetDrawScale(bScaled, dblRatio);
             if (m_bExpandoStyle) {
                 pVM->OnDrawExpandoButton(pDC, rectGlyph, m_bChecked, bHot, IsPressed(), bEnabled);
             } else if (m_bCheckButton) {
@@ -866,6 +875,7 @@ void CQelPButton::OnDraw(CDC* pDCPaint, const CRect& rectItem, UINT uiState) {
                                                                          m_bPushed && m_bHighlighted && bHot))
                     pVM->OnDrawRadioButton(pDC, rectGlyph, bOn, bHot, bPressed, bEnabled);
             }
+            pVM->SetDrawScale(FALSE, 1.0);
         }
         if (m_bTextOnLeft) {
             rect.right = rectGlyph.left - nGap;

@@ -15,7 +15,8 @@
 //
 // With a font more than half again as tall as the default GUI font the check
 // or radio glyph's rectangle (and the gap after it) grows by the same ratio;
-// the look draws the glyph in that rectangle.
+// the look draws the glyph in that rectangle, holding the font's ratio as its
+// glyph scale (marked scaled) while it draws, and 1.0 again afterwards.
 #pragma once
 
 #include <afxwin.h>

@@ -6,10 +6,13 @@
 #include "CQelPCalculator.h"
 #include "CQelPDrawManager.h"
 #include "CQelPEdit.h"
+#include "CQelPGlobalUtils.h"
+#include "CQelPLocalResource.h"
 #include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
 #include "QelNoColor.h"
 #include "QelRegisteredMessages.h"
+#include "qel/QelCalculatorResources.h"
 
 IMPLEMENT_SERIAL(CCalculatorButton, CQelPToolbarButton, 1)
 IMPLEMENT_SERIAL(CCalculatorDisplay, CQelPToolbarButton, 1)
@@ -68,6 +71,7 @@ const KeyRow kKeys[] = {
     {-1, QelCalc_Reciprocal, 'R', 'r', FALSE, FALSE},
 };
 
+// The contents of QelCalculatorCommandNames.
 struct CommandName {
     UINT uiCommand;
     LPCTSTR lpszName;
@@ -78,6 +82,9 @@ const CommandName kCommandNames[] = {
     {15, L"1/x"}, {16, L"<-"},   {50, L"Sin"}, {51, L"Cos"}, {52, L"Tan"},  {53, L"X^2"}, {54, L"X^3"},
     {55, L"Exp"}, {56, L"10^x"}, {57, L"Ln"},  {58, L"Log"}, {59, L"Pi"},
 };
+
+// The key strip's image size.
+const CSize kKeyImageSize(25, 20);
 
 const int kColumns = 5;
 const int kDefaultRows = 5;
@@ -101,6 +108,8 @@ int ImageOfCommand(UINT uiCmd) {
 }
 
 }  // namespace
+
+CMap<UINT, UINT, CString, LPCTSTR> QelCalculatorCommandNames;
 
 // ---- Keys -------------------------------------------------------------------------
 
@@ -195,13 +204,16 @@ void CQelPCalculator::Reset(double dblValue) {
     m_nRows = kDefaultRows;
     m_nColumns = kColumns;
     m_strFormat = L"%.16lf";
+    GetCommandName(0);  // fills the command names
     m_strDisplay = FormatValue();
 }
 
 CString CQelPCalculator::GetCommandName(UINT uiCmd) {
-    for (const CommandName& c : kCommandNames)
-        if (c.uiCommand == uiCmd) return c.lpszName;
-    return CString();
+    if (QelCalculatorCommandNames.IsEmpty())
+        for (const CommandName& c : kCommandNames) QelCalculatorCommandNames.SetAt(c.uiCommand, c.lpszName);
+    CString strName;
+    QelCalculatorCommandNames.Lookup(uiCmd, strName);
+    return strName;
 }
 
 void CQelPCalculator::CopyStateFrom(const CQelPCalculator& src) {
@@ -234,6 +246,12 @@ BOOL CQelPCalculator::Create(CWnd* pParentWnd, const RECT& rect, UINT nID) {
 int CQelPCalculator::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CQelPPopupMenuBar::OnCreate(lpCreateStruct) == -1) return -1;
     m_rectDisplay.SetRectEmpty();
+    {
+        CQelPLocalResource resource;
+        m_KeyImages.SetImageSize(kKeyImageSize);
+        if (m_KeyImages.Load(IDB_QELP_CALCULATOR_KEYS)) g_QelGlobalUtils.ScaleImagesByDPI(m_KeyImages);
+        RecolorKeyImages();
+    }
     // A click takes the focus: the highlight follows the mouse all the same,
     // and no previous focus is remembered.
     m_bTrackFocus = FALSE;
@@ -814,26 +832,58 @@ void CQelPCalculator::ShowCommandPrompt(UINT) {
 }
 
 LRESULT CQelPCalculator::OnChangeVisualManager(WPARAM, LPARAM) {
-    // Without the key image strip there are no recoloured copies to make.
+    // Without the key strip there are no copies to recolour.
+    if (m_KeyImages.GetCount() == 0) return 0;
+    RecolorKeyImages();
     if (GetSafeHwnd() != NULL) RedrawWindow();
     return 0;
 }
 
+void CQelPCalculator::RecolorKeyImages() {
+    if (m_KeyImages.GetCount() == 0) return;
+    CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
+    const struct {
+        CQelPToolBarImages* pCopy;
+        BOOL bUser;
+        int nCommand;
+    } copies[] = {{&m_KeyImagesDigits, FALSE, 0}, {&m_KeyImagesCommands, FALSE, 1}, {&m_KeyImagesUser, TRUE, 100}};
+    for (const auto& c : copies) {
+        if (c.pCopy->GetCount() > 0) c.pCopy->Clear();
+        m_KeyImages.CopyTo(*c.pCopy);
+        // The glyphs are black; -1 from the look is the text colour the keys
+        // draw their texts in.
+        COLORREF clr = pVM->GetCalculatorButtonTextColor(c.bUser, c.nCommand);
+        if (clr == QelNoColor) clr = g_QelGlobalData.clrBtnText;
+        c.pCopy->RecolorImages(RGB(0, 0, 0), clr);
+    }
+}
+
 // ---- Drawing ----------------------------------------------------------------------
 
-void CQelPCalculator::OnNcPaint() { Default(); }
+// The toolbar's non-client painting (bar border and gripper through the
+// look), also inside a popup, whose menu bars paint none.
+void CQelPCalculator::OnNcPaint() { CQelPToolBar::OnNcPaint(); }
 
-void CQelPCalculator::DoPaint(CDC* pDC) {
-    CRect rectClient;
-    GetClientRect(rectClient);
-    ::FillRect(pDC->GetSafeHdc(), rectClient, g_QelGlobalData.brBtnFace);
-    CQelPToolBar::DoPaint(pDC);
-}
+// The toolbar's painting: the look fills the bar, the keys draw themselves.
+void CQelPCalculator::DoPaint(CDC* pDC) { CQelPToolBar::DoPaint(pDC); }
 
 void CQelPCalculator::DrawKey(CDC* pDC, const CRect& rect, CCalculatorButton* pButton, int nState) {
     CQelPVisualManager* pVM = CQelPVisualManager::GetInstance();
     if (!pVM->OnFillCalculatorButton(pDC, rect, pButton, nState)) return;
-    // The key image strip is not shipped: keys draw their text.
+    // The key's image from the copy for its kind, on displays that show it
+    // (more than 256 colours, no high contrast).
+    if (pButton->m_nImageIndex >= 0 && m_KeyImages.GetCount() > 0 && g_QelGlobalData.nBitsPerPixel > 8 &&
+        !g_QelGlobalData.IsHighContrastScheme()) {
+        CQelPToolBarImages* pImages = &m_KeyImagesDigits;
+        if (pButton->m_bUserKey)
+            pImages = &m_KeyImagesUser;
+        else if (pButton->m_uiCommand != 0 && pButton->m_uiCommand != QelCalc_Point)
+            pImages = &m_KeyImagesCommands;
+        CRect rectImage = rect;
+        if (rectImage.Height() % 2 != 0) rectImage.bottom--;
+        pImages->DrawEx(pDC, rectImage, pButton->m_nImageIndex, 1, 1);
+        return;
+    }
     COLORREF clrText = pVM->GetCalculatorButtonTextColor(pButton->m_bUserKey, pButton->m_uiCommand);
     COLORREF clrOld = pDC->SetTextColor(clrText == QelNoColor ? g_QelGlobalData.clrBtnText : clrText);
     int nOldMode = pDC->SetBkMode(TRANSPARENT);

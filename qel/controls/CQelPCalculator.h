@@ -17,14 +17,18 @@
 //
 // It lives in a CQelPCalculatorPopup under a library edit in calculator mode
 // (= writes the result into the edit and closes the popup, Esc closes it) or
-// as a child control (Create). The key image strip is not shipped: keys draw
-// their text.
+// as a child control (Create). It paints as a toolbar (its background and
+// non-client area are the toolbar's). Keys draw an image from the key strip
+// (resource IDB_QELP_CALCULATOR_KEYS), recoloured per key kind in the look's
+// key text colours, where the strip was loaded; the library does not ship
+// that strip, so keys draw their texts.
 #pragma once
 
 #include <afxtempl.h>
 #include <afxwin.h>
 
 #include "CQelPPopupMenuBar.h"
+#include "CQelPToolBarImages.h"
 #include "CQelPToolbarButton.h"
 
 class CQelPEdit;
@@ -61,6 +65,10 @@ enum QelCalculatorCommand : UINT {
     QelCalc_Pi = 59,
     QelCalc_FirstUser = 100
 };
+
+// The calculator's command names, command -> name ("CE", "Sqrt", "Pi", ...),
+// process-wide, filled on first use (CQelPCalculator::GetCommandName).
+extern CMap<UINT, UINT, CString, LPCTSTR> QelCalculatorCommandNames;
 
 // States a calculator key is drawn in (the nState of the looks'
 // OnFillCalculatorButton).
@@ -218,6 +226,19 @@ protected:
     CStringList m_lstAdditionalCommands;
     CList<UINT, UINT> m_lstExtendedCommands;
     CString m_strFormat;
+
+public:
+    // The key images: the strip (25 x 20 images, black glyphs) and its copies
+    // recoloured for digit keys and the point, command keys and user keys.
+    CQelPToolBarImages m_KeyImages;
+    CQelPToolBarImages m_KeyImagesDigits;
+    CQelPToolBarImages m_KeyImagesCommands;
+    CQelPToolBarImages m_KeyImagesUser;
+
+protected:
+    // Makes the three recoloured copies of the key strip (when it has images).
+    void RecolorKeyImages();
+
     BOOL m_bReleasing;                   // the toolbar handles a left button release
     CQelPToolbarButton* m_pReleasedKey;  // the key that release chose, NULL none
 };

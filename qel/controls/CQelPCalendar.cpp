@@ -961,11 +961,11 @@ void CQelPCalendar::OnLButtonDown(UINT nFlags, CPoint point) {
         if (GetCapture() == this) ReleaseCapture();  // the picker takes the mouse
         CPoint centre = title.CenterPoint();
         ClientToScreen(&centre);
+        // The picker deletes itself with its window, also when the window
+        // cannot be made (the class library's CreateEx ends its window life
+        // then): it is not touched after its creation.
         CQelPMonthPickerWnd* pPicker = new CQelPMonthPickerWnd(this, nTitle);
-        // A picker whose window came to be deletes itself with it; one that
-        // failed before its window existed is dropped here.
-        if (!pPicker->Create(centre.x, centre.y) && pPicker->GetSafeHwnd() == NULL && !::IsWindow(m_hWndMonthPicker))
-            delete pPicker;
+        pPicker->Create(centre.x, centre.y);
         return;
     }
     m_bWeekColumnDrag = FALSE;

@@ -586,11 +586,9 @@ void CQelPColorBar::SetColor(COLORREF color) {
             pCell->m_bHighlight = FALSE;
             InvalidateButton(i);
         }
-        // One cell holds the mark: the first that matches, as when the cells
-        // are built (a document colour that is also in the palette stays
-        // unmarked).
-        const BOOL bMatch =
-            m_iHighlighted < 0 && (pCell->m_bIsAutomatic ? color == QelNoColor : pCell->m_Color == color);
+        // Every cell of the colour is marked (a document colour that is also
+        // in the palette too); the last of them is the highlighted cell.
+        const BOOL bMatch = pCell->m_bIsAutomatic ? color == QelNoColor : pCell->m_Color == color;
         if (bMatch) {
             pCell->m_bHighlight = TRUE;
             m_iHighlighted = i;
@@ -674,22 +672,26 @@ void CQelPColorBar::ApplyChosenColor(COLORREF color) {
         CloseGridPopup();
         return;
     }
-    SetColor(color);
     CQelPPopupMenu* pPopup = GetPopupMenu();
     if (CQelPColorMenuButton* pButton =
             pPopup != NULL ? DYNAMIC_DOWNCAST(CQelPColorMenuButton, pPopup->m_pParentBtn) : NULL) {
-        // The colour menu button that opened the popup, and every button and
-        // bar of its command, show the choice.
+        // The colour menu button that opened the popup takes the colour (and
+        // with it every button and bar of its command), the colour is the
+        // command's last one (what the command's handler reads), and the
+        // command runs as the popup's menu command, which closes the menus.
         pButton->SetColor(color, TRUE);
-    } else {
-        // A torn-off or embedded bar: the toolbars' colour buttons of its
-        // command show the choice.
-        CObList lstButtons;
-        CQelPToolBar::FindButtonsByCommand(m_nCommandID, lstButtons);
-        for (POSITION pos = lstButtons.GetHeadPosition(); pos != NULL;) {
-            CQelPColorMenuButton* pOther = DYNAMIC_DOWNCAST(CQelPColorMenuButton, lstButtons.GetNext(pos));
-            if (pOther != NULL) pOther->SetColor(color, FALSE);
-        }
+        QelColorsByCommand.SetAt(pButton->m_nID, color);
+        ExecuteMenuCommand(pButton->m_nID, pButton);
+        return;
+    }
+    SetColor(color);
+    // A torn-off or embedded bar: the toolbars' colour buttons of its command
+    // show the choice.
+    CObList lstButtons;
+    CQelPToolBar::FindButtonsByCommand(m_nCommandID, lstButtons);
+    for (POSITION pos = lstButtons.GetHeadPosition(); pos != NULL;) {
+        CQelPColorMenuButton* pOther = DYNAMIC_DOWNCAST(CQelPColorMenuButton, lstButtons.GetNext(pos));
+        if (pOther != NULL) pOther->SetColor(color, FALSE);
     }
     QelColorsByCommand.SetAt(m_nCommandID, color);
     HWND hwnd = GetSafeHwnd();
@@ -735,18 +737,8 @@ BOOL CQelPColorBar::ProcessKey(UINT nKey) {
         OnChooseButton(pButton);
         return TRUE;
     }
-    // Arrow keys move between the cells as in a toolbar.
-    switch (nKey) {
-    case VK_LEFT:
-    case VK_UP:
-    case VK_RIGHT:
-    case VK_DOWN:
-    case VK_TAB: {
-        const BOOL bBack = nKey == VK_LEFT || nKey == VK_UP || (nKey == VK_TAB && ::GetKeyState(VK_SHIFT) < 0);
-        return CQelPPopupMenuBar::ProcessKey(bBack ? VK_UP : VK_DOWN);
-    }
-    default: return CQelPPopupMenuBar::ProcessKey(nKey);
-    }
+    // Every other key is the popup menu bar's as it is.
+    return CQelPPopupMenuBar::ProcessKey(nKey);
 }
 
 void CQelPColorBar::ShowCommandPrompt(UINT) {

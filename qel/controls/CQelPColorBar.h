@@ -12,8 +12,10 @@
 //
 // In the popup of a colour menu button (CQelPColorMenuButton) the bar hands
 // a choice to the button, which shows it on every button and bar of its
-// command, and lets the button run the colour dialog; such a popup tears off
-// into a copy of its bar (CColorPopup::BuildTearOffBar).
+// command, stores it in QelColorsByCommand and runs the button's command as
+// the popup's menu command (which closes the menus); the button also runs the
+// colour dialog. Such a popup tears off into a copy of its bar
+// (CColorPopup::BuildTearOffBar).
 //
 // In the popup of a grid colour cell the grid is the bar's owner grid: the
 // bar holds the mouse while it is open, hands a choice to the grid

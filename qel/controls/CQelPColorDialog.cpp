@@ -17,7 +17,11 @@ BYTE QelColorToByte(double x) {
     return (BYTE)(v > 255 ? 255 : v);
 }
 
-// v / 255 (not (v + 0.5) / 255), so that ToByte(FromByte(v)) == v.
+// v / 255, not (v + 0.5) / 255: the pickers take the typed values, and a
+// move of the lightness bar writes all three edits back as ToByte of the
+// pickers' values. With the half step ToByte(FromByte(v)) is v + 1 (or v, as
+// the rounding falls), so a typed hue of 128 would turn into 129 by itself;
+// v / 255 keeps ToByte(FromByte(v)) == v.
 double QelColorFromByte(UINT v) {
     double x = v / 255.0;
     return x > 1 ? 1 : x;
@@ -303,7 +307,11 @@ CQelPColorDialog::CQelPColorDialog(COLORREF clrInit, DWORD, CWnd* pParentWnd, HP
       m_bPickResult(FALSE) {
     UseLibraryResources = TRUE;
     if (hPal != NULL) {
-        m_pPalette = CPalette::FromHandle(hPal);
+        // The caller's palette, wrapped by an object of the dialog's own (a
+        // temporary wrapper is freed at the next idle time); its handle stays
+        // the caller's.
+        m_CallerPalette.Attach(hPal);
+        m_pPalette = &m_CallerPalette;
         m_bIsMyPalette = FALSE;
     }
     EnableThemedDrawing(g_QelGlobalData.bThemedBuiltInDialogs, TRUE);
@@ -314,6 +322,7 @@ CQelPColorDialog::~CQelPColorDialog() {
     delete m_pColourSheetTwo;
     if (m_bIsMyPalette) delete m_pPalette;
     m_pPalette = NULL;
+    m_CallerPalette.Detach();
 }
 
 void CQelPColorDialog::DoDataExchange(CDataExchange* pDX) {

@@ -123,6 +123,7 @@ public:
     COLORREF m_NewColor;
     CPalette* m_pPalette;
     BOOL m_bIsMyPalette;
+    CPalette m_CallerPalette;  // wraps a palette the caller gave; the handle stays the caller's
     BOOL m_bPickerMode;
     HCURSOR m_hcurPicker;
 

@@ -541,7 +541,9 @@ void CQelPDateTimeCtrl::ToggleCalendar() {
     m_pPopupCalendar = pCalendar;
     if (!pCalendar->Create(WS_POPUP | WS_VISIBLE, CRect(window.left, window.bottom, window.left, window.bottom), this,
                            0)) {
-        delete pCalendar;  // a popup that was never created does not delete itself
+        // The calendar is gone already: the class library's CreateEx ends the
+        // window life of an object whose window could not be made, and a
+        // popup calendar deletes itself then.
         m_pPopupCalendar = NULL;
     }
 }

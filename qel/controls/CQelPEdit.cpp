@@ -956,7 +956,8 @@ void CQelPEdit::OnBrowse() {
             pOpen->SendMessage(WM_CLOSE);
         OnShowPopupDlg(pPopup->m_pDlg);
         const int x = m_bPopupDlgRightAlign ? rectWindow.right : rectWindow.left - 1;
-        if (m_pWndPopupDlg == NULL || !pPopup->Create(this, x, rectWindow.bottom, NULL, TRUE, TRUE)) {
+        // An ordinary menu of the dialog: a click outside closes it.
+        if (m_pWndPopupDlg == NULL || !pPopup->Create(this, x, rectWindow.bottom, NULL, FALSE, FALSE)) {
             delete pPopup;
             m_pWndPopupDlg = NULL;
             return;

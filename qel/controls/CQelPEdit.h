@@ -57,6 +57,8 @@ public:
     CQelPEdit();
     ~CQelPEdit() override;
 
+    virtual void OnShowPopupDlg(CDialog* pDlg) {}
+    virtual void ClosePopupDlg(LPCTSTR lpszEditValue, BOOL bOK);
     virtual void OnBrowse();
     virtual void OnDrawBrowseButton(CDC* pDC, CRect rect, BOOL bIsButtonPressed, BOOL bIsButtonHot);
     virtual void OnChangeLayout();
@@ -73,12 +75,10 @@ public:
     virtual void DoPaintClient(CDC* pDC, BOOL bDrawPrompt, BOOL bIsPrint = FALSE);
     virtual void DoDrawBrowseButton(CDC* pDC, BOOL bIsPrint = FALSE);
     virtual void OnFillBrowseButtonBackground(CDC* pDC, CRect rect);
-    virtual BOOL IsBrowseButtonEnabled();
-    virtual void OnShowPopupDlg(CDialog* pDlg) {}
-    virtual void ClosePopupDlg(LPCTSTR lpszEditValue, BOOL bOK);
     // Asks the owner (or the parent) for auto-complete entries of the text;
     // TRUE when the list is not empty afterwards.
     virtual BOOL OnGetAutoCompleteList(const CString& strEditText, CStringList& lstAutocomplete);
+    virtual BOOL IsBrowseButtonEnabled();
 
     // The auto-complete list: opened under the edit with these strings, and closed.
     void ShowDropDownList(const CStringList& lst);

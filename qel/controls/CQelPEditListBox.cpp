@@ -87,13 +87,9 @@ BOOL CQelPEditListBox::SelectItem(int iItem) {
 
 CString CQelPEditListBox::GetItemText(int iIndex) const {
     if (GetListHwnd() == NULL) return CString();
-    TCHAR sz[1024] = {};
-    LVITEM item = {};
-    item.iSubItem = 0;
-    item.pszText = sz;
-    item.cchTextMax = _countof(sz);
-    m_pWndList->SendMessage(LVM_GETITEMTEXT, iIndex, (LPARAM)&item);
-    return sz;
+    // The whole text, however long: moving an item up or down takes it from
+    // here and inserts it again.
+    return m_pWndList->GetItemText(iIndex, 0);
 }
 
 void CQelPEditListBox::SetItemText(int iIndex, const CString& strText) {

@@ -4,6 +4,7 @@
 #include "CQelPFontComboBox.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPToolBar.h"
+#include "CQelPToolbarComboBoxButton.h"
 #include "CQelPToolbarFontCombo.h"
 #include "QelGlobalData.h"
 #include "qel/QelFontTypeResources.h"
@@ -22,6 +23,8 @@ const int kImageHeight = 15;
 // Between the image column and the text.
 const int kTextGap = 6;
 }  // namespace
+
+BOOL CQelPFontComboBox::m_bDrawUsingFont = FALSE;
 
 CQelPFontComboBox::CQelPFontComboBox() : m_bToolBarMode(FALSE), m_bCreating(FALSE) {}
 
@@ -84,6 +87,33 @@ void CQelPFontComboBox::MeasureItem(LPMEASUREITEMSTRUCT lpMIS) {
     if (GetSafeHwnd() != NULL) GetWindowRect(rect);
     lpMIS->itemWidth = (UINT)rect.Width();
     lpMIS->itemHeight = (UINT)std::max<int>(g_QelGlobalUtils.ScaleByDPI(15), g_QelGlobalData.nTextHeightHorz);
+    if (m_bDrawUsingFont) lpMIS->itemHeight += 4;
+}
+
+BOOL CQelPFontComboBox::PreTranslateMessage(MSG* pMsg) {
+    if (m_bToolBarMode && pMsg->message == WM_KEYDOWN && !QelFlatToolbarCombos) {
+        switch (pMsg->wParam) {
+        case VK_TAB:
+            if (CWnd* pParent = GetParent()) {
+                if (CWnd* pNext = pParent->GetNextDlgTabItem(this, FALSE)) pNext->SetFocus();
+            }
+            return TRUE;
+        case VK_ESCAPE:
+            if (CQelPToolBar* pBar = DYNAMIC_DOWNCAST(CQelPToolBar, GetParent())) pBar->RestoreFocus();
+            return TRUE;
+        case VK_UP:
+        case VK_DOWN:
+            // An open list keeps its own keys.
+            if ((::GetKeyState(VK_MENU) & 0x8000) == 0 && (::GetKeyState(VK_CONTROL) & 0x8000) == 0 &&
+                !GetDroppedState()) {
+                ShowDropDown(TRUE);
+                return TRUE;
+            }
+            break;
+        default: break;
+        }
+    }
+    return CWnd::PreTranslateMessage(pMsg);
 }
 
 int CQelPFontComboBox::CompareItem(LPCOMPAREITEMSTRUCT lpCIS) {
@@ -133,7 +163,17 @@ void CQelPFontComboBox::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
         // An item without a descriptor still shows its name.
         CString strText;
         GetLBText(nItem, strText);
-        CFont* pOld = pDC->SelectObject(GetFont());
+        CFont fontPreview;
+        if (m_bDrawUsingFont && pDesc != NULL && pDesc != (CQelPFontDesc*)(DWORD_PTR)CB_ERR &&
+            pDesc->m_nCharSet != SYMBOL_CHARSET) {
+            LOGFONT lf = {};
+            g_QelGlobalData.fontRegular.GetLogFont(&lf);
+            lstrcpynW(lf.lfFaceName, pDesc->m_strName, LF_FACESIZE);
+            if (pDesc->m_nCharSet != DEFAULT_CHARSET) lf.lfCharSet = pDesc->m_nCharSet;
+            lf.lfHeight = lf.lfHeight < 0 ? lf.lfHeight - 4 : lf.lfHeight + 4;
+            fontPreview.CreateFontIndirect(&lf);
+        }
+        CFont* pOld = pDC->SelectObject(fontPreview.GetSafeHandle() != NULL ? &fontPreview : GetFont());
         pDC->DrawText(strText, rect, DT_SINGLELINE | DT_VCENTER);
         pDC->SelectObject(pOld);
     }

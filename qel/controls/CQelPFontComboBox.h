@@ -30,6 +30,11 @@ public:
     void DrawItem(LPDRAWITEMSTRUCT lpDIS) override;
     void MeasureItem(LPMEASUREITEMSTRUCT lpMIS) override;
     int CompareItem(LPCOMPAREITEMSTRUCT lpCIS) override;
+    // On a toolbar whose combo boxes are not flat (QelFlatToolbarCombos
+    // off): Tab moves the focus on to the parent's next tab item, Esc gives
+    // it back to the window the toolbar returns it to, and Up or Down (no Alt,
+    // no Ctrl) drops the closed list down.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     // Text starts this far right of the item's left edge (image column and gap).
     static int TextOffset();
@@ -37,6 +42,11 @@ public:
 public:
     CQelPToolBarImages m_Images;  // font-type images, loaded at the first drawing
     BOOL m_bToolBarMode;          // the parent is a library toolbar
+
+    // Font preview, class-wide, off (nothing in the library turns it on):
+    // each name is drawn in its own face (symbol fonts excepted), 4 pixels
+    // taller than the regular font, and the items are 4 pixels taller.
+    static BOOL m_bDrawUsingFont;
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;

@@ -313,9 +313,18 @@ void CQelPMaskEdit::DoInsertChar(TCHAR ch) {
     GetSel(s, e);
     int nBegin, nEnd;
     GetGroupBounds(nBegin, nEnd, s, TRUE);
-    if (nBegin < 0 || nEnd < s) {
+    if (nEnd < s) {
+        // The group lies before the selection (none is left after it: it is
+        // (-1, 0), and selecting that removes the selection).
         Beep();
-        if (nBegin >= 0) Select(nBegin, nEnd);
+        Select(nBegin, nEnd);
+        return;
+    }
+    if (nBegin < 0) {
+        // No group at all from the start: there is no position to type into
+        // (pulled into the group (-1, 0) the selection would start before
+        // the text, and its first position would be read there).
+        Beep();
         return;
     }
     if (e < nBegin) {

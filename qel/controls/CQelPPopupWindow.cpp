@@ -357,16 +357,14 @@ void CQelPPopupWindow::OnAnimationTick() {
             return;
         }
     }
-    // A hide ends only by closing or by the mouse coming over the window: a
-    // tick without a whole step leaves the window at full size, and timer
-    // jitter would otherwise cancel the hide there.
+    // The finish tests hold in both directions: a hide whose step came to
+    // nothing at full size ends there, the window fully shown, and the
+    // auto-close timer starts the hide again later.
     BOOL bFinished = m_bMouseOver;
-    if (!m_bHiding) {
-        if (nType == AnimationUnfold) bFinished = bFinished || m_nCurrWidth >= m_nFullWidth;
-        if (nType == AnimationSlide)
-            bFinished = bFinished || (m_nCurrWidth >= m_nFullWidth && m_nCurrHeight >= m_nFullHeight);
-        if (nType == AnimationFade) bFinished = bFinished || m_nFadePercent > 100;
-    }
+    if (nType == AnimationUnfold) bFinished = bFinished || m_nCurrWidth >= m_nFullWidth;
+    if (nType == AnimationSlide)
+        bFinished = bFinished || (m_nCurrWidth >= m_nFullWidth && m_nCurrHeight >= m_nFullHeight);
+    if (nType == AnimationFade) bFinished = bFinished || m_nFadePercent > 100;
     if (bFinished) FinishAnimation();
     if (!m_bHiding || nType == AnimationFade) {
         RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);

@@ -203,7 +203,7 @@ void CQelPProgressCtrl::DrawDots(CDC* pDC, const CRect& rect) {
         if (p <= 0) continue;
         CRect rectDot = bVert ? CRect(x, rect.bottom - p - s, x + s, rect.bottom - p) : CRect(p, y, p + s, y + s);
         rectDot.DeflateRect(1, 1);
-        CQelPVisualManager::GetInstance()->OnFillProgressCtrlBar(pDC, this, rectDot, rectDot, FALSE);
+        CQelPVisualManager::GetInstance()->OnFillProgressCtrlBar(pDC, this, rectDot, i);
     }
 }
 

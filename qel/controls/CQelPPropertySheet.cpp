@@ -500,8 +500,10 @@ BOOL CQelPPropertySheet::OnInitDialog() {
 
 void CQelPPropertySheet::PlaceTabWindow(CTabCtrl* pTab) {
     TabWnd.m_bThemedSheetTabs = TRUE;
+    // The sheet, a child one too, grows by what the tab window adds below the
+    // tab control's area, so that the page area is not cut off.
     const int e = TabWnd.GetPointerHeight() + PageHeaderHeight;
-    if (e > 0 && !IsChildSheet()) {
+    if (e > 0) {
         CRect rectWindow;
         GetWindowRect(&rectWindow);
         SetWindowPos(NULL, 0, 0, rectWindow.Width(), rectWindow.Height() + e,
@@ -888,6 +890,12 @@ void CQelPPropertySheet::AdjustLayout() {
     CPropertyPage* pActive = GetActivePage();
     // The pages and the page area move without drawing in between.
     const BOOL bLocked = ::LockWindowUpdate(m_hWnd);
+    if (pActive != NULL && pActive->m_hWnd != NULL) {
+        // A child sheet places its page on activation only while it is not
+        // ready (its page beside a navigation).
+        if (IsChildSheet()) LayoutReady = FALSE;
+        CPropertySheet::SetActivePage(pActive);
+    }
     if (IsWizard()) {
         OnFitWizardPage(0, 0);
     } else {
@@ -899,17 +907,18 @@ void CQelPPropertySheet::AdjustLayout() {
             pPageArea->GetWindowRect(&rectArea);
             pPageArea->SetWindowPos(NULL, 0, 0, rectArea.Width() + dx, rectArea.Height() + dy,
                                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        }
-        if (pActive != NULL && pActive->m_hWnd != NULL) {
-            if (IsChildSheet()) LayoutReady = FALSE;
-            if (TabWnd.GetSafeHwnd() != NULL) {
-                TabWnd.SetActiveTab(GetPageIndex(pActive));
-            } else {
-                CPropertySheet::SetActivePage(pActive);
+            if (pActive != NULL && pActive->m_hWnd != NULL) {
+                if (TabWnd.GetSafeHwnd() != NULL) {
+                    TabWnd.SetActiveTab(GetPageIndex(pActive));
+                } else {
+                    CPropertySheet::SetActivePage(pActive);
+                }
             }
-            LayoutReady = TRUE;
         }
     }
+    // The sheet stays ready for the next pass (a child sheet without a
+    // navigation is placed by no activation, and would lay out no more).
+    LayoutReady = TRUE;
     if (bLocked) ::LockWindowUpdate(NULL);
     LastClientSize = rectClient.Size();
     if (DrawNavigationFrame && pActive != NULL && pActive->GetSafeHwnd() != NULL) {

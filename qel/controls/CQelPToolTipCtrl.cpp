@@ -99,6 +99,9 @@ void CQelPToolTipCtrl::AssignDescription(const CString& strDescription) {
 void CQelPToolTipCtrl::LocateHotButton() {
     m_pHotButton = NULL;
     m_pHotImages = NULL;
+    // A ribbon element's tip shows that element, not a toolbar button (a
+    // panel's menu bar is a toolbar too).
+    if (m_pRibbonButton != NULL) return;
     if (m_pToolBar == NULL || m_pToolBar->GetSafeHwnd() == NULL) return;
     CPoint pt;
     ::GetCursorPos(&pt);
@@ -404,18 +407,23 @@ BOOL CQelPToolTipCtrl::PaintImage(CDC* pDC, CRect rect) {
 BOOL CQelPToolTipCtrl::PaintHotButtonImage(CDC* pDC, const CRect& rect) {
     QelImagePassState ps;
     if (!m_pHotImages->PrepareDrawImage(ps)) return FALSE;
-    // The button draws its image alone, small, as on a plain bar.
+    // The button draws its image alone, small, as on a plain bar; its own
+    // fields come back afterwards (the drawing writes the orientation it was
+    // given, and the button may stand on a vertical bar).
     CQelPToolbarButton& button = *m_pHotButton;
     const UINT nStyle = button.m_nStyle;
-    const BOOL bText = button.m_bText, bImage = button.m_bImage, bLargeIcons = CQelPToolBar::LargeIcons;
+    const BOOL bText = button.m_bText, bImage = button.m_bImage, bHorz = button.m_bHorz;
+    const BOOL bLargeIcons = CQelPToolBar::LargeIcons;
     button.m_nStyle = 0;
     button.m_bText = FALSE;
     button.m_bImage = TRUE;
+    button.m_bHorz = FALSE;
     CQelPToolBar::LargeIcons = FALSE;
     button.OnDraw(pDC, rect, m_pHotImages, TRUE, FALSE, FALSE, TRUE, TRUE);
     button.m_nStyle = nStyle;
     button.m_bText = bText;
     button.m_bImage = bImage;
+    button.m_bHorz = bHorz;
     CQelPToolBar::LargeIcons = bLargeIcons;
     m_pHotImages->EndDrawImage(ps);
     return TRUE;

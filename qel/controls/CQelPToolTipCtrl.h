@@ -9,10 +9,11 @@
 // The tip's image comes from an owner that answers QelM_GET_TOOLTIP_IMAGE_SIZE,
 // else, on a library toolbar, it is the image of the button under the cursor.
 // A ribbon bar attaches the ribbon element a tip describes, with the help
-// footer of a tracked command (AttachRibbonButton); the tip forgets both when
-// it pops and the bar its last command. Not built: drawing that element's
-// image in the tip. The frame's corners are cut by the size the look gives
-// at each show; the tip stands behind a remembered detached MDI frame.
+// footer of a tracked command (AttachRibbonButton); the tip then shows that
+// element's image (it looks for no toolbar button), and it forgets both when
+// it pops and the bar its last command. The frame's corners are cut by the
+// size the look gives at each show; the tip stands behind a remembered
+// detached MDI frame.
 //
 // CQelPInplaceToolTipCtrl: a plain popup that an owner (the grid) lays over
 // an item whose text is cut, showing the whole text at the item's place and

@@ -267,8 +267,7 @@ public:
     virtual void OnDrawRibbonSliderThumb(CDC* pDC, CQelPBaseRibbonElement* pSlider, CRect rect) override;
     virtual void OnDrawRibbonProgressBar(CDC* pDC, CQelPBaseRibbonElement* pProgress, CRect rectProgress,
                                          CRect rectChunk, BOOL bInfiniteMode) override;
-    virtual void OnFillProgressCtrlBar(CDC* pDC, CQelPProgressCtrl* pProgressCtrl, CRect rect, CRect rectChunk,
-                                       BOOL bInfiniteMode) override;
+    virtual void OnFillProgressCtrlBar(CDC* pDC, CQelPProgressCtrl* pProgressCtrl, CRect rect, int nDotIndex) override;
     // A status bar pane: "STATUS"/"PANE_BUTTON" behind a hot (highlighted or
     // focused) or checked pane, less a pixel on every side; the pane's text
     // colour: the status bar's disabled one, the toolbar's highlighted one

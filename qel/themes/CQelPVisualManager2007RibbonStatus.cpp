@@ -80,20 +80,18 @@ void CQelPVisualManager2007::OnDrawRibbonSliderThumb(CDC* pDC, CQelPBaseRibbonEl
     m_ctrlRibbonSliderThumb[nRenderer].FillInterior(pDC, rect, 1, 1, nImage);
 }
 
-// The filled part of a progress control drawn in the look's colours: the
-// ribbon progress fill's image over a rectangle as wide as the bar whose
-// right end meets the chunk's, nothing for an empty chunk. Other controls,
-// and every control outside the bitmap look, get the base look's plain fill
-// (the XP look's flat chunk colour is not this look's).
+// A dot of a progress control drawn in the look's colours: the ribbon
+// progress fill's image over the dot, nothing for an empty dot. Other
+// controls, and every control outside the bitmap look, get the base look's
+// plain fill (the XP look's flat chunk colour is not this look's).
 void CQelPVisualManager2007::OnFillProgressCtrlBar(CDC* pDC, CQelPProgressCtrl* pProgressCtrl, CRect rect,
-                                                   CRect rectChunk, BOOL bInfiniteMode) {
+                                                   int nDotIndex) {
     if (!IsBitmapLookActive() || pDC == NULL || pProgressCtrl == NULL || !pProgressCtrl->m_bVisualManagerStyle) {
-        CQelPVisualManager::OnFillProgressCtrlBar(pDC, pProgressCtrl, rect, rectChunk, bInfiniteMode);
+        CQelPVisualManager::OnFillProgressCtrlBar(pDC, pProgressCtrl, rect, nDotIndex);
         return;
     }
-    if (rectChunk.IsRectEmpty()) return;
-    const CRect rectImage(rect.left + rectChunk.right - rect.right, rectChunk.top, rectChunk.right, rectChunk.bottom);
-    m_ctrlRibbonProgress[RibbonProgressNormal].Draw(pDC, rectImage, 0);
+    if (rect.IsRectEmpty()) return;
+    m_ctrlRibbonProgress[RibbonProgressNormal].Draw(pDC, rect, 0);
 }
 
 void CQelPVisualManager2007::OnDrawRibbonProgressBar(CDC* pDC, CQelPBaseRibbonElement* pProgress, CRect rectProgress,

@@ -19,6 +19,9 @@
 
 IMPLEMENT_SERIAL(CQelPToolbarComboBoxButton, CQelPToolbarButton, 1)
 
+BOOL QelFlatToolbarCombos = TRUE;
+BOOL QelThemedToolbarCombos = TRUE;
+
 namespace {
 // The style bits every combo window has: WS_CHILD, WS_VISIBLE, WS_VSCROLL, CBS_NOINTEGRALHEIGHT.
 const DWORD kComboBaseStyle = 0x50200000;
@@ -270,11 +273,11 @@ BOOL CQelPToolbarComboBoxButton::IsDisabledNow() const {
 
 CQelPComboBox* CQelPToolbarComboBoxButton::CreateCombo(CWnd* pWndParent, const CRect& rect) {
     CQelPComboBox* pCombo = new CQelPComboBox;
-    if (!pCombo->Create(m_dwStyle | kComboCreateStyle, rect, pWndParent, m_nID)) {
+    if (!pCombo->Create(m_dwStyle | (QelThemedToolbarCombos ? kComboCreateStyle : 0), rect, pWndParent, m_nID)) {
         delete pCombo;
         return NULL;
     }
-    pCombo->SendMessage(QelM_ONSETCONTROLVMMODE, TRUE);
+    if (QelThemedToolbarCombos) pCombo->SendMessage(QelM_ONSETCONTROLVMMODE, TRUE);
     return pCombo;
 }
 

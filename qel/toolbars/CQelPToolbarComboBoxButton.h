@@ -34,6 +34,14 @@ class CQelPComboBox;
 class CQelPComboEdit;
 class CQelPToolBar;
 
+// Library-wide toolbar-combo options, both TRUE from the start and never
+// changed: combo boxes on toolbars are flat (read by the font combo box's
+// keyboard handling), and they are drawn by the visual manager (a combo
+// button makes its combo window owner-drawn, with strings, in the visual
+// manager's mode).
+extern BOOL QelFlatToolbarCombos;
+extern BOOL QelThemedToolbarCombos;
+
 class CQelPToolbarComboBoxButton : public CQelPToolbarButton {
     DECLARE_SERIAL(CQelPToolbarComboBoxButton)
 

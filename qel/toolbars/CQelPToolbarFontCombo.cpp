@@ -109,11 +109,12 @@ void CQelPToolbarFontCombo::FillFontList() {
 
 CQelPComboBox* CQelPToolbarFontCombo::CreateCombo(CWnd* pWndParent, const CRect& rect) {
     CQelPFontComboBox* pCombo = new CQelPFontComboBox;
-    if (!pCombo->Create(m_dwStyle | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, rect, pWndParent, m_nID)) {
+    const DWORD dwThemed = QelThemedToolbarCombos ? CBS_OWNERDRAWFIXED | CBS_HASSTRINGS : 0;
+    if (!pCombo->Create(m_dwStyle | dwThemed, rect, pWndParent, m_nID)) {
         delete pCombo;
         return NULL;
     }
-    pCombo->SendMessage(QelM_ONSETCONTROLVMMODE, TRUE);
+    if (QelThemedToolbarCombos) pCombo->SendMessage(QelM_ONSETCONTROLVMMODE, TRUE);
     return pCombo;
 }
 

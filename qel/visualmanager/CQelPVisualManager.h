@@ -244,9 +244,13 @@ public:
     // around its check boxes and puts it back to 1): above 1 the check boxes
     // are scaled, so the looks that draw them from images stretch the images
     // and draw the check mark with a pen of that width.
-    void SetDrawScale(double dblScale) {
+    void SetDrawScale(double dblScale) { SetDrawScale(dblScale > 1.0, dblScale); }
+    // The same with the scaled flag given apart: a button with a larger font
+    // gives its font's ratio and marks the glyph scaled only above one and a
+    // half.
+    void SetDrawScale(BOOL bScaled, double dblScale) {
         m_dblDrawScale = dblScale > 0.0 ? dblScale : 1.0;
-        m_bScaledCheckBoxes = m_dblDrawScale > 1.0;
+        m_bScaledCheckBoxes = bScaled;
     }
     double GetDrawScale() const { return m_dblDrawScale; }
     BOOL IsScaledCheckBoxes() const { return m_bScaledCheckBoxes; }

@@ -109,7 +109,7 @@ void CQelPVisualManager::OnDrawStatusBarSizeBox(CDC* pDC, CQelPStatusBar* /*pSta
 BOOL CQelPVisualManager::IsOwnerDrawnChildCaption() { return FALSE; }
 
 void CQelPVisualManager::OnFillProgressCtrlBar(CDC* pDC, CQelPProgressCtrl* pProgressCtrl, CRect rect,
-                                               CRect /*rectChunk*/, BOOL /*bInfiniteMode*/) {
+                                               int /*nDotIndex*/) {
     if (pDC == NULL) return;
     COLORREF clrBar = pProgressCtrl != NULL ? pProgressCtrl->m_clrBar : QelNoColor;
     if (clrBar == QelNoColor) {

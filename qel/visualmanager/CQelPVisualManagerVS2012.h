@@ -79,8 +79,7 @@ public:
                                     BOOL bPressed) override;
     virtual BOOL DrawThemedRadioButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bChecked, BOOL bEnabled,
                                        BOOL bPressed) override;
-    virtual void OnFillProgressCtrlBar(CDC* pDC, CQelPProgressCtrl* pProgressCtrl, CRect rect, CRect rectChunk,
-                                       BOOL bInfiniteMode) override;
+    virtual void OnFillProgressCtrlBar(CDC* pDC, CQelPProgressCtrl* pProgressCtrl, CRect rect, int nDotIndex) override;
     virtual COLORREF GetProgressCtrlBarColor(CQelPProgressCtrl* pProgressCtrl) override;
     virtual void OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted,
                                        CQelPToolbarComboBoxButton* pButton) override;

@@ -148,18 +148,18 @@ BOOL CQelPVisualManagerVS2012::DrawThemedRadioButton(CDC* pDC, CRect rect, BOOL 
 // Progress bars (slots 39, 40)
 
 void CQelPVisualManagerVS2012::OnFillProgressCtrlBar(CDC* pDC, CQelPProgressCtrl* pProgressCtrl, CRect rect,
-                                                     CRect rectChunk, BOOL bInfiniteMode) {
+                                                     int nDotIndex) {
     if (pDC == NULL || !IsFlatColorDisplay() || pProgressCtrl == NULL || !pProgressCtrl->m_bVisualManagerStyle ||
         pProgressCtrl->m_clrBar != QelNoColor) {
-        CQelPVisualManagerVS2010::OnFillProgressCtrlBar(pDC, pProgressCtrl, rect, rectChunk, bInfiniteMode);
+        CQelPVisualManagerVS2010::OnFillProgressCtrlBar(pDC, pProgressCtrl, rect, nDotIndex);
         return;
     }
-    if (rectChunk.IsRectEmpty()) return;
+    if (rect.IsRectEmpty()) return;
     if (pProgressCtrl->m_bOnGlass) {
         CQelPDrawManager dm(*pDC);
-        dm.DrawRect(rectChunk, m_clrAccent, QelNoColor);
+        dm.DrawRect(rect, m_clrAccent, QelNoColor);
     } else
-        pDC->FillRect(rectChunk, &m_brAccent);
+        pDC->FillRect(rect, &m_brAccent);
 }
 
 COLORREF CQelPVisualManagerVS2012::GetProgressCtrlBarColor(CQelPProgressCtrl* pProgressCtrl) {

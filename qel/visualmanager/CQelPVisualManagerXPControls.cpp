@@ -125,17 +125,17 @@ void CQelPVisualManagerXP::OnDrawStatusBarPaneBorder(CDC* pDC, CQelPStatusBar* /
 }
 
 void CQelPVisualManagerXP::OnFillProgressCtrlBar(CDC* pDC, CQelPProgressCtrl* pProgressCtrl, CRect rect,
-                                                 CRect rectChunk, BOOL bInfiniteMode) {
+                                                 int nDotIndex) {
     if (pDC == NULL || !IsFlatColorDisplay() || (pProgressCtrl != NULL && pProgressCtrl->m_clrBar != QelNoColor)) {
-        CQelPVisualManager::OnFillProgressCtrlBar(pDC, pProgressCtrl, rect, rectChunk, bInfiniteMode);
+        CQelPVisualManager::OnFillProgressCtrlBar(pDC, pProgressCtrl, rect, nDotIndex);
         return;
     }
     const COLORREF clr = g_QelGlobalData.clrThemeDkShadow;
     if (g_bDrawOnGlass) {
         CQelPDrawManager dm(*pDC);
-        dm.DrawRect(rectChunk, clr, QelNoColor);
+        dm.DrawRect(rect, clr, QelNoColor);
     } else
-        pDC->FillSolidRect(rectChunk, clr);
+        pDC->FillSolidRect(rect, clr);
 }
 
 void CQelPVisualManagerXP::OnDrawComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped,

@@ -154,7 +154,7 @@ struct QelPWinUITilesColors;
     X(36, void, OnDrawStatusBarProgress, (CDC* pDC, CQelPStatusBar* pStatusBar, CRect rectProgress, int nTotal, int nCurrent, COLORREF clrBar, COLORREF clrBarDest, COLORREF clrText, BOOL bShowText), BUILT, QELP_VM_NOTHING) \
     X(37, void, OnDrawStatusBarSizeBox, (CDC* pDC, CQelPStatusBar* pStatusBar, CRect rectSizeBox), BUILT, QELP_VM_NOTHING) \
     X(38, BOOL, IsOwnerDrawnChildCaption, (), BUILT, FALSE) \
-    X(39, void, OnFillProgressCtrlBar, (CDC* pDC, CQelPProgressCtrl* pProgressCtrl, CRect rect, CRect rectChunk, BOOL bInfiniteMode), BUILT, QELP_VM_NOTHING) \
+    X(39, void, OnFillProgressCtrlBar, (CDC* pDC, CQelPProgressCtrl* pProgressCtrl, CRect rect, int nDotIndex), BUILT, QELP_VM_NOTHING) \
     X(40, COLORREF, GetProgressCtrlBarColor, (CQelPProgressCtrl* pProgressCtrl), BUILT, QelNoColor) \
     /* combo boxes, edits, headers, list boxes, list controls, trees, spin buttons */ \
     X(41, void, OnDrawComboDropButton, (CDC* pDC, CRect rect, BOOL bDisabled, BOOL bIsDropped, BOOL bIsHighlighted, CQelPToolbarComboBoxButton* pButton), BUILT, QELP_VM_NOTHING) \

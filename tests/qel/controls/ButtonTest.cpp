@@ -6,9 +6,11 @@
 #include <afxwin.h>
 
 #include <algorithm>
+#include <cmath>
 #include <commctrl.h>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CQelPButton.h"
@@ -16,6 +18,7 @@
 #include "CQelPDrawManager.h"
 #include "CQelPMenuImages.h"
 #include "DibCanvas.h"
+#include "DisplayRecordScope.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 #include "RecordingVisualManager.h"
@@ -652,6 +655,62 @@ TEST(Button, TheCheckGlyphSideAndTheTextGap) {
     }
 }
 
+// The scale the look holds while a check or radio glyph is drawn.
+class GlyphScaleLook : public RecordingVisualManager {
+    DECLARE_DYNCREATE(GlyphScaleLook)
+public:
+    static std::vector<std::pair<BOOL, double>> scales;
+    void OnDrawCheckBoxEx(CDC* pDC, CRect rect, int nCheck, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled) override {
+        scales.push_back({IsScaledCheckBoxes(), GetDrawScale()});
+        RecordingVisualManager::OnDrawCheckBoxEx(pDC, rect, nCheck, bHighlighted, bPressed, bEnabled);
+    }
+    void OnDrawRadioButton(CDC* pDC, CRect rect, BOOL bOn, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled) override {
+        scales.push_back({IsScaledCheckBoxes(), GetDrawScale()});
+        RecordingVisualManager::OnDrawRadioButton(pDC, rect, bOn, bHighlighted, bPressed, bEnabled);
+    }
+};
+std::vector<std::pair<BOOL, double>> GlyphScaleLook::scales;
+IMPLEMENT_DYNCREATE(GlyphScaleLook, RecordingVisualManager)
+
+// While a check or radio glyph is drawn the look holds the glyph scale: the
+// font's ratio to the default font, marked scaled above one and a half (so
+// a look that draws its glyphs from images stretches them to the larger
+// box); afterwards it is back to unscaled 1.0.
+TEST(Button, TheLookHoldsTheGlyphScaleWhileTheGlyphIsDrawn) {
+    RecordingLookScope look(RUNTIME_CLASS(GlyphScaleLook));
+    LOGFONT lfDefault = {};
+    ::GetObject(::GetStockObject(DEFAULT_GUI_FONT), sizeof(lfDefault), &lfDefault);
+    ASSERT_NE(0, lfDefault.lfHeight);
+    const struct {
+        DWORD type;
+        double factor;  // the font's height in default heights, or 0: no font
+        BOOL scaled;
+    } cases[] = {
+        {BS_AUTOCHECKBOX, 0, FALSE},   {BS_AUTOCHECKBOX, 3, TRUE},     {BS_AUTOCHECKBOX, 1.3, FALSE},
+        {BS_AUTORADIOBUTTON, 2, TRUE}, {BS_AUTORADIOBUTTON, 0, FALSE},
+    };
+    for (const auto& c : cases) {
+        ButtonFixture f(c.type);
+        ::SendMessageW(f.hwnd, QelM_ONSETCONTROLVMMODE, TRUE, 0);
+        CFont font;
+        double ratio = 1.0;
+        if (c.factor != 0) {
+            LOGFONT lf = lfDefault;
+            lf.lfHeight = (LONG)(lfDefault.lfHeight * c.factor);
+            ratio = fabs((double)lf.lfHeight) / fabs((double)lfDefault.lfHeight);
+            font.CreateFontIndirect(&lf);
+            ::SendMessageW(f.hwnd, WM_SETFONT, (WPARAM)font.GetSafeHandle(), 0);
+        }
+        GlyphScaleLook::scales.clear();
+        Draw(f.btn);
+        ASSERT_EQ(1u, GlyphScaleLook::scales.size()) << c.type << " " << c.factor;
+        EXPECT_EQ(c.scaled, GlyphScaleLook::scales[0].first) << c.type << " " << c.factor;
+        EXPECT_DOUBLE_EQ(ratio, GlyphScaleLook::scales[0].second) << c.type << " " << c.factor;
+        EXPECT_FALSE(look.Look()->IsScaledCheckBoxes()) << "reset after the glyph";
+        EXPECT_DOUBLE_EQ(1.0, look.Look()->GetDrawScale());
+    }
+}
+
 // The caption colour: the button's own colour, its hot colour while hot, and
 // for a disabled button the look's disabled colour (with an embossed copy one
 // pixel right and down in the highlight colour when the look asks for it) or
@@ -734,6 +793,38 @@ TEST(Button, ImageMessagesMenuGlyphAndCleanUp) {
     EXPECT_EQ(-1, f.btn.m_nMenuGlyph);
     EXPECT_EQ(-1, f.btn.m_nDisabledMenuGlyph);
     EXPECT_EQ(CSize(0, 0), f.btn.m_sizeImage);
+}
+
+// Icons follow the DPI scale as bitmaps do: set after the images were scaled,
+// an icon's strip is resampled and the image size follows it.
+TEST(Button, IconsSetAfterScalingAreScaledLikeBitmaps) {
+    RecordingLookScope look;
+    DisplayRecordScope display;
+    display.SetDpiScale(1.5);
+    const COLORREF kIcon = RGB(0, 200, 0);
+    DibCanvas colour(16, 16, kIcon);
+    HBITMAP mask = ::CreateBitmap(16, 16, 1, 1, NULL);
+    HBITMAP bits = ::CreateCompatibleBitmap(colour.dc(), 16, 16);
+    HDC mem = ::CreateCompatibleDC(colour.dc());
+    HGDIOBJ old = ::SelectObject(mem, bits);
+    ::BitBlt(mem, 0, 0, 16, 16, colour.dc(), 0, 0, SRCCOPY);
+    ::SelectObject(mem, mask);
+    ::PatBlt(mem, 0, 0, 16, 16, BLACKNESS);
+    ::SelectObject(mem, old);
+    ::DeleteDC(mem);
+    ICONINFO info = {TRUE, 0, 0, mask, bits};
+    HICON icon = ::CreateIconIndirect(&info);
+    ::DeleteObject(mask);
+    ::DeleteObject(bits);
+    ASSERT_NE(nullptr, icon);
+    ButtonFixture f(BS_PUSHBUTTON, L"");
+    f.btn.ScaleImagesToDpi();
+    ASSERT_TRUE(f.btn.m_bImagesScaled);
+    // An alpha icon: a 32-bit strip, which the DPI resampling takes.
+    f.btn.SetImage(icon, FALSE, NULL, NULL, TRUE, FALSE);
+    EXPECT_EQ(CSize(24, 24), f.btn.m_sizeImage);
+    EXPECT_EQ(CSize(24, 24), f.btn.GetStrip(CQelPButton::ImgNormal).GetImageSize());
+    ::DestroyIcon(icon);
 }
 
 // A checked button draws from the checked set (disabled, pressed, hot,

@@ -5,6 +5,7 @@
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,7 +13,11 @@
 #include "CQelPCalculator.h"
 #include "CQelPCalculatorPopup.h"
 #include "CQelPEdit.h"
+#include "DibCanvas.h"
+#include "DisplayRecordScope.h"
 #include "MessagePump.h"
+#include "QelGlobalData.h"
+#include "QelRegisteredMessages.h"
 #include "RecordingVisualManager.h"
 #include "TestWindow.h"
 
@@ -178,6 +183,130 @@ TEST_F(CalculatorTest, ThePaintedDisplayNamesItsCalculatorToTheLook) {
     calc.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
     EXPECT_EQ(1, DisplayOwnerLook::nCalls);
     EXPECT_EQ(&calc, DisplayOwnerLook::pLastCalculator);
+}
+
+// The calculator paints as a toolbar: its background is the look's bar fill
+// alone, with no face colour of its own under it, and its non-client
+// painting is the toolbar's (the look's bar border), wherever it stands.
+TEST_F(CalculatorTest, ItPaintsAsAToolbarDoes) {
+    RecordingLookScope look;
+    Make();
+    CRect client;
+    calc.GetClientRect(&client);
+    look.ClearLog();
+    DibCanvas canvas(client.Width(), client.Height(), RGB(1, 2, 3));
+    calc.DoPaint(&canvas.cdc());
+    EXPECT_EQ(1, look.Count(QelVMSlot_OnFillBarBackground));
+    EXPECT_EQ(0, canvas.Count(g_QelGlobalData.clrBtnFace)) << "no face colour of its own";
+    look.ClearLog();
+    calc.SendMessage(WM_NCPAINT, 1);
+    EXPECT_EQ(1, look.Count(QelVMSlot_OnDrawBarBorder));
+}
+
+// The command names are one process-wide map, filled on first use.
+TEST(CalculatorNames, OneProcessWideMapHoldsTheCommandNames) {
+    CQelPCalculator calc;
+    EXPECT_EQ(26, (int)QelCalculatorCommandNames.GetCount());
+    CString strName;
+    ASSERT_TRUE(QelCalculatorCommandNames.Lookup(59, strName));
+    EXPECT_EQ(CString(L"Pi"), strName);
+    EXPECT_EQ(CString(L"Sqrt"), CQelPCalculator::GetCommandName(12));
+    EXPECT_EQ(CString(), CQelPCalculator::GetCommandName(17)) << "no such command";
+}
+
+// A look that answers the key text colour by the key's kind.
+class KeyColourLook : public RecordingVisualManager {
+    DECLARE_DYNCREATE(KeyColourLook)
+public:
+    static COLORREF s_clrDigits;
+    static COLORREF Of(BOOL bUser, int nCommand) {
+        return bUser ? RGB(0, 0, 200) : nCommand == 0 ? s_clrDigits : RGB(0, 200, 0);
+    }
+    COLORREF GetCalculatorButtonTextColor(BOOL bUser, int nCommand) override {
+        RecordingVisualManager::GetCalculatorButtonTextColor(bUser, nCommand);
+        return Of(bUser, nCommand);
+    }
+};
+COLORREF KeyColourLook::s_clrDigits = RGB(200, 0, 0);
+IMPLEMENT_DYNCREATE(KeyColourLook, RecordingVisualManager)
+
+// With a key strip (black glyphs) the keys draw their images, centred, from
+// the copy recoloured for their kind: digits and the point in the digits'
+// colour, other commands in the commands' colour (the user keys' copy in
+// theirs); a theme change recolours the copies. At 256 colours the keys draw
+// their texts. The strip has images of 25 x 20.
+TEST_F(CalculatorTest, KeysDrawTheirImagesRecolouredForTheirKind) {
+    RecordingLookScope look(RUNTIME_CLASS(KeyColourLook));
+    KeyColourLook::s_clrDigits = RGB(200, 0, 0);
+    look.Set(QelVMSlot_OnFillCalculatorButton, TRUE);
+    CStringList user;
+    user.AddTail(L"&Tax");
+    calc.SetAdditionalCommands(user);
+    Make();
+    EXPECT_EQ(CSize(25, 20), calc.m_KeyImages.GetImageSize());
+    EXPECT_EQ(0, calc.m_KeyImages.GetCount()) << "the library ships no key strip";
+    // A 24-bit strip of 36 images, each a black 5 x 4 block in the middle of grey.
+    const COLORREF grey = RGB(192, 192, 192);
+    HBITMAP hbm = SolidBitmap24(36 * 25, 20, grey);
+    ASSERT_NE(nullptr, hbm);
+    {
+        HDC mem = ::CreateCompatibleDC(NULL);
+        HGDIOBJ old = ::SelectObject(mem, hbm);
+        for (int i = 0; i < 36; i++) ::PatBlt(mem, i * 25 + 10, 8, 5, 4, BLACKNESS);
+        ::SelectObject(mem, old);
+        ::DeleteDC(mem);
+    }
+    calc.m_KeyImages.SetImageSize(CSize(25, 20));
+    calc.m_KeyImages.SetTransparentColor(grey);
+    ASSERT_GE(calc.m_KeyImages.AddImage(hbm), 0);
+    ::DeleteObject(hbm);
+    ASSERT_EQ(36, calc.m_KeyImages.GetCount());
+    calc.SendMessage(QelM_CHANGEVISUALMANAGER);
+    ASSERT_EQ(36, calc.m_KeyImagesDigits.GetCount());
+
+    DisplayRecordScope display;
+    // Centred in the rectangle less its odd bottom row, the block stands at
+    // (10 + 10, 10 + 8).
+    const CRect block(20, 18, 25, 22);
+    auto Draw = [&](CCalculatorButton* pKey) {
+        auto canvas = std::make_unique<DibCanvas>(45, 41, RGB(255, 255, 255));
+        calc.DrawKey(&canvas->cdc(), CRect(0, 0, 45, 41), pKey, QelCalcKey_Normal);
+        return canvas;
+    };
+    const struct {
+        CCalculatorButton* key;
+        COLORREF colour;
+    } cases[] = {{calc.FindKey(7, TRUE), RGB(200, 0, 0)},
+                 {calc.FindKey(QelCalc_Point), RGB(200, 0, 0)},
+                 {calc.FindKey(QelCalc_Add), RGB(0, 200, 0)}};
+    for (const auto& c : cases) {
+        ASSERT_NE(nullptr, c.key);
+        g_QelGlobalData.nBitsPerPixel = 32;
+        auto shown = Draw(c.key);
+        EXPECT_EQ(20, shown->Count(c.colour, block)) << CStringA(c.key->m_strText).GetString();
+        EXPECT_EQ(20, shown->CountOther(RGB(255, 255, 255))) << "the strip's grey is transparent";
+        g_QelGlobalData.nBitsPerPixel = 8;
+        auto text = Draw(c.key);
+        EXPECT_NE(20, text->Count(c.colour, block)) << "at 256 colours the text";
+        EXPECT_GT(text->CountOther(RGB(255, 255, 255)), 0);
+    }
+    g_QelGlobalData.nBitsPerPixel = 32;
+    // A user key has no image of the strip (it draws its text); the user keys'
+    // copy is recoloured in their colour all the same.
+    CCalculatorButton* pUser = calc.FindKey(QelCalc_FirstUser);
+    ASSERT_NE(nullptr, pUser);
+    EXPECT_EQ(-1, pUser->m_nImageIndex);
+    DibCanvas userCopy(25, 20, RGB(255, 255, 255));
+    calc.m_KeyImagesUser.DrawEx(&userCopy.cdc(), CRect(0, 0, 25, 20), 0);
+    EXPECT_EQ(20, userCopy.Count(RGB(0, 0, 200), CRect(10, 8, 15, 12)));
+    // A theme change recolours the copies with the look's new colours.
+    KeyColourLook::s_clrDigits = RGB(200, 100, 0);
+    calc.SendMessage(QelM_CHANGEVISUALMANAGER);
+    auto recoloured = Draw(calc.FindKey(7, TRUE));
+    for (int y = block.top; y < block.bottom; y++)
+        for (int x = block.left; x < block.right; x++)
+            EXPECT_TRUE(NearColor(RGB(200, 100, 0), recoloured->Pixel(x, y))) << x << "," << y;
+    KeyColourLook::s_clrDigits = RGB(200, 0, 0);
 }
 
 TEST_F(CalculatorTest, LargeValuesInExponentForm) {

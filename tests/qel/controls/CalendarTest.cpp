@@ -662,6 +662,7 @@ TEST(Calendar, ReplacingTheSelectionRepaintsOnlyTheMonthsItTouches) {
 }  // namespace
 
 #include "CQelPMonthPickerWnd.h"
+#include "CreationRefusal.h"
 
 namespace {
 
@@ -684,6 +685,31 @@ TEST(MonthPicker, OpensOnATitleWithThePressedMonthInTheMiddleRow) {
     pPicker->SendMessage(WM_LBUTTONUP, 0, 0);
     EXPECT_EQ(3, f.cal.m_nFirstMonth);
     EXPECT_EQ(2024, f.cal.m_nFirstYear);
+    EXPECT_TRUE(f.cal.m_hWndMonthPicker == NULL);
+}
+
+// A month picker whose window the system refuses deletes itself within its
+// creation: the calendar neither reads nor deletes it afterwards (that would
+// use and free a deleted object), and the next press on a title opens one.
+TEST(MonthPicker, APickerThatCannotBeCreatedLeavesTheCalendarAsItWas) {
+    CalendarFixture f;
+    f.Show(2024, 5);
+    CRect month;
+    ASSERT_TRUE(f.cal.GetMonthRect(0, month));
+    CPoint pt(month.CenterPoint().x, month.top + f.cal.m_nRowHeight / 2 + 1);
+    ASSERT_EQ(0, f.cal.HitTestMonthTitle(pt));
+    {
+        CreationRefusal refusal(L"Afx:");
+        ASSERT_TRUE(refusal.Installed());
+        f.Send(WM_LBUTTONDOWN, MK_LBUTTON, pt);
+        EXPECT_EQ(1, refusal.Refused());
+    }
+    EXPECT_TRUE(f.cal.m_hWndMonthPicker == NULL);
+    EXPECT_NE(f.cal.GetSafeHwnd(), ::GetCapture());
+    EXPECT_EQ(5, f.cal.m_nFirstMonth);
+    f.Send(WM_LBUTTONDOWN, MK_LBUTTON, pt);
+    ASSERT_TRUE(::IsWindow(f.cal.m_hWndMonthPicker));
+    ::SendMessageW(f.cal.m_hWndMonthPicker, WM_CLOSE, 0, 0);
     EXPECT_TRUE(f.cal.m_hWndMonthPicker == NULL);
 }
 

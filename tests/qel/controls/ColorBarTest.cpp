@@ -162,16 +162,19 @@ TEST(ColorBar, SetColorMovesTheMarkAndTheCurrentCell) {
     EXPECT_TRUE(b.Current()->m_rect.IsRectEmpty());
 }
 
-// A colour both in the palette and among the document colours marks the
-// palette cell only, when the cells are built and when the colour is set.
-TEST(ColorBar, OneCellHoldsTheMarkWhenAColourIsInThePaletteAndTheDocument) {
+// A colour both in the palette and among the document colours: the cells are
+// built with the palette cell marked only (a document cell is marked when no
+// palette cell was); a colour set later marks every cell of that colour, and
+// the last of them becomes the highlighted cell.
+TEST(ColorBar, AColourInThePaletteAndTheDocumentMarksEveryCellOfItWhenSet) {
     Bar b(3, RGB(5, 250, 37), _T("Auto"), _T("More"), _T("Document"), {RGB(5, 250, 37), RGB(9, 9, 9)});
     EXPECT_EQ(std::string("APpPSLDDSOC"), b.Kinds());
     b.bar->SetColor(RGB(9, 9, 9));
     EXPECT_EQ(std::string("APPPSLDdSOc"), b.Kinds());
+    EXPECT_EQ(7, b.bar->GetHighlightedIndex());
     b.bar->SetColor(RGB(5, 250, 37));
-    EXPECT_EQ(std::string("APpPSLDDSOc"), b.Kinds());
-    EXPECT_EQ(2, b.bar->GetHighlightedIndex());
+    EXPECT_EQ(std::string("APpPSLdDSOc"), b.Kinds());
+    EXPECT_EQ(6, b.bar->GetHighlightedIndex());
 }
 
 TEST(ColorBar, TooltipTexts) {
@@ -594,6 +597,25 @@ TEST(ColorBar, StatusPromptsAndEnter) {
     ASSERT_EQ(1u, log.commands.size());
     EXPECT_EQ(555u, log.commands[0]);
     EXPECT_EQ(e.bar.m_colors[4], e.bar.GetColor());
+}
+
+// Keys other than Enter are the popup menu bar's as they are: Down and Tab
+// move the highlight to the next cell, Up back; Left and Right are not the
+// bar's (a popup menu takes them to leave the menu) and move nothing.
+TEST(ColorBar, KeysOtherThanEnterAreThePopupMenuBarsAsTheyAre) {
+    Embedded e;
+    e.bar.OnChangeHot(4);
+    ASSERT_EQ(4, e.bar.GetHighlightedIndex());
+    EXPECT_TRUE(e.bar.ProcessKey(VK_DOWN));
+    EXPECT_EQ(5, e.bar.GetHighlightedIndex());
+    EXPECT_TRUE(e.bar.ProcessKey(VK_UP));
+    EXPECT_EQ(4, e.bar.GetHighlightedIndex());
+    EXPECT_TRUE(e.bar.ProcessKey(VK_TAB));
+    EXPECT_EQ(5, e.bar.GetHighlightedIndex());
+    for (UINT key : {(UINT)VK_LEFT, (UINT)VK_RIGHT}) {
+        EXPECT_FALSE(e.bar.ProcessKey(key)) << key;
+        EXPECT_EQ(5, e.bar.GetHighlightedIndex()) << key;
+    }
 }
 
 // The automatic button draws its square swatch only for a colour other than

@@ -45,6 +45,10 @@ struct Dlg {
     void Type(UINT id, LPCTSTR text) { Custom()->GetDlgItem(id)->SetWindowText(text); }
 };
 
+// A typed byte maps to v / 255, without the half step (v + 0.5) / 255: the
+// lightness bar writes the typed values back through ToByte, and with the half
+// step a typed value would change by itself (128 turning into 129, see the
+// test below); so ToByte(FromByte(v)) == v and 0 gives 0.
 TEST(ColorDialog, BytesOfTheCustomPage) {
     EXPECT_EQ(0, QelColorToByte(0.0));
     EXPECT_EQ(255, QelColorToByte(1.0));
@@ -52,6 +56,34 @@ TEST(ColorDialog, BytesOfTheCustomPage) {
     for (UINT v : {0u, 1u, 127u, 128u, 129u, 254u, 255u}) EXPECT_EQ(v, QelColorToByte(QelColorFromByte(v))) << v;
     EXPECT_EQ(0.0, QelColorFromByte(0));
     EXPECT_EQ(1.0, QelColorFromByte(300));
+}
+
+// A palette the caller gives stays valid in the dialog and stays the
+// caller's: the dialog wraps it in an object of its own (a temporary wrapper
+// would be freed at the next idle time under the pickers), and deletes
+// neither it nor its handle.
+TEST(ColorDialog, ACallersPaletteStaysValidAndTheCallers) {
+    struct {
+        LOGPALETTE head;
+        PALETTEENTRY more[1];
+    } pal = {{0x300, 2, {{255, 0, 0, 0}}}, {{0, 0, 255, 0}}};
+    HPALETTE hPal = ::CreatePalette(&pal.head);
+    ASSERT_NE(nullptr, hPal);
+    {
+        TestWindow owner;
+        CQelPColorDialog dlg(RGB(10, 100, 200), 0, NULL, hPal);
+        CPalette* pPalette = dlg.GetPalette();
+        ASSERT_NE(nullptr, pPalette);
+        ASSERT_NE((CGdiObject*)pPalette, CGdiObject::FromHandle(hPal)) << "not the temporary wrapper";
+        AfxDeleteTempMaps();  // what the message loop does when it is idle
+        EXPECT_EQ(hPal, pPalette->GetSafeHandle());
+        ASSERT_TRUE(dlg.Create(IDD_QELP_COLOR_DIALOG, owner.Wnd()));
+        EXPECT_EQ(pPalette, dlg.GetPalette());
+        EXPECT_EQ(hPal, dlg.GetPalette()->GetSafeHandle());
+        dlg.DestroyWindow();
+    }
+    EXPECT_EQ(OBJ_PAL, (int)::GetObjectType(hPal)) << "the caller's palette is not deleted";
+    ::DeleteObject(hPal);
 }
 
 TEST(ColorDialog, StartsWithTheCurrentColourOnBothPages) {
@@ -71,6 +103,9 @@ TEST(ColorDialog, RedOf300IsTakenAs255) {
     EXPECT_EQ(RGB(255, 100, 200), d.dlg.m_pColourSheetOne->m_hexColors.GetColor());
 }
 
+// A typed hue stays as typed when the lightness bar moves and the page writes
+// hue, lightness and saturation back from the pickers (with a half step in
+// FromByte it would read 129).
 TEST(ColorDialog, TypedHueSurvivesAMoveOfTheLightnessBar) {
     Dlg d;
     d.Type(IDC_QELP_COLOR_HUE, _T("128"));

@@ -10,6 +10,7 @@
 #include "CQelPDateTimeCtrl.h"
 #include "CQelPGlobalUtils.h"
 #include "CalendarLocaleSeam.h"
+#include "CreationRefusal.h"
 #include "DibCanvas.h"
 #include "MessagePump.h"
 #include "QelGlobalData.h"
@@ -283,6 +284,33 @@ TEST(DateTimeCtrl, DropButtonOpensACalendarUnderTheControl) {
     f.ctrl.ToggleCalendar();
     ASSERT_TRUE(f.ctrl.m_pPopupCalendar != NULL);
     f.ctrl.m_pPopupCalendar->OnDateChosen(COleDateTime(2024, 3, 9, 0, 0, 0));
+    EXPECT_EQ(1, f.Commands(rec));
+    FlushEvents();
+}
+
+// A calendar whose window the system refuses deletes itself (the class
+// library's CreateEx ends its window life): the control only forgets it, and
+// the next press of the drop button opens one as usual. Deleting it as well
+// would free the calendar twice.
+TEST(DateTimeCtrl, ACalendarThatCannotBeCreatedIsForgottenAndTheNextOneOpens) {
+    Locale locale(L"1", L"1");
+    DateTimeFixture f;
+    f.ctrl.SetDate(DateAt(2024, 3, 5, 8, 30));
+    {
+        CreationRefusal refusal(L"QelPCalendar");
+        ASSERT_TRUE(refusal.Installed());
+        f.ctrl.ToggleCalendar();
+        EXPECT_EQ(1, refusal.Refused());
+    }
+    EXPECT_TRUE(f.ctrl.m_pPopupCalendar == NULL);
+    f.ctrl.ToggleCalendar();
+    CQelPCalendar* pCal = f.ctrl.m_pPopupCalendar;
+    ASSERT_TRUE(pCal != NULL);
+    EXPECT_TRUE(::IsWindow(pCal->GetSafeHwnd()));
+    MessageRecorder rec(f.parent.Hwnd());
+    pCal->OnDateChosen(COleDateTime(2024, 3, 9, 0, 0, 0));
+    EXPECT_TRUE(f.ctrl.m_pPopupCalendar == NULL);
+    EXPECT_TRUE(f.ctrl.GetDate() == DateAt(2024, 3, 9, 8, 30));
     EXPECT_EQ(1, f.Commands(rec));
     FlushEvents();
 }

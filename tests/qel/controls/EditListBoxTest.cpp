@@ -169,6 +169,30 @@ TEST_F(EditListTest, AltArrowsMoveTheSelectedItem) {
     EXPECT_EQ(1u, box.movedDown.size());
 }
 
+// An item moved up or down keeps its whole text, however long (a fixed
+// buffer would cut it for good when the item is inserted again).
+TEST_F(EditListTest, AMovedItemKeepsItsWholeText) {
+    CString strLong;
+    for (int i = 0; i < 300; i++) strLong.AppendFormat(L"%09d;", i);
+    ASSERT_EQ(3000, strLong.GetLength());
+    box.AddItem(L"a");
+    box.AddItem(strLong);
+    box.SelectItem(1);
+    {
+        HeldKeys alt({VK_MENU});
+        LoopKey(VK_UP, true);
+    }
+    ASSERT_EQ(0, box.GetSelItem());
+    EXPECT_EQ(strLong, box.GetList()->GetItemText(0, 0));
+    EXPECT_EQ(strLong, box.GetItemText(0));
+    {
+        HeldKeys alt({VK_MENU});
+        LoopKey(VK_DOWN, true);
+    }
+    EXPECT_EQ(strLong, box.GetList()->GetItemText(1, 0));
+    EXPECT_EQ(CString(L"a"), box.GetList()->GetItemText(0, 0));
+}
+
 // Delete asks OnBeforeRemoveItem first; refused, the item stays; allowed, it
 // goes and the next item is selected.
 TEST_F(EditListTest, DeleteAsksFirst) {

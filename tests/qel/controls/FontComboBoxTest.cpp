@@ -5,16 +5,20 @@
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <set>
 #include <wchar.h>
 
 #include "CQelPFontComboBox.h"
 #include "CQelPFontDesc.h"
 #include "CQelPGlobalUtils.h"
+#include "CQelPToolBar.h"
+#include "CQelPToolbarComboBoxButton.h"
 #include "CQelPToolbarFontCombo.h"
 #include "DibCanvas.h"
 #include "QelGlobalData.h"
 #include "RecordingVisualManager.h"
+#include "TestWindow.h"
 
 namespace {
 
@@ -192,4 +196,104 @@ TEST(FontComboBox, AnItemWithoutADescriptorStillShowsItsName) {
     int ink = FirstInk(canvas, background);
     EXPECT_GE(ink, 0) << "the name is drawn";
     EXPECT_LT(ink, CQelPFontComboBox::TextOffset()) << "no image column without a descriptor";
+}
+
+// The two library-wide toolbar-combo options are on from the start.
+TEST(FontComboBox, ToolbarCombosAreFlatAndThemedFromTheStart) {
+    EXPECT_TRUE(QelFlatToolbarCombos);
+    EXPECT_TRUE(QelThemedToolbarCombos);
+}
+
+namespace {
+// Sets the flat toolbar-combo option for a scope.
+struct FlatCombosScope {
+    BOOL saved = QelFlatToolbarCombos;
+    explicit FlatCombosScope(BOOL bFlat) { QelFlatToolbarCombos = bFlat; }
+    ~FlatCombosScope() { QelFlatToolbarCombos = saved; }
+};
+}  // namespace
+
+// On a toolbar whose combo boxes are not flat the font combo takes Tab (the
+// focus moves on to the toolbar's next tab item), Esc (the focus goes back to
+// the window the toolbar returns it to) and Up or Down (a closed list drops
+// down; an open one keeps its keys). With flat toolbar combos, as in this
+// system, it takes none of them.
+TEST(FontComboBox, OnAToolbarWithoutFlatCombosItTakesTabEscAndTheArrows) {
+    RecordingLookScope look;
+    PopupHost host(0, 0, 400, 200);
+    TestWindow away{0, true};
+    CQelPToolBar bar;
+    ASSERT_TRUE(bar.Create(&host, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0x7300));
+    bar.SetWindowPos(NULL, 0, 0, 380, 40, SWP_NOZORDER);
+    CQelPFontComboBox combo;
+    ASSERT_TRUE(combo.CreateEx(
+        0, L"COMBOBOX", L"",
+        WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS,
+        CRect(2, 2, 200, 200), &bar, 0x7301));
+    ASSERT_TRUE(combo.IsToolBarMode());
+    combo.AddString(L"Face");
+    CWnd next;
+    ASSERT_TRUE(
+        next.CreateEx(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(210, 2, 300, 22), &bar, 0x7302));
+    auto Key = [&](UINT vk) {
+        MSG msg = {combo.GetSafeHwnd(), WM_KEYDOWN, vk, 0};
+        return combo.PreTranslateMessage(&msg);
+    };
+    {
+        FlatCombosScope flat(TRUE);
+        combo.SetFocus();
+        for (UINT vk : {(UINT)VK_TAB, (UINT)VK_ESCAPE, (UINT)VK_DOWN}) EXPECT_FALSE(Key(vk)) << vk;
+        EXPECT_FALSE(combo.GetDroppedState());
+    }
+    FlatCombosScope flat(FALSE);
+    combo.SetFocus();
+    EXPECT_TRUE(Key(VK_DOWN));
+    EXPECT_TRUE(combo.GetDroppedState());
+    EXPECT_FALSE(Key(VK_DOWN)) << "the open list keeps its keys";
+    combo.ShowDropDown(FALSE);
+    EXPECT_TRUE(Key(VK_UP));
+    EXPECT_TRUE(combo.GetDroppedState());
+    combo.ShowDropDown(FALSE);
+    combo.SetFocus();
+    EXPECT_TRUE(Key(VK_TAB));
+    EXPECT_EQ(next.GetSafeHwnd(), ::GetFocus());
+    combo.SetFocus();
+    bar.m_hwndLastFocus = away.Hwnd();
+    EXPECT_TRUE(Key(VK_ESCAPE));
+    EXPECT_EQ(away.Hwnd(), ::GetFocus());
+    EXPECT_FALSE(Key(VK_RETURN)) << "other keys are not the combo's";
+    next.DestroyWindow();
+    combo.DestroyWindow();
+    bar.DestroyWindow();
+}
+
+// With the font preview (off in this system) a name is drawn in its own face,
+// 4 pixels taller, and items are 4 pixels taller; a symbol font's name keeps
+// the regular font.
+TEST(FontComboBox, ThePreviewDrawsANameInItsOwnFace) {
+    RecordingLookScope look;
+    FontComboFixture f;
+    ASSERT_FALSE(CQelPFontComboBox::m_bDrawUsingFont);
+    MEASUREITEMSTRUCT plain = {ODT_COMBOBOX, 80, 0, 0, 1};
+    f.combo.MeasureItem(&plain);
+    auto Draw = [&](BYTE charset) {
+        const int nIndex = f.combo.AddString(L"WWWW");
+        f.combo.SetItemData(nIndex, (DWORD_PTR) new CQelPFontDesc(L"Courier New", L"", charset, 0, RASTER_FONTTYPE));
+        auto canvas = std::make_unique<DibCanvas>(150, 30, RGB(1, 2, 3));
+        DRAWITEMSTRUCT dis = {ODT_COMBOBOX, 80, (UINT)nIndex, ODA_DRAWENTIRE, 0, f.combo.GetSafeHwnd(), canvas->dc()};
+        dis.rcItem = CRect(0, 0, 150, 30);
+        f.combo.DrawItem(&dis);
+        return canvas;
+    };
+    auto off = Draw(ANSI_CHARSET);
+    auto symbolOff = Draw(SYMBOL_CHARSET);
+    CQelPFontComboBox::m_bDrawUsingFont = TRUE;
+    MEASUREITEMSTRUCT preview = {ODT_COMBOBOX, 80, 0, 0, 1};
+    f.combo.MeasureItem(&preview);
+    auto on = Draw(ANSI_CHARSET);
+    auto symbolOn = Draw(SYMBOL_CHARSET);
+    CQelPFontComboBox::m_bDrawUsingFont = FALSE;
+    EXPECT_EQ(plain.itemHeight + 4, preview.itemHeight);
+    EXPECT_FALSE(on->SameColors(*off)) << "the name in its own face";
+    EXPECT_TRUE(symbolOn->SameColors(*symbolOff)) << "a symbol font keeps the regular font";
 }

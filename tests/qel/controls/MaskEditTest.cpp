@@ -352,6 +352,41 @@ TEST_F(MaskEditTest, TypingAndDeletingOverASelectionStayInTheRun) {
     EXPECT_EQ(0, g_nBeeps);
 }
 
+// A character typed over a selection that lies after the last group beeps
+// and selects the group found there: none, so the selection is removed and
+// nothing changes.
+TEST_F(MaskEditTest, TypingAfterTheLastGroupBeepsAndRemovesTheSelection) {
+    Make(L"DD-DD--", L"__-__--", L"12-34--");
+    edit.SetSel(6, 7);
+    Type(L"9");
+    EXPECT_EQ(1, g_nBeeps);
+    EXPECT_EQ(CString(L"12-34--"), edit.GetValue());
+    EXPECT_EQ(CString(L"12-34--"), Shown());
+    int s = -1, e = -1;
+    edit.GetSel(s, e);
+    EXPECT_EQ(s, e) << "no selection is left";
+}
+
+// A template without any input position gives no group to type into: a
+// character typed over a selection from its start beeps and changes nothing
+// (pulled into the group (-1, 0), the selection would start before the text
+// and the mask would be read there).
+TEST(MaskEdit, WithoutAnInputPositionATypedCharacterOnlyBeeps) {
+    g_nBeeps = 0;
+    auto* pfnOld = CQelPMaskEdit::s_pfnMessageBeep;
+    CQelPMaskEdit::s_pfnMessageBeep = CountBeep;
+    PopupHost host(0, 0, 300, 100);
+    CQelPMaskEdit edit;
+    ASSERT_TRUE(edit.SetMask(L"--", L"--", L'_'));
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, 200, 24), &host, 1));
+    ::SetWindowText(edit.m_hWnd, edit.GetValue());
+    edit.SetSel(0, 2);
+    edit.SendMessage(WM_CHAR, L'7', 1);
+    EXPECT_EQ(1, g_nBeeps);
+    EXPECT_EQ(CString(L"--"), edit.GetValue());
+    CQelPMaskEdit::s_pfnMessageBeep = pfnOld;
+}
+
 TEST_F(MaskEditTest, ASelectionLongerThanItsRunIsCutToTheRun) {
     Make(L"DDCC", L"____", L"12ab");
     edit.SetSel(0, 3);

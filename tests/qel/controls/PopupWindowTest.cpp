@@ -294,30 +294,47 @@ TEST(PopupWindow, MouseOverAHidingWindowRestoresItsFullSize) {
     EXPECT_EQ(1, owner.closes);
 }
 
-// A tick without a whole step leaves an unfolding window as it is, and the
-// next tick counts from it; a hide does not end at full size on such a tick
-// (timer jitter would cancel it there). A fade steps on every tick, and the
-// mouse over the window finishes on any tick.
-TEST(PopupWindow, ATickWithoutAWholeStepMovesNoEdgeButFadesAndFinishesUnderTheMouse) {
+// A hide whose step comes to n = 0 at full size meets the finish test at
+// once, in hiding as in showing: the animation ends there, the window stays
+// fully shown and the auto-close timer runs again (it starts the next hide).
+// A tick without a whole step moves no edge of a showing window, and the next
+// tick counts from it. A fade steps on every tick, and the mouse over the
+// window finishes on any tick.
+TEST(PopupWindow, ATickWithoutAWholeStepMovesNoEdgeAndEndsAHideAtFullSize) {
     PopupClockScope clock;
     Owner owner;
+    for (int type : {CQelPPopupWindow::AnimationUnfold, CQelPPopupWindow::AnimationSlide}) {
+        CountedPopup* h = MakePopup(&owner, type);
+        h->Animate(FALSE);
+        testNow += h->AnimationSpeed / 3;
+        h->OnAnimationTick();
+        EXPECT_TRUE(h->m_bShown) << "the hide ends at full size, type " << type;
+        EXPECT_EQ(200, h->m_nCurrWidth);
+        EXPECT_EQ(100, h->m_nCurrHeight);
+        EXPECT_TRUE(::IsWindow(h->GetSafeHwnd()));
+        EXPECT_EQ(0, owner.closes);
+        EXPECT_TRUE(::KillTimer(h->GetSafeHwnd(), 1)) << "the auto-close timer runs again";
+        h->SendMessage(WM_CLOSE);
+        owner.closes = 0;
+    }
+
     CountedPopup* p = MakePopup(&owner, CQelPPopupWindow::AnimationUnfold);
-    p->Animate(FALSE);
+    p->Animate(TRUE);
+    const int nStart = p->m_nCurrWidth;
+    ASSERT_EQ(p->m_nStepX, nStart);
     testNow += p->AnimationSpeed / 3;
     p->OnAnimationTick();
-    EXPECT_EQ(200, p->m_nCurrWidth);
-    EXPECT_FALSE(p->m_bShown) << "a hide does not end at full size";
-    EXPECT_TRUE(::IsWindow(p->GetSafeHwnd()));
+    EXPECT_EQ(nStart, p->m_nCurrWidth);
     testNow += p->AnimationSpeed / 3;
     p->OnAnimationTick();
-    EXPECT_EQ(200, p->m_nCurrWidth) << "a third of a step since the tick before: no step";
+    EXPECT_EQ(nStart, p->m_nCurrWidth) << "a third of a step since the tick before: no step";
     testNow += p->AnimationSpeed;
     p->OnAnimationTick();
-    EXPECT_EQ(200 - p->m_nStepX, p->m_nCurrWidth) << "one whole step since the tick before";
+    EXPECT_EQ(nStart + p->m_nStepX, p->m_nCurrWidth) << "one whole step since the tick before";
     p->m_bMouseOver = TRUE;
     testNow += p->AnimationSpeed / 3;
     p->OnAnimationTick();
-    EXPECT_TRUE(p->m_bShown) << "the mouse over the window finishes the hide at full size";
+    EXPECT_TRUE(p->m_bShown) << "the mouse over the window finishes the animation at full size";
     EXPECT_EQ(200, p->m_nCurrWidth);
     p->SendMessage(WM_CLOSE);
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <vector>
 
 #include "CQelPAnimationManager.h"
 #include "CQelPDlgImpl.h"
@@ -132,10 +133,24 @@ TEST(RibbonProgressBar, ChunkRectangles) {
     }
 }
 
+// A look that keeps the dot indices it is asked to fill.
+class DotIndexLook : public RecordingVisualManager {
+    DECLARE_DYNCREATE(DotIndexLook)
+public:
+    static std::vector<int> dots;
+    void OnFillProgressCtrlBar(CDC* pDC, CQelPProgressCtrl* pProgressCtrl, CRect rect, int nDotIndex) override {
+        dots.push_back(nDotIndex);
+        RecordingVisualManager::OnFillProgressCtrlBar(pDC, pProgressCtrl, rect, nDotIndex);
+    }
+};
+std::vector<int> DotIndexLook::dots;
+IMPLEMENT_DYNCREATE(DotIndexLook, RecordingVisualManager)
+
 // The dots run on the animation manager's clock; the tests drive them by its
 // notifications (the animator's value and end callbacks), never by waiting.
+// Each dot reaches the look with its index.
 TEST(ProgressCtrl, DotsGatherFromTheNearEdgeAndStopAtOnce) {
-    RecordingLookScope look;
+    RecordingLookScope look(RUNTIME_CLASS(DotIndexLook));
     ProgressFixture f(PBS_MARQUEE);
     f.bar.m_nMarqueeStyle = 1;
     ::SendMessageW(f.hwnd, PBM_SETMARQUEE, 1, 0);
@@ -151,15 +166,19 @@ TEST(ProgressCtrl, DotsGatherFromTheNearEdgeAndStopAtOnce) {
     for (int i = 0; i < 5; i++) f.bar.m_Dots[i].OnAnimationValueChanged(0, 50 - (-4 * s + 2 * s * i));
     DibCanvas canvas(100, 10, RGB(1, 1, 1));
     look.ClearLog();
+    DotIndexLook::dots.clear();
     f.bar.OnDraw(&canvas.cdc());
     EXPECT_EQ(5, look.Count(QelVMSlot_OnFillProgressCtrlBar));
+    EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 4}), DotIndexLook::dots);
     EXPECT_EQ(0, look.Count(QelVMSlot_OnDrawRibbonProgressBar)) << "nothing but the dots";
 
     // A dot at 0 or less is not drawn.
     f.bar.m_Dots[0].OnAnimationValueChanged(0, 0);
     look.ClearLog();
+    DotIndexLook::dots.clear();
     f.bar.OnDraw(&canvas.cdc());
     EXPECT_EQ(4, look.Count(QelVMSlot_OnFillProgressCtrlBar));
+    EXPECT_EQ((std::vector<int>{1, 2, 3, 4}), DotIndexLook::dots);
 
     ::SendMessageW(f.hwnd, PBM_SETMARQUEE, 0, 0);
     for (int i = 0; i < 5; i++) EXPECT_EQ(-1, f.bar.m_Dots[i].m_nPos);

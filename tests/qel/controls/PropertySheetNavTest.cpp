@@ -1076,6 +1076,29 @@ TEST(QelPropertySheetNavTest, ThePointerLookGrowsTheSheetByThePointerBand) {
     EXPECT_EQ(rectClient.bottom - g_QelGlobalUtils.ScaleByDPI(5), rectOk.bottom);
 }
 
+// A child sheet grows by the pointer band as a top-level one does, so the
+// taller tab window and its page area still end inside the sheet.
+TEST(QelPropertySheetNavTest, AChildSheetGrowsByThePointerBandToo) {
+    TestWindow host(0, true);
+    TabLookSheet plain(3, true);
+    ASSERT_TRUE(plain.sheet.Create(host.Wnd(), WS_CHILD | WS_VISIBLE));
+    TabLookSheet pointer(7, true);
+    ASSERT_TRUE(pointer.sheet.Create(host.Wnd(), WS_CHILD | WS_VISIBLE));
+    const int nPointer = pointer.sheet.TabWnd.GetPointerHeight();
+    ASSERT_GT(nPointer, 0);
+    CRect rectPlain, rectPointer;
+    plain.sheet.GetWindowRect(&rectPlain);
+    pointer.sheet.GetWindowRect(&rectPointer);
+    EXPECT_EQ(rectPlain.Height() + nPointer, rectPointer.Height());
+    CRect rectClient, rectTab;
+    pointer.sheet.GetClientRect(&rectClient);
+    pointer.sheet.TabWnd.GetWindowRect(&rectTab);
+    pointer.sheet.ScreenToClient(&rectTab);
+    EXPECT_LE(rectTab.bottom, rectClient.bottom) << "the page area is not cut off";
+    CRect rectPage = pointer.PageRect(pointer.a);
+    EXPECT_LE(rectPage.bottom, rectClient.bottom);
+}
+
 TEST(QelPropertySheetNavTest, ATabWithATransitionEffectAnimates) {
     TabLookSheet t(0, true);
     t.sheet.SetPageTransitionEffect(CQelPPageTransitionManager::EffectSlide, 200);

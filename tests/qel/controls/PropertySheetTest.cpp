@@ -586,6 +586,42 @@ TEST(QelPropertySheetTest, LayoutGrowsPagesAndTheirAnchoredControlsWithTheSheet)
     }
 }
 
+// A layout pass activates the shown page before the page area grows and once
+// more after it; a wizard's page is activated before it is fitted to the
+// grown sheet. The page keeps its place (under a wizard's header band too)
+// and grows with the sheet.
+TEST(QelPropertySheetTest, ALayoutPassActivatesTheShownPageBeforeAndAfterTheAreaGrows) {
+    const struct {
+        int look;
+        int activations;
+    } cases[] = {{0, 2}, {2, 2}, {5, 1}, {6, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.look);
+        TestPage p0(L"One"), p1(L"Two");
+        CQelPPropertySheet sheet(L"Sheet");
+        sheet.SetLook(c.look);
+        sheet.EnableLayout(TRUE);
+        sheet.AddPage(&p0);
+        sheet.AddPage(&p1);
+        ASSERT_TRUE(sheet.Create());
+        FlushEvents();
+        CRect before;
+        p0.GetWindowRect(&before);
+        sheet.ScreenToClient(&before);
+        p0.activations = 0;
+        Grow(sheet, 40, 30);
+        EXPECT_EQ(c.activations, p0.activations);
+        EXPECT_EQ(0, p1.activations);
+        CRect after;
+        p0.GetWindowRect(&after);
+        sheet.ScreenToClient(&after);
+        EXPECT_EQ(before.TopLeft(), after.TopLeft());
+        EXPECT_EQ(before.Size() + CSize(40, 30), after.Size());
+        EXPECT_TRUE(sheet.IsLayoutReady()) << "the next resize is laid out as well";
+        sheet.DestroyWindow();
+    }
+}
+
 // A page's container leaves out its header band, which counts twice where
 // the sheet grew the page by it. The page already stands beside the
 // navigation: its width is not taken off once more (the growth test above

@@ -5,6 +5,7 @@
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "CQelPMDIChildWnd.h"
 #include "CQelPMDIFrameWnd.h"
@@ -207,6 +208,77 @@ TEST(ToolTip, TheHotButtonsStripIsTheSharedMenuStripWhenItHoldsImages) {
     ::DeleteObject(hbm);
     tip.AssignDescription(L"描述");
     EXPECT_EQ(&menuImages, tip.m_pHotImages);
+    tip.DestroyWindow();
+    bar.DestroyWindow();
+}
+
+// A toolbar button that keeps the fields it is drawn with.
+class FieldsButton : public CQelPToolbarButton {
+public:
+    FieldsButton() : CQelPToolbarButton(0x7205, 0, NULL, FALSE, TRUE) {}
+    struct Fields {
+        UINT style;
+        BOOL text, image, horz, horzArgument;
+    };
+    std::vector<Fields> drawn;
+    void OnDraw(CDC* pDC, const CRect& rect, CQelPToolBarImages* pImages, BOOL bHorz, BOOL bCustomizeMode,
+                BOOL bHighlight, BOOL bDrawBorder, BOOL bGrayDisabledButtons) override {
+        drawn.push_back({m_nStyle, m_bText, m_bImage, m_bHorz, bHorz});
+        CQelPToolbarButton::OnDraw(pDC, rect, pImages, bHorz, bCustomizeMode, bHighlight, bDrawBorder,
+                                   bGrayDisabledButtons);
+    }
+};
+
+// The hot button's image is drawn as a plain image of a horizontal bar: its
+// style, text flag, image flag and orientation are 0, 0, 1, 0 meanwhile, and
+// all four come back afterwards (a button of a vertical bar stays vertical).
+// With a ribbon element attached the tip looks for no toolbar button.
+TEST(ToolTip, TheHotButtonDrawsAPlainImageAndKeepsItsFields) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    TestWindow host{0, true};
+    CQelPToolBar bar;
+    ASSERT_TRUE(bar.Create(host.Wnd(), WS_CHILD | WS_VISIBLE | CBRS_TOP, 0x7204));
+    FieldsButton* pButton = new FieldsButton;
+    bar.InsertButton(pButton);
+    bar.SetWindowPos(NULL, 0, 0, 300, 30, SWP_NOZORDER);
+    bar.AdjustLocations();
+    CQelPToolTipCtrl tip;
+    ASSERT_TRUE(tip.Create(&bar));
+    CPoint pt = pButton->Rect().CenterPoint();
+    bar.ClientToScreen(&pt);
+    ::SetCursorPos(pt.x, pt.y);
+    CQelPToolBarImages& images = CQelPToolBar::GetGlobalImages();
+    HBITMAP hbm = StripBitmap(1);
+    images.SetImageSize(CSize(16, 16));
+    images.AddImage(hbm);
+    ::DeleteObject(hbm);
+
+    CQelPRibbonButton ribbonButton(1234, L"Ribbon");
+    tip.AttachRibbonButton(&ribbonButton, NULL);
+    tip.AssignDescription(L"描述");
+    EXPECT_EQ(nullptr, tip.m_pHotButton) << "a ribbon tip has no toolbar button";
+    tip.AttachRibbonButton(NULL, NULL);
+    tip.AssignDescription(L"描述");
+    ASSERT_EQ(pButton, tip.m_pHotButton);
+
+    pButton->m_nStyle = TBBS_CHECKED;
+    pButton->m_bText = TRUE;
+    pButton->m_bImage = FALSE;
+    pButton->m_bHorz = FALSE;
+    pButton->drawn.clear();
+    DibCanvas canvas(40, 40);
+    EXPECT_TRUE(tip.PaintImage(&canvas.cdc(), CRect(0, 0, 16, 16)));
+    ASSERT_EQ(1u, pButton->drawn.size());
+    EXPECT_EQ(0u, pButton->drawn[0].style);
+    EXPECT_FALSE(pButton->drawn[0].text);
+    EXPECT_TRUE(pButton->drawn[0].image);
+    EXPECT_FALSE(pButton->drawn[0].horz);
+    EXPECT_TRUE(pButton->drawn[0].horzArgument);
+    EXPECT_EQ((UINT)TBBS_CHECKED, pButton->m_nStyle);
+    EXPECT_TRUE(pButton->m_bText);
+    EXPECT_FALSE(pButton->m_bImage);
+    EXPECT_FALSE(pButton->m_bHorz) << "the button of a vertical bar stays vertical";
     tip.DestroyWindow();
     bar.DestroyWindow();
 }

@@ -48,7 +48,7 @@ TEST_F(ProgressFallback2007, PlainBaseFillOutsideTheStyledChunk) {
         progress.m_bVisualManagerStyle = c.bVisualManagerStyle;
         const COLORREF clrFill = c.bVisualManagerStyle ? kHilite : ::GetSysColor(COLOR_HIGHLIGHT);
         DibCanvas canvas(40, 8, kProgressSentinel);
-        look.OnFillProgressCtrlBar(&canvas.cdc(), &progress, CRect(0, 0, 40, 8), CRect(0, 0, 12, 8), FALSE);
+        look.OnFillProgressCtrlBar(&canvas.cdc(), &progress, CRect(0, 0, 40, 8), 0);
         EXPECT_EQ(clrFill, canvas.Pixel(5, 4)) << "inside the chunk";
         EXPECT_EQ(clrFill, canvas.Pixel(30, 4)) << "right of the chunk";
         EXPECT_EQ(0, canvas.Count(kFlatChunk));

@@ -563,29 +563,27 @@ TEST_F(Ribbon2007, StatusBarPaneImageAndText) {
     EXPECT_EQ(kNormal, m_look.GetRibbonStatusBarTextColor(NULL));
 }
 
-// The filled part of a progress control in the look's colours: the ribbon
-// fill's image as wide as the bar with its right end at the chunk's right,
-// nothing for an empty chunk; a control not in the look's colours keeps the
-// base look's fill.
-TEST_F(Ribbon2007, ProgressControlChunkIsTheRibbonFill) {
+// A dot of a progress control in the look's colours: the ribbon fill's image
+// over the dot, nothing for an empty dot; a control not in the look's
+// colours keeps the base look's fill.
+TEST_F(Ribbon2007, ProgressControlDotIsTheRibbonFill) {
     CQelPProgressCtrl progress;
     progress.m_bVisualManagerStyle = TRUE;
     DibCanvas canvas(40, 8, kRibbonSentinel);
-    m_look.OnFillProgressCtrlBar(&canvas.cdc(), &progress, CRect(0, 0, 40, 8), CRect(0, 0, 12, 8), FALSE);
+    m_look.OnFillProgressCtrlBar(&canvas.cdc(), &progress, CRect(0, 0, 12, 8), 2);
     EXPECT_EQ(0, FixtureRowOf(kProgressNormal, canvas.Pixel(0, 4)));
     EXPECT_EQ(0, FixtureRowOf(kProgressNormal, canvas.Pixel(11, 4)));
     EXPECT_EQ(kRibbonSentinel, canvas.Pixel(12, 4));
     EXPECT_EQ(12 * 8, canvas.CountOther(kRibbonSentinel));
 
     DibCanvas empty(40, 8, kRibbonSentinel);
-    m_look.OnFillProgressCtrlBar(&empty.cdc(), &progress, CRect(0, 0, 40, 8), CRect(0, 0, 0, 8), FALSE);
+    m_look.OnFillProgressCtrlBar(&empty.cdc(), &progress, CRect(0, 0, 0, 8), 2);
     EXPECT_EQ(0, empty.CountOther(kRibbonSentinel));
 
     progress.m_bVisualManagerStyle = FALSE;
     DibCanvas own(40, 8, kRibbonSentinel), inherited(40, 8, kRibbonSentinel);
-    m_look.OnFillProgressCtrlBar(&own.cdc(), &progress, CRect(0, 0, 40, 8), CRect(0, 0, 12, 8), FALSE);
-    m_look.CQelPVisualManager::OnFillProgressCtrlBar(&inherited.cdc(), &progress, CRect(0, 0, 40, 8),
-                                                     CRect(0, 0, 12, 8), FALSE);
+    m_look.OnFillProgressCtrlBar(&own.cdc(), &progress, CRect(0, 0, 12, 8), 2);
+    m_look.CQelPVisualManager::OnFillProgressCtrlBar(&inherited.cdc(), &progress, CRect(0, 0, 12, 8), 2);
     EXPECT_TRUE(own.SameColors(inherited));
     EXPECT_EQ(0, own.Count(FixtureRow(kProgressNormal, 0)));
 }

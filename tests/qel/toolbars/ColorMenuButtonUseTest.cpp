@@ -87,11 +87,16 @@ TEST(ColorMenuButtonUse, AColourClickedInThePaletteReachesEveryButtonOfTheComman
     CQelPToolbarButton* green = SwatchOf(colours, kUseGreen);
     ASSERT_NE(nullptr, green);
     FlushEvents();
+    const int nUsesBefore = CQelPToolBar::GetCommandUseCount(kUseColorCmd);
     ClickWithCursorAt(colours, green->Rect().CenterPoint());
+    EXPECT_EQ(0, rec.Count(WM_COMMAND)) << "the popup's menu command path posts the command";
     FlushEvents();
+    // The choice ran as the popup menu's command: counted like every menu command.
+    EXPECT_EQ(nUsesBefore + 1, CQelPToolBar::GetCommandUseCount(kUseColorCmd));
 
     EXPECT_EQ(kUseGreen, button->GetColor());
     EXPECT_EQ(kUseGreen, other->GetColor());
+    EXPECT_EQ(kUseGreen, QelColorsByCommand[kUseColorCmd]) << "the command's colour when its handler runs";
     EXPECT_FALSE(IsWindow(hwndPopup)) << "the palette closes";
     EXPECT_EQ(nullptr, button->m_pPopupMenu);
     int nCommands = 0;

@@ -24,6 +24,7 @@
 #include "CQelPToolBar.h"
 #include "CQelPToolBarImages.h"
 #include "CQelPUserToolsManager.h"
+#include "DialogTemplate.h"
 #include "DibCanvas.h"
 #include "DisplayRecordScope.h"
 #include "MessagePump.h"
@@ -992,6 +993,45 @@ TEST(DlgPopupMenu, TheEditsBrowseButtonOpensItBelowTheEditAndCancelClosesIt) {
     EXPECT_FALSE(IsWindow(hwnd));
     EXPECT_EQ(nullptr, edit.m_pWndPopupDlg);
     edit.DestroyWindow();
+}
+
+// The edit's popup dialog is an ordinary menu of the library dialog that
+// holds the edit: a click elsewhere in the dialog closes it, and a click on
+// the edit is taken by the edit's own area (the popup closes there and the
+// press does not open it again).
+TEST(DlgPopupMenu, AClickOutsideTheEditsPopupDialogClosesIt) {
+    ToolbarTestState state;
+    RecordingLookScope look;
+    DialogTemplate t(L"owner", 300, 200);
+    CQelPDialog dlg;
+    ASSERT_TRUE(dlg.CreateIndirect(t.get(), NULL));
+    dlg.SetWindowPos(NULL, 20, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
+    MainWindowScope main(&dlg);
+    CQelPEdit edit;
+    ASSERT_TRUE(edit.CreateEx(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, CRect(10, 10, 150, 32), &dlg, 7));
+    edit.SetBrowseMode(CQelPEdit::BrowseMode_PopupDialog);
+    edit.m_pDlgClass = RUNTIME_CLASS(PopupContent);
+    edit.m_nDlgTemplateID = 30300;
+    for (int pass = 0; pass < 2; pass++) {
+        edit.OnBrowse();
+        ASSERT_NE(nullptr, edit.m_pWndPopupDlg) << pass;
+        CQelPDlgPopupMenu* popup = DYNAMIC_DOWNCAST(CQelPDlgPopupMenu, edit.m_pWndPopupDlg->GetParent());
+        ASSERT_NE(nullptr, popup);
+        EXPECT_FALSE(popup->IsMenuLocked());
+        const HWND hwnd = popup->GetSafeHwnd();
+        CRect rectPopup;
+        popup->GetWindowRect(&rectPopup);
+        CPoint pt(3, 150);                   // in the dialog, left of the popup
+        if (pass == 1) pt = CPoint(20, 20);  // on the edit
+        dlg.ClientToScreen(&pt);
+        ASSERT_FALSE(rectPopup.PtInRect(pt));
+        EXPECT_EQ(pass == 1, dlg.Impl.CloseMenuAtPoint(pt) != FALSE) << "only the edit's own area takes the click";
+        FlushEvents();
+        EXPECT_FALSE(::IsWindow(hwnd)) << pass;
+        EXPECT_EQ(nullptr, edit.m_pWndPopupDlg) << pass;
+    }
+    edit.DestroyWindow();
+    dlg.DestroyWindow();
 }
 
 // The edit hands its popup option to the popup as its resizable flag.

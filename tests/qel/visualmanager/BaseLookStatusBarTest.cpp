@@ -236,18 +236,18 @@ TEST_F(BaseLookStatusBar, ProgressControlBarColour) {
     CQelPProgressCtrl ctrl;
     DibCanvas canvas(10, 10, Back);
     CDC* pDC = CDC::FromHandle(canvas.dc());
-    m_pLook->OnFillProgressCtrlBar(pDC, &ctrl, CRect(0, 0, 10, 10), CRect(), FALSE);
+    m_pLook->OnFillProgressCtrlBar(pDC, &ctrl, CRect(0, 0, 10, 10), 0);
     EXPECT_EQ(::GetSysColor(COLOR_HIGHLIGHT), canvas.Pixel(5, 5));
     ctrl.m_bVisualManagerStyle = TRUE;
-    m_pLook->OnFillProgressCtrlBar(pDC, &ctrl, CRect(0, 0, 10, 10), CRect(), FALSE);
+    m_pLook->OnFillProgressCtrlBar(pDC, &ctrl, CRect(0, 0, 10, 10), 0);
     EXPECT_EQ(Highlight, canvas.Pixel(5, 5));
     ctrl.m_clrBar = RGB(7, 77, 177);
-    m_pLook->OnFillProgressCtrlBar(pDC, &ctrl, CRect(0, 0, 10, 10), CRect(), FALSE);
+    m_pLook->OnFillProgressCtrlBar(pDC, &ctrl, CRect(0, 0, 10, 10), 0);
     EXPECT_EQ(RGB(7, 77, 177), canvas.Pixel(5, 5));
     // On glass the fill goes through the draw manager, opaque, without a border.
     ctrl.m_bOnGlass = TRUE;
     DibCanvas glass(10, 10, DibCanvas::Argb(0));
-    m_pLook->OnFillProgressCtrlBar(&glass.cdc(), &ctrl, CRect(0, 0, 10, 10), CRect(), FALSE);
+    m_pLook->OnFillProgressCtrlBar(&glass.cdc(), &ctrl, CRect(0, 0, 10, 10), 0);
     EXPECT_EQ(0xFF074DB1u, glass.Raw(0, 0));
     EXPECT_EQ(0xFF074DB1u, glass.Raw(5, 5));
     EXPECT_EQ(RGB(0, 128, 0), m_pLook->GetProgressCtrlBarColor(NULL));

@@ -775,7 +775,7 @@ TEST_F(FlatLookControls, ToolTipLinkAndProgress) {
     CQelPProgressCtrl progress;
     progress.m_bVisualManagerStyle = TRUE;
     DibCanvas canvas(40, 10, RGB(0, 0, 0));
-    m_pLook->OnFillProgressCtrlBar(&canvas.cdc(), &progress, CRect(0, 0, 40, 10), CRect(0, 0, 20, 10), FALSE);
+    m_pLook->OnFillProgressCtrlBar(&canvas.cdc(), &progress, CRect(0, 0, 20, 10), 0);
     EXPECT_RGB(kAccent, canvas.Pixel(5, 5));
     EXPECT_RGB(RGB(0, 0, 0), canvas.Pixel(30, 5));
 }

@@ -102,7 +102,7 @@ TEST_F(FlatLookXPControls, ProgressComboBorderAndDateTimeButton) {
     const QelGlobalData& gd = g_QelGlobalData;
     CQelPProgressCtrl progress;
     DibCanvas bar(40, 10, kUntouched);
-    m_pLook->OnFillProgressCtrlBar(&bar.cdc(), &progress, CRect(0, 0, 40, 10), CRect(0, 0, 20, 10), FALSE);
+    m_pLook->OnFillProgressCtrlBar(&bar.cdc(), &progress, CRect(0, 0, 20, 10), 0);
     EXPECT_RGB(gd.clrThemeDkShadow, bar.Pixel(5, 5));
     EXPECT_RGB(kUntouched, bar.Pixel(30, 5));
 
@@ -301,9 +301,8 @@ TEST_F(FlatLookXPControls, LowColourRowsAreTheBase) {
                    pLook->GetListItemTextColor(NULL, TRUE));
         CQelPProgressCtrl progress;
         DibCanvas flat(40, 10, kUntouched), base(40, 10, kUntouched);
-        pLook->OnFillProgressCtrlBar(&flat.cdc(), &progress, CRect(0, 0, 40, 10), CRect(0, 0, 20, 10), FALSE);
-        pLook->CQelPVisualManager::OnFillProgressCtrlBar(&base.cdc(), &progress, CRect(0, 0, 40, 10),
-                                                         CRect(0, 0, 20, 10), FALSE);
+        pLook->OnFillProgressCtrlBar(&flat.cdc(), &progress, CRect(0, 0, 20, 10), 0);
+        pLook->CQelPVisualManager::OnFillProgressCtrlBar(&base.cdc(), &progress, CRect(0, 0, 20, 10), 0);
         EXPECT_TRUE(flat.SameColors(base));
         QelCalendarColors flatColors, baseColors;
         pLook->GetCalendarColors(NULL, flatColors);
