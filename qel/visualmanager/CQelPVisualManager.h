@@ -88,9 +88,9 @@ public:
     // Floating frames create their drop shadows only when the look answers
     // TRUE (after the slots; the base look has them).
     virtual BOOL UsesFrameShadows() { return TRUE; }
-    // The customization sheet offers the look-2000 option: TRUE in the base
-    // look, FALSE in every theme.
-    virtual BOOL AllowsLook2000Option() { return TRUE; }
+    // The customization sheet offers the look-2000 option (its option bit
+    // 0x4): the answer of slot 475, under the name the sheet uses for it.
+    BOOL AllowsLook2000Option() { return AllowsCustomizeMenuOption(); }
     // A sub-menu may join the item that opened it: the menu placement puts it
     // at the item and its shadow leaves the item out. FALSE in the base.
     virtual BOOL UsesConnectedSubMenus() { return FALSE; }
@@ -176,9 +176,9 @@ public:
     // the base.
     virtual int GetRibbonCategoryTopMargin() { return 3; }
     // Colour of the captions on backstage pages (a property sheet page's
-    // header, the print and recent pages' captions); the base answers the
-    // backstage text colour.
-    virtual COLORREF GetBackstageCaptionTextColor() { return GetBackstageTextColor(); }
+    // header, the print and recent pages' captions): the large-label colour
+    // of slot 436, under the name the ribbon's pages use for it.
+    COLORREF GetBackstageCaptionTextColor() { return GetBackstageLargeLabelTextColor(); }
     // A list's rows are set apart by lines; a backstage property sheet then
     // underlines its page headers. TRUE in the base.
     virtual BOOL HasListBoxItemSeparator(CQelPListBox* /*pListBox*/) { return TRUE; }

@@ -275,7 +275,8 @@ public:
     static BOOL IsXPFallback();
     // The frame's menu bar (known by its class name in the toolbar library).
     static BOOL IsMenuBarOf(CWnd* pWnd);
-    // A customize button whose toolbar is not on a rebar and that the look draws.
+    // A customize button (chevron) that the look draws, outside the XP
+    // fallback: one whose toolbar is not on a rebar.
     static BOOL IsLookDrawnCustomizeButton(CQelPToolbarButton* pButton);
 
     // TRUE when the hot and pressed gradients are single colours.
@@ -395,4 +396,9 @@ protected:
     // A docked toolbar standing in a popup menu: the menu's background behind
     // it, painted first; FALSE for a toolbar elsewhere.
     BOOL FillPopupMenuBehindToolBar(CDC* pDC, CQelPToolBar* pToolBar);
+    // The end segment of a toolbar whose last button is a chevron the look
+    // draws: the chevron's rectangle reaching to the bar's window edges,
+    // painted with the bar's background (rectBar: the area of the pass,
+    // window or client coordinates by bNCArea).
+    void FillCustomizeSegment(CDC* pDC, CQelPToolBar* pToolBar, const CRect& rectBar, BOOL bNCArea, BOOL bHorz);
 };

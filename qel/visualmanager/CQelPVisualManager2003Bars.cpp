@@ -159,13 +159,13 @@ void CQelPVisualManager2003::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* 
     if (pBar->IsKindOf(RUNTIME_CLASS(CQelPPopupMenuBar))) {
         pDC->FillRect(rectClip, &brMenuLight);
         // A menu without an image column (palette menus, drop-down lists) has no gutter.
-        if (!static_cast<CQelPPopupMenuBar*>(pBar)->HasImageColumn()) return;
-        CSize sizeImage(0, 0);
-        CQelPToolBar::GetMenuImageSize(sizeImage);
+        CQelPPopupMenuBar* pMenuBar = static_cast<CQelPPopupMenuBar*>(pBar);
+        if (!pMenuBar->HasImageColumn()) return;
         CRect rectGutter = rectClient;
-        rectGutter.right = rectGutter.left + sizeImage.cx + 2 * GetMenuImageMargin() + 2;
-        // A pixel short at each end unless the menu's column runs its full height.
-        if (!static_cast<CQelPPopupMenuBar*>(pBar)->IsFullHeightImageColumn()) rectGutter.DeflateRect(0, 1);
+        rectGutter.right = rectGutter.left + pMenuBar->GetImageColumnWidth();
+        // A pixel short at each end when the menu has no border of its own
+        // (its column does not run the full height).
+        if (!pMenuBar->IsFullHeightImageColumn()) rectGutter.DeflateRect(0, 1);
         dm.FillGradient(rectGutter, clrToolBarGradientLight, clrToolBarGradientDark, FALSE, 35);
         return;
     }
@@ -206,6 +206,7 @@ void CQelPVisualManager2003::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* 
             pDC->RestoreDC(nSaved);
         }
         if (bFrame) DrawToolBarBottomLine(pDC, pToolBar, rectClient, bHorz, penBottomLine);
+        FillCustomizeSegment(pDC, pToolBar, rectClient, bNCArea, bHorz);
         return;
     }
     if (pBar->IsKindOf(RUNTIME_CLASS(CQelPToolBoxPage)) || pBar->IsKindOf(RUNTIME_CLASS(CQelPToolBox)) ||
@@ -218,6 +219,50 @@ void CQelPVisualManager2003::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* 
     rectGradient.right = rectGradient.left + (g_QelGlobalData.rcWorkArea.right - g_QelGlobalData.rcWorkArea.left) + 10;
     ScopedClip clip(pDC, rectClient);
     dm.FillGradient(rectGradient, clrBarGradientDark, clrBarGradientLight, FALSE);
+}
+
+// The chevron's segment at the bar's end: its rectangle extended to the
+// window's far edge and across the bar's thickness (so into the bar's
+// border), worked out in window coordinates in both passes so that the
+// non-client and the client part make one segment. The border it reaches
+// into is stored as the chevron's extra size, by which the chevron's own
+// redraw and border grow. Drawn at rest, hot or pressed (its menu open) with
+// the look's glyphs; the chevron then draws no glyphs of its own (the button
+// fill clears its flag).
+void CQelPVisualManager2003::FillCustomizeSegment(CDC* pDC, CQelPToolBar* pToolBar, const CRect& rectBar, BOOL bNCArea,
+                                                  BOOL bHorz) {
+    const int nCount = pToolBar->GetCount();
+    CQelPToolbarButton* pLast = nCount > 0 ? pToolBar->GetButton(nCount - 1) : NULL;
+    if (!IsLookDrawnCustomizeButton(pLast) || pLast->Rect().IsRectEmpty() || pToolBar->GetSafeHwnd() == NULL) return;
+    CCustomizeButton* pChevron = static_cast<CCustomizeButton*>(pLast);
+
+    CRect rectWindow;
+    pToolBar->GetWindowRect(rectWindow);
+    CPoint ptClient(0, 0);
+    pToolBar->ClientToScreen(&ptClient);
+    const CSize sizeBorder(ptClient.x - rectWindow.left, ptClient.y - rectWindow.top);
+    rectWindow.OffsetRect(-rectWindow.left, -rectWindow.top);
+
+    CRect rectSegment = pChevron->Rect();
+    rectSegment.OffsetRect(sizeBorder.cx, sizeBorder.cy);
+    if (bHorz) {
+        rectSegment.right = rectWindow.right;
+        rectSegment.top = rectWindow.top;
+        rectSegment.bottom = rectWindow.bottom;
+    } else {
+        rectSegment.bottom = rectWindow.bottom;
+        rectSegment.left = rectWindow.left;
+        rectSegment.right = rectWindow.right;
+    }
+    if (!bNCArea) rectSegment.OffsetRect(-sizeBorder.cx, -sizeBorder.cy);
+    pChevron->m_sizeExtra = sizeBorder;
+
+    const int iChevron = nCount - 1;
+    const BOOL bPressed = (pChevron->m_nStyle & TBBS_PRESSED) != 0 || pChevron->IsMenuOpen();
+    const BOOL bHot = !bPressed && pToolBar->IsButtonHighlighted(iChevron);
+    ScopedClip clip(pDC, rectBar);
+    OnDrawCustomizeButton(pDC, rectSegment, bHorz, bPressed || bHot, pChevron->GetCustomizeCmdId() > 0,
+                          !pChevron->GetInvisibleButtons().IsEmpty());
 }
 
 // The background of the popup menu a toolbar stands in, painted for the
@@ -362,7 +407,13 @@ COLORREF CQelPVisualManager2003::OnDrawButtonsListItem(CDC* pDC, CRect rect, BOO
 
 void CQelPVisualManager2003::OnFillButtonInterior(CDC* pDC, CQelPToolbarButton* pButton, CRect rect,
                                                   QelButtonState state) {
-    if (IsLookDrawnCustomizeButton(pButton)) return;
+    // A chevron the look draws lies on the segment the bar's background
+    // painted, the look's glyphs in it (its border redraws it when hot or
+    // pressed): nothing here, and the chevron's own glyphs are left out.
+    if (IsLookDrawnCustomizeButton(pButton)) {
+        static_cast<CCustomizeButton*>(pButton)->m_bDefaultDraw = FALSE;
+        return;
+    }
     CQelPVisualManagerXP::OnFillButtonInterior(pDC, pButton, rect, state);
 }
 
@@ -548,7 +599,7 @@ BOOL CQelPVisualManager2003::IsMenuBarOf(CWnd* pWnd) {
 // draws its own background.
 BOOL CQelPVisualManager2003::IsLookDrawnCustomizeButton(CQelPToolbarButton* pButton) {
     CCustomizeButton* pCustomize = DYNAMIC_DOWNCAST(CCustomizeButton, pButton);
-    return pCustomize != NULL && !IsXPFallback() && !pCustomize->m_bIsPipeStyle && pCustomize->m_bDefaultDraw;
+    return pCustomize != NULL && !IsXPFallback() && !pCustomize->m_bIsPipeStyle;
 }
 
 // ---------------------------------------------------------------------------

@@ -34,8 +34,10 @@ COLORREF TextOn2003Highlight(COLORREF clrHighlight) {
 // diagonal gradient from white with a light top-left and a dark
 // bottom-right edge; the minus sign, with a vertical stroke when closed.
 void CQelPVisualManager2003::OnDrawGridExpandingBox(CDC* pDC, CRect rect, BOOL bIsOpened, COLORREF clrBox) {
+    // In the XP fallback the base look's box, not the themed glyph of the
+    // look's own expanding box.
     if (IsXPFallback()) {
-        OnDrawExpandingBox(pDC, rect, bIsOpened, clrBox);
+        CQelPVisualManager::OnDrawExpandingBox(pDC, rect, bIsOpened, clrBox);
         return;
     }
     if (pDC == NULL) return;

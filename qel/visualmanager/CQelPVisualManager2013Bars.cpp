@@ -232,17 +232,21 @@ void CQelPVisualManager2013::OnDrawMiniFrameBorder(CDC* pDC, CQelPMiniFrameWnd* 
     DrawFlatMiniFrameBorder(pDC, pFrameWnd, rectBorder, rectBorderSize);
 }
 
-// The interior (the border rectangle deflated by the border sizes) is kept
-// out of the fill, so that caption and client area are not painted over, and
-// the caller's clip region comes back.
+// The whole border rectangle in the face, the caption and the client area
+// left to be painted over by the frame; the clip left out first is the
+// rectangle from twice the border's left and top to the origin, nothing for
+// the border rectangle a frame passes (it starts at the origin). The frame's
+// painting keeps no clip region of its own, which is removed at the end.
+// The border sizes are not used.
 void CQelPVisualManager2013::DrawFlatMiniFrameBorder(CDC* pDC, CQelPMiniFrameWnd* pFrameWnd, CRect rectBorder,
-                                                     CRect rectBorderSize) {
-    QelBaseLook::ScopedClipRegion clip(pDC);
-    ExcludeMiniFrameInterior(pDC, rectBorder, rectBorderSize);
+                                                     CRect /*rectBorderSize*/) {
+    const CRect rectExclude(2 * rectBorder.left, 2 * rectBorder.top, 0, 0);
+    if (!rectExclude.IsRectEmpty()) pDC->ExcludeClipRect(rectExclude);
     pDC->FillRect(rectBorder, &g_QelGlobalData.brThemeFace);
     const BOOL bActive = pFrameWnd != NULL && pFrameWnd->GetSafeHwnd() != NULL && pFrameWnd->m_bActive;
     const COLORREF clr = bActive ? m_clrAccent : clrMenuBorder;
     pDC->Draw3dRect(rectBorder, clr, clr);
+    pDC->SelectClipRgn(NULL);
 }
 
 // ---------------------------------------------------------------------------

@@ -232,14 +232,14 @@ COLORREF CQelPVisualManager2013::GetGridLineColor(CQelPGridCtrl* pGrid) {
 }
 
 // The VS2012 set with the look's greys: the background the theme light
-// (the tree fill for a grid shown as a tree), even rows on the mixed face,
+// (the tree fill for a grid that looks like a tree control), even rows on the mixed face,
 // odd rows on the theme light, grey frames for headers and the offset area,
 // separator-coloured lines, no header fill.
 BOOL CQelPVisualManager2013::GetGridColorTheme(CQelPGridCtrl* pGrid, QelP_GRID_COLOR_DATA& colors) {
     const BOOL bResult = CQelPVisualManagerVS2012::GetGridColorTheme(pGrid, colors);
     if (!IsFlatColorDisplay()) return bResult;
     const QelGlobalData& gd = g_QelGlobalData;
-    const BOOL bTree = pGrid != NULL && pGrid->GetTreeColumn() >= 0;
+    const BOOL bTree = pGrid != NULL && pGrid->IsTreeLook();
     colors.m_clrBackground = bTree ? GetTreeControlFillColor(NULL, FALSE, FALSE, FALSE) : gd.clrThemeLight;
     colors.m_EvenColors.m_clrBackground =
         CQelPDrawManager::MixColorsWeighted(gd.clrThemeFace, gd.clrThemeHilite, 1.0, 1, 1);

@@ -79,9 +79,10 @@ void CQelPVisualManager2013::OnDrawTabContent(CDC* pDC, CRect rectTab, int iTab,
 
 void CQelPVisualManager2013::OnDrawTabButtonImage(CDC* pDC, CRect rect, CQelPBaseTabWnd* pTabWnd, int nImageId,
                                                   BOOL bHighlighted, BOOL bPressed, BOOL bDisabled) {
-    // A property sheet's strip in the dialog look, and every tab outside the
-    // flat colours, keep the XP buttons.
-    if (pDC == NULL || !IsFlatColorDisplay() || (pTabWnd != NULL && IsDialogLikeTabWnd(pTabWnd))) {
+    // A property sheet's strip outside visual-manager mode (even one whose
+    // sheet asks for visual-manager tabs), and every tab outside the flat
+    // colours, keep the XP buttons.
+    if (pDC == NULL || !IsFlatColorDisplay() || (pTabWnd != NULL && pTabWnd->IsDialogControl())) {
         CQelPVisualManagerXP::OnDrawTabButtonImage(pDC, rect, pTabWnd, nImageId, bHighlighted, bPressed, bDisabled);
         return;
     }

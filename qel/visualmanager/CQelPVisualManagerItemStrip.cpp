@@ -49,20 +49,32 @@ void FillMarkedStripPart(CDC* pDC, CRect rect, UINT nState, COLORREF clrFill) {
 
 // ---- Row chart ------------------------------------------------------------------------------------
 
-// The third and ninth field come from the tooltip colour derivation of the
-// base colour: its lightness raised to at least 0.85, then lowered by 0.05
-// for the alternate rows (the third), and that light colour taken 0.85 of
-// the way to black for the ninth. The fifth is left as the caller set it.
-void CQelPVisualManager::GetRowChartColors(CWnd* /*pChart*/, QelRowChartColors& colors, COLORREF clrBase) {
-    const QelGlobalData& gd = g_QelGlobalData;
-    if (clrBase == kRowChartDefaultColor || clrBase == QelNoColor) clrBase = gd.clrWindow;
+void MakeTooltipColors(COLORREF clrBase, QelRowChartColors& colors) {
     double H = 0, S = 0, L = 0;
     CQelPDrawManager::RgbToHls(clrBase, &H, &S, &L);
     const double dblLight = std::max(L, 0.85);
     const COLORREF clrLight = CQelPDrawManager::HlsToRgb(H, dblLight, S);
     COLORREF* f = colors.clrField;
+    f[1] = clrLight;
     f[2] = CQelPDrawManager::HlsToRgb(H, dblLight - 0.05, S);
+    f[3] = CQelPDrawManager::HlsToRgb(H, dblLight - 0.5, S);
+    f[5] = CQelPDrawManager::HlsToRgb(H, dblLight - 0.2, S);
+    // The fractions are the single-precision values of 0.85 and 0.8.
     f[8] = CQelPDrawManager::InterpolateColor(clrLight, RGB(0, 0, 0), (double)0.85f);
+    f[6] = CQelPDrawManager::InterpolateColor(clrLight, RGB(192, 192, 192), 0.75);
+    f[7] = CQelPDrawManager::InterpolateColor(clrLight, RGB(64, 64, 64), 0.75);
+    f[9] = CQelPDrawManager::InterpolateColor(clrLight, RGB(32, 32, 32), (double)0.8f);
+}
+
+// The tooltip colour derivation of the base colour (the window colour for
+// the chart's default), then the base look's own fields over it: only the
+// third (the alternate rows) and the ninth keep the derived colours. The
+// fifth is left as the caller set it.
+void CQelPVisualManager::GetRowChartColors(CWnd* /*pChart*/, QelRowChartColors& colors, COLORREF clrBase) {
+    const QelGlobalData& gd = g_QelGlobalData;
+    if (clrBase == kRowChartDefaultColor || clrBase == QelNoColor) clrBase = gd.clrWindow;
+    MakeTooltipColors(clrBase, colors);
+    COLORREF* f = colors.clrField;
     f[0] = f[1] = gd.clrWindow;
     f[3] = RGB(0, 0, 255);
     f[5] = RGB(0, 255, 0);

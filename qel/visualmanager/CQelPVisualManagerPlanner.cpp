@@ -94,6 +94,8 @@ void CQelPVisualManager::OnDrawPlannerCaptionText(CDC* pDC, CQelPPlannerView* /*
         }
         pDC->FillRect(box, const_cast<CBrush*>(&gd.brHilite));
         clrText = gd.clrTextHilite;
+        // The text stands in its highlight box.
+        rect = box;
     }
     rect.DeflateRect(kPlannerCaptionTextInset, 0);
     const COLORREF clrOld = pDC->SetTextColor(clrText);

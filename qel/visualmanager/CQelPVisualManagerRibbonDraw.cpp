@@ -448,9 +448,13 @@ void CQelPVisualManager::OnDrawRibbonSliderZoomButton(CDC* pDC, CQelPBaseRibbonE
     CQelPDrawManager dm(*pDC);
     dm.DrawEllipse(CRect(pt.x - r, pt.y - r, pt.x + r, pt.y + r), clrFill, clrFrame);
     const int half = r / 2;
+    // Strokes two pixels wide: on glass two alpha-aware lines side by side.
     if (g_bDrawOnGlass) {
-        dm.DrawLine(pt.x - half, pt.y, pt.x + half, pt.y, clrFrame);
-        if (!bZoomOut) dm.DrawLine(pt.x, pt.y - half, pt.x, pt.y + half, clrFrame);
+        const int last = r - half - 1;
+        for (int d = -1; d <= 0; d++) {
+            dm.DrawLine(pt.x - half, pt.y + d, pt.x + last, pt.y + d, clrFrame);
+            if (!bZoomOut) dm.DrawLine(pt.x + d, pt.y - half, pt.x + d, pt.y + last, clrFrame);
+        }
         return;
     }
     pDC->FillSolidRect(pt.x - half, pt.y - 1, r, 2, clrFrame);

@@ -121,8 +121,9 @@ void CQelPVisualManager::OnDrawRibbonApplicationButtonText(CDC* pDC, CQelPRibbon
 
 // The face colour inside (right and bottom 2 pixels in); an outline open
 // where the active tab meets the category, its top in the context colour
-// unless the look keeps categories plain; a shadow of depth 2 unless the
-// look draws flat categories.
+// unless the look keeps categories plain; a shadow of depth 2, in the two
+// pixels left at the right and bottom, unless the look draws flat
+// categories.
 void CQelPVisualManager::OnDrawRibbonCategory(CDC* pDC, CQelPRibbonCategory* pCategory, CRect rectCategory) {
     if (pDC == NULL) return;
     const QelGlobalData& gd = g_QelGlobalData;
@@ -151,7 +152,7 @@ void CQelPVisualManager::OnDrawRibbonCategory(CDC* pDC, CQelPRibbonCategory* pCa
 
     if (!m_bRibbonCategoryFlag1) {
         CQelPDrawManager dm(*pDC);
-        dm.DrawShadow(rectCategory, 2, 100, 75, NULL, NULL, m_clrMenuShadowBase);
+        dm.DrawShadow(rect, 2, 100, 75, NULL, NULL, m_clrMenuShadowBase);
     }
 }
 
@@ -178,7 +179,7 @@ COLORREF CQelPVisualManager::OnDrawRibbonCategoryTab(CDC* pDC, CQelPRibbonTab* p
     CQelPRibbonBar* pBar = CategoryBar(pCategory);
     const COLORREF clrContext =
         pCategory != NULL ? GetRibbonContextCategoryColor(pCategory->GetContextColor()) : QelNoColor;
-    const BOOL bSelected = bIsActive && (pBar == NULL || !pBar->IsMinimized() || pTab->IsDroppedDown());
+    const BOOL bSelected = bIsActive && (pBar == NULL || !pBar->IsMinimized());
     const BOOL bFocused = pTab->IsFocused();
     CRect rect = pTab->GetRect();
 
@@ -268,14 +269,18 @@ COLORREF CQelPVisualManager::OnDrawRibbonContextCategoryTab(CDC* pDC, CQelPRibbo
 }
 
 // The caption centred on one line with an ellipsis (the accelerator prefix
-// removed where the look asks), through the glass text drawing on glass.
+// removed where the look asks), through the glass text drawing on glass: in
+// the theme's own colour from Windows 7 on or without glass composition,
+// else in white.
 void CQelPVisualManager::OnDrawRibbonContextCategoryCaption(CDC* pDC, CQelPBaseRibbonElement* /*pCaption*/, CRect rect,
                                                             CString strCaption) {
     if (pDC == NULL || strCaption.IsEmpty()) return;
     if (QueryElementLook()) strCaption = CQelPBaseRibbonElement::RemoveMnemonics(strCaption);
     const UINT uiFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS;
     if (g_bDrawOnGlass) {
-        DrawTextOnGlass(pDC, strCaption, rect, uiFormat, 10, QelNoColor);
+        QelGlobalData& gd = g_QelGlobalData;
+        const COLORREF clrGlass = gd.bIsWin7Plus || !gd.IsDwmCompositionEnabled() ? QelNoColor : RGB(255, 255, 255);
+        DrawTextOnGlass(pDC, strCaption, rect, uiFormat, 10, clrGlass);
         return;
     }
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);

@@ -156,14 +156,13 @@ COLORREF CQelPVisualManagerVS2010::PatternBandColor(int i) {
 }
 
 // The bands are clipped to rect within the caller's clip region, which the
-// device context gets back afterwards with its colours.
+// device context gets back afterwards; its background and text colours stay
+// those of the last band painted and of the pattern.
 void CQelPVisualManagerVS2010::OnFillPatternBackground(CDC* pDC, CRect rect, CWnd* pWnd) {
     if (pDC == NULL) return;
 
     QelBaseLook::ScopedClipRegion clip(pDC);
     pDC->IntersectClipRect(rect);
-    const COLORREF clrOldBack = pDC->GetBkColor();
-    const COLORREF clrOldText = pDC->GetTextColor();
 
     // The ramp's extent: the client area of the frame last activated (else
     // of the window's top-level frame) as tall as the work area, so that it
@@ -191,8 +190,6 @@ void CQelPVisualManagerVS2010::OnFillPatternBackground(CDC* pDC, CRect rect, CWn
         CRect rectBand(rect.left, nBandTop, rect.right, nBandBottom);
         pDC->FillRect(rectBand, &brBackPattern);
     }
-    pDC->SetTextColor(clrOldText);
-    pDC->SetBkColor(clrOldBack);
 }
 
 // ---------------------------------------------------------------------------

@@ -52,6 +52,16 @@ CRect MenuGutter(CQelPVisualManager* pLook, const CRect& rect) {
     return rectGutter;
 }
 
+// The gutter of a popup menu bar: the menu's image column as wide as the
+// bar gives it, a pixel short at each end when the menu has no border of
+// its own (its column does not run the full height).
+CRect PopupMenuGutter(CQelPPopupMenuBar* pMenuBar, const CRect& rect) {
+    CRect rectGutter = rect;
+    rectGutter.right = rectGutter.left + pMenuBar->GetImageColumnWidth();
+    if (!pMenuBar->IsFullHeightImageColumn()) rectGutter.DeflateRect(0, 1);
+    return rectGutter;
+}
+
 // A gradient clipped to a round rectangle of corner 3, then a round frame
 // of corner 5 in one colour.
 void RoundHighlight(CDC* pDC, CRect rect, COLORREF clrStart, COLORREF clrFinish, COLORREF clrMiddle, COLORREF clrEnd,
@@ -160,8 +170,7 @@ void CQelPVisualManagerVS2008::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar
     if (rectClip.IsRectEmpty()) rectClip = rectClient;
     pDC->FillRect(rectClip, &brMenuLight);
     if (!static_cast<CQelPPopupMenuBar*>(pBar)->HasImageColumn()) return;
-    CRect rectGutter = MenuGutter(this, rectClient);
-    rectGutter.DeflateRect(0, 1);
+    const CRect rectGutter = PopupMenuGutter(static_cast<CQelPPopupMenuBar*>(pBar), rectClient);
     pDC->FillSolidRect(rectGutter, RGB(241, 241, 241));
     CPen* pOldPen = pDC->SelectObject(&penSeparator);
     pDC->MoveTo(rectGutter.right, rectGutter.top);
@@ -330,10 +339,7 @@ void CQelPVisualManagerVS2010::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar
     if (pBar->IsKindOf(RUNTIME_CLASS(CQelPPopupMenuBar))) {
         dm.FillGradient(rectClient, clrMenuLight, clrMenuGradientEnd, TRUE);
         if (!static_cast<CQelPPopupMenuBar*>(pBar)->HasImageColumn()) return;
-        CRect rectGutter = MenuGutter(this, rectClient);
-        // A pixel short at each end unless the menu's column runs its full height.
-        if (!static_cast<CQelPPopupMenuBar*>(pBar)->IsFullHeightImageColumn()) rectGutter.DeflateRect(0, 1);
-        pDC->FillRect(rectGutter, &brLightFace);
+        pDC->FillRect(PopupMenuGutter(static_cast<CQelPPopupMenuBar*>(pBar), rectClient), &brLightFace);
         return;
     }
     CQelPVisualManagerVS2008::OnFillBarBackground(pDC, pBar, rectClient, rectClip, bNCArea);

@@ -12,6 +12,7 @@
 #include "CQelPCaptionBar.h"
 #include "CQelPCaptionButton.h"
 #include "CQelPColorBar.h"
+#include "CQelPCustomizeMenuButton.h"
 #include "CQelPDockBarRow.h"
 #include "CQelPDrawManager.h"
 #include "CQelPGlobalUtils.h"
@@ -150,6 +151,12 @@ void CQelPVisualManagerVS2012::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar
     }
     if (pBar->IsDialogControl()) {
         pDC->FillRect(rectClip, &g_QelGlobalData.brBtnFace);
+        return;
+    }
+    // The blue style's auto-hide strips show the VS2010 look's, which fills
+    // them through the workspace fill (slot 500).
+    if (bBlue && (QelIsKindOfName(pBar, "CQelPAutoHideDockBar") || QelIsKindOfName(pBar, "CQelPAutoHideToolBar"))) {
+        CQelPVisualManagerVS2010::OnFillBarBackground(pDC, pBar, rectClient, rectClip, bNCArea);
         return;
     }
 
@@ -360,7 +367,7 @@ void CQelPVisualManagerVS2012::OnFillMenuImageRect(CDC* pDC, CQelPToolbarButton*
         return;
     }
     if (m_Style == QelVS2012Blue && IsChecked(pButton) && pButton->GetImage() >= 0 &&
-        !pButton->IsKindOf(RUNTIME_CLASS(CCustomizeButton)))
+        !pButton->IsKindOf(RUNTIME_CLASS(CQelPCustomizeMenuButton)))
         OnFillButtonInterior(pDC, pButton, rect, state);
 }
 
@@ -375,7 +382,7 @@ void CQelPVisualManagerVS2012::OnDrawMenuImageRectBorder(CDC* pDC, CQelPToolbarB
         FrameRect(pDC, rect, g_QelGlobalData.clrThemeShadow);
         return;
     }
-    if (pButton->GetImage() < 0 || pButton->IsKindOf(RUNTIME_CLASS(CCustomizeButton))) {
+    if (pButton->GetImage() < 0 || pButton->IsKindOf(RUNTIME_CLASS(CQelPCustomizeMenuButton))) {
         COLORREF clr;
         if ((pButton->m_nStyle & 0x800000) != 0)
             clr = IsDarkStyle() ? RGB(241, 241, 241) : RGB(30, 30, 30);
@@ -639,7 +646,7 @@ void CQelPVisualManagerVS2012::OnDrawCaptionButton(CDC* pDC, CQelPCaptionButton*
     }
     const CRect rect = pButton->GetRect();
     const BOOL bFocused = pButton->m_bFocused;
-    const BOOL bLit = (pButton->m_bPushed || bFocused || pButton->m_bDroppedDown) && !bDisabled;
+    const BOOL bLit = (pButton->m_bPushed || bFocused) && !bDisabled;
     const BOOL bDark = IsDarkStyle();
     if (bFocused && bLit) {
         if (bActive)
@@ -662,7 +669,7 @@ void CQelPVisualManagerVS2012::OnDrawCaptionButton(CDC* pDC, CQelPCaptionButton*
 
 void CQelPVisualManagerVS2012::OnDrawCaptionButtonIcon(CDC* pDC, CQelPCaptionButton* pButton, UINT nGlyph, BOOL bActive,
                                                        BOOL bDisabled, CPoint ptImage) {
-    if (pDC == NULL || !IsFlatVS2012()) {
+    if (pDC == NULL || !IsFlatNotBlue()) {
         CQelPVisualManagerXP::OnDrawCaptionButtonIcon(pDC, pButton, nGlyph, bActive, bDisabled, ptImage);
         return;
     }
@@ -815,6 +822,8 @@ void CQelPVisualManagerVS2012::OnDrawMiniFrameBorder(CDC* pDC, CQelPMiniFrameWnd
     // The interior is kept out of the fill, and the caller's clip comes back.
     ScopedClipRegion clip(pDC);
     ExcludeMiniFrameInterior(pDC, rectBorder, rectBorderSize);
+    // The accent ring goes with the accent caption of slot 133: an active
+    // frame that shows its caption as such (one not holding a toolbar).
     const BOOL bActive = pFrameWnd != NULL && pFrameWnd->m_bActive;
     if (bActive && !HoldsToolBar(pFrameWnd)) {
         pDC->FillRect(rectBorder, &m_brAccent);
@@ -981,7 +990,8 @@ void CQelPVisualManagerVS2012::OnDrawSlider(CDC* pDC, CQelPSlider* pSlider, CRec
 }
 
 int CQelPVisualManagerVS2012::GetSmartDockingStyle() {
-    if (g_QelGlobalData.pfnSetLayeredWindowAttributes == NULL) return CQelPVisualManagerVS2008::GetSmartDockingStyle();
+    if (g_QelGlobalData.pfnSetLayeredWindowAttributes == NULL || !IsFlatVS2012())
+        return CQelPVisualManagerVS2008::GetSmartDockingStyle();
     return m_Style == QelVS2012Blue ? 3 : 4;
 }
 
@@ -1030,6 +1040,7 @@ void CQelPVisualManagerVS2012::OnFillPatternBackground(CDC* pDC, CRect rect, CWn
         CQelPVisualManagerVS2010::OnFillPatternBackground(pDC, rect, pWnd);
         return;
     }
-    CBrush brush(m_clrWorkspace);
-    pDC->FillRect(rect, &brush);
+    // The workspace brush: the workspace colour, or the blue style's own
+    // RGB(41,58,86) (the colour update makes it so).
+    pDC->FillRect(rect, &m_brWorkspace);
 }

@@ -620,7 +620,8 @@ void CQelPVisualManagerVS2012::OnDrawRibbonSliderZoomButton(CDC* pDC, CQelPBaseR
 
 // The slider control's channel: a line through its middle, upright for a
 // vertical slider (style bit 2 outside the quick access toolbar, whose copy
-// lies flat), disabled or not.
+// lies flat), disabled or not: a disabled vertical slider drawn with a
+// channel across it would be plainly wrong.
 void CQelPVisualManagerVS2012::OnDrawRibbonSliderChannel(CDC* pDC, CQelPBaseRibbonElement* pSlider, CRect rect) {
     if (!IsFlatColorDisplay()) {
         CQelPVisualManagerVS2010::OnDrawRibbonSliderChannel(pDC, pSlider, rect);

@@ -73,9 +73,8 @@ public:
     virtual BOOL DrawsButtonFocus(CQelPButton* pButton) override;
     virtual int GetMenuImageMargin() override;
     virtual int GetMenuPopupOffset() override;
+    // FALSE: the themes offer no look-2000 option in the customization sheet.
     virtual BOOL AllowsCustomizeMenuOption() override;
-    // The themes offer no look-2000 option.
-    BOOL AllowsLook2000Option() override { return FALSE; }
 
     // Bars, menus, buttons, docking captions, mini frames and the
     // desktop-alert popup (CQelPVisualManagerXPBars.cpp).

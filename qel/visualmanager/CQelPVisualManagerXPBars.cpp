@@ -135,6 +135,8 @@ void CQelPVisualManagerXP::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* pB
         CWnd* pParent = pBar->GetParent();
         if (pParent != NULL && pParent->IsKindOf(RUNTIME_CLASS(CDialog)))
             QelBaseLook::FillWithBrush(pDC, rectFill, GetDlgBackBrush(pParent));
+        else if (static_cast<CQelPColorBar*>(pBar)->m_bPaletteMode)
+            pDC->FillRect(rectFill, &brBarBackground);
         else
             pDC->FillRect(rectFill, &brMenuLight);
         return;
@@ -146,13 +148,13 @@ void CQelPVisualManagerXP::OnFillBarBackground(CDC* pDC, CQelPBaseControlBar* pB
     if (pBar->IsKindOf(RUNTIME_CLASS(CQelPPopupMenuBar))) {
         pDC->FillRect(rectFill, &brMenuLight);
         // A menu without an image column (palette menus, drop-down lists) has no gutter.
-        if (!static_cast<CQelPPopupMenuBar*>(pBar)->HasImageColumn()) return;
-        CSize sizeImage(0, 0);
-        CQelPToolBar::GetMenuImageSize(sizeImage);
+        CQelPPopupMenuBar* pMenuBar = static_cast<CQelPPopupMenuBar*>(pBar);
+        if (!pMenuBar->HasImageColumn()) return;
         CRect rectColumn = rectClient;
-        rectColumn.right = rectColumn.left + sizeImage.cx + 2 * GetMenuImageMargin() + 2;
-        // A pixel short at each end unless the menu's column runs its full height.
-        if (!static_cast<CQelPPopupMenuBar*>(pBar)->IsFullHeightImageColumn()) rectColumn.DeflateRect(0, 1);
+        rectColumn.right = rectColumn.left + pMenuBar->GetImageColumnWidth();
+        // A pixel short at each end, unless the bar says its column runs the
+        // full height (a menu with a border of its own).
+        if (!pMenuBar->IsFullHeightImageColumn()) rectColumn.DeflateRect(0, 1);
         pDC->FillRect(rectColumn, &brBarBackground);
         return;
     }
@@ -481,7 +483,10 @@ void CQelPVisualManagerXP::OnDrawButtonBorder(CDC* pDC, CQelPToolbarButton* pBut
         CQelPPopupMenu* pPopup = pMenuButton->m_pPopupMenu;
         const BOOL bRTL = gd.bIsRTL || (pPopup != NULL && pPopup->GetSafeHwnd() != NULL &&
                                         (pPopup->GetExStyle() & WS_EX_LAYOUTRTL) != 0);
-        if (bMenuButtonShadow && !bRTL && gd.nBitsPerPixel > 8 && !IsHighContrast()) {
+        // A popup that casts its own shadow (a layered shadow window) needs
+        // none from the button.
+        const BOOL bOwnShadow = pPopup != NULL && pPopup->GetShadowWnd() != NULL;
+        if (bMenuButtonShadow && !bRTL && gd.nBitsPerPixel > 8 && !IsHighContrast() && !bOwnShadow) {
             DM dm(*pDC);
             dm.DrawShadow(rect, m_nMenuShadowDepth, 100, 75, NULL, NULL, m_clrMenuShadowBase);
         }

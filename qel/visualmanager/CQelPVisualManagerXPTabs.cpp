@@ -1,8 +1,9 @@
 // CQelPVisualManagerXP, tab windows: the strip behind the tabs, the tabs'
 // fill, the buttons on tabs and the strip's navigation buttons with their
 // borders, and the pointer line's colour. A flat tab window keeps the base
-// erase; a 3-D one lies on the face (the dialog background in the dialog
-// look); the shaped and shapeless ones on the light face. The tabs of the
+// erase; a 3-D one lies on the button face, the scrolled 3-D style with its
+// navigation buttons on the theme face (either on the dialog background in
+// the dialog look); the shaped and shapeless ones on the light face. The tabs of the
 // default style are the look's own. Also the caption buttons of an outlook
 // window.
 #include "CQelPBaseTabWnd.h"
@@ -113,7 +114,11 @@ void CQelPVisualManagerXP::OnEraseTabsArea(CDC* pDC, CRect rect, CQelPBaseTabWnd
         return;
     }
     if (pTabWnd->IsDialogControl() && OnFillDialogBackground(pDC, pTabWnd->GetParent(), rect)) return;
-    pDC->FillRect(rect, &g_QelGlobalData.brThemeFace);
+    // The second 3-D style (scrolled) with its own navigation buttons takes
+    // the theme face; the 3-D style the button face.
+    CQelPTabWnd* pTab = static_cast<CQelPTabWnd*>(pTabWnd);
+    const BOOL bThemeFace = pTab->GetTabStyle() == CQelPTabWnd::STYLE_3D_SCROLLED && pTab->HasNavButtons();
+    pDC->FillRect(rect, bThemeFace ? &g_QelGlobalData.brThemeFace : &g_QelGlobalData.brBtnFace);
 }
 
 void CQelPVisualManagerXP::OnEraseTabsButton(CDC* pDC, CRect rect, CQelPButton* pButton, CQelPBaseTabWnd* pTabWnd) {

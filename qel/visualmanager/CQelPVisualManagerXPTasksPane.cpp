@@ -2,7 +2,7 @@
 // collapse glyph in a highlight fill while hot, a line under the caption
 // for the group interior and no group border, tasks with the look's hot text
 // colour and separators in the theme shadow, and scroll buttons on the
-// window colour. A toolbox keeps the base captions.
+// window colour; a toolbox's groups too.
 #include "CQelPMenuImages.h"
 #include "CQelPTasksPane.h"
 #include "CQelPTasksPaneGroup.h"
@@ -19,7 +19,7 @@ using namespace QelTasksPaneLook;
 void CQelPVisualManagerXP::OnDrawTasksGroupCaption(CDC* pDC, CQelPTasksPaneGroup* pGroup, BOOL bHighlighted,
                                                    BOOL bSelected, BOOL bCanCollapse) {
     CQelPTasksPane* pPane = pGroup != NULL ? pGroup->GetPane() : NULL;
-    if (pDC == NULL || pGroup == NULL || (pPane != NULL && pPane->IsToolBox())) {
+    if (pDC == NULL || pGroup == NULL) {
         CQelPVisualManager::OnDrawTasksGroupCaption(pDC, pGroup, bHighlighted, bSelected, bCanCollapse);
         return;
     }

@@ -60,6 +60,15 @@ struct QelRowChartColors {
 };
 static_assert(sizeof(QelRowChartColors) == 12 * sizeof(COLORREF), "twelve colours, nothing between them");
 
+// The tooltip colour derivation that the looks' row chart colours start
+// from: with T the base colour at a lightness of at least 0.85, index 1 = T,
+// 2 = T 0.05 darker, 3 = T 0.5 darker, 5 = T 0.2 darker (all by lightness),
+// 8 = T taken 0.85 of the way to black, 6 = 0.75 towards RGB(192,192,192),
+// 7 = 0.75 towards RGB(64,64,64), 9 = 0.8 towards RGB(32,32,32); indexes 0,
+// 4, 10 and 11 are left as they are. (Indexes count from 0, field n of the
+// record is index n - 1.)
+void MakeTooltipColors(COLORREF clrBase, QelRowChartColors& colors);
+
 // Custom-draw states of an item strip's items that its slots (322-327) read.
 enum QelItemStripState : UINT {
     QelItemStripSelected = 0x0001,      // CDIS_SELECTED: the item's menu is open

@@ -27,12 +27,13 @@ public:
 };
 IMPLEMENT_DYNCREATE(NoRowSeparatorLook, CQelPVisualManager)
 
-// A look whose backstage captions are green and its other backstage texts red.
+// A look whose large backstage labels (slot 436: the page captions) are
+// green and its other backstage texts red.
 class CaptionColourLook : public RecordingVisualManager {
     DECLARE_DYNCREATE(CaptionColourLook)
 public:
     COLORREF GetBackstageTextColor() override { return RGB(192, 0, 0); }
-    COLORREF GetBackstageCaptionTextColor() override { return RGB(0, 128, 0); }
+    COLORREF GetBackstageLargeLabelTextColor() override { return RGB(0, 128, 0); }
 };
 IMPLEMENT_DYNCREATE(CaptionColourLook, RecordingVisualManager)
 

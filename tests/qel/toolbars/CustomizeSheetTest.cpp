@@ -121,6 +121,9 @@ TEST(CustomizeSheet, PagesThatHaveNothingToEditStayOut) {
         << "no keyboard page without a table, no menus page without a menu bar or context menus";
 }
 
+// The sheet keeps the look-2000 bit (0x4) only while the look's
+// customize-menu option (slot 475) answers TRUE: the base look and looks
+// derived from it, not the themes nor a look that turns the option off.
 TEST(CustomizeSheet, TheLook2000BitNeedsTheBaseLookAndBit0x40IsAlwaysCleared) {
     FrameFixture f;
     {
@@ -134,10 +137,19 @@ TEST(CustomizeSheet, TheLook2000BitNeedsTheBaseLookAndBit0x40IsAlwaysCleared) {
         EXPECT_EQ(0x1u, sheet.GetFlags());
     }
     {
-        // An application's look derived from the base look offers it too.
+        // An application's look derived from the base look offers it when
+        // its option answers TRUE.
         RecordingLookScope look(RUNTIME_CLASS(RecordingVisualManager));
+        look.Set(QelVMSlot_AllowsCustomizeMenuOption, TRUE);
         CQelPToolbarCustomize sheet(&f.frame, FALSE, 0x4 | 0x40 | 0x1);
         EXPECT_EQ(0x5u, sheet.GetFlags());
+    }
+    {
+        // The same look with the option answering FALSE.
+        RecordingLookScope look(RUNTIME_CLASS(RecordingVisualManager));
+        look.Set(QelVMSlot_AllowsCustomizeMenuOption, FALSE);
+        CQelPToolbarCustomize sheet(&f.frame, FALSE, 0x4 | 0x40 | 0x1);
+        EXPECT_EQ(0x1u, sheet.GetFlags());
     }
 }
 

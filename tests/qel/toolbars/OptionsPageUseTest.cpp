@@ -108,9 +108,11 @@ TEST(OptionsPageUse, WithAMenuBarButNoAlwaysShownCommandsTheGroupIsHidden) {
 }
 
 // Large icons grow the buttons of the toolbars at the click; the Look-2000
-// box, offered by the sheet, switches the look's option.
+// box, offered by the sheet (the look's customize-menu option answers TRUE),
+// switches the look's option.
 TEST(OptionsPageUse, LargeIconsAndLook2000TakeEffectAtTheClick) {
     RecordingLookScope look;
+    look.Set(QelVMSlot_AllowsCustomizeMenuOption, TRUE);
     OptionsOnFrame o(FALSE);
     const CSize sizeSmall = o.bar.GetButtonSize();
     o.Click(16653);

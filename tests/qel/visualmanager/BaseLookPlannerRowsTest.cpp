@@ -95,6 +95,35 @@ TEST_F(BaseLookPlannerRows, CentredCaptionHighlight) {
     EXPECT_EQ(0, canvas.Count(Highlight));
 }
 
+// A highlighted caption at the left or the right: the text stands in its
+// box (the rectangle less its margin, as wide as the text + 4) less 2 pixels
+// at each side, so it sits 2 pixels inside the box's edge.
+TEST_F(BaseLookPlannerRows, SideCaptionTextStandsInItsHighlightBox) {
+    for (int nAlign : {DT_LEFT, DT_RIGHT}) {
+        SCOPED_TRACE(nAlign == DT_LEFT ? "left" : "right");
+        DibCanvas canvas(200, 20, Back), expected(200, 20, Back);
+        CFont* pFont = CFont::FromHandle((HFONT)::GetStockObject(SYSTEM_FONT));
+        for (CDC* pDC : {Dc(canvas), Dc(expected)}) {
+            pDC->SelectObject(pFont);
+            pDC->SetBkMode(TRANSPARENT);
+        }
+        const int nBox = Dc(expected)->GetTextExtent(L"ab").cx + 4;
+        CRect box(1, 1, 199, 19);
+        if (nAlign == DT_LEFT)
+            box.right = box.left + nBox;
+        else
+            box.left = box.right - nBox;
+        Dc(expected)->FillSolidRect(box, Highlight);
+        Dc(expected)->SetTextColor(HighlightText);
+        CRect rectText = box;
+        rectText.DeflateRect(2, 0);
+        Dc(expected)->DrawText(L"ab", rectText, nAlign | DT_VCENTER | DT_SINGLELINE);
+        m_pLook->OnDrawPlannerCaptionText(Dc(canvas), NULL, CRect(0, 0, 200, 20), L"ab", RGB(200, 0, 0), nAlign, TRUE);
+        ASSERT_GT(canvas.Count(HighlightText), 0);
+        EXPECT_TRUE(canvas.SameColors(expected));
+    }
+}
+
 // Appointment colours for a view that is no day view: the selection in the
 // face, the flag that frames every appointment (no selected look), the fill
 // from the today colour, and with gradient effects the lighter second fill

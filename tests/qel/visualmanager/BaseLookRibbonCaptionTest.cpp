@@ -12,6 +12,8 @@
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonPanel.h"
 #include "CQelPRibbonTab.h"
+#include "DisplayRecordScope.h"
+#include "DwmCompositionScope.h"
 #include "TestWindow.h"
 
 using namespace baselook;
@@ -217,7 +219,8 @@ TEST_F(BaseLookRibbonCaption, TitleOnGlassByLayout) {
 }
 
 // A context category's caption: on one line with an ellipsis in the DC's
-// colours; on glass through the glass text with a glow of 10 and no colour.
+// colours; on glass through the glass text with a glow of 10, with no colour
+// from Windows 7 on or without glass composition, else in white.
 TEST_F(BaseLookRibbonCaption, ContextCaptionOnAndOffGlass) {
     GlassTextLook look;
     DibCanvas canvas(120, 20, Back);
@@ -227,15 +230,27 @@ TEST_F(BaseLookRibbonCaption, ContextCaptionOnAndOffGlass) {
     EXPECT_TRUE(look.m_texts.empty());
     EXPECT_GT(canvas.Count(RGB(200, 0, 0)), 0);
 
-    g_bDrawOnGlass = TRUE;
-    canvas.Fill(Back);
-    look.OnDrawRibbonContextCategoryCaption(pDC, NULL, CRect(0, 0, 120, 20), _T("Tools"));
-    g_bDrawOnGlass = FALSE;
-    ASSERT_EQ(1u, look.m_texts.size());
-    EXPECT_EQ(L"Tools", look.m_texts[0].text);
-    EXPECT_EQ(0x8825u, look.m_texts[0].uiFormat);
-    EXPECT_EQ(10, look.m_texts[0].nGlowSize);
-    EXPECT_EQ(QelNoColor, look.m_texts[0].clrText);
+    DisplayRecordScope display;
+    struct Case {
+        BOOL bWin7, bComposition;
+        COLORREF clrText;
+    };
+    const Case cases[] = {{FALSE, TRUE, RGB(255, 255, 255)}, {TRUE, TRUE, QelNoColor}, {FALSE, FALSE, QelNoColor}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Windows 7 " << c.bWin7 << ", composition " << c.bComposition);
+        display.SetWindows(c.bWin7 ? DisplayRecordScope::Windows::Win7 : DisplayRecordScope::Windows::Vista);
+        DwmCompositionScope composition(c.bComposition);
+        look.m_texts.clear();
+        g_bDrawOnGlass = TRUE;
+        canvas.Fill(Back);
+        look.OnDrawRibbonContextCategoryCaption(pDC, NULL, CRect(0, 0, 120, 20), _T("Tools"));
+        g_bDrawOnGlass = FALSE;
+        ASSERT_EQ(1u, look.m_texts.size());
+        EXPECT_EQ(L"Tools", look.m_texts[0].text);
+        EXPECT_EQ(0x8825u, look.m_texts[0].uiFormat);
+        EXPECT_EQ(10, look.m_texts[0].nGlowSize);
+        EXPECT_EQ(c.clrText, look.m_texts[0].clrText);
+    }
 }
 
 // A panel's caption: filled by the caption fill, the name in its text

@@ -3,6 +3,7 @@
 // elements on a bar without a window, drawn into a DIB with the display
 // pinned to known system colours.
 #include "BaseLookFixture.h"
+#include "CQelPPopupMenu.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonCategory.h"
@@ -109,6 +110,8 @@ TEST_F(BaseLookRibbonTabs, ApplicationButtonText) {
 TEST_F(BaseLookRibbonTabs, CategoryOutlineOpenUnderTheActiveTab) {
     TabsRibbon ribbon;
     ASSERT_TRUE(ribbon.pHome->IsActive());
+    // Flat categories: no shadow over the right and bottom lines.
+    m_pLook->m_bRibbonCategoryFlag1 = TRUE;
     const CRect rect(0, 44, 120, 80);
     DibCanvas canvas(124, 84, Back);
     m_pLook->OnDrawRibbonCategory(Dc(canvas), ribbon.pHome, rect);
@@ -131,6 +134,38 @@ TEST_F(BaseLookRibbonTabs, CategoryOutlineOpenUnderTheActiveTab) {
     m_pLook->OnDrawRibbonCategory(Dc(context), ribbon.pHome, rect);
     EXPECT_EQ(flatlook::Rgb(RGB(255, 160, 160)), flatlook::Rgb(context.Pixel(5, 44)));
     EXPECT_EQ(flatlook::Rgb(Shadow), flatlook::Rgb(context.Pixel(0, 60)));
+}
+
+// The category's shadow (depth 2) lies in the two pixels the fill leaves at
+// its right and bottom, inside the category's rectangle; nothing is drawn
+// beyond it.
+TEST_F(BaseLookRibbonTabs, CategoryShadowStaysInsideTheCategory) {
+    TabsRibbon ribbon;
+    ASSERT_FALSE(m_pLook->m_bRibbonCategoryFlag1);
+    const CRect rect(0, 44, 120, 80);
+    const COLORREF White = RGB(255, 255, 255);
+    DibCanvas canvas(130, 90, White);
+    m_pLook->OnDrawRibbonCategory(Dc(canvas), ribbon.pHome, rect);
+    EXPECT_EQ(0, canvas.CountOther(White, CRect(120, 0, 130, 90))) << "right of the category";
+    EXPECT_EQ(0, canvas.CountOther(White, CRect(0, 80, 130, 90))) << "below the category";
+    EXPECT_NE(flatlook::Rgb(White), flatlook::Rgb(canvas.Pixel(118, 62))) << "the right margin is shaded";
+    EXPECT_NE(flatlook::Rgb(White), flatlook::Rgb(canvas.Pixel(60, 78))) << "the bottom margin is shaded";
+}
+
+// On a minimised ribbon the active tab is not selected, even while its
+// category drops down: it draws nothing (not focused) and answers the text.
+TEST_F(BaseLookRibbonTabs, OnAMinimisedRibbonTheActiveTabIsNotSelected) {
+    TabsRibbon ribbon;
+    ribbon.bar.SetHideFlags(CQelPRibbonBar::HidePanels);
+    ASSERT_TRUE(ribbon.bar.IsMinimized());
+    CQelPRibbonTab& tab = ribbon.pHome->GetTab();
+    CQelPPopupMenu popup;
+    tab.SetDroppedDown(&popup);
+    ASSERT_TRUE(tab.IsDroppedDown());
+    DibCanvas canvas(120, 60, Back);
+    EXPECT_EQ(flatlook::Rgb(Text), flatlook::Rgb(m_pLook->OnDrawRibbonCategoryTab(Dc(canvas), &tab, TRUE)));
+    EXPECT_EQ(120 * 60, CountTabsColor(canvas, Back, RECT{0, 0, 120, 60}));
+    tab.SetDroppedDown(NULL);
 }
 
 // The active tab inside its rounded outline: the face at rest, the window

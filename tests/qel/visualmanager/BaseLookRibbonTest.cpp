@@ -503,6 +503,29 @@ CQelPToolBarImages* MakeSolidZoomStrip() {
 
 }  // namespace
 
+// The fallback's sign is two pixels wide, on glass (alpha-aware lines) as
+// off it: the minus in the rows above and at the centre, the plus's upright
+// in the columns left of and at the centre.
+TEST_F(BaseLookRibbon, ZoomFallbackStrokesAreTwoPixelsWideOnGlassToo) {
+    PinDisplay(8, FALSE);
+    ASSERT_TRUE(m_pLook->m_pRibbonZoomImages == NULL);
+    const COLORREF clrFrame = g_QelGlobalData.clrThemeDkShadow;
+    for (BOOL bGlass : {FALSE, TRUE}) {
+        SCOPED_TRACE(bGlass ? "on glass" : "off glass");
+        DibCanvas canvas(30, 30, Back);
+        g_bDrawOnGlass = bGlass;
+        m_pLook->OnDrawRibbonSliderZoomButton(Dc(canvas), NULL, CRect(0, 0, 30, 30), FALSE, TRUE, FALSE, FALSE);
+        g_bDrawOnGlass = FALSE;
+        for (int d : {-1, 0}) {
+            EXPECT_EQ(clrFrame, canvas.Pixel(12, 15 + d)) << "minus row " << 15 + d;
+            EXPECT_EQ(clrFrame, canvas.Pixel(18, 15 + d)) << "minus row " << 15 + d;
+            EXPECT_EQ(clrFrame, canvas.Pixel(15 + d, 12)) << "plus column " << 15 + d;
+            EXPECT_EQ(clrFrame, canvas.Pixel(15 + d, 18)) << "plus column " << 15 + d;
+        }
+        EXPECT_NE(clrFrame, canvas.Pixel(12, 16)) << "not three rows";
+    }
+}
+
 // A strip that exists is drawn in every colour depth and scheme: minus (zoom
 // out) normal, hot, pressed, then plus (zoom in) normal, hot, pressed. The
 // sliders pass TRUE for their zoom-out button, which shows the minus.

@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "BaseLookFixture.h"
+#include "CQelPDrawManager.h"
 #include "CQelPRowChartHeaderCell.h"
 #include "QelVisualManagerRecords.h"
 #include "TestWindow.h"
@@ -35,6 +36,37 @@ CRect DrawnBounds(const DibCanvas& canvas) {
 }  // namespace
 
 class BaseLookRowChartParts : public BaseLookTest {};
+
+// The tooltip colour derivation: the base colour's lightness raised to at
+// least 0.85 gives T (index 1); indexes 2, 3 and 5 are T 0.05, 0.5 and 0.2
+// darker by lightness; 6, 7, 8 and 9 are T taken 0.75 towards light grey,
+// 0.75 towards dark grey, 0.85 towards black and 0.8 towards RGB(32,32,32);
+// indexes 0, 4, 10 and 11 keep what they held. A dark blue (lightness
+// below 0.85) and a light one (above) are derived alike.
+TEST_F(BaseLookRowChartParts, TooltipColourDerivation) {
+    typedef CQelPDrawManager DM;
+    for (COLORREF clrBase : {RGB(0, 0, 160), RGB(220, 230, 255)}) {
+        SCOPED_TRACE(flatlook::Rgb(clrBase));
+        QelRowChartColors colors;
+        for (int i = 0; i < 12; i++) colors.clrField[i] = RGB(i, 100, 200);
+        MakeTooltipColors(clrBase, colors);
+        double H = 0, S = 0, L = 0;
+        DM::RgbToHls(clrBase, &H, &S, &L);
+        const double dblLight = L < 0.85 ? 0.85 : L;
+        const COLORREF T = DM::HlsToRgb(H, dblLight, S);
+        const COLORREF* f = colors.clrField;
+        EXPECT_EQ(T, f[1]);
+        EXPECT_EQ(DM::HlsToRgb(H, dblLight - 0.05, S), f[2]);
+        EXPECT_EQ(DM::HlsToRgb(H, dblLight - 0.5, S), f[3]);
+        EXPECT_EQ(DM::HlsToRgb(H, dblLight - 0.2, S), f[5]);
+        EXPECT_EQ(DM::InterpolateColor(T, RGB(192, 192, 192), 0.75), f[6]);
+        EXPECT_EQ(DM::InterpolateColor(T, RGB(64, 64, 64), 0.75), f[7]);
+        EXPECT_EQ(DM::InterpolateColor(T, RGB(0, 0, 0), 0.8500000238), f[8]);
+        EXPECT_EQ(DM::InterpolateColor(T, RGB(32, 32, 32), 0.8000000119), f[9]);
+        for (int i : {0, 4, 10, 11}) EXPECT_EQ(RGB(i, 100, 200), f[i]) << "index " << i;
+        EXPECT_NE(f[1], f[3]) << "the derived colours differ";
+    }
+}
 
 // Field 9 is the lightened base colour taken 0.85 of the way to black;
 // field 10 the menu shadow colour (-1 in the base look); the default marker

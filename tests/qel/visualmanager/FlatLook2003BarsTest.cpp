@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CCustomizeButton.h"
 #include "CQelPDrawManager.h"
 #include "CQelPDropDownToolbarButton.h"
 #include "CQelPMenuImages.h"
@@ -16,6 +17,7 @@
 #include "CQelPPopupWindow.h"
 #include "CQelPPopupWndButton.h"
 #include "CQelPToolBar.h"
+#include "CQelPToolbarButton.h"
 #include "CQelPVisualManager2003.h"
 #include "CQelPVisualManagerVS2005.h"
 #include "CQelPVisualManagerVS2008.h"
@@ -24,6 +26,7 @@
 #include "FlatLookFixture.h"
 #include "QelNoColor.h"
 #include "TestWindow.h"
+#include "ToolbarTestState.h"
 
 using namespace flatlook;
 
@@ -120,17 +123,22 @@ TEST_F(FlatLook2003Bars, AMenuWithoutAnImageColumnHasNoGutterInAnyLookOfTheLine)
     }
 }
 
-// The gutter of the XP, 2003 and VS2010 looks is a pixel short at each end,
-// unless the menu's image column runs its full height (a menu with a border
-// of its own).
+// The gutter of the XP, 2003, VS2008 (its own grey gutter of the blue
+// scheme) and VS2010 looks is a pixel short at each end, unless the menu's
+// image column runs its full height (a menu with a border of its own).
 TEST_F(FlatLook2003Bars, TheGutterRunsTheFullHeightOnlyForAFullHeightColumn) {
+    FixedScheme blue(1);
+    CQelPVisualManager2003::m_pThemeColorSource = &blue;
+    ScopedVistaFlag noVista(FALSE);
     CQelPVisualManagerXP xp;
     CQelPVisualManager2003 look2003;
+    CQelPVisualManagerVS2008 vs2008;
     CQelPVisualManagerVS2010 vs2010;
+    ASSERT_FALSE(vs2008.bVistaLook);
     const struct {
         const char* pszLook;
         CQelPVisualManager* pLook;
-    } cases[] = {{"XP", &xp}, {"2003", &look2003}, {"VS2010", &vs2010}};
+    } cases[] = {{"XP", &xp}, {"2003", &look2003}, {"VS2008", &vs2008}, {"VS2010", &vs2010}};
     const CRect rect(0, 0, 80, 30);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszLook);
@@ -149,7 +157,60 @@ TEST_F(FlatLook2003Bars, TheGutterRunsTheFullHeightOnlyForAFullHeightColumn) {
             EXPECT_NE(plain.Pixel(3, y), fullColumn.Pixel(3, y)) << "full height, row " << y;
         }
         EXPECT_NE(plain.Pixel(3, 15), shortColumn.Pixel(3, 15)) << "the gutter in between";
+        if (c.pLook == &vs2008) EXPECT_EQ(RGB(241, 241, 241), shortColumn.Pixel(3, 15)) << "the look's own gutter";
     }
+    CQelPVisualManager2003::m_pThemeColorSource = NULL;
+}
+
+// The gutter is as wide as the menu's image column: in a list of a
+// toolbar's buttons (menu kind 0) the column holds a check column before the
+// images and is twice as wide, in the XP, 2003, VS2008 (blue scheme) and
+// VS2010 looks alike.
+TEST_F(FlatLook2003Bars, TheGutterIsAsWideAsTheMenusImageColumn) {
+    FixedScheme blue(1);
+    CQelPVisualManager2003::m_pThemeColorSource = &blue;
+    CQelPVisualManagerXP xp;
+    CQelPVisualManager2003 look2003;
+    CQelPVisualManagerVS2008 vs2008;
+    CQelPVisualManagerVS2010 vs2010;
+    const struct {
+        const char* pszLook;
+        CQelPVisualManager* pLook;
+    } cases[] = {{"XP", &xp}, {"2003", &look2003}, {"VS2008", &vs2008}, {"VS2010", &vs2010}};
+    PopupHost host(0, 0, 400, 300);
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenuW(hMenu, MF_STRING, 0xE100, L"New");
+    CQelPPopupMenu* pMenu = new CQelPPopupMenu;
+    ASSERT_TRUE(pMenu->Create(&host, 50, 50, hMenu, FALSE, TRUE));
+    CQelPPopupMenuBar* pMenuBar = pMenu->GetMenuBar();
+    ASSERT_TRUE(pMenuBar != NULL);
+    CSize sizeImage(0, 0);
+    CQelPToolBar::GetMenuImageSize(sizeImage);
+    const CRect rect(0, 0, 160, 30);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszLook);
+        const int nSingle = sizeImage.cx + 2 * c.pLook->GetMenuImageMargin() + 2;
+        ASSERT_LT(2 * nSingle, 150);
+        DibCanvas plain(160, 30, kUntouched), single(160, 30, kUntouched), list(160, 30, kUntouched);
+        pMenuBar->m_bNoImageColumn = TRUE;
+        c.pLook->OnFillBarBackground(&plain.cdc(), pMenuBar, rect, rect, FALSE);
+        pMenuBar->m_bNoImageColumn = FALSE;
+        pMenu->m_nMenuKind = 2;
+        c.pLook->OnFillBarBackground(&single.cdc(), pMenuBar, rect, rect, FALSE);
+        pMenu->m_nMenuKind = 0;
+        c.pLook->OnFillBarBackground(&list.cdc(), pMenuBar, rect, rect, FALSE);
+        pMenu->m_nMenuKind = 2;
+        // Inside the single column both have the gutter; beyond it only the
+        // list's doubled column.
+        EXPECT_NE(plain.Pixel(nSingle - 3, 15), single.Pixel(nSingle - 3, 15));
+        EXPECT_EQ(plain.Pixel(nSingle + 3, 15), single.Pixel(nSingle + 3, 15));
+        EXPECT_NE(plain.Pixel(nSingle + 3, 15), list.Pixel(nSingle + 3, 15));
+        EXPECT_NE(plain.Pixel(2 * nSingle - 3, 15), list.Pixel(2 * nSingle - 3, 15));
+        EXPECT_EQ(plain.Pixel(2 * nSingle + 3, 15), list.Pixel(2 * nSingle + 3, 15));
+    }
+    pMenu->SendMessage(WM_CLOSE);
+    ::DestroyMenu(hMenu);
+    CQelPVisualManager2003::m_pThemeColorSource = NULL;
 }
 
 // ---------------------------------------------------------------------------
@@ -507,6 +568,71 @@ TEST_F(FlatLook2003Bars, DockedToolbarFrameHasRoundTopCornersAndAShadowLine) {
         }
         EXPECT_EQ(2, frame.Count(kUntouched)) << "only the two top corners";
     }
+}
+
+// A docked toolbar's chevron at rest lies on its segment of the customize
+// gradient with the look's glyphs, painted with the bar's background: the
+// chevron's rectangle reaching to the bar's far edge and across the bar's
+// border (its extra size then holds that border). The chevron itself then
+// draws nothing over it. (Only a hot or pressed chevron used to get the
+// segment; at rest it showed plain glyphs on the toolbar gradient.)
+TEST_F(FlatLook2003Bars, ADockedToolbarsChevronAtRestLiesOnItsCustomizeSegment) {
+    ToolbarTestState state;
+    FixedScheme blue(1);
+    CQelPVisualManager2003::m_pThemeColorSource = &blue;
+    CQelPVisualManager2003* pLook =
+        static_cast<CQelPVisualManager2003*>(Install(RUNTIME_CLASS(CQelPVisualManager2003)));
+    ASSERT_TRUE(pLook != NULL);
+    TestWindow host(0, true);
+    CQelPToolBar bar;
+    ASSERT_TRUE(bar.Create(host.Wnd(), WS_CHILD | WS_VISIBLE | CBRS_TOP, 7));
+    for (int i = 0; i < 3; i++) bar.InsertButton(new CQelPToolbarButton(0x9A01 + i, i, NULL, FALSE, TRUE));
+    bar.EnableCustomizeButton(TRUE, 0x9AFF, _T("自定义..."), FALSE);
+    bar.SetWindowPos(NULL, 0, 0, 300, 30, SWP_NOZORDER);
+    bar.AdjustLocations();
+    CCustomizeButton* pChevron = bar.GetCustomizeButton();
+    ASSERT_TRUE(pChevron != NULL);
+    const CRect rectChevron = pChevron->Rect();
+    ASSERT_FALSE(rectChevron.IsRectEmpty());
+    CRect rectClient, rectWindow;
+    bar.GetClientRect(rectClient);
+    bar.GetWindowRect(rectWindow);
+    CPoint ptClient(0, 0);
+    bar.ClientToScreen(&ptClient);
+    const CSize sizeBorder(ptClient.x - rectWindow.left, ptClient.y - rectWindow.top);
+    // The segment in client coordinates: from the chevron to the window's
+    // right edge, the window's whole height.
+    const CRect rectSegment(rectChevron.left, -sizeBorder.cy, rectWindow.Width() - sizeBorder.cx,
+                            rectWindow.Height() - sizeBorder.cy);
+    const int w = rectClient.Width(), h = rectClient.Height();
+
+    // The bar's gradient alone (a chevron standing on a rebar is not the
+    // look's), then the segment over it, clipped to the client area.
+    DibCanvas gradient(w, h, kUntouched), expected(w, h, kUntouched), actual(w, h, kUntouched);
+    pChevron->m_bIsPipeStyle = TRUE;
+    pLook->OnFillBarBackground(&gradient.cdc(), &bar, rectClient, rectClient, FALSE);
+    pLook->OnFillBarBackground(&expected.cdc(), &bar, rectClient, rectClient, FALSE);
+    pChevron->m_bIsPipeStyle = FALSE;
+    {
+        const int nSaved = expected.cdc().SaveDC();
+        expected.cdc().IntersectClipRect(rectClient);
+        pLook->OnDrawCustomizeButton(&expected.cdc(), rectSegment, TRUE, FALSE, TRUE, FALSE);
+        expected.cdc().RestoreDC(nSaved);
+    }
+    pChevron->m_sizeExtra = CSize(0, 0);
+    pLook->OnFillBarBackground(&actual.cdc(), &bar, rectClient, rectClient, FALSE);
+    EXPECT_TRUE(actual.SameColors(expected));
+    EXPECT_FALSE(actual.SameColors(gradient)) << "the segment is painted";
+    EXPECT_EQ(sizeBorder, pChevron->m_sizeExtra);
+
+    // The chevron at rest then draws nothing over its segment.
+    DibCanvas before(w, h, kUntouched);
+    before.cdc().BitBlt(0, 0, w, h, &actual.cdc(), 0, 0, SRCCOPY);
+    pChevron->OnDraw(&actual.cdc(), rectChevron, NULL, TRUE, FALSE, FALSE, TRUE, TRUE);
+    EXPECT_TRUE(actual.SameColors(before)) << "no glyphs of the chevron's own";
+
+    bar.DestroyWindow();
+    CQelPVisualManager2003::m_pThemeColorSource = NULL;
 }
 
 // A drop-down toolbar ignores the non-client flag: its frame is painted as

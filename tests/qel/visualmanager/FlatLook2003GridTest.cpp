@@ -114,14 +114,28 @@ TEST_F(FlatLook2003Grid, ExpandBoxIsMadeEven) {
     }
 }
 
-// At 8 bits per pixel the box is the look's plain expanding box.
+// A look whose TREEVIEW style is open through a made-up handle that the
+// header spy draws (it records the part and paints nothing).
+class TreeSpyLook2003 : public HeaderSpyLook<CQelPVisualManager2003> {
+public:
+    ~TreeSpyLook2003() override { m_hThemeTree = NULL; }
+    void OpenTree() { m_hThemeTree = (HTHEME)(UINT_PTR)0x7402; }
+};
+
+// At 8 bits per pixel the box is the base look's plain expanding box, even
+// while the TREEVIEW style is open (the look's own expanding box would draw
+// the style's glyph).
 TEST_F(FlatLook2003Grid, ExpandBoxInTheFallback) {
     ScopedDisplay display(8, FALSE);
-    m_pLook->OnUpdateSystemColors();
-    m_pLook->CloseThemes();
+    TreeSpyLook2003 look;
+    look.OnUpdateSystemColors();
+    look.OpenTree();
+    g_header2003Calls.clear();
     DibCanvas grid(24, 24, kUntouched), plain(24, 24, kUntouched);
-    m_pLook->OnDrawGridExpandingBox(&grid.cdc(), CRect(4, 4, 13, 13), FALSE, RGB(0, 0, 0));
-    m_pLook->OnDrawExpandingBox(&plain.cdc(), CRect(4, 4, 13, 13), FALSE, RGB(0, 0, 0));
+    look.OnDrawGridExpandingBox(&grid.cdc(), CRect(4, 4, 13, 13), FALSE, RGB(0, 0, 0));
+    look.CQelPVisualManager::OnDrawExpandingBox(&plain.cdc(), CRect(4, 4, 13, 13), FALSE, RGB(0, 0, 0));
+    EXPECT_TRUE(g_header2003Calls.empty()) << "no themed glyph";
+    EXPECT_GT(plain.CountOther(kUntouched), 0);
     EXPECT_TRUE(grid.SameColors(plain));
 }
 

@@ -446,6 +446,38 @@ TEST_F(FlatLookTest, Grid2016FallbackIsTheLookBelow) {
     }
 }
 
+// A grid that looks like a tree control.
+class TreeLookGrid : public Theme25Grid {
+public:
+    BOOL IsTreeLook() const override { return TRUE; }
+};
+
+// The 2013 look's grid colour set: the background is the tree fill (an
+// unselected item's) for a grid that looks like a tree control, the theme
+// light for any other grid, one with a tree column too.
+TEST_F(FlatLookTest, Grid2013BackgroundIsTheTreeFillForATreeLook) {
+    int nDiffering = 0;
+    for (int nStyle = 0; nStyle < 3; nStyle++) {
+        SCOPED_TRACE(nStyle);
+        CQelPVisualManager::DestroyInstance();
+        CQelPVisualManager2013::SetStyle(nStyle);
+        auto* pLook = static_cast<CQelPVisualManager2013*>(Install(RUNTIME_CLASS(CQelPVisualManager2013)));
+        ASSERT_TRUE(pLook != NULL);
+        const COLORREF clrTree = pLook->GetTreeControlFillColor(NULL, FALSE, FALSE, FALSE);
+        nDiffering += clrTree != g_QelGlobalData.clrThemeLight;
+        TreeLookGrid treeLook;
+        Theme25Grid withTreeColumn;
+        withTreeColumn.SetTreeColumn(0);
+        QelP_GRID_COLOR_DATA colors;
+        ASSERT_TRUE(pLook->GetGridColorTheme(&treeLook, colors));
+        EXPECT_RGB(clrTree, colors.m_clrBackground) << "tree look";
+        QelP_GRID_COLOR_DATA colorsColumn;
+        ASSERT_TRUE(pLook->GetGridColorTheme(&withTreeColumn, colorsColumn));
+        EXPECT_RGB(g_QelGlobalData.clrThemeLight, colorsColumn.m_clrBackground) << "a tree column only";
+    }
+    EXPECT_GT(nDiffering, 0) << "a style whose tree fill is not the theme light";
+}
+
 // The 2016 look's sort marker: with the last argument set, outside the white
 // style, the base look's marker; in the white style, or without the argument,
 // the 2003 look's.

@@ -271,9 +271,9 @@ TEST_F(Theme25Bars, CaptionButtonsOfTheDockingCaption) {
 }
 
 // Mini frames: the caption in the face colour, the title in the accent text
-// colour when active; the border ring in the face colour framed in the
-// accent while active, else in the menu border colour, with the interior
-// left alone and the caller's clip given back.
+// colour when active; the border rectangle in the face colour framed in the
+// accent while active, else in the menu border colour, the clip region
+// removed afterwards.
 TEST_F(Theme25Bars, MiniFrameCaptionAndBorder) {
     CQelPMiniFrameWnd frame;
     DibCanvas caption(40, 16, kUntouched);
@@ -293,11 +293,12 @@ TEST_F(Theme25Bars, MiniFrameCaptionAndBorder) {
         EXPECT_RGB(clrFrame, canvas.Pixel(39, 15));
         EXPECT_RGB(RGB(230, 230, 230), canvas.Pixel(1, 15));
         EXPECT_RGB(RGB(230, 230, 230), canvas.Pixel(20, 2));
-        EXPECT_EQ(34 * 24, canvas.Count(kUntouched, CRect(3, 3, 37, 27)));
-        // The caller's clip region is the whole canvas again.
+        // The whole rectangle inside the frame line is the face (the frame
+        // paints its caption and client over it), and the clip region is
+        // removed.
+        EXPECT_EQ(38 * 28, canvas.Count(RGB(230, 230, 230), CRect(1, 1, 39, 29)));
         HRGN hAfter = ::CreateRectRgn(0, 0, 0, 0);
-        EXPECT_EQ(1, ::GetClipRgn(canvas.dc(), hAfter));
-        EXPECT_TRUE(::EqualRgn(hAfter, hClip));
+        EXPECT_EQ(0, ::GetClipRgn(canvas.dc(), hAfter)) << "no clip region";
         ::DeleteObject(hAfter);
         ::DeleteObject(hClip);
     }

@@ -872,6 +872,10 @@ TEST_F(FlatLookChain, VS2010RampRunsFromBlueToNearBlackByItsFormula) {
         EXPECT_EQ(8, nBand + nDots) << "row " << y;
         EXPECT_EQ(6, nBand) << "row " << y;
     }
+    // The device context keeps the colours of the last band painted (the
+    // top one) and of the pattern's dots.
+    EXPECT_EQ(CQelPVisualManagerVS2010::PatternBandColor(63), pDC->GetBkColor());
+    EXPECT_EQ(RGB(54, 73, 105), pDC->GetTextColor());
 }
 
 TEST_F(FlatLookChain, VS2010RampOverAShortRectangleKeepsItsPlaceInTheRamp) {

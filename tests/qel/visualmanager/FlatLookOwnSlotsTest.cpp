@@ -11,6 +11,7 @@
 #include "CQelPMenuImages.h"
 #include "DibCanvas.h"
 #include "FlatLookFixture.h"
+#include "QelLookStyles.h"
 #include "QelNoColor.h"
 #include "QelP_GRID_COLOR_DATA.h"
 
@@ -463,21 +464,23 @@ TEST_F(FlatLookOwnSlots, VS2008AndVS2010GridColours) {
 
 // Smart-docking marker styles: VS2008 2 on Vista with layered windows and
 // flat colours, else 1; VS2010 3 with layered windows and flat colours, else
-// the VS2008 answer.
+// the VS2008 answer; VS2012 4 (3 in the blue style) with layered windows and
+// flat colours, else the VS2008 answer (at 8 bits too).
 TEST_F(FlatLookOwnSlots, SmartDockingStyles) {
     const BOOL bVista = g_QelGlobalData.bIsVistaPlus;
     const auto pfnLayered = g_QelGlobalData.pfnSetLayeredWindowAttributes;
     const auto pfnAnyLayered = pfnLayered != NULL ? pfnLayered : &::SetLayeredWindowAttributes;
     CQelPVisualManagerVS2008 vs2008;
     CQelPVisualManagerVS2010 vs2010;
+    CQelPVisualManagerVS2012 vs2012;
     struct Case {
         BOOL bVista, bLayered;
         int nBits;
-        int nVS2008, nVS2010;
+        int nVS2008, nVS2010, nVS2012, nVS2012Blue;
     };
     const Case cases[] = {
-        {TRUE, TRUE, 32, 2, 3},   {FALSE, TRUE, 32, 1, 3}, {TRUE, FALSE, 32, 1, 1},
-        {FALSE, FALSE, 32, 1, 1}, {TRUE, TRUE, 8, 1, 1},
+        {TRUE, TRUE, 32, 2, 3, 4, 3},   {FALSE, TRUE, 32, 1, 3, 4, 3}, {TRUE, FALSE, 32, 1, 1, 1, 1},
+        {FALSE, FALSE, 32, 1, 1, 1, 1}, {TRUE, TRUE, 8, 1, 1, 1, 1},
     };
     for (const Case& c : cases) {
         ScopedDisplay display(c.nBits, FALSE);
@@ -485,6 +488,11 @@ TEST_F(FlatLookOwnSlots, SmartDockingStyles) {
         g_QelGlobalData.pfnSetLayeredWindowAttributes = c.bLayered ? pfnAnyLayered : NULL;
         EXPECT_EQ(c.nVS2008, vs2008.GetSmartDockingStyle()) << c.bVista << c.bLayered << c.nBits;
         EXPECT_EQ(c.nVS2010, vs2010.GetSmartDockingStyle()) << c.bVista << c.bLayered << c.nBits;
+        CQelPVisualManagerVS2012::m_Style = QelVS2012Light;
+        EXPECT_EQ(c.nVS2012, vs2012.GetSmartDockingStyle()) << c.bVista << c.bLayered << c.nBits;
+        CQelPVisualManagerVS2012::m_Style = QelVS2012Blue;
+        EXPECT_EQ(c.nVS2012Blue, vs2012.GetSmartDockingStyle()) << c.bVista << c.bLayered << c.nBits;
+        CQelPVisualManagerVS2012::m_Style = QelVS2012Light;
     }
     g_QelGlobalData.bIsVistaPlus = bVista;
     g_QelGlobalData.pfnSetLayeredWindowAttributes = pfnLayered;

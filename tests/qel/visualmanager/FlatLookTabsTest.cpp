@@ -312,17 +312,23 @@ TEST_F(FlatLookTabs, VS2012DrawsPlainTabsFlatAndOwnColoursEvenInHighContrast) {
     pLook->OnUpdateSystemColors();
 }
 
-// Theme 25 erases a 3-D tab window's strip, and its idle strip buttons, in
-// the face grey; a hot strip button takes the hot grey, a hot pushed one the
-// pressed grey. A shapeless strip's pushed hot button takes the hot grey.
+// Theme 25 erases the strip of a tab window of the 3-D style, and its idle
+// strip buttons, in the button face (the XP rule), that of the scrolled 3-D
+// style (with its navigation buttons) in the face grey; a hot strip button
+// takes the hot grey, a hot pushed one the pressed grey. A shapeless strip's
+// pushed hot button takes the hot grey.
 TEST_F(FlatLookTabs, Theme25StripAndStripButtons) {
-    TabHost host(CQelPBaseTabWnd::LOCATION_TOP);
-    const CRect rect(5, 5, 45, 25);
-    {
+    const COLORREF BtnFace = g_QelGlobalData.clrBtnFace;
+    ASSERT_NE(Rgb(Face), Rgb(BtnFace));
+    for (int nStyle : {CQelPTabWnd::STYLE_3D, CQelPTabWnd::STYLE_3D_SCROLLED}) {
+        TabHost host(CQelPBaseTabWnd::LOCATION_TOP, nStyle);
+        const CRect rect(5, 5, 45, 25);
         DibCanvas canvas(50, 30, kUntouched);
         m_pLook->OnEraseTabsArea(&canvas.cdc(), rect, &host.tab);
-        EXPECT_EQ(rect.Width() * rect.Height(), canvas.Count(Face, rect));
+        EXPECT_EQ(rect.Width() * rect.Height(), canvas.Count(nStyle == CQelPTabWnd::STYLE_3D ? BtnFace : Face, rect))
+            << "style " << nStyle;
     }
+    const CRect rect(5, 5, 45, 25);
     struct Case {
         int nStyle;
         BOOL bHot;
@@ -330,9 +336,10 @@ TEST_F(FlatLookTabs, Theme25StripAndStripButtons) {
         COLORREF clrExpected;
     };
     const Case cases[] = {
-        {CQelPTabWnd::STYLE_3D, FALSE, FALSE, Face},   {CQelPTabWnd::STYLE_3D, TRUE, FALSE, Hot},
-        {CQelPTabWnd::STYLE_3D, TRUE, TRUE, Pressed},  {CQelPTabWnd::STYLE_3D, FALSE, TRUE, Face},
-        {CQelPTabWnd::STYLE_POINTER, TRUE, TRUE, Hot}, {CQelPTabWnd::STYLE_POINTER, FALSE, FALSE, Face},
+        {CQelPTabWnd::STYLE_3D, FALSE, FALSE, BtnFace},       {CQelPTabWnd::STYLE_3D, TRUE, FALSE, Hot},
+        {CQelPTabWnd::STYLE_3D, TRUE, TRUE, Pressed},         {CQelPTabWnd::STYLE_3D, FALSE, TRUE, BtnFace},
+        {CQelPTabWnd::STYLE_3D_SCROLLED, FALSE, FALSE, Face}, {CQelPTabWnd::STYLE_POINTER, TRUE, TRUE, Hot},
+        {CQelPTabWnd::STYLE_POINTER, FALSE, FALSE, Face},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "style " << c.nStyle << " hot " << c.bHot << " pushed " << c.bPushed);

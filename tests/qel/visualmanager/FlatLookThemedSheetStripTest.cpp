@@ -3,6 +3,7 @@
 // 2016): it gets their own tab colours, as a tool-window strip does; with
 // the request clear the strip stays in the dialog look.
 #include "CQelPDrawManager.h"
+#include "CQelPMenuImages.h"
 #include "CQelPTabWnd.h"
 #include "CQelPVisualManager2016.h"
 #include "CQelPVisualManagerVS2012.h"
@@ -18,6 +19,7 @@ namespace themedsheetstrip {
 class SheetStrip : public CQelPTabWnd {
 public:
     void SetPropSheetTabs(BOOL bSet) { m_bPropSheetTabs = bSet; }
+    void SetVisualManagerStyle(BOOL bSet) { m_bVisualManagerStyle = bSet; }
 };
 
 // The active tab's back colour: the VS2012 dark style answers the dialog
@@ -46,6 +48,33 @@ TEST_F(FlatLookTest, AThemedSheetStripTakesTheFlatLooksActiveTabColour) {
             host.tab.SetPropSheetTabs(TRUE);
             host.tab.m_bThemedSheetTabs = bThemed;
             EXPECT_EQ(bThemed ? clrOwn : QelNoColor, pLook->GetActiveTabBackColor(&host.tab));
+        }
+    }
+}
+
+// The buttons on the tabs of a property sheet's strip outside visual-manager
+// mode are the XP look's in the 2016 look, also when the sheet asks for its
+// strip to be drawn as visual-manager tabs; a strip in visual-manager mode
+// gets the look's own (narrowed by a pixel at each side).
+TEST_F(FlatLookTest, ASheetStripKeepsTheXPTabButtonsThemedOrNot) {
+    CQelPVisualManager2016* pLook = SelectTheme2016(0);
+    ASSERT_TRUE(pLook != NULL);
+    const CRect rect(10, 10, 30, 30);
+    for (BOOL bThemed : {FALSE, TRUE}) {
+        for (BOOL bVisualManagerMode : {FALSE, TRUE}) {
+            SCOPED_TRACE(testing::Message() << (bThemed ? "themed sheet" : "dialog look")
+                                            << (bVisualManagerMode ? ", visual-manager mode" : ""));
+            TabWndHost<SheetStrip> host(CQelPTabWnd::STYLE_3D);
+            ASSERT_TRUE(host.bCreated);
+            host.tab.SetPropSheetTabs(TRUE);
+            host.tab.m_bThemedSheetTabs = bThemed;
+            host.tab.SetVisualManagerStyle(bVisualManagerMode);
+            DibCanvas byLook(40, 40, kUntouched), byXP(40, 40, kUntouched);
+            pLook->OnDrawTabButtonImage(&byLook.cdc(), rect, &host.tab, CQelPMenuImages::IdClose, TRUE, FALSE, FALSE);
+            pLook->CQelPVisualManagerXP::OnDrawTabButtonImage(&byXP.cdc(), rect, &host.tab, CQelPMenuImages::IdClose,
+                                                              TRUE, FALSE, FALSE);
+            ASSERT_GT(byXP.CountOther(kUntouched), 0);
+            EXPECT_EQ(!bVisualManagerMode, byLook.SameColors(byXP));
         }
     }
 }

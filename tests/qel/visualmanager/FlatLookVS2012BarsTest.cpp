@@ -42,7 +42,9 @@ protected:
 
 // A hot title with no menu open is framed in the menu border colour on all
 // four sides with the menu-light face inside; on a menu bar that may stay
-// hidden the face reaches the top edge. At rest it is left plain.
+// hidden the face reaches the top edge. At rest it is left plain: the box
+// taken for every menu button would frame every title of the menu bar at
+// rest, a plainly wrong menu bar.
 TEST_F(FlatLookVS2012Bars, MenuBarTitleWithoutOpenMenuIsBoxed) {
     CQelPVisualManagerVS2012* pLook = InstallVS2012(0);
     ASSERT_TRUE(pLook != NULL);

@@ -368,7 +368,8 @@ TEST_F(FlatLookVS2012MenuRows, DockingCaptionTitleWithGripperDots) {
 // an inactive one; a button that is lit but not focused, or focused but
 // disabled, the light accent (the accent text in the dark style) on an active
 // caption and the hot colour on an inactive one; a button at rest is not
-// filled.
+// filled, nor is one whose menu is open while the mouse is elsewhere (lit
+// means pushed or under the mouse).
 TEST_F(FlatLookVS2012MenuRows, DockingCaptionButtonFills) {
     for (int nStyle : {0, 1}) {
         Reset();
@@ -380,20 +381,22 @@ TEST_F(FlatLookVS2012MenuRows, DockingCaptionButtonFills) {
         const COLORREF clrOtherActive = bDark ? v.m_clrAccentText : v.m_clrAccentLight;
         const struct {
             const char* name;
-            BOOL bPushed, bFocused, bDisabled, bActive;
+            BOOL bPushed, bFocused, bDropped, bDisabled, bActive;
             COLORREF clrFill;
         } cases[] = {
-            {"focused, lit, active", FALSE, TRUE, FALSE, TRUE, clrLitActive},
-            {"focused, lit, inactive", FALSE, TRUE, FALSE, FALSE, CQelPVisualManagerVS2012::m_clrAccent},
-            {"pushed, active", TRUE, FALSE, FALSE, TRUE, clrOtherActive},
-            {"pushed, inactive", TRUE, FALSE, FALSE, FALSE, v.clrHighlight},
-            {"focused, disabled, active", FALSE, TRUE, TRUE, TRUE, clrOtherActive},
-            {"at rest", FALSE, FALSE, FALSE, TRUE, kUntouched},
+            {"focused, lit, active", FALSE, TRUE, FALSE, FALSE, TRUE, clrLitActive},
+            {"focused, lit, inactive", FALSE, TRUE, FALSE, FALSE, FALSE, CQelPVisualManagerVS2012::m_clrAccent},
+            {"pushed, active", TRUE, FALSE, FALSE, FALSE, TRUE, clrOtherActive},
+            {"pushed, inactive", TRUE, FALSE, FALSE, FALSE, FALSE, v.clrHighlight},
+            {"focused, disabled, active", FALSE, TRUE, FALSE, TRUE, TRUE, clrOtherActive},
+            {"at rest", FALSE, FALSE, FALSE, FALSE, TRUE, kUntouched},
+            {"menu open, mouse elsewhere", FALSE, FALSE, TRUE, FALSE, TRUE, kUntouched},
         };
         for (const auto& c : cases) {
             CQelPCaptionButton button(HTMAXBUTTON);
             button.m_bPushed = c.bPushed;
             button.m_bFocused = c.bFocused;
+            button.m_bDroppedDown = c.bDropped;
             const CRect rect = button.GetRect();
             ASSERT_FALSE(rect.IsRectEmpty());
             DibCanvas canvas(rect.right + 2, rect.bottom + 2, kUntouched);

@@ -21,7 +21,10 @@ class FlatLookVS2012Ribbon : public FlatLookTest {};
 
 // The channel is one line through the middle in the dark shadow: upright for
 // a vertical slider, enabled or disabled; across for a horizontal one and for
-// a vertical slider's copy on the quick access toolbar, which lies flat.
+// a vertical slider's copy on the quick access toolbar, which lies flat. (A
+// disabled vertical slider keeps its upright channel: taking style bit 2
+// only from an enabled slider would draw its channel across the slider, a
+// plainly wrong picture.)
 TEST_F(FlatLookVS2012Ribbon, SliderChannelFollowsTheSlidersDirection) {
     CQelPVisualManagerVS2012::m_Style = 0;
     auto* pLook = static_cast<CQelPVisualManagerVS2012*>(Install(RUNTIME_CLASS(CQelPVisualManagerVS2012)));

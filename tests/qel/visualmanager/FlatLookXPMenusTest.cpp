@@ -1,10 +1,14 @@
 // The XP look's menu rows: the tear-off caption's grip, the resize bar, the
 // scroll buttons, the command list's arrow and line, the split line of a
 // split menu button; and its small colour and metric answers.
+#include "CQelPColorBar.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMenuImages.h"
+#include "CQelPPopupMenu.h"
+#include "CQelPShadowWnd.h"
 #include "CQelPToolBar.h"
 #include "CQelPToolbarButton.h"
+#include "CQelPToolbarMenuButton.h"
 #include "CQelPVisualManagerXP.h"
 #include "DibCanvas.h"
 #include "FlatLookFixture.h"
@@ -13,6 +17,52 @@
 using namespace flatlook;
 
 class FlatLookXPMenus : public FlatLookTest {};
+
+// A menu button whose popup is open is framed in the menu border colour and
+// casts the look's shadow right of and below it, unless the popup casts a
+// shadow of its own (a layered shadow window).
+TEST_F(FlatLookXPMenus, DroppedMenuButtonCastsAShadowUnlessItsPopupHasItsOwn) {
+    CQelPVisualManagerXP look;
+    ASSERT_TRUE(look.bMenuButtonShadow);
+    ASSERT_GT(look.m_nMenuShadowDepth, 0);
+    ASSERT_GT(g_QelGlobalData.nBitsPerPixel, 8);
+    CQelPPopupMenu popup;
+    CQelPShadowWnd ownShadow(&popup, 4);
+    CQelPToolbarMenuButton button(100, NULL, -1, _T("File"));
+    button.m_pPopupMenu = &popup;
+    const CRect rect(2, 2, 30, 20);
+    for (BOOL bOwnShadow : {FALSE, TRUE}) {
+        SCOPED_TRACE(bOwnShadow ? "the popup's own shadow" : "no shadow of its own");
+        popup.m_pWndShadow = bOwnShadow ? &ownShadow : NULL;
+        DibCanvas canvas(40, 30, RGB(255, 255, 255));
+        look.OnDrawButtonBorder(&canvas.cdc(), &button, rect, CQelPVisualManager::ButtonsIsPressed);
+        EXPECT_RGB(look.clrMenuBorder, canvas.Pixel(rect.left, rect.top + 5));
+        const int nShaded = canvas.CountOther(RGB(255, 255, 255), CRect(rect.right, rect.top, 40, 30)) +
+                            canvas.CountOther(RGB(255, 255, 255), CRect(rect.left, rect.bottom, rect.right, 30));
+        if (bOwnShadow)
+            EXPECT_EQ(0, nShaded);
+        else
+            EXPECT_GT(nShaded, 0);
+    }
+    popup.m_pWndShadow = NULL;
+    button.m_pPopupMenu = NULL;
+}
+
+// A colour bar outside a dialog lies on the menu colour, or on the bar
+// colour while it shows its colours as a palette.
+TEST_F(FlatLookXPMenus, ColourBarIsTheBarColourAsAPalette) {
+    CQelPVisualManagerXP look;
+    ASSERT_NE(Rgb(BrushColor(look.brMenuLight)), Rgb(BrushColor(look.brBarBackground)));
+    CQelPColorBar bar;
+    const CRect rect(0, 0, 40, 30);
+    for (BOOL bPalette : {FALSE, TRUE}) {
+        bar.m_bPaletteMode = bPalette;
+        DibCanvas canvas(40, 30, kUntouched);
+        look.OnFillBarBackground(&canvas.cdc(), &bar, rect, rect, FALSE);
+        EXPECT_EQ(40 * 30, canvas.Count(BrushColor(bPalette ? look.brBarBackground : look.brMenuLight)))
+            << (bPalette ? "palette" : "plain");
+    }
+}
 
 // The tear-off caption is the menu colour around the bar colour (the hot fill
 // when hot); across its middle a grip 3 pixels high and 20 pixels wide (twice

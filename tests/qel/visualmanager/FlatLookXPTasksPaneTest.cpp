@@ -89,17 +89,26 @@ TEST_F(FlatLookXPTasksPane, GroupCaptionTextColour) {
     m_pLook->OnUpdateSystemColors();
 }
 
-// A toolbox's captions are the base look's, with the expanding box.
-TEST_F(FlatLookXPTasksPane, ToolBoxCaptionIsTheBaseCaption) {
-    XPToolBoxPane pane;
-    CQelPTasksPanePage page(L"Page", &pane);
+// A toolbox's captions are the look's own, as those of a tasks pane: on the
+// bar face with the collapse glyph, not the base look's shadow band with the
+// expanding box.
+TEST_F(FlatLookXPTasksPane, ToolBoxCaptionIsTheLooksCaption) {
+    XPToolBoxPane toolBox;
+    CQelPTasksPanePage page(L"Page", &toolBox);
     CQelPTasksPaneGroup group(L"Tools", &page);
     group.m_rect = XPCaptionRect;
+    CQelPTasksPane pane;
+    CQelPTasksPanePage plainPage(L"Page", &pane);
+    CQelPTasksPaneGroup plainGroup(L"Tools", &plainPage);
+    plainGroup.m_rect = XPCaptionRect;
     CQelPVisualManager base(TRUE);
-    DibCanvas xp(220, 50, kUntouched), plain(220, 50, kUntouched);
+    DibCanvas xp(220, 50, kUntouched), inPane(220, 50, kUntouched), plain(220, 50, kUntouched);
     m_pLook->OnDrawTasksGroupCaption(&xp.cdc(), &group, TRUE, FALSE, TRUE);
+    m_pLook->OnDrawTasksGroupCaption(&inPane.cdc(), &plainGroup, TRUE, FALSE, TRUE);
     base.OnDrawTasksGroupCaption(&plain.cdc(), &group, TRUE, FALSE, TRUE);
-    EXPECT_TRUE(xp.SameColors(plain));
+    EXPECT_TRUE(xp.SameColors(inPane));
+    EXPECT_FALSE(xp.SameColors(plain));
+    EXPECT_RGB(BrushColor(m_pLook->brBarBackground), xp.Pixel(XPCaptionRect.left + 1, XPCaptionRect.top + 1));
 }
 
 // The interior is one line in the theme shadow at its top; the group border
