@@ -113,11 +113,12 @@ BOOL CQelPGlobalUtils::GetDockingTargetRect(CQelPBarContainerManager* pManager, 
                                    !CQelPDockManager::SmartDockingAllSides)))
         return FALSE;
 
-    // The rectangle the target's group gives the dragged window: the whole
-    // target as a tab (where the drop puts it: a split share there would
-    // outline a place the tab never takes); at an edge the part the split
-    // would cut off for it (its own width or height, at most half the
-    // target's, at least its minimum size).
+    // The rectangle the target's group gives the dragged window: at an edge
+    // the part the split would cut off for it (its own width or height, at
+    // most half the target's, at least its minimum size); as a tab the whole
+    // target. A caption or tab-area hit finds no side (dwAlignment stays 0),
+    // so neither the side test above nor a split at that side can apply to
+    // it: asking for them would take back every tab drop the hit offers.
     CRect rectTarget;
     pFound->GetWindowRect(&rectTarget);
     if (bTab) {

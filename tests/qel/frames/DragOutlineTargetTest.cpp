@@ -93,10 +93,12 @@ TEST_F(DragOutlineTarget, AnEdgeTakesAPaneOfOtherSidesOnlyWithDockingByAnyAlignm
 }
 
 // Over the caption of a pane docked at the left a floating pane becomes a tab
-// there, the outline the whole pane. The floating pane has the floating
+// there, the rectangle the whole pane. The floating pane has the floating
 // alignment (top), the docked one its side: asking the two alignments to be
 // equal would refuse a floating pane as a tab of any docked pane but those at
-// the top.
+// the top. A caption hit finds no side either: asking the dragged pane's
+// alignment to match it, or splitting the pane at it, would take the tab drop
+// back.
 TEST_F(DragOutlineTarget, OverACaptionTheFloatingPaneBecomesATabOfThePaneWhateverItsSide) {
     TestPane* pDocked = DockedPane(621, CRect(0, 0, 320, 300));
     TestPane* pDragged = DockedPane(622, CRect(0, 0, 90, 200));
