@@ -72,6 +72,156 @@ static void WaitThroughApp(int nCode, LPCWSTR pszFallback) {
         ::SetCursor(::LoadCursorW(NULL, pszFallback));
 }
 
+// ---- COM identity -----------------------------------------------------------
+
+namespace {
+
+const IID kIIDNull = {0x00000000, 0x0000, 0x0000, {0, 0, 0, 0, 0, 0, 0, 0}};
+
+// The IDispatch of a command target: an automation object without members.
+// No name is known, no member can be invoked and there is no type
+// information.
+class CmdTargetDispatch : public IDispatch, public CCmdTargetPart {
+public:
+    explicit CmdTargetDispatch(CCmdTarget* pOwner) : CCmdTargetPart(pOwner, IID_IDispatch) {}
+    IUnknown* GetInterface() override { return static_cast<IDispatch*>(this); }
+
+    STDMETHODIMP QueryInterface(REFIID riid, void** ppv) override { return PartQueryInterface(riid, ppv); }
+    STDMETHODIMP_(ULONG) AddRef() override { return PartAddRef(); }
+    STDMETHODIMP_(ULONG) Release() override { return PartRelease(); }
+
+    STDMETHODIMP GetTypeInfoCount(UINT* pctinfo) override {
+        if (pctinfo == NULL) return E_POINTER;
+        *pctinfo = 0;
+        return GetOwner() != NULL ? S_OK : RPC_E_DISCONNECTED;
+    }
+    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo** ppTInfo) override {
+        if (ppTInfo == NULL) return E_POINTER;
+        *ppTInfo = NULL;
+        return GetOwner() != NULL ? DISP_E_BADINDEX : RPC_E_DISCONNECTED;
+    }
+    STDMETHODIMP GetIDsOfNames(REFIID riid, LPOLESTR* rgszNames, UINT cNames, LCID, DISPID* rgDispId) override {
+        if (GetOwner() == NULL) return RPC_E_DISCONNECTED;
+        if (!IsEqualIID(riid, kIIDNull)) return DISP_E_UNKNOWNINTERFACE;
+        if (cNames > 0 && (rgszNames == NULL || rgDispId == NULL)) return E_POINTER;
+        for (UINT i = 0; i < cNames; ++i) rgDispId[i] = DISPID_UNKNOWN;
+        return cNames > 0 ? DISP_E_UNKNOWNNAME : S_OK;
+    }
+    STDMETHODIMP Invoke(DISPID, REFIID riid, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
+        if (GetOwner() == NULL) return RPC_E_DISCONNECTED;
+        if (!IsEqualIID(riid, kIIDNull)) return DISP_E_UNKNOWNINTERFACE;
+        return DISP_E_MEMBERNOTFOUND;
+    }
+};
+
+}  // namespace
+
+CCmdTargetPart::CCmdTargetPart(CCmdTarget* pOwner, const IID& iid)
+    : m_pOwner(pOwner), m_iid(iid), m_nRef(0), m_pNext(pOwner->m_pParts) {
+    pOwner->m_pParts = this;
+}
+
+HRESULT CCmdTargetPart::PartQueryInterface(REFIID riid, void** ppv) {
+    if (m_pOwner != NULL) return m_pOwner->ExternalQueryInterface(riid, ppv);
+    if (ppv == NULL) return E_POINTER;
+    // Detached: the part is all that is left of its object.
+    if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, m_iid)) {
+        *ppv = GetInterface();
+        PartAddRef();
+        return S_OK;
+    }
+    *ppv = NULL;
+    return E_NOINTERFACE;
+}
+
+ULONG CCmdTargetPart::PartAddRef() {
+    const LONG n = ++m_nRef;
+    if (m_pOwner != NULL) m_pOwner->InternalAddRef();
+    return (ULONG)n;
+}
+
+ULONG CCmdTargetPart::PartRelease() {
+    if (m_nRef <= 0) return 0;
+    const LONG n = --m_nRef;
+    CCmdTarget* pOwner = m_pOwner;
+    if (pOwner == NULL) {
+        if (n == 0) delete this;
+        return (ULONG)n;
+    }
+    // The last statement: the target's final release may delete the target
+    // and, with it, this part.
+    pOwner->InternalRelease();
+    return (ULONG)n;
+}
+
+CCmdTarget::~CCmdTarget() {
+    for (CCmdTargetPart* pPart = m_pParts; pPart != NULL;) {
+        CCmdTargetPart* pNext = pPart->m_pNext;
+        pPart->m_pNext = NULL;
+        if (pPart->m_nRef > 0)
+            pPart->m_pOwner = NULL;
+        else
+            delete pPart;
+        pPart = pNext;
+    }
+    m_pParts = m_pDispatch = NULL;
+}
+
+const AFX_INTERFACEMAP* PASCAL CCmdTarget::GetThisInterfaceMap() {
+    static const AFX_INTERFACEMAP_ENTRY entries[] = {{NULL, NULL}};
+    static const AFX_INTERFACEMAP map = {NULL, &entries[0]};
+    return &map;
+}
+
+const AFX_INTERFACEMAP* CCmdTarget::GetInterfaceMap() const { return GetThisInterfaceMap(); }
+
+DWORD CCmdTarget::InternalAddRef() { return (DWORD)++m_dwRef; }
+
+DWORD CCmdTarget::InternalRelease() {
+    const LONG n = --m_dwRef;
+    if (n == 0) OnFinalRelease();
+    return (DWORD)n;
+}
+
+void CCmdTarget::OnFinalRelease() { delete this; }
+
+CCmdTargetPart* CCmdTarget::FindPart(REFIID iid) {
+    const bool bUnknown = IsEqualIID(iid, IID_IUnknown) != FALSE;
+    for (const AFX_INTERFACEMAP* pMap = GetInterfaceMap(); pMap != NULL;
+         pMap = pMap->pfnGetBaseMap != NULL ? pMap->pfnGetBaseMap() : NULL) {
+        for (const AFX_INTERFACEMAP_ENTRY* pEntry = pMap->pEntries; pEntry->piid != NULL; ++pEntry)
+            if (bUnknown || IsEqualIID(*pEntry->piid, iid)) return pEntry->pfnGetPart(this);
+    }
+    if (m_pDispatch != NULL && (bUnknown || IsEqualIID(iid, IID_IDispatch))) return m_pDispatch;
+    return NULL;
+}
+
+HRESULT CCmdTarget::InternalQueryInterface(REFIID iid, LPVOID* ppvObj) {
+    if (ppvObj == NULL) return E_POINTER;
+    *ppvObj = NULL;
+    CCmdTargetPart* pPart = FindPart(iid);
+    if (pPart == NULL) return E_NOINTERFACE;
+    pPart->PartAddRef();
+    *ppvObj = pPart->GetInterface();
+    return S_OK;
+}
+
+void CCmdTarget::ExternalDisconnect() {
+    if (m_pParts == NULL) return;  // nothing was ever handed out
+    CCmdTargetPart* pIdentity = FindPart(IID_IUnknown);
+    if (pIdentity != NULL) ::CoDisconnectObject(pIdentity->GetInterface(), 0);
+}
+
+LPDISPATCH CCmdTarget::GetIDispatch(BOOL bAddRef) {
+    if (m_pDispatch == NULL) return NULL;
+    if (bAddRef) m_pDispatch->PartAddRef();
+    return static_cast<IDispatch*>(m_pDispatch->GetInterface());
+}
+
+void CCmdTarget::EnableAutomation() {
+    if (m_pDispatch == NULL) m_pDispatch = new CmdTargetDispatch(this);
+}
+
 void CCmdTarget::BeginWaitCursor() { WaitThroughApp(1, IDC_WAIT); }
 void CCmdTarget::EndWaitCursor() { WaitThroughApp(-1, IDC_ARROW); }
 void CCmdTarget::RestoreWaitCursor() { WaitThroughApp(0, IDC_WAIT); }

@@ -17,8 +17,7 @@ struct AnimationTimerMap {
     AnimationTimerMap() {
         // Built before the entry point: a lock that cannot be made ends the
         // start-up with the system's reason.
-        if (!::InitializeCriticalSectionAndSpinCount(&lock, 0))
-            AfxThrowOleException(HRESULT_FROM_WIN32(::GetLastError()));
+        QelInitStartupLock(&lock);
         QelStartupTrace("+animationtimers");
     }
     ~AnimationTimerMap() {

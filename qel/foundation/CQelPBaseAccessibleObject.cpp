@@ -5,84 +5,99 @@ IMPLEMENT_DYNAMIC(CQelPBaseAccessibleObject, CCmdTarget)
 
 const IID QEL_IID_IAccessible = {0x618736E0, 0x3C3D, 0x11CF, {0x81, 0x0C, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71}};
 
-namespace {
-const IID kIIDDispatch = {0x00020400, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
-const IID kIIDUnknown = {0x00000000, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
-
-}  // namespace
-
 using namespace QelAccAnswer;
 
-// The IAccessible of an element: every method calls the element's virtual
-// operation of the same name. The element's owner decides its lifetime, so
-// the reference count is only kept.
-class CQelPBaseAccessibleObject::XAccessible : public IAccessible {
+// The IAccessible part of an element. Its IUnknown is the element's (the
+// command target's reference counting), its IDispatch methods are the
+// element's own IDispatch, and every accessibility method calls the element's
+// virtual operation of the same name. Detached from a destroyed element it
+// answers RPC_E_DISCONNECTED.
+class CQelPBaseAccessibleObject::XAccessible : public IAccessible, public CCmdTargetPart {
 public:
-    explicit XAccessible(CQelPBaseAccessibleObject* pOwner) : m_pOwner(pOwner), m_nRef(1) {}
-    virtual ~XAccessible() {}
+    explicit XAccessible(CQelPBaseAccessibleObject* pOwner) : CCmdTargetPart(pOwner, QEL_IID_IAccessible) {}
+    IUnknown* GetInterface() override { return static_cast<IAccessible*>(this); }
 
-    STDMETHODIMP QueryInterface(REFIID riid, void** ppv) override {
-        if (ppv == NULL) return E_POINTER;
-        if (IsEqualIID(riid, kIIDUnknown) || IsEqualIID(riid, kIIDDispatch) || IsEqualIID(riid, QEL_IID_IAccessible)) {
-            *ppv = static_cast<IAccessible*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *ppv = NULL;
-        return E_NOINTERFACE;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return (ULONG)::InterlockedIncrement(&m_nRef); }
-    STDMETHODIMP_(ULONG) Release() override { return (ULONG)::InterlockedDecrement(&m_nRef); }
-    // No type information: the library's elements are not automation objects.
+    STDMETHODIMP QueryInterface(REFIID riid, void** ppv) override { return PartQueryInterface(riid, ppv); }
+    STDMETHODIMP_(ULONG) AddRef() override { return PartAddRef(); }
+    STDMETHODIMP_(ULONG) Release() override { return PartRelease(); }
+
     STDMETHODIMP GetTypeInfoCount(UINT* pctinfo) override {
-        if (pctinfo == NULL) return E_POINTER;
-        *pctinfo = 0;
-        return S_OK;
+        IDispatch* pDispatch = Dispatch();
+        if (pDispatch == NULL) return Element() == NULL ? RPC_E_DISCONNECTED : E_NOTIMPL;
+        return pDispatch->GetTypeInfoCount(pctinfo);
     }
-    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo** pp) override {
-        if (pp) *pp = NULL;
-        return E_NOTIMPL;
+    STDMETHODIMP GetTypeInfo(UINT iTInfo, LCID lcid, ITypeInfo** ppTInfo) override {
+        IDispatch* pDispatch = Dispatch();
+        if (pDispatch == NULL) return Element() == NULL ? RPC_E_DISCONNECTED : E_NOTIMPL;
+        return pDispatch->GetTypeInfo(iTInfo, lcid, ppTInfo);
     }
-    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-    STDMETHODIMP Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
-        return E_NOTIMPL;
+    STDMETHODIMP GetIDsOfNames(REFIID riid, LPOLESTR* rgszNames, UINT cNames, LCID lcid, DISPID* rgDispId) override {
+        IDispatch* pDispatch = Dispatch();
+        if (pDispatch == NULL) return Element() == NULL ? RPC_E_DISCONNECTED : E_NOTIMPL;
+        return pDispatch->GetIDsOfNames(riid, rgszNames, cNames, lcid, rgDispId);
     }
-    STDMETHODIMP get_accParent(IDispatch** p) override { return m_pOwner->get_accParent(p); }
-    STDMETHODIMP get_accChildCount(long* p) override { return m_pOwner->get_accChildCount(p); }
-    STDMETHODIMP get_accChild(VARIANT v, IDispatch** p) override { return m_pOwner->get_accChild(v, p); }
-    STDMETHODIMP get_accName(VARIANT v, BSTR* p) override { return m_pOwner->get_accName(v, p); }
-    STDMETHODIMP get_accValue(VARIANT v, BSTR* p) override { return m_pOwner->get_accValue(v, p); }
-    STDMETHODIMP get_accDescription(VARIANT v, BSTR* p) override { return m_pOwner->get_accDescription(v, p); }
-    STDMETHODIMP get_accRole(VARIANT v, VARIANT* p) override { return m_pOwner->get_accRole(v, p); }
-    STDMETHODIMP get_accState(VARIANT v, VARIANT* p) override { return m_pOwner->get_accState(v, p); }
-    STDMETHODIMP get_accHelp(VARIANT v, BSTR* p) override { return m_pOwner->get_accHelp(v, p); }
-    STDMETHODIMP get_accHelpTopic(BSTR* f, VARIANT v, long* t) override { return m_pOwner->get_accHelpTopic(f, v, t); }
+    STDMETHODIMP Invoke(DISPID dispIdMember, REFIID riid, LCID lcid, WORD wFlags, DISPPARAMS* pDispParams,
+                        VARIANT* pVarResult, EXCEPINFO* pExcepInfo, UINT* puArgErr) override {
+        IDispatch* pDispatch = Dispatch();
+        if (pDispatch == NULL) return Element() == NULL ? RPC_E_DISCONNECTED : E_NOTIMPL;
+        return pDispatch->Invoke(dispIdMember, riid, lcid, wFlags, pDispParams, pVarResult, pExcepInfo, puArgErr);
+    }
+
+// The element's operation, or RPC_E_DISCONNECTED once the element is gone.
+#define QEL_ACC_CALL(call) (Element() != NULL ? Element()->call : RPC_E_DISCONNECTED)
+    STDMETHODIMP get_accParent(IDispatch** p) override { return QEL_ACC_CALL(get_accParent(p)); }
+    STDMETHODIMP get_accChildCount(long* p) override { return QEL_ACC_CALL(get_accChildCount(p)); }
+    STDMETHODIMP get_accChild(VARIANT v, IDispatch** p) override { return QEL_ACC_CALL(get_accChild(v, p)); }
+    STDMETHODIMP get_accName(VARIANT v, BSTR* p) override { return QEL_ACC_CALL(get_accName(v, p)); }
+    STDMETHODIMP get_accValue(VARIANT v, BSTR* p) override { return QEL_ACC_CALL(get_accValue(v, p)); }
+    STDMETHODIMP get_accDescription(VARIANT v, BSTR* p) override { return QEL_ACC_CALL(get_accDescription(v, p)); }
+    STDMETHODIMP get_accRole(VARIANT v, VARIANT* p) override { return QEL_ACC_CALL(get_accRole(v, p)); }
+    STDMETHODIMP get_accState(VARIANT v, VARIANT* p) override { return QEL_ACC_CALL(get_accState(v, p)); }
+    STDMETHODIMP get_accHelp(VARIANT v, BSTR* p) override { return QEL_ACC_CALL(get_accHelp(v, p)); }
+    STDMETHODIMP get_accHelpTopic(BSTR* f, VARIANT v, long* t) override {
+        return QEL_ACC_CALL(get_accHelpTopic(f, v, t));
+    }
     STDMETHODIMP get_accKeyboardShortcut(VARIANT v, BSTR* p) override {
-        return m_pOwner->get_accKeyboardShortcut(v, p);
+        return QEL_ACC_CALL(get_accKeyboardShortcut(v, p));
     }
-    STDMETHODIMP get_accFocus(VARIANT* p) override { return m_pOwner->get_accFocus(p); }
-    STDMETHODIMP get_accSelection(VARIANT* p) override { return m_pOwner->get_accSelection(p); }
-    STDMETHODIMP get_accDefaultAction(VARIANT v, BSTR* p) override { return m_pOwner->get_accDefaultAction(v, p); }
-    STDMETHODIMP accSelect(long f, VARIANT v) override { return m_pOwner->accSelect(f, v); }
+    STDMETHODIMP get_accFocus(VARIANT* p) override { return QEL_ACC_CALL(get_accFocus(p)); }
+    STDMETHODIMP get_accSelection(VARIANT* p) override { return QEL_ACC_CALL(get_accSelection(p)); }
+    STDMETHODIMP get_accDefaultAction(VARIANT v, BSTR* p) override { return QEL_ACC_CALL(get_accDefaultAction(v, p)); }
+    STDMETHODIMP accSelect(long f, VARIANT v) override { return QEL_ACC_CALL(accSelect(f, v)); }
     STDMETHODIMP accLocation(long* x, long* y, long* cx, long* cy, VARIANT v) override {
-        return m_pOwner->accLocation(x, y, cx, cy, v);
+        return QEL_ACC_CALL(accLocation(x, y, cx, cy, v));
     }
-    STDMETHODIMP accNavigate(long d, VARIANT v, VARIANT* p) override { return m_pOwner->accNavigate(d, v, p); }
-    STDMETHODIMP accHitTest(long x, long y, VARIANT* p) override { return m_pOwner->accHitTest(x, y, p); }
-    STDMETHODIMP accDoDefaultAction(VARIANT v) override { return m_pOwner->accDoDefaultAction(v); }
-    STDMETHODIMP put_accName(VARIANT v, BSTR s) override { return m_pOwner->put_accName(v, s); }
-    STDMETHODIMP put_accValue(VARIANT v, BSTR s) override { return m_pOwner->put_accValue(v, s); }
+    STDMETHODIMP accNavigate(long d, VARIANT v, VARIANT* p) override { return QEL_ACC_CALL(accNavigate(d, v, p)); }
+    STDMETHODIMP accHitTest(long x, long y, VARIANT* p) override { return QEL_ACC_CALL(accHitTest(x, y, p)); }
+    STDMETHODIMP accDoDefaultAction(VARIANT v) override { return QEL_ACC_CALL(accDoDefaultAction(v)); }
+    STDMETHODIMP put_accName(VARIANT v, BSTR s) override { return QEL_ACC_CALL(put_accName(v, s)); }
+    STDMETHODIMP put_accValue(VARIANT v, BSTR s) override { return QEL_ACC_CALL(put_accValue(v, s)); }
+#undef QEL_ACC_CALL
 
 private:
-    CQelPBaseAccessibleObject* m_pOwner;
-    LONG m_nRef;
+    // The element, NULL once it is gone.
+    CQelPBaseAccessibleObject* Element() const { return static_cast<CQelPBaseAccessibleObject*>(GetOwner()); }
+    // The element's own IDispatch, NULL once it is gone.
+    IDispatch* Dispatch() const {
+        CQelPBaseAccessibleObject* pElement = Element();
+        return pElement != NULL ? pElement->GetIDispatch(FALSE) : NULL;
+    }
 };
 
 CQelPBaseAccessibleObject::CQelPBaseAccessibleObject() : m_pAccessible(new XAccessible(this)) { EnableAutomation(); }
 
-CQelPBaseAccessibleObject::~CQelPBaseAccessibleObject() {
-    ::CoDisconnectObject(m_pAccessible, 0);
-    delete m_pAccessible;
+// Remote clients are cut off first; the command target then deletes the
+// IAccessible part, or leaves it detached while a client still holds it.
+CQelPBaseAccessibleObject::~CQelPBaseAccessibleObject() { ExternalDisconnect(); }
+
+CCmdTargetPart* CQelPBaseAccessibleObject::AccessiblePart(CCmdTarget* pTarget) {
+    return static_cast<CQelPBaseAccessibleObject*>(pTarget)->m_pAccessible;
+}
+
+const AFX_INTERFACEMAP* CQelPBaseAccessibleObject::GetInterfaceMap() const {
+    static const AFX_INTERFACEMAP_ENTRY entries[] = {{&QEL_IID_IAccessible, &AccessiblePart}, {NULL, NULL}};
+    static const AFX_INTERFACEMAP map = {&CCmdTarget::GetThisInterfaceMap, &entries[0]};
+    return &map;
 }
 
 IAccessible* CQelPBaseAccessibleObject::GetAccessible() { return m_pAccessible; }
@@ -102,6 +117,8 @@ BOOL CQelPBaseAccessibleObject::FillOwnData() {
         OnSetAccData(n); \
     } while (0)
 
+// No parent object: S_FALSE, not S_OK with NULL, which clients that trust
+// S_OK would use as an object.
 HRESULT CQelPBaseAccessibleObject::get_accParent(IDispatch** ppdispParent) {
     if (ppdispParent == NULL) return E_INVALIDARG;
     *ppdispParent = NULL;
@@ -123,12 +140,13 @@ HRESULT CQelPBaseAccessibleObject::get_accChild(VARIANT varChild, IDispatch** pp
 HRESULT CQelPBaseAccessibleObject::get_accName(VARIANT varChild, BSTR* pszName) {
     if (pszName == NULL) return E_INVALIDARG;
     *pszName = NULL;
-    if (IsSelf(varChild)) return FillOwnData() ? AnswerString(m_AccData.m_strAccName, pszName, FALSE) : S_FALSE;
+    // Without a host window, and for any other child: S_OK and no name.
+    if (IsSelf(varChild)) return FillOwnData() ? AnswerString(m_AccData.m_strAccName, pszName, FALSE) : S_OK;
     if (IsItem(varChild)) {
         QEL_FILL_CHILD(varChild.lVal);
         return AnswerString(m_AccData.m_strAccName, pszName, TRUE);
     }
-    return S_FALSE;
+    return S_OK;
 }
 
 HRESULT CQelPBaseAccessibleObject::get_accValue(VARIANT varChild, BSTR* pszValue) {
@@ -157,9 +175,10 @@ HRESULT CQelPBaseAccessibleObject::get_accDescription(VARIANT varChild, BSTR* ps
 HRESULT CQelPBaseAccessibleObject::get_accRole(VARIANT varChild, VARIANT* pvarRole) {
     if (pvarRole == NULL) return E_INVALIDARG;
     ::VariantInit(pvarRole);
+    // Without a host window, and for any other child given as a number:
+    // S_OK and no role.
     if (IsSelf(varChild)) {
-        if (!FillOwnData()) return S_FALSE;
-        SetI4(pvarRole, m_AccData.m_nAccRole);
+        if (FillOwnData()) SetI4(pvarRole, m_AccData.m_nAccRole);
         return S_OK;
     }
     if (IsItem(varChild)) {
@@ -167,7 +186,7 @@ HRESULT CQelPBaseAccessibleObject::get_accRole(VARIANT varChild, VARIANT* pvarRo
         SetI4(pvarRole, m_AccData.m_nAccRole);
         return S_OK;
     }
-    return IsForeign(varChild) ? E_INVALIDARG : S_FALSE;
+    return IsForeign(varChild) ? E_INVALIDARG : S_OK;
 }
 
 HRESULT CQelPBaseAccessibleObject::get_accState(VARIANT varChild, VARIANT* pvarState) {

@@ -1,13 +1,24 @@
 // CQelPBaseAccessibleObject: the base of every windowless element that
 // answers accessibility queries (visual objects, gauges, charts, diagram
-// items, tiles, ribbon elements, grid rows and items, tasks-pane pages). It
-// exposes IAccessible through GetAccessible(); each method calls the virtual
-// operation of the same name, which answers from the record after the owner
-// filled it: SetAccData for the element itself (through its host window),
-// OnSetAccData for a child.
+// items, tiles, ribbon elements, grid rows and items, tasks-pane pages). Its
+// interface map has one entry, IAccessible: QueryInterface on the element
+// (ExternalQueryInterface) reaches it, GetAccessible() gives it without a
+// reference. Its IUnknown is the element's reference counting, its IDispatch
+// methods are the element's own IDispatch (automation is enabled), and each
+// accessibility method calls the virtual operation of the same name, which
+// answers from the record after the owner filled it: SetAccData for the
+// element itself (through its host window), OnSetAccData for a child.
 //
-// An answer that gives the caller nothing reports S_FALSE with the output
-// cleared (a NULL string, an empty VARIANT), never S_OK.
+// A client may hold the interface longer than the element lives: the element's
+// destruction disconnects remote clients and leaves the interface it handed
+// out detached, answering RPC_E_DISCONNECTED until its last Release.
+//
+// Where the answer is "nothing" (no string, an empty VARIANT) its result
+// is as the table of each operation gives it: S_OK for the name of the
+// element without a host window, for the name of another child and for the
+// role of either; S_FALSE elsewhere. The parent and the child objects are
+// S_FALSE when there is none: S_OK with a NULL object would be taken for an
+// object by clients that trust S_OK.
 #pragma once
 #include <afxwin.h>
 
@@ -58,10 +69,15 @@ public:
     QelAccessibilityData m_AccData;  // the record of the last fill
 
 protected:
+    const AFX_INTERFACEMAP* GetInterfaceMap() const override;
     // Fills the record for the element itself through its host window;
     // FALSE when it has no host window.
     BOOL FillOwnData();
 
     class XAccessible;
-    XAccessible* m_pAccessible;  // the IAccessible part (owned)
+    XAccessible* m_pAccessible;  // the IAccessible part (the command target's)
+
+private:
+    // The interface map's getter of the IAccessible part.
+    static CCmdTargetPart* AccessiblePart(CCmdTarget* pTarget);
 };

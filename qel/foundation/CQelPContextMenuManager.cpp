@@ -309,7 +309,8 @@ BOOL CQelPContextMenuManager::LoadState(LPCTSTR lpszProfileName) {
         if (pBar == NULL) return FALSE;
         // The menu id: the bar's original items come from the menu resource.
         pBar->BuildOriginalItems(uiId);
-        if (pBar->LoadState(strProfile, (int)uiId) && !pBar->IsResourceChanged())
+        // The bar's state key: index 0, then the menu id in hex.
+        if (pBar->LoadState(strProfile, 0, uiId) && !pBar->IsResourceChanged())
             QelMenuHash.SaveMenuBar(::GetSubMenu(hMenu, 0), pBar);
         CopyMenuButtons(uiId, *pBar);
         DestroyStateBar(pBar);
@@ -328,7 +329,7 @@ BOOL CQelPContextMenuManager::SaveState(LPCTSTR lpszProfileName) {
         // Only a menu that was customised (its layout is in the hash) is written.
         if (QelMenuHash.LoadMenuBar(::GetSubMenu(hMenu, 0), pBar)) {
             RestoreMenuButtons(uiId, *pBar);
-            if (!pBar->SaveState(strProfile, (int)uiId)) {
+            if (!pBar->SaveState(strProfile, 0, uiId)) {
                 DestroyStateBar(pBar);
                 return FALSE;
             }

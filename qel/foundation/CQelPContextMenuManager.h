@@ -44,7 +44,10 @@ public:
     // a later program version merges its resource changes against). Copy
     // replaces the kept list with copies of the bar's original items, or
     // drops it when the bar has none; Restore gives the bar copies of a
-    // non-empty kept list as its original items.
+    // non-empty kept list as its original items. The bar's own (customised)
+    // buttons are not what is kept: saved as the original items they would
+    // make the next load take the user's changes for resource changes and
+    // undo them.
     void CopyMenuButtons(UINT uiMenuResId, const CQelPPopupMenuBar& bar);
     void RestoreMenuButtons(UINT uiMenuResId, CQelPPopupMenuBar& bar) const;
 

@@ -95,9 +95,11 @@ BOOL CQelPGlobalUtils::GetDockingTargetRect(CQelPBarContainerManager* pManager, 
     const BOOL bTab = bTabArea || bCaption;
     if (bTab) {
         // Over the caption or the tab area the dragged window becomes a tab.
-        // A floating target already asked for equal alignments above; a
-        // dragged bar floats with the floating alignment, never the side a
-        // docked target stands at, so equal alignments are not asked here.
+        // A floating target already asked for equal alignments above. A
+        // dragged bar floats with the floating alignment (top), never the
+        // side a docked target stands at: asking for equal alignments here
+        // would refuse a floating pane as a tab of every docked pane but
+        // those at the top.
         if (!pFound->CanBeAttached() || !CanBeAttached(pDragged) || pBar == NULL) return FALSE;
     }
     CQelPBaseControlBar* pDraggedBar = DYNAMIC_DOWNCAST(CQelPBaseControlBar, pDragged);
@@ -105,12 +107,18 @@ BOOL CQelPGlobalUtils::GetDockingTargetRect(CQelPBarContainerManager* pManager, 
     if ((bTargetFloating && !CanFloatMulti(pDragged)) || (pDraggedBar != NULL && !pFound->CanAcceptBar(pDraggedBar)) ||
         pDragged == pFound || (pDraggedFrame != NULL && pBar == pFound))
         return FALSE;
-    if (!bTab && (pBar == NULL || (pBar->GetEnabledAlignment() & dwAlignment & CBRS_ALIGN_ANY) == 0)) return FALSE;
+    // At an edge the dragged bar must be allowed at that side, unless docking
+    // by any alignment is allowed process-wide.
+    if (!bTab && (pBar == NULL || ((pBar->GetEnabledAlignment() & dwAlignment & CBRS_ALIGN_ANY) == 0 &&
+                                   !CQelPDockManager::SmartDockingAllSides)))
+        return FALSE;
 
-    // The rectangle the target's group gives the dragged window: the whole
-    // target as a tab; at an edge the part the split would cut off for it
-    // (its own width or height, at most half the target's, at least its
-    // minimum size).
+    // The rectangle the target's group gives the dragged window: at an edge
+    // the part the split would cut off for it (its own width or height, at
+    // most half the target's, at least its minimum size); as a tab the whole
+    // target. A caption or tab-area hit finds no side (dwAlignment stays 0),
+    // so neither the side test above nor a split at that side can apply to
+    // it: asking for them would take back every tab drop the hit offers.
     CRect rectTarget;
     pFound->GetWindowRect(&rectTarget);
     if (bTab) {

@@ -200,9 +200,9 @@ void ForEachTemplateWithTable(Fn fn) {
 BOOL CQelPKeyboardManager::LoadState(LPCTSTR lpszProfileName, CWnd* pDefaultFrame) {
     CString path = BuildRegistryPath(kKeyboardSection, lpszProfileName);
     if (path.IsEmpty()) return TRUE;
-    // Keys of commands the frame's ribbon hides are dropped as they are read.
-    CWnd* pFrame = ResolveFrame(pDefaultFrame);
-    CQelPRibbonBar* pRibbonBar = QelFoundationNeighbours::RibbonBarOfFrame(pFrame);
+    // Keys of commands the given frame's ribbon hides are dropped as they
+    // are read; without a frame nothing is filtered.
+    CQelPRibbonBar* pRibbonBar = QelFoundationNeighbours::RibbonBarOfFrame(pDefaultFrame);
     // The tables of the document templates, each under its resource id.
     ForEachTemplateWithTable([&](CMultiDocTemplate* pTemplate) {
         HACCEL hNew = NULL;
@@ -210,6 +210,7 @@ BOOL CQelPKeyboardManager::LoadState(LPCTSTR lpszProfileName, CWnd* pDefaultFram
             !UpdateAcceleratorTable(pTemplate, hNew, NULL))
             ::DestroyAcceleratorTable(hNew);
     });
+    CWnd* pFrame = ResolveFrame(pDefaultFrame);
     if (pFrame == NULL || GetFrameAccelerators(pFrame) == NULL) return TRUE;
     HACCEL hNew = NULL;
     if (LoadAcceleratorState(path, 0, hNew, pRibbonBar) && !UpdateAcceleratorTable(hNew, pFrame))

@@ -294,11 +294,11 @@ BOOL CQelPRegistry::ReadBinary(LPCTSTR lpszKey, LPBYTE* ppData, UINT* pBytes) {
     *pBytes = 0;
     DWORD type = 0, size = 0;
     LONG rc = RegQueryValueEx(m_hKey, lpszKey, NULL, &type, NULL, &size);
-    if (rc == ERROR_SUCCESS && size == 0) rc = ERROR_NO_DATA;
     if (rc != ERROR_SUCCESS) {
         Record(rc, REG_BINARY, 0);
         return FALSE;
     }
+    // An empty value reads as an empty buffer (the caller still frees it).
     LPBYTE pData = new (std::nothrow) BYTE[size];
     if (!pData) {
         Record(ERROR_NOT_ENOUGH_MEMORY, REG_BINARY, 0);
@@ -307,7 +307,7 @@ BOOL CQelPRegistry::ReadBinary(LPCTSTR lpszKey, LPBYTE* ppData, UINT* pBytes) {
     DWORD got = size;
     rc = RegQueryValueEx(m_hKey, lpszKey, NULL, &type, pData, &got);
     Record(rc, REG_BINARY, got);
-    if (rc != ERROR_SUCCESS || got == 0) {
+    if (rc != ERROR_SUCCESS) {
         delete[] pData;
         return FALSE;
     }
@@ -473,12 +473,15 @@ CQelPRegistry* CQelPRegistryHolder::Create(BOOL bAdmin, BOOL bReadOnly) {
 CString BuildRegistryPath(LPCTSTR lpszSection, LPCTSTR lpszPath) {
     if (lpszPath && *lpszPath) return lpszPath;
     CWinApp* pApp = AfxGetApp();
-    if (!pApp || !pApp->m_pszRegistryKey || !*pApp->m_pszRegistryKey || !pApp->m_pszProfileName ||
-        !*pApp->m_pszProfileName)
-        return CString();
+    if (!pApp || !pApp->m_pszRegistryKey || !pApp->m_pszProfileName || !*pApp->m_pszProfileName) return CString();
     CString path(_T("SOFTWARE\\"));
-    path += pApp->m_pszRegistryKey;
-    path += _T("\\");
+    // An empty registry key is a key all the same: the profile then lies
+    // directly below "SOFTWARE", where the class library's own profile
+    // functions put it too.
+    if (*pApp->m_pszRegistryKey) {
+        path += pApp->m_pszRegistryKey;
+        path += _T("\\");
+    }
     path += pApp->m_pszProfileName;
     path += _T("\\");
     path += lpszSection ? lpszSection : _T("");

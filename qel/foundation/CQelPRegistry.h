@@ -165,6 +165,7 @@ private:
 
 // The registry path of a section of the application, relative to the store's
 // root: the explicit path when it is not empty, else
-// "SOFTWARE\<registry key>\<profile>\<section>\" from the application object;
-// empty when there is no application, registry key or profile name.
+// "SOFTWARE\<registry key>\<profile>\<section>\" from the application object
+// ("SOFTWARE\<profile>\<section>\" when the key is the empty string); empty
+// when there is no application, no registry key (NULL) or no profile name.
 CString BuildRegistryPath(LPCTSTR lpszSection, LPCTSTR lpszPath = NULL);

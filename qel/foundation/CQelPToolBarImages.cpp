@@ -31,7 +31,8 @@ bool g_bMsImg32Bound = false;
 // when the application never ran the library's clean-up.
 struct ImagesLock {
     ImagesLock() {
-        ::InitializeCriticalSection(&g_csImages);
+        // A lock that cannot be made ends the start-up with the system's reason.
+        QelInitStartupLock(&g_csImages);
         QelStartupTrace("+g_csImages");
     }
     ~ImagesLock() {

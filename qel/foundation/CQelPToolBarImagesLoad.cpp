@@ -359,10 +359,22 @@ HBITMAP CQelPToolBarImages::CopyBitmap(HBITMAP hbmp) {
     return copy;
 }
 
+namespace {
+// The system's copy of a bitmap as a DIB section (CopyImage).
+HBITMAP CopyAsDibSection(HBITMAP hbmp) { return (HBITMAP)::CopyImage(hbmp, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION); }
+}  // namespace
+
 BOOL CQelPToolBarImages::CopyTo(CQelPToolBarImages& t) {
     if (t.m_bBorrowed || &t == this) return FALSE;
     if (t.m_hbmStrip) t.Clear();
-    if (m_hbmStrip) {
+    if (m_hbmStrip && !g_QelGlobalData.bIsVistaPlus) {
+        // Before Vista the system copies the strip and its faded and shadow
+        // variants, each as a DIB section.
+        t.m_hbmStrip = CopyAsDibSection(m_hbmStrip);
+        if (!t.m_hbmStrip) return FALSE;
+        if (m_hbmFaded) t.m_hbmFaded = CopyAsDibSection(m_hbmFaded);
+        if (m_hbmShadowed) t.m_hbmShadowed = CopyAsDibSection(m_hbmShadowed);
+    } else if (m_hbmStrip) {
         t.m_hbmStrip = CopyBitmap(m_hbmStrip);
         if (!t.m_hbmStrip) return FALSE;
     }

@@ -122,6 +122,8 @@ HRESULT CQelPWnd::get_accChild(VARIANT varChild, IDispatch** ppdispChild) {
         m_pStdObject->AddRef();
         return S_OK;
     }
+    // No standard object: S_FALSE, not S_OK with NULL, which clients that
+    // trust S_OK would use as an object.
     return S_FALSE;
 }
 
@@ -133,7 +135,7 @@ HRESULT CQelPWnd::get_accName(VARIANT varChild, BSTR* pszName) {
         FillItem(varChild.lVal);
         return AnswerString(m_AccData.m_strAccName, pszName, TRUE);
     }
-    return S_FALSE;
+    return S_OK;  // any other child: no name
 }
 
 HRESULT CQelPWnd::get_accValue(VARIANT varChild, BSTR* pszValue) {
@@ -165,8 +167,8 @@ HRESULT CQelPWnd::get_accRole(VARIANT varChild, VARIANT* pvarRole) {
         return S_OK;
     }
     if (IsItem(varChild)) {
-        // An item the window does not describe has no role to report.
-        if (!FillItem(varChild.lVal)) return S_FALSE;
+        // The record's role, 0 when the fill described nothing.
+        FillItem(varChild.lVal);
         SetI4(pvarRole, m_AccData.m_nAccRole);
         return S_OK;
     }
@@ -183,7 +185,7 @@ HRESULT CQelPWnd::get_accState(VARIANT varChild, VARIANT* pvarState) {
         return S_OK;
     }
     if (IsItem(varChild)) {
-        if (!FillItem(varChild.lVal)) return S_FALSE;
+        FillItem(varChild.lVal);
         SetI4(pvarState, m_AccData.m_nAccHit);
         return S_OK;
     }
@@ -248,10 +250,11 @@ HRESULT CQelPWnd::accLocation(long* pxLeft, long* pyTop, long* pcxWidth, long* p
         if (GetSafeHwnd() == NULL) return S_FALSE;
         GetWindowRect(&rect);
     } else if (IsItem(varChild)) {
-        if (!FillItem(varChild.lVal)) return S_FALSE;
+        // The record's location, empty when the fill described nothing.
+        FillItem(varChild.lVal);
         rect = m_AccData.m_rectAccLocation;
     } else {
-        return S_FALSE;
+        return S_OK;  // any other child: nothing
     }
     *pxLeft = rect.left;
     *pyTop = rect.top;

@@ -41,14 +41,17 @@ public:
 
     // Fills the record for item lVal of the window; TRUE and nothing here.
     virtual BOOL OnSetAccData(long lVal);
-    // Fills the record for the item under a screen point and answers its
-    // child id (0 for the window itself). The point is passed whole: child ids
-    // and coordinates never share one value.
-    virtual long OnSetAccHitTest(CPoint ptScreen) { return 0; }
     // Whether the window answers WM_GETOBJECT.
     virtual BOOL AcceptsAccObject() { return TRUE; }
     virtual void NotifyAccFocus(int nIndex) {}
     virtual void OnChangeRTL(BOOL bRTL) {}
+    // Fills the record for the item under a screen point and answers its
+    // child id (0 for the window itself). The point is passed whole, not
+    // packed into a child id (x in the low, y in the high 16 bits): a packed
+    // point above the primary screen (y < 0) would be a negative id that every
+    // later query takes for no item, one on the screen's top row (y = 0) an id
+    // equal to an item number, and coordinates beyond 16 bits would wrap.
+    virtual long OnSetAccHitTest(CPoint ptScreen) { return 0; }
 
     // Takes the drawing mode of a library dialog, property page or dialog bar.
     void InheritParentVisualStyle(CWnd* pHost);

@@ -242,10 +242,16 @@ BOOL CQelPWorkspace::LoadState(LPCTSTR lpszSectionName, CQelPFrameImpl* pFrameIm
         QelFoundationNeighbours::LoadToolbarOptions(path);
         // Buttons loaded now keep their images out of the command manager.
         if (m_bResourceSmartUpdate) QelFoundationNeighbours::SetToolbarImageRecording(FALSE);
+    }
+    if (pFrameImpl != NULL) {
+        // The menu bar is made from the frame's menu, not from stored state:
+        // a frame gets it also when the application keeps no state.
+        if (m_bCreateMenuBar) QelFoundationNeighbours::CreateFrameMenuBar(pFrameImpl);
+        QelFoundationNeighbours::SetFrameInputMode(pFrameImpl, GetInt(kInputMode, 0));
+    }
+    if (!path.IsEmpty()) {
         if (pFrameImpl != NULL) {
             CWnd* pFrame = pFrameWnd;
-            if (m_bCreateMenuBar) QelFoundationNeighbours::CreateFrameMenuBar(pFrameImpl);
-            QelFoundationNeighbours::SetFrameInputMode(pFrameImpl, GetInt(kInputMode, 0));
             QelFoundationNeighbours::LoadReBarStates(path, pFrame);
             // No dock manager lays out half-loaded bars: the switch holds
             // every layout until the user toolbars and torn-off bars are back.
@@ -297,7 +303,14 @@ BOOL CQelPWorkspace::SaveState(LPCTSTR lpszSectionName, CQelPFrameImpl* pFrameIm
     if (lpszSectionName != NULL) m_strRegSection = lpszSectionName;
     CString path = GetRegSectionPath();
     PreSaveState();
-    if (path.IsEmpty()) return TRUE;
+    if (path.IsEmpty()) {
+        // Without the application's registry path the state has no place
+        // and is not saved; the toolbars' user images live in a file of
+        // their own and are written all the same.
+        QelFoundationNeighbours::SaveToolbarUserImages();
+        SaveCustomState();
+        return FALSE;
+    }
 
     {
         CQelPRegistryHolder holder;

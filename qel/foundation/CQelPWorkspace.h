@@ -36,6 +36,9 @@ public:
     virtual BOOL LoadState(LPCTSTR lpszSectionName = NULL, CQelPFrameImpl* pFrameImpl = NULL);
     // Deletes the whole key of the section path.
     virtual BOOL CleanState(LPCTSTR lpszSectionName = NULL);
+    // FALSE when it writes nothing: m_bSaveState is clear, or the
+    // application has no registry path (the toolbars' user-image file is
+    // still written then).
     virtual BOOL SaveState(LPCTSTR lpszSectionName = NULL, CQelPFrameImpl* pFrameImpl = NULL);
     // Runs the double-click command of a view (or beeps when it has none).
     virtual BOOL OnViewDoubleClick(CWnd* pWnd, int iViewId);

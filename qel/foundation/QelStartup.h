@@ -15,6 +15,7 @@
 // Owners that have no statics yet keep their slot so that the order stays the
 // one documented here when they add them.
 #pragma once
+#include <windows.h>
 
 // Priorities of the owners, in construction order (GCC init_priority values:
 // smaller is earlier, 101..65535; the default priority of a plain global is
@@ -109,3 +110,13 @@ enum QelStartupPriority {
 void QelStartupTrace(const char* event);
 int QelStartupTraceCount();
 const char* QelStartupTraceAt(int index);
+
+// The library's start-up locks (the image-strip lock, the animation timer
+// map's and the analog clock timer map's): a critical section of spin count
+// 0, made while the statics are built. One that cannot be made ends the
+// start-up with the system's reason: a COleException carrying the last error
+// as an HRESULT.
+void QelInitStartupLock(CRITICAL_SECTION* pLock);
+// Makes the critical section in place of InitializeCriticalSectionAndSpinCount
+// when set (NULL: the system's; tests set one that fails).
+extern BOOL(WINAPI* QelStartupLockMaker)(CRITICAL_SECTION* pLock, DWORD dwSpinCount);

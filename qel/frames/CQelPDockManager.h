@@ -284,8 +284,10 @@ public:
     CQelPSmartDockingManager* SmartDocking;  // owned; NULL until asked for
     // The next GetSmartDockingManager makes new markers (the look changed).
     static BOOL ResetSmartDocking;
-    // The central markers over a pane offer every side, not only the sides
-    // the dragged bar may dock to: FALSE.
+    // Docking by any alignment, process-wide: a dragged bar may dock at any
+    // side of a pane, not only the sides its enabled alignment allows. The
+    // central markers over a pane then offer every side, and an edge of a
+    // pane takes the bar (CQelPGlobalUtils::GetDockingTargetRect): FALSE.
     static BOOL SmartDockingAllSides;
     // ---- Drag targets and floating frames (CQelPDockManagerTargets.cpp) -------------------
     // Where a dragged bar or floating frame would land (screen; empty: it

@@ -9,6 +9,7 @@
 #include <oleauto.h>
 
 #include "CQelPAnalogClock.h"
+#include "QelStartup.h"
 
 namespace {
 
@@ -17,7 +18,8 @@ namespace {
 class ClockTimerMap {
 public:
     ClockTimerMap() : map(10) {
-        ::InitializeCriticalSectionAndSpinCount(&lock, 0);
+        // A lock that cannot be made ends the start-up with the system's reason.
+        QelInitStartupLock(&lock);
         map.InitHashTable(17);
     }
     ~ClockTimerMap() { ::DeleteCriticalSection(&lock); }

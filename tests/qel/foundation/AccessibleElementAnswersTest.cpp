@@ -60,8 +60,10 @@ TEST(AccessibleElementAnswers, HelpIsForItemsOnly) {
     EXPECT_EQ(E_INVALIDARG, element.get_accHelp(Child(-2), &s));
 }
 
-// Without a host window there is nothing to answer for the element's value,
-// shortcut and parent: S_FALSE and no answer, never a success without one.
+// Without a host window there is nothing to answer for the element's value
+// and shortcut: S_FALSE and no answer. The element has no parent object
+// either: S_FALSE too, where S_OK with a NULL object would be taken for an
+// object by a client that trusts S_OK and dereferences it.
 TEST(AccessibleElementAnswers, WithoutAHostValueShortcutAndParentAreMissing) {
     HostlessElement element;
     BSTR s = (BSTR)1;

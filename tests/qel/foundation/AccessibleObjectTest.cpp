@@ -50,10 +50,15 @@ std::wstring Take(BSTR b) {
 TEST(AccessibleObject, WithoutHostTheElementAnswersNothing) {
     CQelPBaseAccessibleObject obj;
     BSTR s = (BSTR)1;
-    EXPECT_EQ(S_FALSE, obj.get_accName(Child(0), &s)) << "nothing filled is no success";
+    EXPECT_EQ(S_OK, obj.get_accName(Child(0), &s)) << "S_OK and no name";
+    EXPECT_EQ(nullptr, s);
+    s = (BSTR)1;
+    EXPECT_EQ(S_OK, obj.get_accName(Child(-3), &s)) << "another child: S_OK and no name";
     EXPECT_EQ(nullptr, s);
     VARIANT v;
-    EXPECT_EQ(S_FALSE, obj.get_accRole(Child(0), &v));
+    EXPECT_EQ(S_OK, obj.get_accRole(Child(0), &v)) << "S_OK and no role";
+    EXPECT_EQ(VT_EMPTY, v.vt);
+    EXPECT_EQ(S_OK, obj.get_accRole(Child(-3), &v)) << "another child given as a number";
     EXPECT_EQ(VT_EMPTY, v.vt);
     EXPECT_EQ(E_INVALIDARG, obj.get_accState(Child(0), &v));
     long topic = 5;
@@ -120,4 +125,94 @@ TEST(AccessibleObject, InterfaceForwardsToTheObject) {
     UINT count = 7;
     EXPECT_EQ(S_OK, acc->GetTypeInfoCount(&count));
     EXPECT_EQ(0u, count);
+}
+
+namespace {
+const IID kIIDUnknownForTest = {0x00000000, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+const IID kIIDDispatchForTest = {0x00020400, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+const IID kIIDNullForTest = {0x00000000, 0x0000, 0x0000, {0, 0, 0, 0, 0, 0, 0, 0}};
+}  // namespace
+
+// The element's interface map: QueryInterface on the element itself reaches
+// its IAccessible, also as its IUnknown; every reference counts on the
+// element's own reference counting.
+TEST(AccessibleObject, QueryInterfaceOnTheElementReachesItsIAccessible) {
+    TestElement obj;
+    IAccessible* pAcc = NULL;
+    ASSERT_EQ(S_OK, obj.ExternalQueryInterface(QEL_IID_IAccessible, (void**)&pAcc));
+    EXPECT_EQ(obj.GetAccessible(), pAcc);
+    IUnknown* pUnknown = NULL;
+    ASSERT_EQ(S_OK, obj.ExternalQueryInterface(kIIDUnknownForTest, (void**)&pUnknown));
+    EXPECT_EQ(static_cast<IUnknown*>(pAcc), pUnknown) << "the element's identity is its IAccessible";
+    IUnknown* pFromPart = NULL;
+    ASSERT_EQ(S_OK, pAcc->QueryInterface(kIIDUnknownForTest, (void**)&pFromPart));
+    EXPECT_EQ(pUnknown, pFromPart);
+    EXPECT_EQ(5u, obj.ExternalAddRef()) << "the element's own reference, the three taken and this one";
+    EXPECT_EQ(4u, obj.ExternalRelease());
+    pFromPart->Release();
+    pUnknown->Release();
+    pAcc->Release();
+    void* pOther = (void*)1;
+    EXPECT_EQ(E_NOINTERFACE, obj.ExternalQueryInterface(kIIDNullForTest, &pOther));
+    EXPECT_EQ(nullptr, pOther);
+}
+
+// The four IDispatch methods of the IAccessible are the element's own
+// IDispatch (automation enabled): an object without members or type
+// information.
+TEST(AccessibleObject, ItsIDispatchIsTheElementsOwn) {
+    TestElement obj;
+    IDispatch* pOwn = obj.GetIDispatch(FALSE);
+    ASSERT_NE(nullptr, pOwn) << "automation is enabled";
+    IDispatch* pQueried = NULL;
+    ASSERT_EQ(S_OK, obj.GetAccessible()->QueryInterface(kIIDDispatchForTest, (void**)&pQueried));
+    EXPECT_EQ(pOwn, pQueried);
+    pQueried->Release();
+
+    for (IDispatch* pDispatch : {static_cast<IDispatch*>(obj.GetAccessible()), pOwn}) {
+        UINT count = 7;
+        EXPECT_EQ(S_OK, pDispatch->GetTypeInfoCount(&count));
+        EXPECT_EQ(0u, count);
+        ITypeInfo* pInfo = (ITypeInfo*)1;
+        EXPECT_EQ(DISP_E_BADINDEX, pDispatch->GetTypeInfo(0, 0, &pInfo)) << "no type information";
+        EXPECT_EQ(nullptr, pInfo);
+        LPOLESTR names[] = {const_cast<LPOLESTR>(L"accName")};
+        DISPID id = 5;
+        EXPECT_EQ(DISP_E_UNKNOWNNAME, pDispatch->GetIDsOfNames(kIIDNullForTest, names, 1, 0, &id));
+        EXPECT_EQ(DISPID_UNKNOWN, id);
+        EXPECT_EQ(DISP_E_UNKNOWNINTERFACE, pDispatch->GetIDsOfNames(kIIDDispatchForTest, names, 1, 0, &id));
+        DISPPARAMS none = {NULL, NULL, 0, 0};
+        EXPECT_EQ(DISP_E_MEMBERNOTFOUND,
+                  pDispatch->Invoke(DISPID_VALUE, kIIDNullForTest, 0, DISPATCH_METHOD, &none, NULL, NULL, NULL));
+    }
+}
+
+// A client that still holds the IAccessible when the element goes keeps a
+// live object: it answers that it is disconnected, never reaches the freed
+// element, and goes with the client's last Release.
+TEST(AccessibleObject, TheInterfaceOutlivesTheElementWhileAClientHoldsIt) {
+    TestElement* pElement = new TestElement;
+    IAccessible* pAcc = NULL;
+    ASSERT_EQ(S_OK, pElement->ExternalQueryInterface(QEL_IID_IAccessible, (void**)&pAcc));
+    pAcc->AddRef();
+    delete pElement;
+
+    BSTR s = (BSTR)1;
+    EXPECT_EQ(RPC_E_DISCONNECTED, pAcc->get_accName(Child(1), &s));
+    long n = 5;
+    EXPECT_EQ(RPC_E_DISCONNECTED, pAcc->get_accChildCount(&n));
+    UINT count = 7;
+    EXPECT_EQ(RPC_E_DISCONNECTED, pAcc->GetTypeInfoCount(&count));
+    IUnknown* pUnknown = NULL;
+    ASSERT_EQ(S_OK, pAcc->QueryInterface(kIIDUnknownForTest, (void**)&pUnknown)) << "its identity stays";
+    EXPECT_EQ(static_cast<IUnknown*>(pAcc), pUnknown);
+    EXPECT_EQ(2u, pUnknown->Release());
+    EXPECT_EQ(1u, pAcc->Release());
+    EXPECT_EQ(0u, pAcc->Release()) << "the last reference frees it";
+
+    // An element that handed nothing out leaves nothing behind.
+    TestElement* pQuiet = new TestElement;
+    IAccessible* pPlain = pQuiet->GetAccessible();
+    ASSERT_NE(nullptr, pPlain);
+    delete pQuiet;
 }

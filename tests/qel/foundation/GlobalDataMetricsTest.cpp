@@ -43,7 +43,10 @@ void CALLBACK RecordEvent(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG, LONG, DWO
     if (hwnd == g_eventWindow) g_events.push_back(event);
 }
 
-TEST(GlobalDataMetrics, AccessibilityEventsGoThroughTheBoundEntryPointOnlyWhenSupportIsOn) {
+// Events go through the bound entry point; switching the support off clears
+// the flag (windows then offer no accessible object) but keeps the entry
+// point, through which the record still raises events.
+TEST(GlobalDataMetrics, AccessibilityEventsGoThroughTheBoundEntryPointWhichDisablingKeeps) {
     ASSERT_TRUE(g_QelGlobalData.bAccessibilitySupport);
     ASSERT_NE(nullptr, (void*)g_QelGlobalData.pfnNotifyWinEvent);
     CWnd wnd;
@@ -53,15 +56,21 @@ TEST(GlobalDataMetrics, AccessibilityEventsGoThroughTheBoundEntryPointOnlyWhenSu
     HWINEVENTHOOK hook = ::SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, NULL, RecordEvent,
                                            ::GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
     ASSERT_NE(nullptr, hook);
-    g_QelGlobalData.NotifyWinEvent(EVENT_OBJECT_FOCUS, wnd.GetSafeHwnd(), OBJID_CLIENT, 3);
-    MSG msg;
-    for (int i = 0; i < 20 && g_events.empty(); ++i)
-        while (::PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
-    EXPECT_EQ(1u, g_events.size()) << "the event was raised";
+    auto raiseAndCount = [&]() {
+        g_events.clear();
+        g_QelGlobalData.NotifyWinEvent(EVENT_OBJECT_FOCUS, wnd.GetSafeHwnd(), OBJID_CLIENT, 3);
+        MSG msg;
+        for (int i = 0; i < 20 && g_events.empty(); ++i)
+            while (::PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
+        return g_events.size();
+    };
+    EXPECT_EQ(1u, raiseAndCount()) << "the event was raised";
 
-    // Without support nothing is bound any more to raise it.
+    void(WINAPI * pfnBound)(DWORD, HWND, LONG, LONG) = g_QelGlobalData.pfnNotifyWinEvent;
     g_QelGlobalData.EnableAccessibilitySupport(FALSE);
     EXPECT_FALSE(g_QelGlobalData.bAccessibilitySupport);
+    EXPECT_EQ(pfnBound, g_QelGlobalData.pfnNotifyWinEvent) << "disabling keeps the entry point";
+    EXPECT_EQ(1u, raiseAndCount()) << "and the record still raises events through it";
     g_QelGlobalData.EnableAccessibilitySupport(TRUE);
     EXPECT_TRUE(g_QelGlobalData.bAccessibilitySupport);
     ::UnhookWinEvent(hook);

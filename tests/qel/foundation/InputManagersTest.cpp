@@ -441,8 +441,9 @@ TEST(ContextMenuManager, RegistersMenusByIdAndName) {
 }
 
 // A customised context menu (its layout in the menu hash) is written below
-// "QelContextMenuManager" with the menu id, comes back from the registry into
-// a cleared hash, and ResetState drops it again.
+// "QelContextMenuManager" under the state bar's key of index 0 and the menu id
+// in hex (77 = 0x4d: "QelToolBar-04d"), comes back from the registry into a
+// cleared hash, and ResetState drops it again.
 TEST(ContextMenuManager, ACustomisedMenuRoundTripsThroughTheRegistryAndResetDropsIt) {
     AppRegistryScope scope(L"ctxmenus");
     CQelPContextMenuManager mgr;
@@ -454,7 +455,7 @@ TEST(ContextMenuManager, ACustomisedMenuRoundTripsThroughTheRegistryAndResetDrop
     // Not customised: nothing is written.
     EXPECT_TRUE(mgr.SaveState(NULL));
     HKEY h = NULL;
-    const std::wstring key = scope.Below(L"QelContextMenuManager\\QelToolBar-77");
+    const std::wstring key = scope.Below(L"QelContextMenuManager\\QelToolBar-04d");
     EXPECT_NE(ERROR_SUCCESS, RegOpenKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, KEY_READ, &h));
 
     auto countInHash = [&]() {
@@ -578,6 +579,11 @@ TEST(ContextMenuManager, TrackingPassesOnQuitAndEndsTracking) {
 // The manager keeps per menu copies of the state bar's original items (new
 // objects of each item's own class) and gives a bar copies of them back; a
 // bar without original items drops the kept list, and so does ResetState.
+// The kept items are what the bar saves as its "OriginalItems", the list the
+// next load compares the menu resource with. Keeping the bar's own
+// (customised) buttons there instead would make every command the user added
+// look removed from the resource and every one removed look added: the next
+// start would undo the user's customisation and drop the stored menu.
 TEST(ContextMenuManager, KeepsCopiesOfAMenusOriginalItemsAndGivesThemBack) {
     CQelPContextMenuManager mgr;
     {
@@ -640,8 +646,42 @@ TEST(ContextMenuManager, LoadKeepsTheOriginalItemsThatSaveWritesBack) {
     CustomiseInHash(hEdit);
     EXPECT_TRUE(mgr.SaveState(NULL));
     EXPECT_EQ((std::vector<UINT>{4001, 4002, 4009}),
-              StoredItems(scope.Below(L"QelContextMenuManager\\QelToolBar-77"), L"OriginalItems"));
+              StoredItems(scope.Below(L"QelContextMenuManager\\QelToolBar-04d"), L"OriginalItems"));
     QelMenuHash.RemoveMenu(hEdit);
+    QelMenuHash.RemoveMenu(hSub);
+}
+
+// A customised menu of a resource that did not change stays customised from
+// one start to the next, and the next again: what was kept at the load and
+// written back at the save are the resource's items, so the next load finds
+// no resource change.
+TEST(ContextMenuManager, ACustomisationSurvivesStartAfterStart) {
+    AppRegistryScope scope(L"ctxsessions");
+    CQelPWorkspace workspace(TRUE);
+    CQelPContextMenuManager mgr;
+    ASSERT_TRUE(mgr.AddMenu(L"Context", 31760));
+    HMENU hSub = ::GetSubMenu(mgr.GetMenuById(31760), 0);
+    ASSERT_NE(nullptr, hSub);
+    auto itemsInHash = [&]() {
+        std::vector<UINT> ids;
+        CQelPPopupMenuBar bar;
+        if (!bar.Create(CWnd::GetDesktopWindow(), WS_CHILD, 0xE800)) return ids;
+        if (QelMenuHash.LoadMenuBar(hSub, &bar))
+            for (int i = 0; i < bar.GetCount(); i++) ids.push_back(bar.GetButton(i)->m_nID);
+        bar.DestroyWindow();
+        return ids;
+    };
+    EXPECT_TRUE(mgr.LoadState(NULL));  // the first start: nothing stored yet
+    CustomiseInHash(hSub);             // 4001 taken out
+    ASSERT_EQ((std::vector<UINT>{4002}), itemsInHash());
+    EXPECT_TRUE(mgr.SaveState(NULL));
+    for (int nStart = 2; nStart <= 3; nStart++) {
+        SCOPED_TRACE(nStart);
+        QelMenuHash.RemoveMenu(hSub);
+        EXPECT_TRUE(mgr.LoadState(NULL));
+        EXPECT_EQ((std::vector<UINT>{4002}), itemsInHash()) << "the customised menu";
+        EXPECT_TRUE(mgr.SaveState(NULL));
+    }
     QelMenuHash.RemoveMenu(hSub);
 }
 

@@ -148,6 +148,31 @@ TEST_F(KeyboardFrame, LoadStateDropsTheKeysOfCommandsTheFramesRibbonHides) {
     EXPECT_EQ(0, tmpl[0].cmd);
 }
 
+// Without a frame no ribbon filters the stored keys, not even the main
+// frame's: the main frame still takes its stored table.
+TEST_F(KeyboardFrame, LoadStateWithoutAFrameFiltersByNoRibbon) {
+    AppRegistryScope scope(L"keynoframe");
+    CString path = BuildRegistryPath(L"QelWorkspace");
+    CQelPKeyboardManager mgr;
+    pFrame_->m_hAccelTable = OneKey(VK_F1, 1);
+    pTemplate_->m_hAccelTable = OneKey(VK_F2, 2);
+    HACCEL hStoredFrame = OneKey(VK_F3, 300);
+    HACCEL hStoredTemplate = OneKey(VK_F4, 300);
+    ASSERT_TRUE(CQelPKeyboardManager::SaveAcceleratorState(path, 0, hStoredFrame));
+    ASSERT_TRUE(CQelPKeyboardManager::SaveAcceleratorState(path, kTemplateKeys, hStoredTemplate));
+    DestroyAcceleratorTable(hStoredFrame);
+    DestroyAcceleratorTable(hStoredTemplate);
+
+    EXPECT_TRUE(mgr.LoadState(path, NULL));
+    std::vector<ACCEL> frame = Entries(pFrame_->m_hAccelTable);
+    ASSERT_EQ(1u, frame.size()) << "the main frame's table";
+    EXPECT_EQ(VK_F3, frame[0].key);
+    EXPECT_EQ(300, frame[0].cmd) << "kept although the main frame's ribbon hides the command";
+    std::vector<ACCEL> tmpl = Entries(pTemplate_->m_hAccelTable);
+    ASSERT_EQ(1u, tmpl.size());
+    EXPECT_EQ(300, tmpl[0].cmd);
+}
+
 // Keys held while a test runs; the state before is put back.
 class HeldKeys {
 public:

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "CQelPAnalogClock.h"
 #include "ChildProcess.h"
 #include "QelRegisteredMessages.h"
 #include "QelStartup.h"
@@ -216,3 +217,18 @@ TEST_F(StartupTrace, TheImageStripsReleaseTheirSharedObjectsAtExit) {
 }
 
 }  // namespace
+
+// Each of the library's start-up locks (the image strips', the animation
+// timer map's, the analog clock timer map's) that cannot be made ends the
+// start-up with the system's reason as an HRESULT; with every lock made the
+// start-up reaches main.
+TEST(StartupLocks, ALockThatCannotBeMadeEndsTheStartUpWithTheSystemsError) {
+    // The clock's class, and with it its timer map, is part of this program.
+    ASSERT_NE(nullptr, RUNTIME_CLASS(CQelPAnalogClock));
+    for (int nLock = 1; nLock <= 3; ++nLock) {
+        SCOPED_TRACE(nLock);
+        EXPECT_EQ((long)HRESULT_FROM_WIN32(ERROR_NOT_ENOUGH_MEMORY),
+                  RunSelf(L"--qel-fail-lock=" + std::to_wstring(nLock)));
+    }
+    EXPECT_EQ(0, RunSelf(L"--qel-fail-lock=4")) << "three locks, all made";
+}

@@ -192,6 +192,23 @@ TEST_F(RegistryStore, ReadPointRefusesAnArrayOfAnotherLength) {
     EXPECT_EQ(CPoint(5, 5), point);
 }
 
+// An empty binary value is read like any other: the size query gives 0, a
+// buffer of that size is read, and the read succeeds.
+TEST_F(RegistryStore, AnEmptyBinaryValueReadsAsZeroBytes) {
+    CQelPRegistryHolder holder;
+    CQelPRegistry* store = OpenStore(holder, FALSE);
+    WriteRaw(sandbox_.key(), _T("Empty"), REG_BINARY, {});
+    LPBYTE pData = NULL;
+    UINT nBytes = 99;
+    ASSERT_TRUE(store->ReadBinary(_T("Empty"), &pData, &nBytes));
+    EXPECT_NE(nullptr, pData) << "the buffer of the queried size, freed by the caller";
+    EXPECT_EQ(0u, nBytes);
+    delete[] pData;
+    EXPECT_EQ(ERROR_SUCCESS, store->GetLastResult());
+    EXPECT_EQ((DWORD)REG_BINARY, store->GetLastType());
+    EXPECT_EQ(0u, store->GetLastSize());
+}
+
 TEST_F(RegistryStore, FailedReadsLeaveTheirOutputsAsDocumented) {
     CQelPRegistryHolder holder;
     CQelPRegistry* store = OpenStore(holder, FALSE);
@@ -513,9 +530,10 @@ TEST(RegistryPath, SectionPathComesFromTheApplicationsKeyAndProfile) {
     // Without a registry key every section path is empty.
     app->m_pszRegistryKey = NULL;
     EXPECT_STREQ(_T(""), BuildRegistryPath(_T("QelWorkspace")));
+    // An empty key is left out with its backslash; the profile follows "SOFTWARE".
     app->m_pszRegistryKey = _T("");
     app->m_pszProfileName = _T("Tests");
-    EXPECT_STREQ(_T(""), BuildRegistryPath(_T("QelWorkspace")));
+    EXPECT_STREQ(_T("SOFTWARE\\Tests\\QelWorkspace\\"), BuildRegistryPath(_T("QelWorkspace")));
 
     app->m_pszRegistryKey = _T("Vendor");
     EXPECT_STREQ(_T("SOFTWARE\\Vendor\\Tests\\QelWorkspace\\"), BuildRegistryPath(_T("QelWorkspace"), NULL));

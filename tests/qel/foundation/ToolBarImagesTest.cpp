@@ -282,6 +282,51 @@ TEST(ToolBarImages, CopyToAndImageList) {
     EXPECT_EQ(fromList.GetImageSize(), CSize(4, 4));
 }
 
+// Before Vista the copy takes the strip's faded and shadow variants along,
+// each a DIB section of its own with the same pixels; from Vista on only the
+// strip is copied.
+TEST(ToolBarImages, CopyToTakesTheVariantsAlongOnlyBeforeVista) {
+    CQelPToolBarImages strip;
+    strip.SetImageSize(CSize(16, 15));
+    ASSERT_TRUE(strip.Load(kTwoImages16x15));
+    ASSERT_EQ(24, strip.GetBitsPerPixel());
+    strip.SetAlwaysLight(TRUE);
+    ASSERT_TRUE(strip.CreateStateBitmap(0));
+    ASSERT_TRUE(strip.CreateStateBitmap(1));
+    ASSERT_NE(nullptr, strip.GetImageWellLight());
+    ASSERT_NE(nullptr, strip.GetImageWellShadow());
+
+    const BOOL bSavedVista = g_QelGlobalData.bIsVistaPlus;
+    for (BOOL bVista : {FALSE, TRUE}) {
+        SCOPED_TRACE(bVista ? "Vista and later" : "before Vista");
+        g_QelGlobalData.bIsVistaPlus = bVista;
+        CQelPToolBarImages copy;
+        const BOOL bCopied = strip.CopyTo(copy);
+        g_QelGlobalData.bIsVistaPlus = bSavedVista;
+        ASSERT_TRUE(bCopied);
+        ASSERT_NE(nullptr, copy.GetImageWell());
+        EXPECT_NE(strip.GetImageWell(), copy.GetImageWell());
+        EXPECT_EQ(2, copy.GetCount());
+        EXPECT_EQ(StripRaw(strip.GetImageWell(), 3, 3), StripRaw(copy.GetImageWell(), 3, 3));
+        if (bVista) {
+            EXPECT_EQ(nullptr, copy.GetImageWellLight());
+            EXPECT_EQ(nullptr, copy.GetImageWellShadow());
+            continue;
+        }
+        for (HBITMAP (CQelPToolBarImages::*variant)() const :
+             {&CQelPToolBarImages::GetImageWellLight, &CQelPToolBarImages::GetImageWellShadow}) {
+            HBITMAP hSource = (strip.*variant)();
+            HBITMAP hCopy = (copy.*variant)();
+            ASSERT_NE(nullptr, hCopy);
+            EXPECT_NE(hSource, hCopy) << "a bitmap of its own";
+            DIBSECTION ds = {};
+            EXPECT_EQ((int)sizeof(ds), ::GetObjectW(hCopy, sizeof(ds), &ds)) << "a DIB section";
+            for (CPoint pt : {CPoint(3, 3), CPoint(20, 7)})
+                EXPECT_EQ(BitmapPixel(hSource, pt.x, pt.y), BitmapPixel(hCopy, pt.x, pt.y));
+        }
+    }
+}
+
 // ---- drawing ------------------------------------------------------------
 
 TEST(ToolBarImagesDraw, IndexOutOfRangeDrawsNothing) {

@@ -189,18 +189,60 @@ TEST_F(WindowBase, AnswersForSelfItemsAndOtherChildren) {
     EXPECT_EQ(nullptr, disp);
 }
 
-// An item the window does not describe is reported as such, not as an item
-// with role 0 at the screen's origin.
-TEST_F(WindowBase, ItemsTheWindowDoesNotDescribeAnswerNothing) {
+// An item the window does not describe answers from the cleared record:
+// role 0, state 0, an empty location. Children that are no items have no name
+// and no location, with S_OK.
+TEST_F(WindowBase, ItemsTheWindowDoesNotDescribeAnswerTheClearedRecord) {
     VARIANT v;
-    EXPECT_EQ(S_FALSE, wnd.get_accRole(Child(7), &v));
-    EXPECT_EQ(VT_EMPTY, v.vt);
-    EXPECT_EQ(S_FALSE, wnd.get_accState(Child(7), &v));
-    EXPECT_EQ(VT_EMPTY, v.vt);
+    ASSERT_EQ(S_OK, wnd.get_accRole(Child(7), &v));
+    EXPECT_EQ(VT_I4, v.vt);
+    EXPECT_EQ(0, v.lVal);
+    ASSERT_EQ(S_OK, wnd.get_accState(Child(7), &v));
+    EXPECT_EQ(VT_I4, v.vt);
+    EXPECT_EQ(0, v.lVal);
     long x = 1, y = 1, cx = 1, cy = 1;
-    EXPECT_EQ(S_FALSE, wnd.accLocation(&x, &y, &cx, &cy, Child(7)));
+    EXPECT_EQ(S_OK, wnd.accLocation(&x, &y, &cx, &cy, Child(7)));
     EXPECT_EQ(0, x);
+    EXPECT_EQ(0, y);
     EXPECT_EQ(0, cx);
+    EXPECT_EQ(0, cy);
+
+    for (VARIANT other : {Child(-2), Empty(), ForeignValue(5)}) {
+        BSTR s = (BSTR)1;
+        EXPECT_EQ(S_OK, wnd.get_accName(other, &s));
+        EXPECT_EQ(nullptr, s);
+        x = y = cx = cy = 1;
+        EXPECT_EQ(S_OK, wnd.accLocation(&x, &y, &cx, &cy, other));
+        EXPECT_EQ(0, x);
+        EXPECT_EQ(0, cx);
+    }
+}
+
+// Without the system's standard object there is no child object: S_FALSE,
+// where S_OK with a NULL object would be taken for an object by a client that
+// trusts S_OK and dereferences it.
+TEST_F(WindowBase, WithoutAStandardObjectThereIsNoChildObject) {
+    IDispatch* disp = reinterpret_cast<IDispatch*>(1);
+    EXPECT_EQ(S_FALSE, wnd.get_accChild(Child(1), &disp));
+    EXPECT_EQ(nullptr, disp);
+}
+
+// The hit test hands the point whole to the window, so a point above the
+// primary screen (negative y) finds its item. Packed into one child id (x in
+// the low, y in the high 16 bits) it would be a negative id, which every
+// later query takes for no item.
+TEST(WindowBaseHitTest, APointAboveThePrimaryScreenFindsItsItem) {
+    ItemWnd wnd;
+    ASSERT_TRUE(
+        wnd.CreateEx(0, AfxRegisterWndClass(0), L"above", WS_POPUP | WS_VISIBLE, 40, -200, 120, 30, NULL, NULL));
+    VARIANT v;
+    ASSERT_EQ(S_OK, wnd.accHitTest(40 + 60, -200 + 5, &v));
+    EXPECT_EQ(VT_I4, v.vt);
+    EXPECT_EQ(2, v.lVal);
+    BSTR s = NULL;
+    ASSERT_EQ(S_OK, wnd.get_accName(v, &s));
+    EXPECT_EQ(L"Button 2", TakeBstr(s));
+    wnd.DestroyWindow();
 }
 
 // A child window's parent object is the client object of its parent window:

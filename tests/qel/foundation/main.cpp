@@ -9,6 +9,11 @@
 //                               (shared DCs, msimg32) and ends the trace with
 //                               "strips:released" or "strips:held", the state
 //                               of msimg32 after every static is gone
+//   --qel-fail-lock=<n>         the n-th start-up lock of the library cannot be
+//                               made (as if the system had no memory for it);
+//                               the process ends with the code of the
+//                               exception that stopped its start-up, or 0
+//                               when the start-up got through to main
 // The application object (a plain global, like the console's) traces itself,
 // so that the trace shows where the application's statics fall relative to the
 // library's.
@@ -16,6 +21,7 @@
 #include <afxwin.h>
 
 #include <cstring>
+#include <exception>
 #include <string>
 
 #include "CQelPToolBarImages.h"
@@ -53,6 +59,41 @@ struct TraceWriter {
     }
 };
 TraceWriter g_traceWriter __attribute__((init_priority(101)));
+
+// --qel-fail-lock: set up before the library's statics are built.
+int g_failLock;  // the number of the lock that fails, 0 none
+int g_locksMade;
+
+BOOL WINAPI FailNthLock(CRITICAL_SECTION* pLock, DWORD dwSpinCount) {
+    if (++g_locksMade != g_failLock) return ::InitializeCriticalSectionAndSpinCount(pLock, dwSpinCount);
+    ::SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return FALSE;
+}
+
+// An exception that leaves a static's constructor ends the process here, with
+// the SCODE of a COleException as the exit code.
+[[noreturn]] void ExitWithStartupException() {
+    UINT uCode = 1;
+    try {
+        std::rethrow_exception(std::current_exception());
+    } catch (COleException* e) {
+        uCode = (UINT)e->m_sc;
+        e->Delete();
+    } catch (...) {}
+    ::TerminateProcess(::GetCurrentProcess(), uCode);
+    std::abort();
+}
+
+struct LockFailureSetup {
+    LockFailureSetup() {
+        const wchar_t* pArg = wcsstr(GetCommandLineW(), L"--qel-fail-lock=");
+        if (pArg == nullptr) return;
+        g_failLock = _wtoi(pArg + wcslen(L"--qel-fail-lock="));
+        QelStartupLockMaker = FailNthLock;
+        std::set_terminate(ExitWithStartupException);
+    }
+};
+LockFailureSetup g_lockFailureSetup __attribute__((init_priority(102)));
 
 // The application object, a static of the program like the console's.
 class CFoundationTestApp : public CWinApp {
@@ -93,6 +134,7 @@ int main(int argc, char** argv) {
             wcsncpy(g_tracePath, value.c_str(), MAX_PATH - 1);
             traceOnly = true;
         }
+        if (ArgValue(wargv[i], L"--qel-fail-lock=", value)) return 0;
         if (wcscmp(wargv[i], L"--qel-cleanup") == 0) cleanUp = true;
         if (wcscmp(wargv[i], L"--qel-strips") == 0) g_reportStrips = true;
     }

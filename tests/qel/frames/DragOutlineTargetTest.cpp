@@ -97,3 +97,59 @@ TEST_F(DragOutlineTarget, AtTheLeftEdgeTheOutlineStandsWhereTheDropPutsThePaneAl
     }
     frame.Frame()->ModifyStyleEx(WS_EX_LAYOUTRTL, 0);
 }
+
+// At an edge the dragged pane must be allowed at that side, unless docking by
+// any alignment is allowed process-wide.
+TEST_F(DragOutlineTarget, AnEdgeTakesAPaneOfOtherSidesOnlyWithDockingByAnyAlignment) {
+    TestPane* pDocked = DockedPane(611, CRect(0, 0, 320, 300));
+    TestPane* pDragged = DockedPane(612, CRect(0, 0, 90, 200));
+    ASSERT_TRUE(pDragged->FloatControlBar(CRect(600, 200, 690, 400), 0, true));
+    CQelPMiniFrameWnd* pFrame = pDragged->GetParentMiniFrame(TRUE);
+    ASSERT_NE(nullptr, pFrame);
+    pDragged->SetEnabledAlignment(CBRS_ALIGN_LEFT);
+    CRect rectDocked;
+    pDocked->GetWindowRect(&rectDocked);
+    const CPoint ptRight(rectDocked.right - 3, rectDocked.CenterPoint().y);
+    for (BOOL bAnyAlignment : {FALSE, TRUE}) {
+        SCOPED_TRACE(bAnyAlignment);
+        CQelPDockManager::SmartDockingAllSides = bAnyAlignment;
+        CRect rect;
+        BOOL bDrawTab = TRUE;
+        CQelPDockingControlBar* pTarget = NULL;
+        const BOOL bFound = frame.Manager().FindDockTargetWhileDragging(pFrame, ptRight, rect, bDrawTab, &pTarget);
+        CQelPDockManager::SmartDockingAllSides = FALSE;
+        EXPECT_EQ(bAnyAlignment, bFound);
+        EXPECT_EQ(bAnyAlignment ? pDocked : nullptr, pTarget);
+        EXPECT_EQ(bAnyAlignment, !rect.IsRectEmpty());
+        if (bAnyAlignment) EXPECT_EQ(rectDocked.right, rect.right) << "the share at the right edge";
+        EXPECT_FALSE(bDrawTab);
+    }
+}
+
+// Over the caption of a pane docked at the left a floating pane becomes a tab
+// there, the rectangle the whole pane. The floating pane has the floating
+// alignment (top), the docked one its side: asking the two alignments to be
+// equal would refuse a floating pane as a tab of any docked pane but those at
+// the top. A caption hit finds no side either: asking the dragged pane's
+// alignment to match it, or splitting the pane at it, would take the tab drop
+// back.
+TEST_F(DragOutlineTarget, OverACaptionTheFloatingPaneBecomesATabOfThePaneWhateverItsSide) {
+    TestPane* pDocked = DockedPane(621, CRect(0, 0, 320, 300));
+    TestPane* pDragged = DockedPane(622, CRect(0, 0, 90, 200));
+    ASSERT_TRUE(pDragged->FloatControlBar(CRect(600, 200, 690, 400), 0, true));
+    CQelPMiniFrameWnd* pFrame = pDragged->GetParentMiniFrame(TRUE);
+    ASSERT_NE(nullptr, pFrame);
+    ASSERT_EQ((DWORD)CBRS_ALIGN_LEFT, pDocked->GetCurrentAlignment());
+    ASSERT_NE(pDocked->GetCurrentAlignment(), pDragged->GetCurrentAlignment());
+    CRect rectDocked;
+    pDocked->GetWindowRect(&rectDocked);
+    ASSERT_GT(pDocked->GetCaptionHeight(), 0);
+    const CPoint ptCaption(rectDocked.CenterPoint().x, rectDocked.top + pDocked->GetCaptionHeight() / 2 + 1);
+    CRect rect;
+    BOOL bDrawTab = FALSE;
+    CQelPDockingControlBar* pTarget = NULL;
+    EXPECT_TRUE(frame.Manager().FindDockTargetWhileDragging(pFrame, ptCaption, rect, bDrawTab, &pTarget));
+    EXPECT_EQ(pDocked, pTarget);
+    EXPECT_TRUE(bDrawTab);
+    EXPECT_EQ(rectDocked, rect) << "a tab takes the whole pane";
+}
