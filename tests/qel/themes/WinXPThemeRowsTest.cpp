@@ -147,6 +147,31 @@ TEST_F(WinXPThemeRows, HeaderItemIsTheHeaderPartOrThePlainRaisedFrame) {
     EXPECT_EQ(g_QelGlobalData.clrBtnDkShadow, plain.Pixel(20, 17));
 }
 
+// The header cell of the grid-like controls (row charts): the HEADER item
+// while the class is open, else the plain face fill in a raised frame, button
+// highlight top-left and dark shadow bottom-right.
+TEST_F(WinXPThemeRows, HeaderCellIsTheHeaderPartOrTheFaceInARaisedFrame) {
+    FakeThemeData fake({L"HEADER"});
+    auto pLook = MakeLook();
+    DibCanvas canvas(40, 20, kWhite);
+    pLook->OnDrawRowChartHeaderCell(NULL, &canvas.cdc(), CRect(2, 2, 38, 18), FALSE);
+    EXPECT_EQ("HEADER 1 1 top", FakeThemePartAt(canvas, 20, 2));
+    EXPECT_EQ("HEADER 1 1", FakeThemePartAt(canvas, 20, 10));
+    EXPECT_EQ("HEADER 1 1", FakeThemePartAt(canvas, 20, 17));
+    EXPECT_EQ("-", FakeThemePartAt(canvas, 20, 18));
+
+    fake.SetClassOpen(L"HEADER", false);
+    auto pClosed = MakeLook();
+    DibCanvas plain(40, 20, kWhite);
+    pClosed->OnDrawRowChartHeaderCell(NULL, &plain.cdc(), CRect(2, 2, 38, 18), FALSE);
+    EXPECT_EQ(g_QelGlobalData.clrThemeFace, plain.Pixel(20, 10));
+    EXPECT_EQ(g_QelGlobalData.clrBtnHilite, plain.Pixel(2, 10));
+    EXPECT_EQ(g_QelGlobalData.clrBtnHilite, plain.Pixel(20, 2));
+    EXPECT_EQ(g_QelGlobalData.clrBtnDkShadow, plain.Pixel(37, 10));
+    EXPECT_EQ(g_QelGlobalData.clrBtnDkShadow, plain.Pixel(20, 17));
+    EXPECT_EQ(kWhite, plain.Pixel(20, 18));
+}
+
 TEST_F(WinXPThemeRows, ItemFocusIsAToolbarButtonWhileHotOrPressed) {
     FakeThemeData fake({L"TOOLBAR"});
     auto pLook = MakeLook();
