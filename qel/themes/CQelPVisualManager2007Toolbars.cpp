@@ -263,7 +263,9 @@ void CQelPVisualManager2007::OnDrawFloatingToolbarBorder(CDC* pDC, CQelPBaseTool
 void CQelPVisualManager2007::OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOOL bHorizontal,
                                               CQelPBaseControlBar* pBar) {
     const CSize sizeImage = m_ToolBarGripper.GetImageSize();
-    if (!IsBitmapLookActive() || pDC == NULL || m_ToolBarGripper.GetCount() == 0) {
+    // A bar placed in a dialog without the look's mode keeps the 2003 gripper.
+    if (!IsBitmapLookActive() || pDC == NULL || m_ToolBarGripper.GetCount() == 0 ||
+        (pBar != NULL && pBar->IsDialogControl())) {
         CQelPVisualManager2003::OnDrawBarGripper(pDC, rectGripper, bHorizontal, pBar);
         return;
     }
