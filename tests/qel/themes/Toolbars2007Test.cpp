@@ -186,6 +186,22 @@ TEST_F(Style2007Test, ScaledCheckBoxesStretchTheFrameAndDrawTheMark) {
     EXPECT_EQ(5, FixtureRowOf(kRadioImage, radio.Pixel(29, 29)));
 }
 
+// Unlike a check box, a radio button in a rectangle narrower than its image
+// (4 x 2) is not stretched: the image keeps its own size, centred and cut
+// to the rectangle, so a 3 x 6 rectangle shows it 3 x 2 in its middle rows.
+TEST_F(Style2007Test, RadioInARectangleNarrowerThanItsImageKeepsItsSize) {
+    CFixtureLook2007 look;
+    ASSERT_TRUE(look.ReadFixture(L"FIX_MENUS"));
+    DibCanvas canvas(20, 20, kToolbarSentinel);
+    EXPECT_TRUE(look.DrawThemedRadioButton(&canvas.cdc(), CRect(8, 7, 11, 13), FALSE, TRUE, TRUE, FALSE));
+    EXPECT_EQ(3 * 2, canvas.Count(FixtureRow(kRadioImage, 4)));
+    EXPECT_EQ(20 * 20 - 3 * 2, canvas.Count(kToolbarSentinel));
+    EXPECT_EQ(FixtureRow(kRadioImage, 4), canvas.Pixel(9, 9));
+    EXPECT_EQ(FixtureRow(kRadioImage, 4), canvas.Pixel(9, 10));
+    EXPECT_EQ(kToolbarSentinel, canvas.Pixel(9, 8));
+    EXPECT_EQ(kToolbarSentinel, canvas.Pixel(9, 11));
+}
+
 // A floating toolbar's border: the border strips in the floating border
 // brush, then two pixels inside them the inner strips in the theme face,
 // each a pixel short at its ends, so the inner ring's corners keep the
