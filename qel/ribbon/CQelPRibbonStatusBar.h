@@ -1,13 +1,12 @@
 // CQelPRibbonStatusBar: the ribbon's status bar, a ribbon bar along the
 // bottom of a frame. This build carries the list of the elements the status
-// bar keeps and the lookup the looks make in it (a hyperlink shown on the
-// status bar but not in its list takes the status bar's colours), the query
-// of its extended area (none while it lays out no extended elements) and its
-// bottom-frame flag, which the frame sets while the bar takes the place of
-// its bottom border and the looks read, and the mark the backstage view
-// sets while it hides the bar. The frame registers the bar as its status
-// bar when the window is made. The ribbon subsystem completes it
-// with its panes, their layout and drawing, and fills the list.
+// bar keeps and the lookup in it, the query of its extended area (none
+// while it lays out no extended elements) and its bottom-frame flag, which
+// the frame sets while the bar takes the place of its bottom border and the
+// looks read, and the mark the backstage view sets while it hides the bar.
+// The frame registers the bar as its status bar when the window is made.
+// The ribbon subsystem completes it with its panes, their layout and
+// drawing, and fills the list.
 #pragma once
 #include "CQelPRibbonBar.h"
 

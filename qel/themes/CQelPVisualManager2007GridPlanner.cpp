@@ -298,6 +298,9 @@ void CQelPVisualManager2007::GetRowChartColors(CWnd* pChart, QelRowChartColors& 
         CQelPVisualManager2003::GetRowChartColors(pChart, colors, clrBase);
         return;
     }
+    // The shared tooltip derivation of the base colour is not run first:
+    // every colour it writes is written again below, and the fifth, which it
+    // leaves alone, stays as the caller set it either way.
     const BOOL bDefault = clrBase == kRowChartDefaultBase2007 || clrBase == QelNoColor;
     const COLORREF clr = bDefault ? clrPlannerDefaultBack : clrBase;
     const QelGlobalData& gd = g_QelGlobalData;
@@ -361,8 +364,8 @@ COLORREF CQelPVisualManager2007::OnFillPlannerCaption(CDC* pDC, CQelPPlannerView
         if (!bDay) rect.InflateRect(1, 0);
         pDC->Draw3dRect(rect, clrBorder, clrBorder);
     }
-    // The caption text keeps the planner's ordinary text colour.
-    return g_QelGlobalData.clrBtnText;
+    // NULL (0): the look gives the caption text no colour of its own.
+    return 0;
 }
 
 void CQelPVisualManager2007::OnDrawPlannerCaptionText(CDC* pDC, CQelPPlannerView* pView, CRect rect, CString strText,

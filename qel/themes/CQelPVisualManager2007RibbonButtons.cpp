@@ -433,12 +433,8 @@ COLORREF CQelPVisualManager2007::GetRibbonLinkTextColor(CQelPBaseRibbonElement* 
     COLORREF clr = m_clrRibbonHyperlink[nState];
     const BOOL bStatusColors =
         m_clrRibbonStatusbarHyperlink[0] != QelNoColor && m_clrRibbonStatusbarHyperlink[1] != QelNoColor;
-    // An element the status bar lists keeps the plain pair, as one in its extended area does.
-    const CQelPRibbonStatusBar* pStatusBar =
-        pLink != NULL ? DYNAMIC_DOWNCAST(CQelPRibbonStatusBar, pLink->GetParentRibbonBar()) : NULL;
-    const BOOL bListed = pStatusBar != NULL && pStatusBar->IsListedElement(pLink);
-    if (bStatusColors && pLink != NULL && pLink->IsOnStatusBar() && !bListed &&
-        !IsInRibbonStatusBarExtendedArea(NULL, pLink))
+    // On a ribbon status bar, outside its extended area, the status bar pair.
+    if (bStatusColors && pLink != NULL && pLink->IsOnStatusBar() && !IsInRibbonStatusBarExtendedArea(NULL, pLink))
         clr = m_clrRibbonStatusbarHyperlink[nState];
     return clr != QelNoColor ? clr : clrBase;
 }

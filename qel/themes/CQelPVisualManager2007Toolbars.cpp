@@ -51,12 +51,11 @@ private:
     UnmirroredRenderer2007& operator=(const UnmirroredRenderer2007&) = delete;
 };
 
-// A themed check glyph: the frame centred, or stretched into a rectangle
-// smaller than the image or whenever the look stretches its check boxes.
+// A themed check glyph: the frame stretched over the rectangle, or at its
+// own size centred (cut to the rectangle).
 void DrawThemedCheckFrame(CDC* pDC, CQelPControlRenderer& renderer, const CRect& rect, int nImage, BOOL bStretch) {
     UnmirroredRenderer2007 unmirrored(renderer);
-    const CSize sizeImage = renderer.GetParams().m_rectImage.Size();
-    const int nMode = bStretch || rect.Width() < sizeImage.cx || rect.Height() < sizeImage.cy ? 3 : 1;
+    const int nMode = bStretch ? 3 : 1;
     renderer.FillInterior(pDC, rect, nMode, nMode, nImage);
 }
 
@@ -89,9 +88,13 @@ BOOL CQelPVisualManager2007::DrawThemedCheckBox(CDC* pDC, CRect rect, BOOL bHigh
     // Stretched boxes take the unchecked image and get the mark drawn at
     // their size, so that it stays sharp.
     const BOOL bDrawnMark = m_bScaledCheckBoxes && nState == 1;
+    // A box is stretched into a rectangle smaller than its image too; a radio
+    // button only when the look stretches its check boxes.
+    const CSize sizeImage = m_ctrlRibbonBtnCheck.GetParams().m_rectImage.Size();
+    const BOOL bSmaller = rect.Width() < sizeImage.cx || rect.Height() < sizeImage.cy;
     DrawThemedCheckFrame(pDC, m_ctrlRibbonBtnCheck, rect,
                          (bDrawnMark ? 0 : nState) * 4 + ThemedCheckStatePart(bHighlighted, bEnabled, bPressed),
-                         m_bScaledCheckBoxes);
+                         m_bScaledCheckBoxes || bSmaller);
     if (bDrawnMark) {
         CRect rectMark = rect;
         rectMark.DeflateRect(rect.Width() / 3, rect.Height() / 3);
@@ -263,7 +266,9 @@ void CQelPVisualManager2007::OnDrawFloatingToolbarBorder(CDC* pDC, CQelPBaseTool
 void CQelPVisualManager2007::OnDrawBarGripper(CDC* pDC, CRect rectGripper, BOOL bHorizontal,
                                               CQelPBaseControlBar* pBar) {
     const CSize sizeImage = m_ToolBarGripper.GetImageSize();
-    if (!IsBitmapLookActive() || pDC == NULL || m_ToolBarGripper.GetCount() == 0) {
+    // A bar placed in a dialog without the look's mode keeps the 2003 gripper.
+    if (!IsBitmapLookActive() || pDC == NULL || m_ToolBarGripper.GetCount() == 0 ||
+        (pBar != NULL && pBar->IsDialogControl())) {
         CQelPVisualManager2003::OnDrawBarGripper(pDC, rectGripper, bHorizontal, pBar);
         return;
     }

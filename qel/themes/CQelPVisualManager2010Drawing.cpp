@@ -128,9 +128,10 @@ COLORREF CQelPVisualManager2010::OnFillRibbonButton(CDC* pDC, CQelPRibbonButton*
     if (FillRibbonSplitButton(pDC, pButton, clrSplit)) return clrSplit;
 
     if (pButton->GetLocationInGroup() != 0 && pButton->IsAlwaysDrawBorder() && pButton->GetMenuRect().IsRectEmpty()) {
-        // A dropped-down button outside panel menus looks checked.
+        // A dropped-down button outside panel menus looks checked; inside a
+        // panel menu a button keeps its checked look only when it asks to.
         const BOOL bDropped = pButton->IsDroppedDown() && !bInMenu;
-        const BOOL bChecked = (pButton->IsChecked() && !bInMenu) || bDropped;
+        const BOOL bChecked = (pButton->IsChecked() && (!bInMenu || pButton->GetExtraFlag())) || bDropped;
         const BOOL bPressed = pButton->IsPressed() && !bInMenu && !bDropped;
         const int nImage = GetGroupButtonImage(bDisabled, bHot && !bDropped, bPressed, bChecked);
         DrawCachedRenderer(pDC, m_ctrlRibbonBtnGroup[RibbonGroupSingle], m_cacheRibbonBtnGroup[RibbonGroupSingle],

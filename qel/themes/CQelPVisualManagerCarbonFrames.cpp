@@ -396,14 +396,21 @@ BOOL CQelPVisualManagerCarbon::DrawNcCaptionBack(CDC* pDC, const CRect& rect, DW
         ImageCountOfCarbon(m_ctrlMainBorderCaptionApp) > 2 && bLow && IsDialogFrameCarbon(m_pNcPaintWnd);
     if (bDialogCaption) nImage = 2;
 
+    // A maximized window's caption shows no bottom border: the image reaches
+    // that far below the caption, which cuts it off.
     CRect rectBack = rect;
-    if (bMaximized) rectBack.top -= sizeBorder.cy;
+    const int nSaved = pDC->SaveDC();
+    if (bMaximized) {
+        pDC->IntersectClipRect(rect);
+        rectBack.bottom += m_ctrlMainBorderCaption.GetParams().m_rectSides.bottom;
+    }
     if (bDialogCaption) {
         MarginsScopeCarbon margins(m_ctrlMainBorderCaption, CRect(1, 1, 1, 0));
         m_ctrlMainBorderCaption.DrawFrame(pDC, rectBack, nImage);
     } else {
         m_ctrlMainBorderCaption.Draw(pDC, rectBack, nImage);
     }
+    pDC->RestoreDC(nSaved);
 
     if (!bLow && !(dwStyle & WS_MINIMIZE)) {
         CRect rectTop = rect;

@@ -165,9 +165,11 @@ public:
                                               BOOL bHighlighted, BOOL bPressed, BOOL bDisabled) override;
     virtual void OnDrawDropDownArrow(CDC* pDC, CRect rect, BOOL bDisabled) override;
     virtual void OnDrawRibbonKeyTip(CDC* pDC, CQelPBaseRibbonElement* pElement, CRect rect, CString strTip) override;
-    // The application button (the ribbon's main button fills through
-    // OnFillRibbonButton, which hands it here).
-    virtual void OnDrawRibbonApplicationButton(CDC* pDC, CQelPRibbonButton* pButton);
+    // The application button, which the ribbon bar draws through this slot
+    // before the button's own image: high contrast a window-coloured
+    // rectangle, the Windows 8 style a flat highlight, the style its image by
+    // state; else the plain base face.
+    virtual void OnDrawRibbonMainPanelFrame(CDC* pDC, CQelPRibbonButton* pButton) override;
     virtual void OnDrawRibbonMainPanelBorder(CDC* pDC, CWnd* pPanel, CRect rect) override;
     virtual void OnDrawRibbonMainPanelSeparator(CDC* pDC, CQelPBaseRibbonElement* pSeparator, CRect rect) override;
     virtual void OnFillRibbonPanelMenuBarBackground(CDC* pDC, CWnd* pBar, CRect rect) override;

@@ -12,7 +12,6 @@
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonCategoryScroll.h"
 #include "CQelPRibbonEdit.h"
-#include "CQelPRibbonMainButton.h"
 #include "CQelPRibbonPaletteButton.h"
 #include "CQelPRibbonPaletteIcon.h"
 #include "CQelPRibbonPanel.h"
@@ -128,7 +127,11 @@ void CQelPVisualManagerScenic::OnDrawRibbonCategory(CDC* pDC, CQelPRibbonCategor
         CQelPVisualManager::OnDrawRibbonCategory(pDC, pCategory, rectCategory);
         return;
     }
-    if (pCategory->GetParentMenuBar() != NULL && (rectCategory.left < 0 || rectCategory.top < 0)) {
+    // A category in a gallery's menu, scrolled to start left of or above the
+    // origin, is the bar gradient.
+    const CQelPRibbonPanelMenuBar* pMenuBar = pCategory->GetParentMenuBar();
+    if (pMenuBar != NULL && pMenuBar->GetPaletteButton() != NULL && pMenuBar->IsMenuMode() &&
+        (rectCategory.left < 0 || rectCategory.top < 0)) {
         CQelPDrawManager(*pDC).FillGradient(rectCategory, m_clrBarGradientDark, m_clrBarGradientLight, TRUE);
         return;
     }
@@ -225,7 +228,7 @@ int CQelPVisualManagerScenic::GetRibbonTabSpacing(CQelPBaseRibbonElement* pEleme
 COLORREF CQelPVisualManagerScenic::OnDrawRibbonPanel(CDC* pDC, CQelPRibbonPanel* pPanel, CRect rectPanel,
                                                      CRect rectCaption) {
     const QelGlobalData& gd = g_QelGlobalData;
-    if (GetStyle() == 2 && pDC != NULL && pPanel != NULL && IsDisplayCapable()) {
+    if (GetStyle() == 2 && pDC != NULL && pPanel != NULL) {
         CPen pen(PS_SOLID, 1, gd.clrThemeShadow);
         CPen* pOldPen = pDC->SelectObject(&pen);
         if (pPanel->GetParentMenuBar() != NULL) {
@@ -324,7 +327,7 @@ void CQelPVisualManagerScenic::OnDrawRibbonDefaultPanelButton(CDC* pDC, CQelPBas
         CQelPWinXPVisualManager::OnDrawRibbonDefaultPanelButton(pDC, pButton);
         return;
     }
-    if (GetStyle() == 2 && !pRibbonButton->IsQATMode() && IsDisplayCapable()) {
+    if (GetStyle() == 2 && !pRibbonButton->IsQATMode()) {
         const CRect rect = pButton->GetRect();
         if (pButton->IsPressed() || pButton->IsDroppedDown())
             pDC->FillRect(rect, &brHighlightPressed);
@@ -375,12 +378,6 @@ void CQelPVisualManagerScenic::OnDrawRibbonPaletteBorder(CDC* pDC, CQelPBaseRibb
 // Buttons
 
 COLORREF CQelPVisualManagerScenic::OnFillRibbonButton(CDC* pDC, CQelPRibbonButton* pButton) {
-    if (pDC != NULL && pButton != NULL && pButton->IsKindOf(RUNTIME_CLASS(CQelPRibbonMainButton)) &&
-        (GetStyle() == 2 || IsStyleActive() || g_QelGlobalData.bIsHighContrastBlack ||
-         g_QelGlobalData.bIsHighContrastWhite)) {
-        OnDrawRibbonApplicationButton(pDC, pButton);
-        return QelNoColor;
-    }
     if (!IsStyleActive() || pDC == NULL || pButton == NULL)
         return CQelPVisualManagerXP::OnFillRibbonButton(pDC, pButton);
 
@@ -538,7 +535,7 @@ void CQelPVisualManagerScenic::OnDrawRibbonSliderZoomButton(CDC* pDC, CQelPBaseR
     }
     CQelPControlRenderer& renderer = bZoomOut ? m_ctrlZoomMinus : m_ctrlZoomPlus;
     const int nImage = bDisabled ? 3 : bPressed ? (bHighlighted ? 2 : 0) : bHighlighted ? 1 : 0;
-    renderer.FillInterior(pDC, rect, 1, 1, nImage);
+    renderer.FillInterior(pDC, rect, 3, 3, nImage);
 }
 
 void CQelPVisualManagerScenic::OnDrawDropDownArrow(CDC* pDC, CRect rect, BOOL bDisabled) {
@@ -568,7 +565,7 @@ void CQelPVisualManagerScenic::OnDrawRibbonKeyTip(CDC* pDC, CQelPBaseRibbonEleme
 // ---------------------------------------------------------------------------
 // Application button and menu
 
-void CQelPVisualManagerScenic::OnDrawRibbonApplicationButton(CDC* pDC, CQelPRibbonButton* pButton) {
+void CQelPVisualManagerScenic::OnDrawRibbonMainPanelFrame(CDC* pDC, CQelPRibbonButton* pButton) {
     if (pDC == NULL || pButton == NULL) return;
     const QelGlobalData& gd = g_QelGlobalData;
     const CRect rect = pButton->GetRect();
@@ -578,7 +575,7 @@ void CQelPVisualManagerScenic::OnDrawRibbonApplicationButton(CDC* pDC, CQelPRibb
         pDC->FillSolidRect(rect, gd.clrWindow);
         return;
     }
-    if (GetStyle() == 2 && gd.nBitsPerPixel > 8) {
+    if (GetStyle() == 2) {
         COLORREF clr = gd.clrHilite;
         if (bPressed)
             clr = CQelPDrawManager::DarkenColor(gd.clrHilite, 0.1);
@@ -587,7 +584,10 @@ void CQelPVisualManagerScenic::OnDrawRibbonApplicationButton(CDC* pDC, CQelPRibb
         pDC->FillSolidRect(rect, clr);
         return;
     }
-    if (!IsStyleActive()) return;
+    if (!IsStyleActive()) {
+        CQelPVisualManager::OnDrawRibbonMainPanelFrame(pDC, pButton);
+        return;
+    }
     const int nImage = pButton->IsDisabled() ? 3 : bPressed && bHot ? 2 : bHot ? 1 : 0;
     CQelPControlRenderer& renderer = pButton->IsDisabled() ? m_ctrlAppButton : MainButtonRenderer();
     renderer.Draw(pDC, rect, nImage);

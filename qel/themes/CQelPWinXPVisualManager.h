@@ -31,7 +31,8 @@
 //
 // Also through the visual manager's rows that carry them under other names:
 // the split line of a bar's menu button (OnDrawMenuButtonSeparator), the
-// header item (OnDrawGridHeaderItemBorder), the item focus
+// header cell of the grid-like controls (OnDrawRowChartHeaderCell), the
+// grid's header item (OnDrawGridHeaderItemBorder), the item focus
 // (OnFillCheckedItem), the sub-menu offset (GetMenuPopupOffset), hot tabs
 // (IsTabHoverTracked), the outlook bar's pane caption (OnFillOutlookCaption)
 // and page buttons (OnDrawOutlookCaptionButton) and the popup window's themed
@@ -202,8 +203,10 @@ public:
     // The split line between a bar menu button's face and its arrow.
     virtual void OnDrawMenuButtonSeparator(CDC* pDC, CQelPToolbarButton* pButton, CRect rect, BOOL bHorizontal,
                                            BOOL bSplitter) override;
-    // The header item of the grid-like controls.
+    // The header item of the grid control.
     virtual BOOL OnDrawGridHeaderItemBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    // The header cell of the grid-like controls (row charts).
+    virtual void OnDrawRowChartHeaderCell(CWnd* pChart, CDC* pDC, const CRect& rect, BOOL bFlag) override;
     // The focus of a hot or pressed item.
     virtual BOOL OnFillCheckedItem(CDC* pDC, CRect rect, const QelHotPressedItem* pItem) override;
     // The gap between a popup menu and its sub-menu: 1.

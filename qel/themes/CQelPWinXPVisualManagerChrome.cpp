@@ -450,9 +450,13 @@ void CQelPWinXPVisualManager::OnDrawSeparator(CDC* pDC, CQelPBaseControlBar* pBa
     DrawThemePart(m_hThemeToolBar, pDC, bHorizontal ? TP_SEPARATOR : TP_SEPARATORVERT, QelThemeAnyState, &rect);
 }
 
-// The split line between a bar menu button's face and its arrow: a toolbar
-// separator (the vertical one on a horizontal bar) over the strip grown by 2.
-// A split item of a popup menu keeps the XP look's separator.
+// The split line between a bar menu button's face and its arrow: over the
+// strip grown by 2, the toolbar separator when the last argument is set (the
+// menu button passes it for its upright strip beside the arrow), else the
+// vertical bar's separator; the XP look's while TOOLBAR is not open. A split
+// item of a popup menu keeps the XP look's separator: it hands over its
+// whole arrow cell with its highlight and disabled flags, and a toolbar
+// separator stretched over that cell would paint out the arrow's ground.
 void CQelPWinXPVisualManager::OnDrawMenuButtonSeparator(CDC* pDC, CQelPToolbarButton* pButton, CRect rect,
                                                         BOOL bHorizontal, BOOL bSplitter) {
     CQelPToolbarMenuButton* pMenuButton = DYNAMIC_DOWNCAST(CQelPToolbarMenuButton, pButton);
@@ -461,7 +465,7 @@ void CQelPWinXPVisualManager::OnDrawMenuButtonSeparator(CDC* pDC, CQelPToolbarBu
         return;
     }
     rect.InflateRect(2, 2);
-    DrawThemePart(m_hThemeToolBar, pDC, bHorizontal ? TP_SEPARATOR : TP_SEPARATORVERT, QelThemeAnyState, &rect);
+    DrawThemePart(m_hThemeToolBar, pDC, bSplitter ? TP_SEPARATOR : TP_SEPARATORVERT, QelThemeAnyState, &rect);
 }
 
 int CQelPWinXPVisualManager::GetMenuPopupOffset() { return 1; }

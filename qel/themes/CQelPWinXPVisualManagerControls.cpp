@@ -183,11 +183,17 @@ BOOL CQelPWinXPVisualManager::OnFillCheckedItem(CDC* pDC, CRect rect, const QelH
     return TRUE;
 }
 
-// The header item of the grid-like controls; the plain raised frame while
-// HEADER is not open.
+// The grid's header item; the plain raised frame while HEADER is not open.
 BOOL CQelPWinXPVisualManager::OnDrawGridHeaderItemBorder(CQelPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) {
     if (DrawThemedHeaderItem(pDC, rect)) return TRUE;
     return CQelPVisualManager::OnDrawGridHeaderItemBorder(pGrid, pDC, rect, bPressed);
+}
+
+// The header cell of the grid-like controls: the header item while HEADER
+// is open, else the plain face fill and raised frame.
+void CQelPWinXPVisualManager::OnDrawRowChartHeaderCell(CWnd* pChart, CDC* pDC, const CRect& rect, BOOL bFlag) {
+    if (DrawThemedHeaderItem(pDC, rect)) return;
+    CQelPVisualManager::OnDrawRowChartHeaderCell(pChart, pDC, rect, bFlag);
 }
 
 BOOL CQelPWinXPVisualManager::OnFillCalculatorButton(CDC* pDC, CRect rect, CObject* pButton, int nState) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "CQelPCaptionButton.h"
+#include "CQelPControlRendererInfo.h"
 #include "CQelPDialog.h"
 #include "CQelPFrameWnd.h"
 #include "CQelPGlobalUtils.h"
@@ -35,6 +36,7 @@ class CCarbonFramesLook : public CCarbonUnderTest {
 
 public:
     using CQelPVisualManagerCarbon::DrawNcCaptionBack;
+    CQelPControlRenderer& CaptionBorder() { return m_ctrlMainBorderCaption; }
 };
 IMPLEMENT_DYNCREATE(CCarbonFramesLook, CCarbonUnderTest)
 
@@ -96,6 +98,29 @@ TEST_F(CarbonFrames, CaptionBackByHeightWithTheTopLine) {
                 EXPECT_EQ(-1, FixtureRowOf(kCarbonTopBottomImage, canvas.Pixel(98, 0)));
             }
         }
+    }
+}
+
+// The caption back of a maximized window shows the caption image without
+// its bottom border, its whole height the image's inside; a normal window's
+// ends in the border. The caption image is made here of one 4 x 4 frame:
+// its upper two rows (the fixture's first band) the inside, the lower two
+// (the second band) the bottom border.
+TEST_F(CarbonFrames, MaximizedCaptionBackWithoutItsBottomBorder) {
+    CQelPControlRenderer& renderer = m_pLook->CaptionBorder();
+    CQelPControlRendererInfo& params = const_cast<CQelPControlRendererInfo&>(renderer.GetParams());
+    params.m_rectImage.SetRect(0, 0, 4, 4);
+    params.m_rectInter.SetRect(0, 0, 4, 2);
+    renderer.SetMargins(CRect(0, 0, 0, 2), CRect(0, 0, 0, 2));
+    for (BOOL bMaximized : {FALSE, TRUE}) {
+        SCOPED_TRACE(bMaximized ? "maximized" : "normal");
+        DibCanvas canvas(100, 24, kSentinelFrames);
+        m_pLook->DrawNcCaptionBack(&canvas.cdc(), CRect(0, 0, 100, 24), bMaximized ? WS_MAXIMIZE : 0, CSize(4, 4),
+                                   FALSE, TRUE);
+        EXPECT_EQ(0, FixtureRowOf(kCarbonCaptionImage, canvas.Pixel(50, 12)));
+        EXPECT_EQ(0, FixtureRowOf(kCarbonCaptionImage, canvas.Pixel(50, 21)));
+        EXPECT_EQ(bMaximized ? 0 : 1, FixtureRowOf(kCarbonCaptionImage, canvas.Pixel(50, 22)));
+        EXPECT_EQ(bMaximized ? 0 : 1, FixtureRowOf(kCarbonCaptionImage, canvas.Pixel(50, 23)));
     }
 }
 

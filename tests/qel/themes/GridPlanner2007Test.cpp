@@ -45,6 +45,17 @@ bool RedBetweenGp(COLORREF clr, int nLow, int nHigh) {
     return GetGValue(clr) == 0 && GetBValue(clr) == 0 && GetRValue(clr) >= nLow && GetRValue(clr) <= nHigh;
 }
 
+// The button text colour set to one no caption answer otherwise gives (the
+// system's is black, which NULL cannot be told from), put back at the end.
+class ButtonTextColourScopeGp {
+public:
+    ButtonTextColourScopeGp() : m_clrSaved(g_QelGlobalData.clrBtnText) { g_QelGlobalData.clrBtnText = RGB(10, 20, 30); }
+    ~ButtonTextColourScopeGp() { g_QelGlobalData.clrBtnText = m_clrSaved; }
+
+private:
+    COLORREF m_clrSaved;
+};
+
 // A grid whose focus and look-colour flags a test sets.
 class FocusGrid : public CQelPGridCtrl {
 public:
@@ -196,14 +207,15 @@ TEST(Planner2007Colours, CaptionTints) {
 }
 
 // Today's caption: the upper and lower halves (split) or the left and right
-// halves in the two caption pairs, framed a pixel wider in the today border.
+// halves in the two caption pairs, framed a pixel wider in the today border;
+// the answer is NULL, no text colour of the look's own.
 TEST_F(GridPlanner2007, TodaysCaptionHalvesAndBorder) {
+    ButtonTextColourScopeGp buttonText;
     for (BOOL bSplit : {TRUE, FALSE}) {
         SCOPED_TRACE(bSplit);
         DibCanvas canvas(40, 20, kSentinelGp);
-        EXPECT_EQ(
-            g_QelGlobalData.clrBtnText,
-            m_look.OnFillPlannerCaption(&canvas.cdc(), &m_monthView, CRect(5, 0, 35, 20), TRUE, FALSE, FALSE, bSplit));
+        EXPECT_EQ((COLORREF)NULL, m_look.OnFillPlannerCaption(&canvas.cdc(), &m_monthView, CRect(5, 0, 35, 20), TRUE,
+                                                              FALSE, FALSE, bSplit));
         const CPoint first = bSplit ? CPoint(20, 4) : CPoint(10, 10);
         const CPoint second = bSplit ? CPoint(20, 15) : CPoint(30, 10);
         EXPECT_TRUE(RedBetweenGp(canvas.Pixel(first.x, first.y), 133, 134)) << canvas.Pixel(first.x, first.y);
@@ -219,10 +231,13 @@ TEST_F(GridPlanner2007, TodaysCaptionHalvesAndBorder) {
 // month view's a pixel shorter and framed a pixel wider in the planner
 // colour, unless told to draw no line; nothing at all while the month view
 // draws its captions at the bottom, which answer the header text colour.
+// The others answer NULL, not the button text colour.
 TEST_F(GridPlanner2007, OtherCaptionsByView) {
+    ButtonTextColourScopeGp buttonText;
     {
         DibCanvas canvas(40, 20, kSentinelGp);
-        m_look.OnFillPlannerCaption(&canvas.cdc(), &m_dayView, CRect(5, 0, 35, 20), FALSE, FALSE, FALSE, FALSE);
+        EXPECT_EQ((COLORREF)NULL, m_look.OnFillPlannerCaption(&canvas.cdc(), &m_dayView, CRect(5, 0, 35, 20), FALSE,
+                                                              FALSE, FALSE, FALSE));
         EXPECT_EQ(kSentinelGp, canvas.Pixel(5, 10));
         EXPECT_EQ(kSentinelGp, canvas.Pixel(20, 0));
         EXPECT_EQ(kSentinelGp, canvas.Pixel(20, 19));

@@ -17,6 +17,8 @@
 #include "CQelPRibbonBackstageView.h"
 #include "CQelPRibbonBackstageViewPanel.h"
 #include "CQelPRibbonButton.h"
+#include "CQelPRibbonPanel.h"
+#include "CQelPRibbonPanelMenuBar.h"
 #include "CQelPRibbonStatusBar.h"
 #include "CQelPTagManager.h"
 #include "CQelPVisualManager.h"
@@ -87,6 +89,9 @@ CQelPVisualManager2010* ActiveLook2010() {
 class RibbonButton2010 : public CQelPRibbonButton {
 public:
     RibbonButton2010() : CQelPRibbonButton(1, _T("Button")) {}
+    // The button's answer to whether it keeps its checked look inside panel
+    // menus (its extra flag).
+    void SetKeepsCheckedInMenus(BOOL bKeeps) { m_bExtraFlag = bKeeps; }
 };
 
 // A library push button whose hot and pushed states a test sets.
@@ -368,6 +373,34 @@ TEST_F(Look2010Drawing, GroupButtonsTakeTheSingleImagesWhereverTheyStand) {
             DibCanvas canvas(18, 20, kSentinel2010);
             m_look.OnFillRibbonButton(&canvas.cdc(), &button);
             EXPECT_EQ(c.nImage, FixtureRowOf(kGroupSingle, canvas.Pixel(9, 10)));
+        }
+    }
+}
+
+// Inside a panel menu a checked group button keeps its checked look only
+// when it asks to (3 idle, 4 hot), else it is drawn unchecked (0, 1); a
+// press counts there in no case.
+TEST_F(Look2010Drawing, GroupButtonInAPanelMenuKeepsCheckedOnlyWhenItAsks) {
+    CQelPRibbonPanel panel(_T("Panel"));
+    panel.SetMenuMode(TRUE);
+    CQelPRibbonPanelMenuBar menuBar(&panel);
+    for (BOOL bAsks : {FALSE, TRUE}) {
+        for (BOOL bHot : {FALSE, TRUE}) {
+            SCOPED_TRACE(::testing::Message() << "asks " << bAsks << ", hot and pressed " << bHot);
+            RibbonButton2010 button;
+            button.SetRect(CRect(0, 0, 18, 20));
+            button.SetLocationInGroup(1);
+            button.SetAlwaysDrawBorder(TRUE);
+            button.SetParentMenu(&menuBar);
+            ASSERT_NE(0, button.GetMenuPanelMode());
+            button.SetKeepsCheckedInMenus(bAsks);
+            button.SetChecked(TRUE);
+            button.SetHighlighted(bHot);
+            button.SetPressed(bHot);
+            DibCanvas canvas(18, 20, kSentinel2010);
+            m_look.OnFillRibbonButton(&canvas.cdc(), &button);
+            const int nImage = bAsks ? (bHot ? 4 : 3) : (bHot ? 1 : 0);
+            EXPECT_EQ(nImage, FixtureRowOf(kGroupSingle, canvas.Pixel(9, 10)));
         }
     }
 }

@@ -355,7 +355,7 @@ TEST(RowChartColors2007, TheTwelveColoursFromTheBaseOrTheWorkColour) {
         EXPECT_EQ(RGB(255, 255, 255), f[1]);
         EXPECT_EQ(RGB(204, 204, 255), f[2]);
         EXPECT_EQ(RGB(25, 25, 255), f[3]);
-        EXPECT_EQ(kSentinelPr, f[4]) << "the caller's";
+        EXPECT_EQ(kSentinelPr, f[4]) << "the caller's: neither the look nor the tooltip derivation writes it";
         EXPECT_EQ(RGB(25, 255, 25), f[5]);
         EXPECT_EQ(RGB(0, 0, 217), f[6]);
         EXPECT_EQ(clrBase == 0xFF000000 ? RGB(40, 50, 60) : RGB(59, 59, 255), f[7]);

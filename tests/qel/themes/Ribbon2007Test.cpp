@@ -680,9 +680,9 @@ TEST_F(Ribbon2007, MenuFrameNothingInTheBitmapLook) {
 }
 
 // A ribbon link: "HYPERLINK" "Active" when highlighted, else "Inactive"; on
-// a ribbon status bar outside its extended area, unless the bar lists it,
-// the status bar pair; a disabled link, a colour the style leaves out and
-// the look outside the bitmap look the inherited answer.
+// a ribbon status bar outside its extended area the status bar pair; a
+// disabled link, a colour the style leaves out and the look outside the
+// bitmap look the inherited answer.
 TEST(Look2007RibbonLinks, LinkColoursByStateAndPlace) {
     DisplayRecordScope display;
     CFixtureLook2007 look;
@@ -705,13 +705,13 @@ TEST(Look2007RibbonLinks, LinkColoursByStateAndPlace) {
     link.SetRect(CRect(120, 2, 140, 18));
     EXPECT_EQ(RGB(2, 0, 0), look.GetRibbonLinkTextColor(&link, TRUE, FALSE)) << "the extended area";
 
-    // An element the status bar lists keeps the plain pair outside the extended area too.
+    // The status bar's element list plays no part: a listed link outside the
+    // extended area takes the status bar pair too.
     link.SetRect(CRect(10, 2, 30, 18));
     bar.List(&link);
-    EXPECT_EQ(RGB(1, 0, 0), look.GetRibbonLinkTextColor(&link, FALSE, FALSE)) << "listed";
-    EXPECT_EQ(RGB(2, 0, 0), look.GetRibbonLinkTextColor(&link, TRUE, FALSE)) << "listed";
+    EXPECT_EQ(RGB(3, 0, 0), look.GetRibbonLinkTextColor(&link, FALSE, FALSE)) << "listed";
+    EXPECT_EQ(RGB(4, 0, 0), look.GetRibbonLinkTextColor(&link, TRUE, FALSE)) << "listed";
     bar.ClearList();
-    EXPECT_EQ(RGB(4, 0, 0), look.GetRibbonLinkTextColor(&link, TRUE, FALSE)) << "no longer listed";
 
     // Without both status bar colours the plain pair holds there too.
     look.m_clrRibbonStatusbarHyperlink[0] = QelNoColor;

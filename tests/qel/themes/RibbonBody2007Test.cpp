@@ -328,8 +328,9 @@ TEST_F(RibbonBody2007, PlainBarFillAndItsTextColour) {
 // The scroll buttons' arrows: the left button points left (glyph 17), the
 // right one right (14), exchanged in a right-to-left layout; a category
 // scrolling vertically points the upper button up (24) and the lower one
-// down (13). The fixture has no page button images, so only the arrow is
-// drawn.
+// down (13), in a right-to-left layout too: exchanged there, the button that
+// scrolls down would show an up arrow. The fixture has no page button
+// images, so only the arrow is drawn.
 TEST_F(RibbonBody2007, CategoryScrollArrowsByDirection) {
     struct Case {
         BOOL bLeft, bVert, bRTL;

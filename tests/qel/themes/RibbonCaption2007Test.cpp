@@ -266,7 +266,8 @@ TEST_F(RibbonCaption2007, RibbonPopupBordersByKind) {
     }
     m_look.SetStyleType(20);
 
-    // A minimized ribbon's category shown whole: no border, none drawn.
+    // A minimized ribbon's category shown whole: no border, none drawn (its
+    // popup keeps no room for one, so a frame would paint over the category).
     CQelPRibbonBar bar;
     CQelPRibbonCategory* pCategory = bar.AddCategory(_T("Home"));
     CQelPRibbonPanelMenu categoryMenu(pCategory, CSize(200, 100));

@@ -585,8 +585,9 @@ TEST_F(ScenicBarRowsRibbon, StatusBarPaneByState) {
 }
 
 // The zoom buttons: "MINUS" for zooming out (the flag the slider passes
-// TRUE for its zoom-out button), else "PLUS", its interior stretched over
-// the rectangle; 3 disabled, 2 pressed and hot, 0 pressed, 1 hot, else 0.
+// TRUE for its zoom-out button), else "PLUS", its interior (4 x 2) stretched
+// over the whole rectangle, corners included; 3 disabled, 2 pressed and hot,
+// 0 pressed, 1 hot, else 0.
 TEST_F(ScenicBarRowsRibbon, ZoomButtonsByKindAndState) {
     const struct {
         BOOL bHot, bPressed, bDisabled;
@@ -604,6 +605,9 @@ TEST_F(ScenicBarRowsRibbon, ZoomButtonsByKindAndState) {
                                                   s.bPressed, s.bDisabled);
             const int nImage = bZoomOut ? kScnBarsZoomMinus : kScnBarsZoomPlus;
             EXPECT_EQ(s.nImage, ScenicRowOf(nImage, canvas.Pixel(8, 8)));
+            EXPECT_EQ(s.nImage, ScenicRowOf(nImage, canvas.Pixel(0, 0)));
+            EXPECT_EQ(s.nImage, ScenicRowOf(nImage, canvas.Pixel(15, 15)));
+            EXPECT_EQ(0, canvas.Count(kScnBarsSentinel));
             EXPECT_EQ(-1, ScenicRowOf(bZoomOut ? kScnBarsZoomPlus : kScnBarsZoomMinus, canvas.Pixel(8, 8)));
         }
     }

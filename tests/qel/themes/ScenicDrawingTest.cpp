@@ -6,13 +6,18 @@
 // separators without a second pen, and the fall-back outside the style.
 #include <afxwin.h>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "CQelPCaptionBar.h"
+#include "CQelPDrawManager.h"
 #include "CQelPRibbonBar.h"
 #include "CQelPRibbonButton.h"
 #include "CQelPRibbonCategory.h"
 #include "CQelPRibbonMainButton.h"
+#include "CQelPRibbonPaletteButton.h"
+#include "CQelPRibbonPanel.h"
+#include "CQelPRibbonPanelMenuBar.h"
 #include "CQelPRibbonTab.h"
 #include "CQelPToolbarMenuButton.h"
 #include "DibCanvas.h"
@@ -123,25 +128,140 @@ TEST_F(ScenicDrawing, DroppedSplitButton) {
     EXPECT_EQ(2, ScenicRowOf(ScenicImage::MenuHM, canvas.Pixel(20, 15)));
 }
 
-// The application button: no main colour, the plain image (its face
-// RGB(0, 0, 192)); a colour, a copy in that colour; another, a new copy.
+// The application button, drawn through the slot the ribbon bar calls
+// before the button's image: no main colour, the plain image (its face
+// RGB(0, 0, 192)) over the whole button, no base face around it; a colour,
+// a copy in that colour; another, a new copy.
 TEST_F(ScenicDrawing, ApplicationButtonInTheMainButtonColour) {
     ScenicMainButton button;
     button.SetRect(CRect(0, 0, 16, 16));
     DibCanvas canvas(16, 16, RGB(1, 2, 3));
-    m_pLook->OnFillRibbonButton(&canvas.cdc(), &button);
-    EXPECT_EQ(RGB(0, 0, 192), canvas.Pixel(8, 8));
+    m_pLook->OnDrawRibbonMainPanelFrame(&canvas.cdc(), &button);
+    EXPECT_EQ(16 * 16, canvas.Count(RGB(0, 0, 192)));
 
     for (COLORREF clr : {RGB(200, 40, 30), RGB(20, 160, 60)}) {
         m_pLook->SetMainButtonColor(clr);
         canvas.Fill(RGB(1, 2, 3));
-        m_pLook->OnFillRibbonButton(&canvas.cdc(), &button);
+        m_pLook->OnDrawRibbonMainPanelFrame(&canvas.cdc(), &button);
         EXPECT_TRUE(Near(clr, canvas.Pixel(8, 8), 2)) << std::hex << canvas.Pixel(8, 8);
+        EXPECT_TRUE(Near(clr, canvas.Pixel(0, 0), 2)) << std::hex << canvas.Pixel(0, 0);
     }
     m_pLook->SetMainButtonColor(QelNoColor);
     canvas.Fill(RGB(1, 2, 3));
-    m_pLook->OnFillRibbonButton(&canvas.cdc(), &button);
-    EXPECT_EQ(RGB(0, 0, 192), canvas.Pixel(8, 8));
+    m_pLook->OnDrawRibbonMainPanelFrame(&canvas.cdc(), &button);
+    EXPECT_EQ(16 * 16, canvas.Count(RGB(0, 0, 192)));
+}
+
+// The Windows 8 style's application button is a flat highlight whatever the
+// colour depth: the highlight colour, lightened by 0.1 when only hot,
+// darkened by 0.1 when pressed or dropped down. Outside the style, in the
+// Windows 7 style, the plain base face.
+TEST_F(ScenicDrawing, ApplicationButtonOfTheWindows8StyleAndOutsideTheStyle) {
+    g_QelGlobalData.nBitsPerPixel = 8;
+    ASSERT_FALSE(m_pLook->IsStyleActive());
+    const COLORREF clrHilite = g_QelGlobalData.clrHilite;
+    const struct {
+        const char* name;
+        BOOL bHot, bPressed, bDropped;
+        COLORREF clr;
+    } cases[] = {{"idle", FALSE, FALSE, FALSE, clrHilite},
+                 {"hot", TRUE, FALSE, FALSE, CQelPDrawManager::LightenColor(clrHilite, 0.1)},
+                 {"pressed", TRUE, TRUE, FALSE, CQelPDrawManager::DarkenColor(clrHilite, 0.1)},
+                 {"dropped down", FALSE, FALSE, TRUE, CQelPDrawManager::DarkenColor(clrHilite, 0.1)}};
+    CFixtureScenic::SetStyleNumber(2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScenicMainButton button;
+        button.SetRect(CRect(0, 0, 16, 16));
+        button.SetHighlighted(c.bHot);
+        button.SetPressed(c.bPressed);
+        button.SetDropped(c.bDropped);
+        DibCanvas canvas(16, 16, RGB(1, 2, 3));
+        m_pLook->OnDrawRibbonMainPanelFrame(&canvas.cdc(), &button);
+        EXPECT_EQ(16 * 16, canvas.Count(c.clr));
+    }
+
+    CFixtureScenic::SetStyleNumber(1);
+    ScenicMainButton button;
+    button.SetRect(CRect(0, 0, 16, 16));
+    DibCanvas own(16, 16, RGB(1, 2, 3)), base(16, 16, RGB(1, 2, 3));
+    m_pLook->OnDrawRibbonMainPanelFrame(&own.cdc(), &button);
+    m_pLook->CQelPVisualManager::OnDrawRibbonMainPanelFrame(&base.cdc(), &button);
+    EXPECT_TRUE(own.SameColors(base));
+    EXPECT_LT(0, own.CountOther(RGB(1, 2, 3)));
+}
+
+// The Windows 8 style's panel and collapsed panel button whatever the colour
+// depth: the panel a one-pixel theme-shadow line down its right edge, a
+// pixel short at each end, answering the theme text colour; the button the
+// highlight fill framed in the menu item border colour.
+TEST_F(ScenicDrawing, Windows8PanelAndPanelButtonAtEightBitsPerPixel) {
+    g_QelGlobalData.nBitsPerPixel = 8;
+    CFixtureScenic::SetStyleNumber(2);
+    const QelGlobalData& gd = g_QelGlobalData;
+
+    CQelPRibbonPanel panel(_T("Panel"));
+    DibCanvas canvas(40, 30, RGB(1, 2, 3));
+    EXPECT_EQ(gd.clrThemeText, m_pLook->OnDrawRibbonPanel(&canvas.cdc(), &panel, CRect(0, 0, 40, 30), CRect()));
+    EXPECT_EQ(gd.clrThemeShadow, canvas.Pixel(39, 1));
+    EXPECT_EQ(gd.clrThemeShadow, canvas.Pixel(39, 28));
+    EXPECT_EQ(RGB(1, 2, 3), canvas.Pixel(39, 0));
+    EXPECT_EQ(RGB(1, 2, 3), canvas.Pixel(39, 29));
+    EXPECT_EQ(28, canvas.CountOther(RGB(1, 2, 3)));
+
+    ScenicStateButton button;
+    button.SetRect(CRect(0, 0, 30, 40));
+    DibCanvas face(30, 40, RGB(1, 2, 3));
+    m_pLook->OnDrawRibbonDefaultPanelButton(&face.cdc(), &button);
+    EXPECT_EQ(m_pLook->clrHighlight, face.Pixel(2, 5));
+    EXPECT_EQ(m_pLook->clrHighlight, face.Pixel(27, 5));
+    EXPECT_EQ(m_pLook->clrHighlightBorder, face.Pixel(0, 5));
+    EXPECT_EQ(m_pLook->clrHighlightBorder, face.Pixel(29, 5));
+    EXPECT_EQ(m_pLook->clrHighlightBorder, face.Pixel(15, 0));
+}
+
+// A category in a gallery's menu that starts left of or above the origin is
+// the bar gradient; from the origin, or in the menu of a plain panel, it
+// keeps its category back.
+TEST_F(ScenicDrawing, CategoryInAGalleryMenuPastTheOriginIsTheBarGradient) {
+    CQelPRibbonPaletteButton gallery(1, _T("Gallery"));
+    CQelPRibbonPanelMenuBar galleryMenu(&gallery);
+    ASSERT_NE(nullptr, galleryMenu.GetPaletteButton());
+    ASSERT_TRUE(galleryMenu.IsMenuMode());
+    CQelPRibbonPanel panel(_T("Panel"));
+    panel.SetMenuMode(TRUE);
+    CQelPRibbonPanelMenuBar panelMenu(&panel);
+    ASSERT_EQ(nullptr, panelMenu.GetPaletteButton());
+    ASSERT_TRUE(panelMenu.IsMenuMode());
+    const COLORREF clrDark = m_pLook->m_clrBarGradientDark, clrLight = m_pLook->m_clrBarGradientLight;
+    ASSERT_NE(clrDark, clrLight);
+    const struct {
+        const char* name;
+        CQelPRibbonPanelMenuBar* pMenu;
+        CRect rect;
+        BOOL bGradient;
+    } cases[] = {{"gallery menu, left of the origin", &galleryMenu, CRect(-10, 0, 30, 20), TRUE},
+                 {"gallery menu, above the origin", &galleryMenu, CRect(0, -6, 40, 14), TRUE},
+                 {"gallery menu, from the origin", &galleryMenu, CRect(0, 0, 40, 20), FALSE},
+                 {"panel menu, left of the origin", &panelMenu, CRect(-10, 0, 30, 20), FALSE}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScenicRibbonScene scene;
+        scene.pCategory->SetParentMenuBar(c.pMenu);
+        DibCanvas canvas(40, 20, RGB(1, 2, 3));
+        m_pLook->OnDrawRibbonCategory(&canvas.cdc(), scene.pCategory, c.rect);
+        const COLORREF clr = canvas.Pixel(10, 5);
+        if (c.bGradient) {
+            EXPECT_EQ(-1, ScenicRowOf(ScenicImage::CategoryBack, clr));
+            EXPECT_GE(GetRValue(clr), std::min(GetRValue(clrDark), GetRValue(clrLight))) << std::hex << clr;
+            EXPECT_LE(GetRValue(clr), std::max(GetRValue(clrDark), GetRValue(clrLight))) << std::hex << clr;
+            EXPECT_GE(GetBValue(clr), std::min(GetBValue(clrDark), GetBValue(clrLight))) << std::hex << clr;
+            EXPECT_LE(GetBValue(clr), std::max(GetBValue(clrDark), GetBValue(clrLight))) << std::hex << clr;
+        } else {
+            EXPECT_EQ(0, ScenicRowOf(ScenicImage::CategoryBack, clr));
+        }
+        scene.pCategory->SetParentMenuBar(NULL);
+    }
 }
 
 // A checked menu item draws the check marker's first row, a disabled one

@@ -9,6 +9,7 @@
 #include "CQelPMenuBar.h"
 #include "CQelPPopupMenu.h"
 #include "CQelPPopupMenuBar.h"
+#include "CQelPToolBar.h"
 #include "CQelPToolbarButton.h"
 #include "CQelPToolbarMenuButton.h"
 #include "DibCanvas.h"
@@ -29,6 +30,12 @@ const COLORREF kToolbarSentinel = RGB(1, 2, 3);
 const UINT kChecked = 0x10000;
 const UINT kPressed = 0x20000;
 const UINT kDisabled = 0x40000;
+
+// A toolbar whose placement in a dialog a test sets.
+class DialogPlacedToolBarTb : public CQelPToolBar {
+public:
+    void SetInDialog(BOOL bInDialog) { m_bInDialog = bInDialog; }
+};
 
 }  // namespace
 
@@ -179,6 +186,22 @@ TEST_F(Style2007Test, ScaledCheckBoxesStretchTheFrameAndDrawTheMark) {
     EXPECT_EQ(5, FixtureRowOf(kRadioImage, radio.Pixel(29, 29)));
 }
 
+// Unlike a check box, a radio button in a rectangle narrower than its image
+// (4 x 2) is not stretched: the image keeps its own size, centred and cut
+// to the rectangle, so a 3 x 6 rectangle shows it 3 x 2 in its middle rows.
+TEST_F(Style2007Test, RadioInARectangleNarrowerThanItsImageKeepsItsSize) {
+    CFixtureLook2007 look;
+    ASSERT_TRUE(look.ReadFixture(L"FIX_MENUS"));
+    DibCanvas canvas(20, 20, kToolbarSentinel);
+    EXPECT_TRUE(look.DrawThemedRadioButton(&canvas.cdc(), CRect(8, 7, 11, 13), FALSE, TRUE, TRUE, FALSE));
+    EXPECT_EQ(3 * 2, canvas.Count(FixtureRow(kRadioImage, 4)));
+    EXPECT_EQ(20 * 20 - 3 * 2, canvas.Count(kToolbarSentinel));
+    EXPECT_EQ(FixtureRow(kRadioImage, 4), canvas.Pixel(9, 9));
+    EXPECT_EQ(FixtureRow(kRadioImage, 4), canvas.Pixel(9, 10));
+    EXPECT_EQ(kToolbarSentinel, canvas.Pixel(9, 8));
+    EXPECT_EQ(kToolbarSentinel, canvas.Pixel(9, 11));
+}
+
 // A floating toolbar's border: the border strips in the floating border
 // brush, then two pixels inside them the inner strips in the theme face,
 // each a pixel short at its ends, so the inner ring's corners keep the
@@ -247,6 +270,28 @@ TEST_F(Style2007Test, ToolbarsOutsideTheBitmapLookTheInheritedDrawing) {
                   look.GetMenuItemTextColor(&menuButton, FALSE, TRUE));
         EXPECT_EQ(look.CQelPVisualManager::GetDisabledTextColor(), look.GetDisabledTextColor());
     }
+}
+
+// A toolbar placed in a dialog without the look's mode keeps the 2003
+// gripper; the same bar outside a dialog gets the style's dots.
+TEST_F(Style2007Test, GripperOfABarInADialogIsThe2003Gripper) {
+    const int kGripperImage = 8;  // FIX_BARS: X_GRIPPER, one 4 x 4 image of four rows
+    CFixtureLook2007 look;
+    ASSERT_TRUE(look.ReadFixture(L"FIX_BARS"));
+    DialogPlacedToolBarTb toolBar;
+    toolBar.SetInDialog(TRUE);
+    ASSERT_TRUE(toolBar.IsDialogControl());
+    const CRect rect(0, 0, 8, 20);
+    DibCanvas own(8, 20, kToolbarSentinel), inherited(8, 20, kToolbarSentinel);
+    look.OnDrawBarGripper(&own.cdc(), rect, TRUE, &toolBar);
+    look.CQelPVisualManager2003::OnDrawBarGripper(&inherited.cdc(), rect, TRUE, &toolBar);
+    EXPECT_TRUE(own.SameColors(inherited));
+    EXPECT_EQ(0, own.Count(FixtureRow(kGripperImage, 0)));
+
+    toolBar.SetInDialog(FALSE);
+    DibCanvas dots(8, 20, kToolbarSentinel);
+    look.OnDrawBarGripper(&dots.cdc(), rect, TRUE, &toolBar);
+    EXPECT_LT(0, dots.Count(FixtureRow(kGripperImage, 0)));
 }
 
 // The gripper's dots step by the image along the bar, centred: a 4 x 4 image

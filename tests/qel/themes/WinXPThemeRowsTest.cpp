@@ -85,13 +85,20 @@ TEST_F(WinXPThemeRows, MenuButtonSplitLineIsAToolbarSeparatorGrownByTwo) {
     EXPECT_EQ("TOOLBAR 5 0 top", FakeThemePartAt(across, 20, 4));
     EXPECT_EQ("-", FakeThemePartAt(across, 20, 3));
 
-    // On a vertical bar the line runs across the button.
-    DibCanvas down(40, 30, kWhite);
-    pLook->OnDrawMenuButtonSeparator(&down.cdc(), &button, CRect(6, 20, 24, 22), FALSE, TRUE);
-    EXPECT_EQ("TOOLBAR 6 0", FakeThemePartAt(down, 15, 21));
+    // The part follows the last argument, which the menu button sets for its
+    // upright strip on a vertical bar too: the toolbar separator (5) there,
+    // the vertical bar's separator (6) only when it is clear.
+    for (BOOL bLast : {TRUE, FALSE}) {
+        SCOPED_TRACE(bLast ? "last argument set" : "last argument clear");
+        DibCanvas down(40, 30, kWhite);
+        pLook->OnDrawMenuButtonSeparator(&down.cdc(), &button, strip, FALSE, bLast);
+        EXPECT_EQ(bLast ? "TOOLBAR 5 0" : "TOOLBAR 6 0", FakeThemePartAt(down, 21, 15));
+    }
 
-    // A split item of a popup menu keeps the XP look's separator; so does
-    // every menu button while TOOLBAR is not open.
+    // A split item of a popup menu keeps the XP look's separator (a toolbar
+    // separator stretched over the arrow cell it hands over would paint out
+    // the arrow's ground); so does every menu button while TOOLBAR is not
+    // open.
     CQelPVisualManagerXP xp(TRUE);
     CQelPToolbarMenuButton item;
     item.m_bMenuMode = TRUE;
@@ -145,6 +152,31 @@ TEST_F(WinXPThemeRows, HeaderItemIsTheHeaderPartOrThePlainRaisedFrame) {
     EXPECT_EQ(g_QelGlobalData.clrBtnHilite, plain.Pixel(20, 2));
     EXPECT_EQ(g_QelGlobalData.clrBtnDkShadow, plain.Pixel(37, 10));
     EXPECT_EQ(g_QelGlobalData.clrBtnDkShadow, plain.Pixel(20, 17));
+}
+
+// The header cell of the grid-like controls (row charts): the HEADER item
+// while the class is open, else the plain face fill in a raised frame, button
+// highlight top-left and dark shadow bottom-right.
+TEST_F(WinXPThemeRows, HeaderCellIsTheHeaderPartOrTheFaceInARaisedFrame) {
+    FakeThemeData fake({L"HEADER"});
+    auto pLook = MakeLook();
+    DibCanvas canvas(40, 20, kWhite);
+    pLook->OnDrawRowChartHeaderCell(NULL, &canvas.cdc(), CRect(2, 2, 38, 18), FALSE);
+    EXPECT_EQ("HEADER 1 1 top", FakeThemePartAt(canvas, 20, 2));
+    EXPECT_EQ("HEADER 1 1", FakeThemePartAt(canvas, 20, 10));
+    EXPECT_EQ("HEADER 1 1", FakeThemePartAt(canvas, 20, 17));
+    EXPECT_EQ("-", FakeThemePartAt(canvas, 20, 18));
+
+    fake.SetClassOpen(L"HEADER", false);
+    auto pClosed = MakeLook();
+    DibCanvas plain(40, 20, kWhite);
+    pClosed->OnDrawRowChartHeaderCell(NULL, &plain.cdc(), CRect(2, 2, 38, 18), FALSE);
+    EXPECT_EQ(g_QelGlobalData.clrThemeFace, plain.Pixel(20, 10));
+    EXPECT_EQ(g_QelGlobalData.clrBtnHilite, plain.Pixel(2, 10));
+    EXPECT_EQ(g_QelGlobalData.clrBtnHilite, plain.Pixel(20, 2));
+    EXPECT_EQ(g_QelGlobalData.clrBtnDkShadow, plain.Pixel(37, 10));
+    EXPECT_EQ(g_QelGlobalData.clrBtnDkShadow, plain.Pixel(20, 17));
+    EXPECT_EQ(kWhite, plain.Pixel(20, 18));
 }
 
 TEST_F(WinXPThemeRows, ItemFocusIsAToolbarButtonWhileHotOrPressed) {
