@@ -255,6 +255,34 @@ TEST(ChartDiagram3D, TheFloorLiesBelowTheBoxAndCarriesTheXAxisLine) {
     EXPECT_FALSE(d->GetAxisLine(7, a, b));
 }
 
+// With flat walls the diagram gives an axis the model corners of its edge,
+// as the walls give theirs: the axis projects its 3-D line itself and keeps
+// the model points for its values; corners handed over projected would be
+// projected a second time and put the line, its ticks and grid lines off
+// the box.
+TEST(ChartDiagram3D, FlatWallsGiveAnAxisTheModelCornersOfItsEdge) {
+    CQelPChartVisualObject chart;
+    chart.SetChartType(21, 1);
+    CQelPChartDiagram3D* d = chart.GetDiagram3D();
+    d->m_bWallsAsShapes = FALSE;
+    d->SetRotation(45, 15, 0.5);
+    const CQelPRect rect(0, 0, 600, 400);
+    d->AdjustLayout(NULL, rect);
+    const int nEdge = d->FindEdge(2);
+    ASSERT_EQ(7, nEdge);  // corners 5 and 6 at this angle
+    CQelPPoint a, b;
+    ASSERT_TRUE(d->GetAxisLine(2, a, b));
+    const double t = d->m_dblThickness;
+    EXPECT_EQ(CQelPPoint(-1, -1, -t), a);
+    EXPECT_EQ(CQelPPoint(1, -1, -t), b);
+    // The axis line is the projection of those corners.
+    CQelPChartAxis* x = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryX);
+    x->Calc3DAxisLine(rect, FALSE);
+    const CQelPPoint start = d->TransformPoint(a, CQelPPoint(-1, -1), TRUE);
+    EXPECT_NEAR(start.x, x->m_ptAxisStart.x, 1e-9);
+    EXPECT_NEAR(start.y, x->m_ptAxisStart.y, 1e-9);
+}
+
 TEST(ChartDiagram3D, BeginAndEndTellTheEngineAndTheChartsOwner) {
     TestWindow parent;
     HWND hOwner = CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 10, 10, parent.Hwnd(), NULL, NULL, NULL);
