@@ -146,7 +146,8 @@ void CQelPChartAxisPolarY::DrawInterlaceStripes(CQelPGraphicsManager* pGM, const
     const double u = m_dblMajorUnit;
     if (pAngular == NULL || !(u > 0.0)) return;
     const CQelPPoint o = m_bReverseOrder ? m_ptAxisEnd : m_ptAxisStart;
-    const CQelPBrush& brush = m_brInterlace1.IsEmpty() ? m_pChart->GetColorTheme().brushes[20] : m_brInterlace1;
+    const CQelPBrush& brush =
+        m_brInterlace1.IsEmpty() ? m_pChart->GetColorTheme().brushes[GetInterlaceThemeBrush(pGM)] : m_brInterlace1;
     const double dblLimit = m_dblMaxDisplayedValue + u * 1e-9 - u;
     const int nStep = std::max(1, m_nInterlaceStep);
     const auto radius = [&](double v) { return fabs(ValueToPosition(v, TRUE, TRUE) - o.y); };
