@@ -781,6 +781,26 @@ TEST_F(ChartInteraction, APanGestureWithNoAxisMovedGivesTheOverPan) {
     }
 }
 
+// A pan moves only axes that show series: an axis no series uses could move
+// while nothing on the screen does, and the gesture's over-pan would be lost.
+TEST_F(ChartInteraction, APanGestureScrollsOnlyTheAxesThatShowSeries) {
+    AddSeries();
+    Paint();
+    CQelPChartAxis* unused = Axis(CQelPChartVisualObject::AxisSecondaryY);
+    CQelPChartAxis* y = Axis(CQelPChartVisualObject::AxisPrimaryY);
+    ASSERT_FALSE(unused->IsUsedBySeries());
+    ASSERT_TRUE(y->IsUsedBySeries());
+    unused->SetMinMaxValues(-1000.0, 1000.0, TRUE);
+    y->SetMinMaxValues(y->m_dblMinDisplayedValue, y->m_dblMaxDisplayedValue, TRUE);  // no room to scroll
+    const double dblMin = unused->m_dblMinDisplayedValue, dblMax = unused->m_dblMaxDisplayedValue;
+    ASSERT_TRUE(unused->CanScroll());
+    CQelPSize overPan(99.0, 99.0);
+    EXPECT_TRUE(chart->OnGesturePan(CQelPPoint(100.0, 100.0), CQelPPoint(100.0, 130.0), overPan));
+    EXPECT_EQ(-30.0, overPan.height);
+    EXPECT_EQ(dblMin, unused->m_dblMinDisplayedValue);
+    EXPECT_EQ(dblMax, unused->m_dblMaxDisplayedValue);
+}
+
 // --- cursors ----------------------------------------------------------------------------------------
 
 TEST_F(ChartInteraction, ClickZoomShowsTheZoomCursorKeptInTheGlobalData) {
