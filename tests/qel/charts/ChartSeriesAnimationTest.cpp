@@ -297,6 +297,33 @@ TEST(ChartSeriesAnimation, ARevealFromTheRightClipsToItsShareOfTheDiagram) {
     EXPECT_FALSE(ended.IsClipSet());
 }
 
+// An easing curve may carry the animation value a little before 0 or past 1.
+// The reveal stays within its diagram: a share past 1 would show markers
+// beyond the diagram's far edge, and one below 0 would turn the clip round to
+// a strip outside the diagram's near edge.
+TEST(ChartSeriesAnimation, ARevealOvershootingItsEndsStaysWithinTheDiagram) {
+    struct Case {
+        int style;
+        double value;
+        CQelPRect clip;
+    };
+    const Case cases[] = {
+        {4, 1.25, CQelPRect(100.0, 50.0, 500.0, 350.0)},
+        {5, 1.25, CQelPRect(100.0, 50.0, 500.0, 350.0)},
+        {4, -0.25, CQelPRect(100.0, 50.0, 100.0, 350.0)},
+        {5, -0.25, CQelPRect(500.0, 50.0, 500.0, 350.0)},
+    };
+    CQelPChartVisualObject chart;
+    SteppedSeries series(&chart, 1);
+    RecordingGraphicsManager gm;
+    for (const Case& c : cases) {
+        series.Freeze(c.style, c.value);
+        ChartSeriesAnimationScope scope(&gm, &series, CQelPRect(100.0, 50.0, 500.0, 350.0), CQelPRect());
+        ASSERT_TRUE(scope.IsClipSet());
+        EXPECT_EQ(c.clip, scope.GetClipRect()) << c.style << " at " << c.value;
+    }
+}
+
 // A 3-D chart's series is revealed as a 2-D one: clipped to the revealed
 // share of its diagram rectangle.
 TEST(ChartSeriesAnimation, ARevealIn3DClipsToItsShareOfTheDiagram) {
