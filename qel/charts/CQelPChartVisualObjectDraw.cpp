@@ -756,13 +756,30 @@ void CQelPChartVisualObject::OnDrawScaleBreak(CQelPGraphicsManager* pGM, const C
                 edge2.Add(CQelPPoint(band.right - t + inward, s));
             }
         }
+        // A wave joins its points by splines (a spline needs three points;
+        // through two it is their straight line), a zigzag by straight
+        // segments.
+        if (nStyle == 4 && edge1.GetSize() >= 3) {
+            const CQelPSplineGeometry curve1(edge1, 0, FALSE), curve2(edge2, 0, FALSE);
+            const CQelPPointsArray& c1 = curve1.GetPoints();
+            const CQelPPointsArray& c2 = curve2.GetPoints();
+            // The area runs along the first curve, across the band's far end
+            // and back along the second curve.
+            CQelPComplexGeometry area(c1[0], TRUE);
+            for (INT_PTR i = 1; i + 2 < c1.GetSize(); i += 3) area.AddBezier(c1[i], c1[i + 1], c1[i + 2]);
+            area.AddLine(c2[c2.GetSize() - 1]);
+            for (INT_PTR i = c2.GetSize() - 2; i >= 2; i -= 3) area.AddBezier(c2[i], c2[i - 1], c2[i - 2]);
+            pGM->FillGeometry(area, brFill);
+            pGM->DrawGeometry(curve1, brLine, dblWidth, &strokeStyle);
+            pGM->DrawGeometry(curve2, brLine, dblWidth, &strokeStyle);
+            break;
+        }
         CQelPPointsArray area;
         area.Append(edge1);
         for (INT_PTR i = edge2.GetSize() - 1; i >= 0; --i) area.Add(edge2[i]);
-        const int nCurve = nStyle == 4 ? 2 : 0;
-        pGM->FillGeometry(CQelPPolygonGeometry(area, TRUE, nCurve), brFill);
-        pGM->DrawGeometry(CQelPPolygonGeometry(edge1, FALSE, nCurve), brLine, dblWidth, &strokeStyle);
-        pGM->DrawGeometry(CQelPPolygonGeometry(edge2, FALSE, nCurve), brLine, dblWidth, &strokeStyle);
+        pGM->FillGeometry(CQelPPolygonGeometry(area, TRUE), brFill);
+        pGM->DrawGeometry(CQelPPolygonGeometry(edge1, FALSE), brLine, dblWidth, &strokeStyle);
+        pGM->DrawGeometry(CQelPPolygonGeometry(edge2, FALSE), brLine, dblWidth, &strokeStyle);
         break;
     }
     default: break;

@@ -659,26 +659,103 @@ TEST(ChartDataLabelConnector, ABentConnectorRunsOnFromTheAnchorToTheUnderlinesEn
     }
 }
 
+// A manager that keeps the geometries it is given to draw and fill.
+class GeometryKeepingManager : public RecordingGraphicsManager {
+public:
+    struct Kept {
+        std::string kind;
+        std::vector<CQelPPoint> points;  // a polygon's points, a spline's points and control points
+        CQelPPoint start;                // a complex geometry's start
+        std::vector<std::string> segments;
+        BOOL closed = FALSE;
+    };
+    void DrawGeometry(const CQelPGeometry& geometry, const CQelPBrush& brush, double lineWidth,
+                      const CQelPStrokeStyle* pStrokeStyle) override {
+        drawn.push_back(Keep(geometry));
+        RecordingGraphicsManager::DrawGeometry(geometry, brush, lineWidth, pStrokeStyle);
+    }
+    void FillGeometry(const CQelPGeometry& geometry, const CQelPBrush& brush) override {
+        filled.push_back(Keep(geometry));
+        RecordingGraphicsManager::FillGeometry(geometry, brush);
+    }
+    static Kept Keep(const CQelPGeometry& geometry) {
+        Kept k;
+        k.kind = geometry.GetRuntimeClass()->m_lpszClassName;
+        const CQelPPointsArray* pPoints = NULL;
+        if (const CQelPPolygonGeometry* p = dynamic_cast<const CQelPPolygonGeometry*>(&geometry)) {
+            pPoints = &p->GetPoints();
+            k.closed = p->IsClosed();
+        } else if (const CQelPSplineGeometry* p = dynamic_cast<const CQelPSplineGeometry*>(&geometry)) {
+            pPoints = &p->GetPoints();
+            k.closed = p->IsClosed();
+        } else if (const CQelPComplexGeometry* p = dynamic_cast<const CQelPComplexGeometry*>(&geometry)) {
+            k.start = p->GetStart();
+            k.closed = p->IsClosed();
+            for (INT_PTR i = 0; i < p->GetSegments().GetSize(); ++i)
+                k.segments.push_back(p->GetSegments()[i]->GetRuntimeClass()->m_lpszClassName);
+        }
+        if (pPoints != NULL)
+            for (INT_PTR i = 0; i < pPoints->GetSize(); ++i) k.points.push_back((*pPoints)[i]);
+        return k;
+    }
+    std::vector<Kept> drawn, filled;
+};
+
 // Waves and zigzags put a point every period p (8 t for a wave, 2 t for a
 // zigzag, t half the band less 1) from 1 pixel before the band to one period
-// after it: across a 200-pixel band 12 pixels thick (t 5), 7 and 22 points.
+// after it, alternating between the edge and the edge moved inward by t:
+// across a 200-pixel band 12 pixels thick (t 5), 7 and 22 points. The wave
+// joins them by splines, the zigzag by straight segments; the area between
+// the edges is filled along the same curves.
 TEST(ChartScaleBreakMarks, WavesAndZigzagsPutAPointEveryPeriod) {
     CQelPChartVisualObject chart;
     CQelPChartAxis* y = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryY);
     const CQelPBrush fill(CQelPColor(RGB(255, 255, 255))), line(CQelPColor(RGB(0, 0, 0)));
     struct Case {
         int style;
-        double points;
-    } const cases[] = {{4, 7.0}, {5, 22.0}};
+        int points;
+        double period;
+        const char* curve;  // the geometry of each edge
+        size_t step;        // between two of its points through which the curve runs
+        const char* area;
+    } const cases[] = {
+        {4, 7, 40.0, "CQelPSplineGeometry", 3, "CQelPComplexGeometry"},
+        {5, 22, 10.0, "CQelPPolygonGeometry", 1, "CQelPPolygonGeometry"},
+    };
     for (const Case& c : cases) {
-        RecordingGraphicsManager gm;
+        GeometryKeepingManager gm;
         chart.OnDrawScaleBreak(&gm, CQelPRect(0.0, 100.0, 200.0, 112.0), c.style, fill, line, 1.0, CQelPStrokeStyle(),
                                10.0, 90.0, y, CQelPRect(0.0, 0.0, 200.0, 300.0));
-        ASSERT_EQ(2, gm.Count("DrawGeometry")) << c.style;
-        // An outline's arguments: its width, then the geometry's point count.
-        EXPECT_EQ(c.points, gm.Find("DrawGeometry", 0)->args[1]) << c.style;
-        EXPECT_EQ(c.points, gm.Find("DrawGeometry", 1)->args[1]) << c.style;
-        EXPECT_EQ(2.0 * c.points, gm.Find("FillGeometry")->args[0]) << c.style;
+        ASSERT_EQ(2u, gm.drawn.size()) << c.style;
+        for (int e = 0; e < 2; ++e) {
+            const GeometryKeepingManager::Kept& edge = gm.drawn[e];
+            EXPECT_EQ(c.curve, edge.kind) << c.style;
+            EXPECT_FALSE(edge.closed) << c.style;
+            ASSERT_EQ((c.points - 1) * c.step + 1, edge.points.size()) << c.style;
+            // The first edge from the band's top, the second t above its
+            // bottom; every other point t further down.
+            const double dblEdge = e == 0 ? 100.0 : 107.0;
+            for (int k = 0; k < c.points; ++k) {
+                const CQelPPoint& pt = edge.points[k * c.step];
+                EXPECT_EQ(-1.0 + k * c.period, pt.x) << c.style << " point " << k;
+                EXPECT_EQ(dblEdge + (k % 2 != 0 ? 5.0 : 0.0), pt.y) << c.style << " point " << k;
+            }
+        }
+        ASSERT_EQ(1u, gm.filled.size()) << c.style;
+        const GeometryKeepingManager::Kept& area = gm.filled[0];
+        EXPECT_EQ(c.area, area.kind) << c.style;
+        EXPECT_TRUE(area.closed) << c.style;
+        if (c.style == 4) {
+            // Along the first curve, across to the end of the second and
+            // back along it.
+            EXPECT_EQ(CQelPPoint(-1.0, 100.0), area.start);
+            std::vector<std::string> segments(c.points - 1, "CQelPBezierSegment");
+            segments.push_back("CQelPLineSegment");
+            segments.insert(segments.end(), c.points - 1, "CQelPBezierSegment");
+            EXPECT_EQ(segments, area.segments);
+        } else {
+            EXPECT_EQ(2u * c.points, area.points.size());
+        }
     }
 }
 
