@@ -422,4 +422,28 @@ TEST_F(ChartLabelSearch, APyramidTurnsTheSearchStraightOrEndsItAtThePlotEdge) {
     EXPECT_EQ(DBL_MAX, line->GetDataPointAt(0)->dataLabelDistance);
 }
 
+// A pyramid's own labels keep the places its implementation gives them
+// beside the bands. Its screen points hold each segment's height twice, no
+// place on the chart: a search from there would move the label into the
+// plot's corner, or drop it.
+TEST_F(ChartLabelSearch, APyramidsOwnLabelsKeepTheirPlaces) {
+    CQelPChartSeries* pyramid = chart.CreateSeries(4, 1);
+    chart.AddSeries(pyramid, 0);
+    chart.AddSeries(line, 2);
+    pyramid->AddDataPoint(40.0);
+    CQelPChartPyramidSeries* figure = DYNAMIC_DOWNCAST(CQelPChartPyramidSeries, pyramid);
+    ASSERT_NE(nullptr, figure);
+    figure->m_bLabelsAtEdge = FALSE;
+    pyramid->SetDataLabelsVisible(TRUE);
+    pyramid->SetDataPointScreenPoint(0, 0, CQelPPoint(40.0, 40.0));
+    const CQelPRect beside(600.0, 100.0, 640.0, 114.0);
+    pyramid->SetDataLabelRect(0, beside);
+    const double dblDistance = pyramid->GetDataPointAt(0)->dataLabelDistance;
+    chart.m_bSearchLabelAngles = TRUE;
+    chart.m_bSearchLabelDistances = TRUE;
+    chart.PlaceDataLabels(&gm);
+    EXPECT_EQ(beside, pyramid->GetDataLabelRect(0));
+    EXPECT_EQ(dblDistance, pyramid->GetDataPointAt(0)->dataLabelDistance);
+}
+
 }  // namespace
