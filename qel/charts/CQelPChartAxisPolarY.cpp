@@ -165,7 +165,9 @@ void CQelPChartAxisPolarY::DrawInterlaceStripes(CQelPGraphicsManager* pGM, const
         const double v = m_dblMinDisplayedValue + (m_nFirstInterlace + i * nStep) * u;
         if (v > dblLimit) break;
         const double r1 = radius(v), r2 = radius(v + u);
-        CQelPGeometry ring;
+        // A geometry of its own kind, so that the combined region it holds
+        // goes back to the manager when it is gone.
+        CQelPComplexGeometry ring;
         if (m_bCircularGrid)
             pGM->CombineGeometry(ring, CQelPEllipseGeometry(CQelPEllipse(o, r2, r2)),
                                  CQelPEllipseGeometry(CQelPEllipse(o, r1, r1)), 4);

@@ -152,6 +152,28 @@ TEST_F(PolarGrid, SectorsAndRingsTakeTheThemeStripeBrushTheManagerChooses) {
     gm.m_dwFlags = 0;
 }
 
+// Every ring the radial axis fills is a geometry the manager combines from
+// two circles (or polygons); each one is given back when its fill is done.
+// One left realised stays on the manager's list after it is gone: a region
+// lost at every paint, and the manager crashes when it lets go of its list.
+TEST_F(PolarGrid, TheRingsOfTheStripesAreGivenBackToTheManager) {
+    radial->m_bInterlaced = TRUE;
+    radial->m_nMajorIntervals = 4;
+    for (BOOL bCircles : {TRUE, FALSE}) {
+        radial->m_bCircularGrid = bCircles;
+        const int nCreated = gm.created[RecordingGraphicsManager::kGeometry];
+        const int nDestroyed = gm.destroyed[RecordingGraphicsManager::kGeometry];
+        gm.calls.clear();
+        radial->DrawInterlaceStripes(&gm, CQelPRect(0, 0, 400, 400));
+        ASSERT_EQ(2, gm.Count("CombineGeometry")) << bCircles;  // rings 0-25 and 50-75
+        EXPECT_EQ(2, gm.Count("FillGeometry")) << bCircles;
+        EXPECT_LT(nCreated, gm.created[RecordingGraphicsManager::kGeometry]) << bCircles;
+        EXPECT_EQ(gm.created[RecordingGraphicsManager::kGeometry] - nCreated,
+                  gm.destroyed[RecordingGraphicsManager::kGeometry] - nDestroyed)
+            << bCircles;
+    }
+}
+
 TEST_F(PolarGrid, SpokesGoFromTheCentreToEveryGridAngle) {
     angular->DrawRadialGridLines(&gm, TRUE);
     using Ends = std::vector<std::pair<double, double>>;
