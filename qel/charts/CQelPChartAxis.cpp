@@ -246,10 +246,9 @@ void CQelPChartAxis::SetScaleRatio(const CQelPSize& ratio) {
 }
 
 BOOL CQelPChartAxis::IsScrolled() const {
+    // Room is left to scroll to on either side.
     if (!CanScroll()) return FALSE;
-    BOOL bInside = m_dblMinDisplayedValue >= m_dblScrollMin && m_dblMaxDisplayedValue <= m_dblScrollMax;
-    BOOL bCovers = m_dblMinDisplayedValue <= m_dblScrollMin && m_dblMaxDisplayedValue >= m_dblScrollMax;
-    return bInside && !bCovers;
+    return m_dblMinDisplayedValue > m_dblScrollMin || m_dblScrollMax > m_dblMaxDisplayedValue;
 }
 
 int CQelPChartAxis::SetFixedIntervalWidth(int nWidth, int nValuesPerInterval) {

@@ -219,8 +219,8 @@ public:
     virtual void UnZoom();
     virtual BOOL CanZoom() const { return m_bEnableZoom && !IsLogarithmic(); }
     virtual BOOL CanScroll() const { return m_bEnableScroll && !IsLogarithmic(); }
-    // Scrolling is allowed and the scale range lies inside the scroll range
-    // without covering all of it.
+    // Scrolling is allowed and the scroll range reaches below the scale's
+    // minimum or above its maximum.
     virtual BOOL IsScrolled() const;
     // The negative-values flag; FALSE in index mode.
     virtual BOOL AllowsNegativeValues() const { return m_bAllowNegative && !IsIndexMode(); }
@@ -323,6 +323,9 @@ public:
     double GetNextDrawValue(double dblValue) const;
     // The loops' end: the maximum plus the tolerance.
     double GetDrawEnd() const;
+    // The colour theme's first stripe brush of the pair the manager's options
+    // choose: 18 (with its second 19) or 20 (with 21).
+    static int GetInterlaceThemeBrush(const CQelPGraphicsManager* pGM);
     // In a 3-D chart with walls: a value at the scale's ends or outside the
     // walls, where no grid line or stripe is drawn.
     BOOL IsGridValueOffWalls(double dblValue) const;
@@ -442,6 +445,9 @@ public:
     double GetScaleUnitSize() const;
     // Sizes along the axis (interval width, pixel step) in the chart's scale.
     double GetScaledAlong(double dblSize) const;
+    // The interval width of the fixed interval mode in the chart's scale
+    // (along the axis); its twins are GetScaledAlong and GetScaledAcross.
+    double GetScaledSize() const { return GetScaledAlong(m_nIntervalWidth); }
     // Sizes across the axis (tick length, scroll bar) in the chart's scale.
     double GetScaledAcross(double dblSize) const;
     // The scaled major (or minor) tick length, halved in compact mode.

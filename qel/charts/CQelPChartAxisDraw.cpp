@@ -49,6 +49,10 @@ double CQelPChartAxis::GetDrawInterval() const {
     return d > 0.0 ? d : 1.0;
 }
 
+int CQelPChartAxis::GetInterlaceThemeBrush(const CQelPGraphicsManager* pGM) {
+    return pGM != NULL && (pGM->m_dwFlags & CQelPGraphicsManager::kFlagInterlacePair1) != 0 ? 18 : 20;
+}
+
 double CQelPChartAxis::GetDrawEnd() const {
     return m_dblMaxDisplayedValue + (m_dblMajorUnit > kAxisDrawTinyUnit ? kAxisDrawTolerance : m_dblMinorUnit);
 }
@@ -78,10 +82,11 @@ double CQelPChartAxis::GetFirstDrawValue() const {
         const double dblBase = LogBaseOf(*this), dblUnit = LogUnitOf(*this);
         return dblUnit == dblBase ? dblMin : pow(dblUnit, log(dblMin) / log(dblBase));
     }
-    if (m_bAlignLabelsToUnit && !m_bFixedIntervalMode) {
-        const double u = GetDrawInterval();
-        return floor(dblMin / u) * u - u;
-    }
+    // Aligned: the minimum rounded up to the major unit, less one major unit
+    // (the grid value at or below the minimum); the walk then adds the drawn
+    // interval.
+    if (m_bAlignLabelsToUnit && m_dblMajorUnit > 0.0)
+        return RoundUpToStep(dblMin, m_dblMajorUnit, 1.0) - m_dblMajorUnit;
     return dblMin;
 }
 
@@ -141,24 +146,24 @@ std::vector<double> MajorValues(const CQelPChartAxis& axis) {
 }
 
 // The minor values from a major value up to the next one; across scale
-// breaks in the unit of the value's part and within that part.
-std::vector<double> MinorValues(const CQelPChartAxis& axis, double v) {
+// breaks in the unit of the value's part and within that part. Minor tick
+// marks of a category axis leave out the major value itself (bAtMajor
+// clear); minor grid lines stand on it on every axis.
+std::vector<double> MinorValues(const CQelPChartAxis& axis, double v, BOOL bAtMajor) {
     std::vector<double> values;
     const int n = std::max(1, axis.m_nMinorCount);
+    const int nFirst = bAtMajor || axis.IsNumericScale() ? 0 : 1;
     CQelPChartAxisScalePart part;
     if (axis.AreScaleBreaksActive()) {
         if (!axis.FindPartByValue(v, part) || !(part.majorUnit > 0.0)) return values;
         const double step = part.majorUnit / n;
-        for (int k = axis.IsNumericScale() ? 0 : 1; k < n; ++k)
+        for (int k = nFirst; k < n; ++k)
             if (v + k * step <= part.GetScaleMaximum()) values.push_back(v + k * step);
         return values;
     }
     // A logarithmic step divides the power of the base that starts at v.
     const double step = axis.IsLogarithmic() ? (v * LogBaseOf(axis) - v) / n : axis.GetDrawInterval() / n;
-    if (axis.IsNumericScale())
-        for (int k = 0; k < n; ++k) values.push_back(v + k * step);
-    else
-        for (int k = 1; k < n; ++k) values.push_back(v + k * step);
+    for (int k = nFirst; k < n; ++k) values.push_back(v + k * step);
     return values;
 }
 }  // namespace
@@ -220,7 +225,7 @@ void CQelPChartAxis::DrawTickMarks(CQelPGraphicsManager* pGM, const CQelPRect& r
         const CQelPPoint p = ValueToPoint(v, TRUE);
         if (nMajor != 0 && IsPointInAxisExtent(p)) mark(p, nMajor, Lmajor, v, TRUE);
         if (nMinor != 0 && v < dblEnd)
-            for (double m : MinorValues(*this, v)) {
+            for (double m : MinorValues(*this, v, FALSE)) {
                 const CQelPPoint pm = ValueToPoint(m, TRUE);
                 if (IsPointInAxisExtent(pm)) mark(pm, nMinor, Lminor, m, FALSE);
             }
@@ -356,7 +361,7 @@ void CQelPChartAxis::DrawMinorGridLines(CQelPGraphicsManager* pGM, const CQelPRe
     const BOOL b3D = m_pChart->IsChart3D();
     const CQelPPointsArray covered = b3D ? CoveredAxisLines(*m_pChart) : CQelPPointsArray();
     for (double major : MajorValues(*this)) {
-        for (double v : MinorValues(*this, major)) {
+        for (double v : MinorValues(*this, major, TRUE)) {
             const CQelPPoint p = ValueToPoint(v, TRUE);
             if (!IsPointInAxisExtent(p)) continue;
             if (b3D) {
@@ -457,9 +462,10 @@ void CQelPChartAxis::DrawLabels(CQelPGraphicsManager* pGM, const CQelPRect& rect
 
 void CQelPChartAxis::DrawInterlaceStripes(CQelPGraphicsManager* pGM, const CQelPRect& rectPlot) {
     if (m_nMajorIntervals <= 0 || m_pChart == NULL || !IsAxisVisible() || !m_bInterlaced) return;
-    // The chart's flag word is 0: the theme's second pair.
-    const CQelPBrush& brNear = m_brInterlace1.IsEmpty() ? m_pChart->GetColorTheme().brushes[20] : m_brInterlace1;
-    const CQelPBrush& brFar = !m_brInterlace1.IsEmpty() ? m_brInterlace2 : m_pChart->GetColorTheme().brushes[21];
+    const int nTheme = GetInterlaceThemeBrush(pGM);
+    const CQelPBrush& brNear = m_brInterlace1.IsEmpty() ? m_pChart->GetColorTheme().brushes[nTheme] : m_brInterlace1;
+    const CQelPBrush& brFar =
+        !m_brInterlace1.IsEmpty() ? m_brInterlace2 : m_pChart->GetColorTheme().brushes[nTheme + 1];
     CArray<CQelPRect, const CQelPRect&> pieces;
     GetPlotRects(pieces);
     double from, to;
@@ -638,7 +644,7 @@ void CQelPChartAxis::DrawAxisOnWall(CQelPEngine3D* pEngine, CQelPChartSide3D* pS
                                      TRUE);
         }
         if (m_nMinorTickType == 0 || dblMinorLength == 0.0) continue;
-        for (double m : MinorValues(*this, v)) {
+        for (double m : MinorValues(*this, v, FALSE)) {
             if (m < m_dblMinDisplayedValue || m > m_dblMaxDisplayedValue) continue;
             CQelPPoint t = ValueTo3DPoint(ValueToPosition(m, TRUE), FALSE);
             const CQelPPoint a = anchorOf(t);

@@ -129,11 +129,11 @@ void CQelPChartAxis::CalcAxisLine(const CQelPRect& rectPlot, BOOL bRemember) {
     CalcAxisExtent(rectPlot);
 
     if (!bRemember) {
-        // Each end against its own remembered end: a zoomed fixed-interval
-        // axis keeps its fixed range while the layout leaves its line alone.
-        const BOOL bMoved = IsVertical()
-                                ? (m_ptPrevAxisStart.y != m_ptAxisStart.y || m_ptPrevAxisEnd.y != m_ptAxisEnd.y)
-                                : (m_ptPrevAxisStart.x != m_ptAxisStart.x || m_ptPrevAxisEnd.x != m_ptAxisEnd.x);
+        // The line moved when its end moved along the axis. A vertical axis
+        // compares its remembered end too: its remembered start against the
+        // new end differ on every line that has a length, and a zoomed
+        // fixed-interval axis would lose its range at every layout.
+        const BOOL bMoved = IsVertical() ? m_ptPrevAxisEnd.y != m_ptAxisEnd.y : m_ptPrevAxisEnd.x != m_ptAxisEnd.x;
         if (bMoved && m_bFixedIntervalMode && m_bFixedRange && m_zoomState.valid) {
             m_bFixedRange = FALSE;
             m_bFixedMaximum = TRUE;
@@ -201,7 +201,9 @@ void CQelPChartAxis::CalcAxisExtent(const CQelPRect& rectPlot) {
         }
     }
     m_ptAxisStart.z = m_ptAxisEnd.z = 0.0;
-    if (IsScaleBreakMode() && !m_lstScaleParts.IsEmpty()) CalcPartPositions();
+    // An opposite-side axis places parts only of its own custom breaks.
+    if (IsScaleBreakMode() && !m_lstScaleParts.IsEmpty() && (!m_bIsOpposite || !m_lstScaleBreaks.IsEmpty()))
+        CalcPartPositions();
 }
 
 // --- labels and room -------------------------------------------------------------

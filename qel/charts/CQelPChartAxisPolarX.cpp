@@ -194,9 +194,11 @@ void CQelPChartAxisPolarX::DrawTickMarks(CQelPGraphicsManager* pGM, const CQelPR
     double r = 0.0;
     GetCenterAndRadius(c, r);
     // Marks and the circle belong to a numeric angle scale inside round
-    // grids; a category (radar) axis or polygon grids show neither.
+    // grids; a category (radar) axis or polygon grids show neither, nor
+    // does a circle of no radius.
     const CQelPChartAxisPolarY* pRadial = DYNAMIC_DOWNCAST(CQelPChartAxisPolarY, GetCrossAxis());
-    if (!IsNumericScale() || pRadial == NULL || !pRadial->m_bCircularGrid || !(m_dblMajorUnit > 0.0)) return;
+    if (r == 0.0 || !IsNumericScale() || pRadial == NULL || !pRadial->m_bCircularGrid || !(m_dblMajorUnit > 0.0))
+        return;
     for (int i = 0; i < 100000; ++i) {
         const double a = m_dblMinDisplayedValue + i * m_dblMajorUnit;
         if (!(a < m_dblMaxDisplayedValue)) break;
@@ -206,7 +208,6 @@ void CQelPChartAxisPolarX::DrawTickMarks(CQelPGraphicsManager* pGM, const CQelPR
         if (a + m_dblMinorUnit > m_dblMaxDisplayedValue) continue;
         for (int k = 1; k < m_nMinorCount; ++k) DrawTickMarkAt(pGM, a + k * m_dblMinorUnit, FALSE);
     }
-    if (r == 0.0) return;
     const QelPChartFormatLine& format = m_bGridFormat ? m_majorGridFormat : m_axisLineFormat;
     const CQelPBrush& brush =
         format.brush.IsEmpty() ? m_pChart->GetColorTheme().brushes[m_bGridFormat ? 16 : 15] : format.brush;
@@ -266,7 +267,8 @@ void CQelPChartAxisPolarX::DrawInterlaceStripes(CQelPGraphicsManager* pGM, const
     const double s = bNumeric ? m_dblMajorUnit : 360.0 / m_nCategoryCount;
     const double dblEnd = bNumeric ? m_dblMaxDisplayedValue : 360.0;
     const int nStep = std::max(1, m_nInterlaceStep);
-    const CQelPBrush& brush = m_brInterlace1.IsEmpty() ? m_pChart->GetColorTheme().brushes[20] : m_brInterlace1;
+    const CQelPBrush& brush =
+        m_brInterlace1.IsEmpty() ? m_pChart->GetColorTheme().brushes[GetInterlaceThemeBrush(pGM)] : m_brInterlace1;
     for (int k = 0; k < 100000; ++k) {
         const double dblStart = m_dblMinDisplayedValue + (m_nFirstInterlace + k * nStep) * s;
         if (!(dblStart < dblEnd)) break;

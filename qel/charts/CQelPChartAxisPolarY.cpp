@@ -146,7 +146,8 @@ void CQelPChartAxisPolarY::DrawInterlaceStripes(CQelPGraphicsManager* pGM, const
     const double u = m_dblMajorUnit;
     if (pAngular == NULL || !(u > 0.0)) return;
     const CQelPPoint o = m_bReverseOrder ? m_ptAxisEnd : m_ptAxisStart;
-    const CQelPBrush& brush = m_brInterlace1.IsEmpty() ? m_pChart->GetColorTheme().brushes[20] : m_brInterlace1;
+    const CQelPBrush& brush =
+        m_brInterlace1.IsEmpty() ? m_pChart->GetColorTheme().brushes[GetInterlaceThemeBrush(pGM)] : m_brInterlace1;
     const double dblLimit = m_dblMaxDisplayedValue + u * 1e-9 - u;
     const int nStep = std::max(1, m_nInterlaceStep);
     const auto radius = [&](double v) { return fabs(ValueToPosition(v, TRUE, TRUE) - o.y); };
@@ -164,7 +165,9 @@ void CQelPChartAxisPolarY::DrawInterlaceStripes(CQelPGraphicsManager* pGM, const
         const double v = m_dblMinDisplayedValue + (m_nFirstInterlace + i * nStep) * u;
         if (v > dblLimit) break;
         const double r1 = radius(v), r2 = radius(v + u);
-        CQelPGeometry ring;
+        // A geometry of its own kind, so that the combined region it holds
+        // goes back to the manager when it is gone.
+        CQelPComplexGeometry ring;
         if (m_bCircularGrid)
             pGM->CombineGeometry(ring, CQelPEllipseGeometry(CQelPEllipse(o, r2, r2)),
                                  CQelPEllipseGeometry(CQelPEllipse(o, r1, r1)), 4);

@@ -173,9 +173,12 @@ BOOL CQelPChartAxis::CalcDataRange() {
         m_dblMinPointDistance = std::min(m_dblMinPointDistance, pSeries->GetMinimalXStep());
     }
     if (bBound) m_bMirrorsCounterpart = FALSE;
-    if (bFound && IsLogarithmic() && dblMin <= 0.0) {
-        // Values at or below 0 have no place on a logarithmic scale: it
-        // starts from the smallest positive value.
+    if (bFound && IsLogarithmic() && dblMin <= 0.0 &&
+        pow(m_dblLogBase, ceil(AxisLogToBase(dblMax, m_dblLogBase))) <= 1.0) {
+        // Values at or below 0 start a logarithmic scale at 1; when the data
+        // stay at or below 1 that would put the minimum on or above the
+        // maximum and every value off the scale: it starts from the smallest
+        // positive value instead.
         double dblPositive = 0.0;
         if (FindSmallestPositiveValue(nComponent, dblPositive)) dblMin = dblPositive;
     }
@@ -251,7 +254,7 @@ int CQelPChartAxis::CalcIntervalCount(int nHint) {
     if (m_szMaxLabelSize.width == 0.0) m_szMaxLabelSize = CQelPSize(kScaleDefaultLabelSize, kScaleDefaultLabelSize);
     const double dblLength = fabs(GetAxisLength());
     if (m_bFixedIntervalMode) {
-        const double dblWidth = GetScaledAlong(m_nIntervalWidth);
+        const double dblWidth = GetScaledSize();
         const int nValues = m_nValuesPerInterval;
         if (dblWidth <= 0.0) return 1;
         if (m_bIntervalSpacing) return nValues * (int)(dblLength / dblWidth);
@@ -646,7 +649,7 @@ double CQelPChartAxis::ValueToPosition(double dblValue, BOOL bNoBetweenTicks, BO
     if (IsLogarithmic() && dblMin == 0.0) dblMin = 1.0;
     double dblOffset;
     if (m_bFixedIntervalMode && !m_bIntervalSpacing) {
-        dblOffset = (dblValue - dblMin) * GetScaledAlong(m_nIntervalWidth) / std::max(1, m_nValuesPerInterval);
+        dblOffset = (dblValue - dblMin) * GetScaledSize() / std::max(1, m_nValuesPerInterval);
     } else {
         if (dblMax - dblMin == 0.0) return dblStart;
         if (!bNoBetweenTicks) dblValue += GetValueOffset();
@@ -698,7 +701,7 @@ double CQelPChartAxis::PositionToValue(const CQelPPoint& pt, int nRounding) cons
     if (dblLength < 0.0) dblDistance = -dblDistance;
     double dblValue;
     if (m_bFixedIntervalMode && !m_bIntervalSpacing) {
-        const double dblPitch = GetScaledAlong(m_nIntervalWidth) / std::max(1, m_nValuesPerInterval);
+        const double dblPitch = GetScaledSize() / std::max(1, m_nValuesPerInterval);
         dblValue = dblPitch != 0.0 ? dblDistance / dblPitch : 0.0;
     } else {
         if (dblLength == 0.0) return bLog ? pow(m_dblLogBase, dblMin) : dblMin;

@@ -206,7 +206,7 @@ void CQelPChartSeries::SetDataLabelLeaderLine(BOOL bSet, int nIndex) {
 }
 
 void CQelPChartSeries::SetDataLabelThirdConnectorStyle(BOOL bSet, int nIndex) {
-    GetDataPointFormat(nIndex, nIndex >= 0)->dataLabel.options.bentConnector = bSet;
+    GetDataPointFormat(nIndex, nIndex >= 0)->dataLabel.options.labelBox = bSet;
 }
 
 void CQelPChartSeries::SetMarkerOptions(const QelPChartFormatMarker& marker, int nIndex) {

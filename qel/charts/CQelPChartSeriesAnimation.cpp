@@ -97,9 +97,9 @@ ChartSeriesAnimationScope::ChartSeriesAnimationScope(CQelPGraphicsManager* pGM, 
         m_bOpacity = TRUE;
         return;
     }
-    const CQelPChartVisualObject* pChart = pSeries->GetChart();
-    if ((nStyle != 4 && nStyle != 5) || (pChart != NULL && pChart->IsChart3D())) return;
-    if (rectDiagram.IsRectEmpty() || rectDiagram.Width() < 0.0) return;
+    if ((nStyle != 4 && nStyle != 5) || rectDiagram.IsRectEmpty()) return;
+    // An easing curve may carry the value a little past either end; the
+    // revealed share stays within the diagram all the same.
     const double w = rectDiagram.Width() * std::max(0.0, std::min(1.0, v));
     CQelPRect clip = rectDiagram;
     if (nStyle == 4)

@@ -138,8 +138,8 @@ void CQelPChartTernaryAxis::CalcAxisLine(const CQelPRect& rectPlot, BOOL bRememb
 void CQelPChartTernaryAxis::CalcTitleRect(CQelPGraphicsManager* pGM, CQelPRect& rectPlot, const CQelPRect& rectOuter,
                                           BOOL bKeep) {
     if (m_pChart == NULL) return;
+    // A hidden title or an invisible axis keeps the rectangle as it is.
     if (!bKeep) {
-        m_rectTitle = CQelPRect();
         if (!m_bShowTitle || !IsAxisVisible()) return;
         const CQelPSize size = m_pChart->CalcAxisTitleSize(pGM, this);
         m_rectTitle = CQelPRect(0.0, 0.0, size.width, size.height);

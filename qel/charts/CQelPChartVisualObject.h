@@ -321,7 +321,7 @@ public:
     virtual void OnAfterBegin3DDraw(LPARAM lParam);
     virtual void OnBeforeEnd3DDraw(LPARAM lParam);
     // Adds the series at the index (-1: the first free slot); a series already
-    // in the slot is deleted. The index, -1 for no series.
+    // in the slot is overwritten, not deleted. The index, -1 for no series.
     virtual int AddSeries(CQelPChartSeries* pSeries, int nIndex = -1);
     // What lies under the point, as far as the notification hit mask asks
     // (title, data table cell, legend entry, axis parts, data points and
@@ -373,9 +373,6 @@ public:
                                           const CString& strValue2) {
         return 0;
     }
-    // The plot area is filled (always-draw flag, surface charts; not 3-D
-    // charts nor pie-like, polar and ternary ones).
-    virtual BOOL HasPlotArea() const;
     // A line with the point's series line (OnDrawDataPointLine).
     virtual void OnDrawChartSeriesLine(CQelPGraphicsManager* pGM, const CQelPPoint& pt1, const CQelPPoint& pt2,
                                        CQelPChartSeries* pSeries, int nIndex);
@@ -443,7 +440,9 @@ public:
     // triangle and scales in the plot area (again when the last axis had no
     // scale yet), then the titles' places.
     void LayOutTernaryAxes(CQelPGraphicsManager* pGM, const CQelPRect& rectArea);
-    // Moves data labels of 2-D series off markers and each other.
+    // Finds for each data label of 2-D series an angle and distance off
+    // markers and other labels; the series' implementation places the label
+    // there. A label with no room left is not drawn.
     void PlaceDataLabels(CQelPGraphicsManager* pGM);
     // A label rectangle of size w x h at an angle (0 up, clockwise) and
     // distance from the point; straight: left for angles below 1, else right.
@@ -526,6 +525,9 @@ public:
     void SetThickness3D(double dblThickness);
     static BOOL IsChart3DCategory(int nCategory);
     BOOL IsChart3D() const { return IsChart3DCategory(m_nChartCategory); }
+    // The plot area is filled (always-draw flag, surface charts; not 3-D
+    // charts nor pie-like, polar and ternary ones).
+    BOOL HasPlotArea() const;
     int GetChartCategory() const { return m_nChartCategory; }
     int GetChartType() const { return m_nChartType; }
     CQelPChartTheme& GetColorTheme() { return m_theme; }

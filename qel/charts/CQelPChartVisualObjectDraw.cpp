@@ -19,6 +19,7 @@
 #include "CQelPGraphicsManager.h"
 #include "CQelPGraphicsManagerD2D.h"
 #include "CQelPGraphicsManagerGDI.h"
+#include "ChartSeriesAnimationScope.h"
 #include "QelGeometryMath.h"
 #include "QelPChartFormatSeries.h"
 #include "QelPSeriesColors.h"
@@ -66,14 +67,6 @@ CQelPRect NormalizedRect(const CQelPRect& r) {
 }
 
 BOOL IsProperRect(const CQelPRect& r) { return r.left < r.right && r.top < r.bottom; }
-
-// The smallest rectangle holding both; one that is not proper gives the other.
-CQelPRect UnionRect(const CQelPRect& a, const CQelPRect& b) {
-    if (!IsProperRect(a)) return b;
-    if (!IsProperRect(b)) return a;
-    return CQelPRect(std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-                     std::max(a.bottom, b.bottom));
-}
 
 const CQelPBrush& Pick(const CQelPBrush& brOwn, const CQelPBrush& brTheme) { return brOwn.IsEmpty() ? brTheme : brOwn; }
 }  // namespace
@@ -158,9 +151,9 @@ void CQelPChartVisualObject::DrawStatic(CQelPGraphicsManager* pGM) {
     const BOOL bPlot = HasPlotArea();
     CQelPColor clrBack = (bPlot ? m_plotAreaFormat : m_chartAreaFormat).brushes[0].GetColor();
     if (clrBack.IsEmpty()) clrBack = m_theme.brushes[bPlot ? 2 : 0].GetColor();
+    // The chart is drawn inside a pass of the diagram's engine: without an
+    // engine nothing more is drawn.
     if (m_pDiagram3D == NULL) return;
-    // Made inside the paint: no redraw from here.
-    if (m_pDiagram3D->GetEngine() == NULL && !m_pDiagram3D->m_bEngineCreated) m_pDiagram3D->SetEngine(0, 0, FALSE);
     CQelPEngine3D* pEngine = m_pDiagram3D->GetEngine();
     if (pEngine == NULL) return;
     pEngine->SetClearColor(clrBack);
@@ -264,8 +257,9 @@ void CQelPChartVisualObject::DrawEllipse(CQelPGraphicsManager* pGM, const CQelPE
         if (pGM->m_bShadow) return;
     }
     if (!bNoOutline && !brLine.IsEmpty()) pGM->DrawEllipse(ellipse, brLine, dblWidth, pStrokeStyle);
-    // The manager's flag word (bit 8) is never set: the fill's rim follows.
-    if (bFill) {
+    // A rim in the fill's colour one pixel inside, unless the manager's
+    // options leave it out.
+    if (bFill && (pGM->m_dwFlags & CQelPGraphicsManager::kFlagNoEllipseRim) == 0) {
         CQelPEllipse inner(ellipse.point, ellipse.radiusX - 1.0, ellipse.radiusY - 1.0);
         pGM->DrawEllipse(inner, brFill);
     }
@@ -528,7 +522,7 @@ void CQelPChartVisualObject::OnDrawPlotArea(CQelPGraphicsManager* pGM, const CQe
     if (AnySeriesUsesAxes() && !IsChart3D() && m_nChartCategory != 20) {
         CQelPRect u;
         for (int i = 0; i < m_arAxes.GetSize(); ++i)
-            if (m_arAxes[i] != NULL) u = UnionRect(u, m_arAxes[i]->GetPlotBounds());
+            if (m_arAxes[i] != NULL) u = CQelPRect::UnionRect(u, m_arAxes[i]->GetPlotBounds());
         if (IsProperRect(u)) rectFill = u;
     }
     DrawRectWithFormat(pGM, rectFill, m_plotAreaFormat, 1, FALSE, TRUE);
@@ -746,12 +740,13 @@ void CQelPChartVisualObject::OnDrawScaleBreak(CQelPGraphicsManager* pGM, const C
         const double t = dblAlong / 2.0 - 1.0;
         const double p = nStyle == 4 ? t * 8.0 : t * 2.0;
         if (p <= 0.0) break;
-        // Two edge curves across the band, alternating towards the inside.
+        // Two edge curves across the band, a point every period p,
+        // alternating between the edge and the edge moved inward by t.
         CQelPPointsArray edge1, edge2;
         const double from = (bVertical ? band.left : band.top) - 1.0;
         const double to = (bVertical ? band.right : band.bottom) + p;
         int k = 0;
-        for (double s = from; s <= to; s += p / 2.0, ++k) {
+        for (double s = from; s <= to; s += p, ++k) {
             const double inward = (k % 2) != 0 ? t : 0.0;
             if (bVertical) {
                 edge1.Add(CQelPPoint(s, band.top + inward));
@@ -761,13 +756,30 @@ void CQelPChartVisualObject::OnDrawScaleBreak(CQelPGraphicsManager* pGM, const C
                 edge2.Add(CQelPPoint(band.right - t + inward, s));
             }
         }
+        // A wave joins its points by splines (a spline needs three points;
+        // through two it is their straight line), a zigzag by straight
+        // segments.
+        if (nStyle == 4 && edge1.GetSize() >= 3) {
+            const CQelPSplineGeometry curve1(edge1, 0, FALSE), curve2(edge2, 0, FALSE);
+            const CQelPPointsArray& c1 = curve1.GetPoints();
+            const CQelPPointsArray& c2 = curve2.GetPoints();
+            // The area runs along the first curve, across the band's far end
+            // and back along the second curve.
+            CQelPComplexGeometry area(c1[0], TRUE);
+            for (INT_PTR i = 1; i + 2 < c1.GetSize(); i += 3) area.AddBezier(c1[i], c1[i + 1], c1[i + 2]);
+            area.AddLine(c2[c2.GetSize() - 1]);
+            for (INT_PTR i = c2.GetSize() - 2; i >= 2; i -= 3) area.AddBezier(c2[i], c2[i - 1], c2[i - 2]);
+            pGM->FillGeometry(area, brFill);
+            pGM->DrawGeometry(curve1, brLine, dblWidth, &strokeStyle);
+            pGM->DrawGeometry(curve2, brLine, dblWidth, &strokeStyle);
+            break;
+        }
         CQelPPointsArray area;
         area.Append(edge1);
         for (INT_PTR i = edge2.GetSize() - 1; i >= 0; --i) area.Add(edge2[i]);
-        const int nCurve = nStyle == 4 ? 2 : 0;
-        pGM->FillGeometry(CQelPPolygonGeometry(area, TRUE, nCurve), brFill);
-        pGM->DrawGeometry(CQelPPolygonGeometry(edge1, FALSE, nCurve), brLine, dblWidth, &strokeStyle);
-        pGM->DrawGeometry(CQelPPolygonGeometry(edge2, FALSE, nCurve), brLine, dblWidth, &strokeStyle);
+        pGM->FillGeometry(CQelPPolygonGeometry(area, TRUE), brFill);
+        pGM->DrawGeometry(CQelPPolygonGeometry(edge1, FALSE), brLine, dblWidth, &strokeStyle);
+        pGM->DrawGeometry(CQelPPolygonGeometry(edge2, FALSE), brLine, dblWidth, &strokeStyle);
         break;
     }
     default: break;
@@ -897,7 +909,13 @@ void CQelPChartVisualObject::OnDrawSeriesMarkers(CQelPGraphicsManager* pGM, cons
         } else {
             clip = rectDiagram;
         }
-        pGM->SetClipRect(NormalizedRect(clip));
+        clip = NormalizedRect(clip);
+        // A series being revealed is clipped to the revealed share within
+        // its clip; the implementation's own scope for the markers takes the
+        // same clip, so that it keeps the series inside its part of the plot.
+        ChartSeriesAnimationScope scope(pGM, pSeries, rectDiagram, clip);
+        if (!scope.IsClipSet()) pGM->SetClipRect(clip);
+        pImpl->m_rectClip = clip;
         if (pSeries->GetSeriesFormat().seriesShadow.enabled && pSeries->m_nAnimationStyle != 3 && !IsChart3D()) {
             const QelPChartFormatShadow& shadow = pSeries->GetSeriesFormat().seriesShadow;
             pGM->EnableShadow(TRUE, bDarkArea ? shadow.colorDark : shadow.colorLight, pSeries->GetShadowTransparency(),
@@ -906,7 +924,8 @@ void CQelPChartVisualObject::OnDrawSeriesMarkers(CQelPGraphicsManager* pGM, cons
             pGM->EnableShadowOffset(FALSE, CQelPPoint(2.0, 2.0));
         }
         pImpl->OnDrawMarkers(pGM, pSeries, rectDiagram);
-        pGM->ReleaseClipArea();
+        pImpl->m_rectClip = CQelPRect();
+        if (!scope.IsClipSet()) pGM->ReleaseClipArea();
     }
 }
 
@@ -1110,12 +1129,15 @@ void CQelPChartVisualObject::OnDrawDataLabel(CQelPGraphicsManager* pGM, const CQ
     CQelPBrush* pLabelLine = colors.brushes[QelPSeriesColors::DataLabelOutline];
     CQelPBrush* pLabelFill = colors.brushes[QelPSeriesColors::DataLabelFill];
     const CQelPBrush brLine = pLabelLine != NULL ? *pLabelLine : label.line1.brush;
-    if (!IsChart3D() && options.drawConnector) {
+    // The stored connector runs from its start at the label to the anchor
+    // and, bent (with the label box off, drawn also without the plain
+    // connector), on from the anchor to the underline's end.
+    const BOOL bBent = options.bentConnector && !options.labelBox;
+    if (!IsChart3D() && (options.drawConnector || bBent)) {
         CQelPPoint p1, p2, p3;
         if (pSeries->GetDataPointShapePoints(nIndex, p1, p2, p3) && !(p1 == p2)) {
             pGM->DrawLine(p1, p2, brLine, label.line1.GetDrawnWidth());
-            if (options.bentConnector && !options.labelBox && !(p1 == p3))
-                pGM->DrawLine(p1, p3, brLine, label.line1.GetDrawnWidth());
+            if (bBent && !(p2 == p3)) pGM->DrawLine(p2, p3, brLine, label.line1.GetDrawnWidth());
         }
     }
     const double dblScale = std::max(label.scaleRatio.width, label.scaleRatio.height);

@@ -12,9 +12,12 @@
 #include "CQelPBoxPlotChartImpl.h"
 #include "CQelPChartAxis.h"
 #include "CQelPChartAxisX.h"
+#include "CQelPChartBarSeries.h"
+#include "CQelPChartBoxPlotSeries.h"
 #include "CQelPChartDataPoint.h"
 #include "CQelPChartDiagram3D.h"
 #include "CQelPChartPercentSeries.h"
+#include "CQelPChartPyramidSeries.h"
 #include "CQelPChartSeries.h"
 #include "CQelPChartTrendFormula.h"
 #include "CQelPChartVisualObject.h"
@@ -35,6 +38,9 @@ CQelPRect InflatedRect(const CQelPRect& r, double dx, double dy) { return QelDef
 BOOL RectsOverlap(const CQelPRect& a, const CQelPRect& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
+
+// Pyramids and funnels, 2-D and 3-D.
+BOOL IsPyramidCategory(int nCategory) { return nCategory >= 4 && nCategory <= 7; }
 }  // namespace
 
 // --- sizes and margins ------------------------------------------------------------
@@ -480,7 +486,12 @@ void CQelPChartVisualObject::RecalcLayout(CQelPGraphicsManager* pGM) {
         pAxis->CalcLabelArea(diagram);
         CQelPRect r = plot;
         pAxis->CalcTitleRect(pGM, r, area, TRUE);
-        if (pAxis->IsScaleBreakMode()) pAxis->CalcPartScales(pGM);
+        // The parts' scales, their labels' size, and the scales again.
+        if (pAxis->IsScaleBreakMode()) {
+            pAxis->CalcPartScales(pGM);
+            pAxis->CalcPartLabelSizes(pGM);
+            pAxis->CalcPartScales(pGM);
+        }
     }
     m_rectDiagram = diagram;
     if (bTable) {
@@ -578,8 +589,18 @@ void CQelPChartVisualObject::AssignBarPositions() {
 
 BOOL CQelPChartVisualObject::CalcSeriesScreenPositions(CQelPGraphicsManager* pGM, BOOL bCompute) {
     BOOL bDepthChanged = FALSE;
+    const int nCount = GetSeriesCount(TRUE);
+    // Side-by-side counts follow the visible series on every paint, also
+    // when the screen points are kept.
+    for (int i = 0; i < nCount; ++i) {
+        CQelPChartSeries* pSeries = SeriesAt(i);
+        if (pSeries == NULL || !pSeries->IsVisible()) continue;
+        if (CQelPChartBarSeries* pBar = DYNAMIC_DOWNCAST(CQelPChartBarSeries, pSeries))
+            pBar->UpdateBarsCount();
+        else if (CQelPChartBoxPlotSeries* pBox = DYNAMIC_DOWNCAST(CQelPChartBoxPlotSeries, pSeries))
+            pBox->UpdateBoxesCount();
+    }
     if (bCompute) {
-        const int nCount = GetSeriesCount(TRUE);
         for (int i = 0; i < nCount; ++i) {
             CQelPChartSeries* pSeries = SeriesAt(i);
             if (pSeries == NULL || !pSeries->IsVisible()) continue;
@@ -651,18 +672,26 @@ void CQelPChartVisualObject::PlaceDataLabels(CQelPGraphicsManager* pGM) {
         }
         return;
     }
-    const BOOL bAngles = m_bSearchLabelAngles, bStraight = FALSE;
+    BOOL bAngles = m_bSearchLabelAngles, bStraight = FALSE;
     std::vector<CQelPRect> obstacles;
     for (int i = 0; i < nCount; ++i) {
         CQelPChartSeries* pSeries = SeriesAt(i);
         if (pSeries == NULL || !pSeries->IsVisible()) continue;
         const int c = pSeries->GetChartCategory();
-        // A pyramid or funnel keeps the places its implementation gave its
-        // labels (in one column at the plot edge, beside the figure or in the
-        // bands): a search from a segment's screen point, which holds its
-        // sort key, with candidates that all cover the point itself, would
-        // drop every label.
-        if (c >= 4 && c <= 7) return;
+        // A pyramid or funnel turns the search to straight placement, left or
+        // right, for the rest of the placement; one whose labels stand in a
+        // column at the plot edge keeps them there and ends it. Its own
+        // labels keep the places its implementation gives them beside the
+        // bands: its screen points hold the segments' sort keys, no place on
+        // the chart, and a label wider than twice the search's reach would
+        // cover its own point at every distance and be dropped.
+        if (IsPyramidCategory(c)) {
+            const CQelPChartPyramidSeries* pPyramid = DYNAMIC_DOWNCAST(CQelPChartPyramidSeries, pSeries);
+            if (pPyramid != NULL && pPyramid->m_bLabelsAtEdge) return;
+            bAngles = FALSE;
+            bStraight = TRUE;
+            continue;
+        }
         for (int j = std::max(0, pSeries->GetMinDataPointIndex()); j <= pSeries->GetMaxDataPointIndex(); ++j) {
             if (pSeries->GetDataPointAt(j) == NULL || pSeries->IsDataPointHidden(j)) continue;
             const QelPChartFormatSeries* pFormat = pSeries->GetDataPointFormat(j);
@@ -683,7 +712,7 @@ void CQelPChartVisualObject::PlaceDataLabels(CQelPGraphicsManager* pGM) {
         CQelPChartSeries* pSeries = SeriesAt(i);
         if (pSeries == NULL || !pSeries->IsVisible()) continue;
         const int c = pSeries->GetChartCategory();
-        if (c == 8 || c == 9 || c == 27) continue;
+        if (c == 8 || c == 9 || c == 27 || IsPyramidCategory(c)) continue;
         CQelPBaseChartImpl* pImpl = pSeries->GetChartImpl();
         if (pImpl == NULL) continue;
         for (int j = std::max(0, pSeries->GetMinDataPointIndex()); j <= pSeries->GetMaxDataPointIndex(); ++j) {
@@ -735,10 +764,11 @@ void CQelPChartVisualObject::PlaceDataLabels(CQelPGraphicsManager* pGM) {
             }
             obstacles.push_back(InflatedRect(found, kChartLabelObstacleMargin, kChartLabelObstacleMargin));
             if (bAngles) pPoint->dataLabelAngle = (int)foundAngle;
+            // Found: the label is shown, at the distance found.
+            pPoint->showDataLabel = TRUE;
             const CQelPSize& lr = pFormat->dataLabel.options.scaleRatio;
             pPoint->dataLabelDistance = foundDistance / std::max(lr.width, lr.height);
-            // The rectangle found free is the one stored (with its connector).
-            pImpl->SetDataLabelRect(pSeries, j, found, pt);
+            pImpl->OnCalcDataLabelRect(pGM, pPoint, m_rectPlotArea, pSeries, j);
         }
     }
 }

@@ -43,12 +43,6 @@ const UINT kMouseCursorThumbHorz = 30986;
 
 CQelPRect MouseNormalized(const CQelPRect& r) { return CQelPBaseVisualObject::Normalized(r); }
 
-CQelPRect MouseUnionRect(const CQelPRect& a, const CQelPRect& b) {
-    const CQelPRect x = MouseNormalized(a), y = MouseNormalized(b);
-    return CQelPRect(std::min(x.left, y.left), std::min(x.top, y.top), std::max(x.right, y.right),
-                     std::max(x.bottom, y.bottom));
-}
-
 BOOL MouseHasOwnerWindow(const CWnd* pOwner) { return pOwner != NULL && pOwner->GetSafeHwnd() != NULL; }
 
 BOOL MouseOwnerHasCapture(const CWnd* pOwner) {
@@ -169,7 +163,7 @@ BOOL CQelPChartVisualObject::HitTest(const CQelPPoint& pt, ChartHitInfo& hit) {
                             label = pPoint->legendTextRect;
                             nPoint = j;
                         }
-                        const CQelPRect entry = QelShiftedRect(MouseUnionRect(key, label), corner.x, corner.y);
+                        const CQelPRect entry = QelShiftedRect(CQelPRect::UnionRect(key, label), corner.x, corner.y);
                         if (entry.PtInRect(pt)) {
                             hit.hitKind = HitLegendEntry;
                             hit.index1 = i;
@@ -821,7 +815,7 @@ BOOL CQelPChartVisualObject::OnSetMouseCursor(const CQelPPoint& pt) {
             CQelPChartAxis* pAxis = m_arAxes[i];
             if (pAxis == NULL || (!b3D && !pAxis->IsUsedBySeries())) continue;
             CQelPRect bounds = MouseNormalized(pAxis->GetPlotBounds());
-            if (pAxis->IsScrollBarShown()) bounds = MouseUnionRect(bounds, pAxis->m_rectScrollBar);
+            if (pAxis->IsScrollBarShown()) bounds = CQelPRect::UnionRect(bounds, pAxis->m_rectScrollBar);
             if (!b3D && !bounds.PtInRect(pt)) continue;
             ChartHitInfo hit;
             HitTestWithMask(pt, hit, kMouseHitMaskScrollBar);

@@ -90,7 +90,8 @@ CQelPChartSeries* CQelPChartVisualObject::CreateSeries(int nCategory, int nType)
     pSeries->SetDataLabelsVisible(labels.show);
     if (labels.show) {
         pSeries->SetDataLabelLeaderLine(labels.drawConnector);
-        pSeries->SetDataLabelThirdConnectorStyle(labels.bentConnector);
+        // The label box (the connector drawn to the box's border).
+        pSeries->SetDataLabelThirdConnectorStyle(labels.labelBox);
         if (labels.angle != -1.0) pSeries->SetDataLabelAngle(labels.angle);
     }
     if (nCategory != kCategoryTernary) {

@@ -1,9 +1,9 @@
 // ChartSeriesAnimationScope: while a series fades or is revealed, the drawing
 // of its markers, bars and error bars goes through this scope: a fading
 // series (animation type 3) draws with the animation value as the manager's
-// opacity, a series revealed from the left (4) or the right (5) of a 2-D
-// chart is clipped to the revealed share of the diagram rectangle (within
-// the implementation's clip when it has one). The scope's end leaves the
+// opacity, a series revealed from the left (4) or the right (5) is clipped
+// to the revealed share of the diagram rectangle (within the clip given when
+// there is one). The scope's end leaves the
 // manager without opacity (-1) when it set one and releases the clip it set.
 // A series without a chart draws unchanged.
 #pragma once

@@ -38,7 +38,8 @@ CQelPGraphicsManager::CQelPGraphicsManager()
       m_pPrintInfo(NULL),
       m_bShadow(FALSE),
       m_ptShadowOffset(2.0, 2.0, 0.0),
-      m_dblOpacity(-1.0) {
+      m_dblOpacity(-1.0),
+      m_dwFlags(0) {
     Register();
 }
 

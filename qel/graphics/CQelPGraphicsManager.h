@@ -213,6 +213,13 @@ public:
     CQelPPoint m_ptShadowOffset;
     CQelPBrush m_brShadow;
     double m_dblOpacity;  // -1 off, else multiplies opacities (Direct2D)
+    // Options the chart reads, 0: bit 0 (kFlagInterlacePair1) gives axes the
+    // colour theme's first pair of stripe brushes, bit 8 (kFlagNoEllipseRim)
+    // leaves out the rim a chart draws inside a filled ellipse. The library
+    // sets neither.
+    DWORD m_dwFlags;
+    static const DWORD kFlagInterlacePair1 = 0x0001;
+    static const DWORD kFlagNoEllipseRim = 0x0100;
 
 protected:
     // The slice outline of a doughnut (inner point at a, outer arc a..b, inner

@@ -1,4 +1,4 @@
-// CQelPRect: intersection.
+// CQelPRect: intersection and union.
 #include <windows.h>
 
 #include <algorithm>
@@ -19,4 +19,13 @@ BOOL CQelPRect::IntersectRect(const CQelPRect& r1, const CQelPRect& r2) {
     top = t;
     bottom = b;
     return !IsRectEmpty();
+}
+
+CQelPRect CQelPRect::UnionRect(const CQelPRect& a, const CQelPRect& b) {
+    const BOOL bProperA = a.left < a.right && a.top < a.bottom;
+    const BOOL bProperB = b.left < b.right && b.top < b.bottom;
+    if (!bProperA) return b;
+    if (!bProperB) return a;
+    return CQelPRect(std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                     std::max(a.bottom, b.bottom));
 }

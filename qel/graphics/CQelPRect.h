@@ -29,6 +29,11 @@ public:
     // This becomes the intersection of the two (all zero when they do not
     // overlap); TRUE when the result is not empty.
     BOOL IntersectRect(const CQelPRect& r1, const CQelPRect& r2);
+    // This becomes its intersection with the other (the rule above).
+    BOOL Intersect(const CQelPRect& other) { return IntersectRect(*this, other); }
+    // The smallest rectangle holding both; when one of them is not proper
+    // (left >= right or top >= bottom) the other one unchanged.
+    static CQelPRect UnionRect(const CQelPRect& a, const CQelPRect& b);
     void SetRectEmpty() { left = right = top = bottom = 0.0; }
 
     double Width() const { return right - left; }

@@ -34,10 +34,14 @@ public:
                          const CQelPRect&, DWORD) override {
         labels.push_back(dblValue);
     }
-    void OnFillRect(CQelPGraphicsManager*, const CQelPRect& rect, const CQelPBrush&) override { fills.push_back(rect); }
+    void OnFillRect(CQelPGraphicsManager*, const CQelPRect& rect, const CQelPBrush& brush) override {
+        fills.push_back(rect);
+        fillColors.push_back((COLORREF)brush.GetColor());
+    }
     std::vector<Mark> ticks, grid;
     std::vector<double> labels;
     std::vector<CQelPRect> fills;
+    std::vector<COLORREF> fillColors;
 };
 
 // X from (0, 400) to (1000, 400) over 0-10 in steps of 2; Y from (0, 400) up
@@ -232,6 +236,76 @@ TEST_F(ChartAxisDraw, StripesFillEveryStepthBandFromTheFirst) {
             EXPECT_DOUBLE_EQ(c.tops[i], chart.fills[i].top) << c.step << " " << i;
             EXPECT_DOUBLE_EQ(30.0, chart.fills[i].Height()) << c.step << " " << i;
         }
+    }
+}
+
+// Stripes without a brush of their own take the colour theme's brush 18
+// when the manager's options ask for the first pair (bit 0), else brush 20.
+TEST_F(ChartAxisDraw, StripesTakeTheThemeBrushPairTheManagerChooses) {
+    chart.GetColorTheme().brushes[18] = CQelPBrush(CQelPColor(RGB(1, 2, 3)));
+    chart.GetColorTheme().brushes[20] = CQelPBrush(CQelPColor(RGB(4, 5, 6)));
+    y->m_bInterlaced = TRUE;
+    for (DWORD flags : {0x0u, 0x1u}) {
+        chart.fillColors.clear();
+        gm.m_dwFlags = flags;
+        y->DrawInterlaceStripes(&gm, CQelPRect());
+        ASSERT_FALSE(chart.fillColors.empty()) << flags;
+        for (COLORREF c : chart.fillColors) EXPECT_EQ(flags != 0 ? RGB(1, 2, 3) : RGB(4, 5, 6), c) << flags;
+    }
+}
+
+// The minor grid steps by the minor step from every major value, so that a
+// minor line stands on each major position too, on a category axis as on a
+// numeric one (the minor tick marks of a category axis leave them out).
+TEST_F(ChartAxisDraw, MinorGridLinesOfACategoryAxisStandOnTheMajorPositionsToo) {
+    ASSERT_FALSE(x->IsNumericScale());
+    ASSERT_EQ(2, x->m_nMinorCount);
+    x->m_bShowMinorGrid = TRUE;
+    x->DrawMinorGridLines(&gm, CQelPRect());
+    std::vector<double> values;
+    for (const auto& g : chart.grid) values.push_back(g.value);
+    EXPECT_EQ((std::vector<double>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), values);
+    x->m_nMinorTickType = CQelPChartAxis::TickOutside;
+    x->DrawTickMarks(&gm, CQelPRect());
+    std::vector<double> minorTicks;
+    for (const auto& t : chart.ticks)
+        if (!t.major) minorTicks.push_back(t.value);
+    EXPECT_EQ((std::vector<double>{1, 3, 5, 7, 9}), minorTicks);
+}
+
+// An axis whose drawn step (7) is not its major unit (10).
+class SeventhStepAxis : public CQelPChartAxisY {
+public:
+    SeventhStepAxis(CQelPChartVisualObject* pChart) : CQelPChartAxisY(-1, PositionLeft, pChart) {}
+    double GetDisplayedMajorUnit() const override { return 7.0; }
+};
+
+// The walk starts on the major-unit grid, at the minimum rounded up to the
+// major unit less one major unit (20 - 10 for a minimum of 12 and a unit of
+// 10), then steps by the drawn interval: 17, 24, ... on the axis.
+TEST_F(ChartAxisDraw, TheDrawnValuesStartOnTheMajorUnitGrid) {
+    SeventhStepAxis axis(&chart);
+    Set(&axis, CQelPPoint(0.0, 400.0), CQelPPoint(0.0, 100.0), 12.0, 100.0, 10.0);
+    ASSERT_TRUE(axis.m_bAlignLabelsToUnit);
+    axis.DrawTickMarks(&gm, CQelPRect());
+    std::vector<double> major;
+    for (const auto& t : chart.ticks)
+        if (t.major) major.push_back(t.value);
+    EXPECT_EQ((std::vector<double>{17, 24, 31, 38, 45, 52, 59, 66, 73, 80, 87, 94}), major);
+    // In the fixed interval mode as well: a minimum of 2.5 on a unit of 1
+    // starts the walk at 3 - 1, which goes on by the values per interval.
+    struct Case {
+        double min, unit;
+        BOOL align;
+        double first;
+    } const cases[] = {{2.5, 1.0, TRUE, 2.0}, {2.5, 1.0, FALSE, 2.5}, {0.0, 1.0, TRUE, 0.0}, {-3.5, 2.0, TRUE, -4.0}};
+    for (const Case& c : cases) {
+        CQelPChartAxisY fixed(-1, CQelPChartAxis::PositionLeft, &chart);
+        Set(&fixed, CQelPPoint(0.0, 400.0), CQelPPoint(0.0, 100.0), c.min, 20.0, c.unit);
+        fixed.SetFixedIntervalWidth(20, 2);
+        fixed.m_bAlignLabelsToUnit = c.align;
+        EXPECT_DOUBLE_EQ(c.first, fixed.GetFirstDrawValue()) << c.min << " " << c.align;
+        EXPECT_DOUBLE_EQ(c.first + 2.0, fixed.GetNextDrawValue(c.first)) << c.min << " " << c.align;
     }
 }
 

@@ -89,19 +89,44 @@ TEST_F(ChartAxisGeometry, FixedCrossingModesAndTheReversedExtent) {
     EXPECT_DOUBLE_EQ(200.0, y->ValueToPosition(5.0));
 }
 
-TEST_F(ChartAxisGeometry, AZoomedFixedIntervalAxisKeepsItsRangeWhileItsLineStays) {
-    SetScale(x, 0.0, 10.0);
-    y->SetFixedIntervalWidth(10, 1);
-    y->SetDisplayRange(2.0, 8.0);
-    y->SaveZoomState();
-    y->CalcAxisLine(plot, TRUE);
-    y->CalcAxisLine(plot, FALSE);
-    EXPECT_TRUE(y->IsFixedRange());
-    // The plot grew at its top: the line's end moved.
-    const CQelPRect taller(50.0, 10.0, 550.0, 380.0);
-    y->CalcAxisLine(taller, FALSE);
-    EXPECT_FALSE(y->IsFixedRange());
-    EXPECT_TRUE(y->IsFixedMaximum());
+// A zoomed fixed-interval axis keeps its range while the end of its line
+// stays; when the end moves the range gives way to a fixed maximum. A
+// vertical axis compares its remembered end too: its remembered start
+// against the new end differ on every line of some length, and the zoom
+// would be lost at every layout.
+TEST_F(ChartAxisGeometry, AZoomedFixedIntervalAxisKeepsItsRangeWhileItsLineEndStays) {
+    struct Case {
+        const char* what;
+        BOOL vertical;
+        CQelPRect plot;
+        BOOL kept;
+    } const cases[] = {
+        {"same plot, vertical", TRUE, plot, TRUE},
+        {"top raised, vertical", TRUE, CQelPRect(50.0, 10.0, 550.0, 380.0), FALSE},
+        {"bottom raised, vertical", TRUE, CQelPRect(50.0, 20.0, 550.0, 360.0), TRUE},
+        {"same plot, horizontal", FALSE, plot, TRUE},
+        {"left moved, horizontal", FALSE, CQelPRect(80.0, 20.0, 550.0, 380.0), TRUE},
+        {"right moved, horizontal", FALSE, CQelPRect(50.0, 20.0, 520.0, 380.0), FALSE},
+    };
+    for (const Case& c : cases) {
+        CQelPChartVisualObject fresh;
+        CQelPChartAxis* axis = fresh.GetChartAxis(c.vertical ? CQelPChartVisualObject::AxisPrimaryY
+                                                             : CQelPChartVisualObject::AxisPrimaryX);
+        CQelPChartAxis* cross = fresh.GetChartAxis(c.vertical ? CQelPChartVisualObject::AxisPrimaryX
+                                                              : CQelPChartVisualObject::AxisPrimaryY);
+        SetScale(cross, 0.0, 10.0);
+        cross->m_ptAxisStart = CQelPPoint(plot.left, plot.bottom);
+        cross->m_ptAxisEnd = c.vertical ? CQelPPoint(plot.right, plot.bottom) : CQelPPoint(plot.left, plot.top);
+        axis->SetFixedIntervalWidth(10, 1);
+        axis->SetDisplayRange(2.0, 8.0);
+        axis->SaveZoomState();
+        // Laid out twice, so that the line remembered is this plot's.
+        axis->CalcAxisLine(plot, TRUE);
+        axis->CalcAxisLine(plot, TRUE);
+        axis->CalcAxisLine(c.plot, FALSE);
+        EXPECT_EQ(c.kept, axis->IsFixedRange()) << c.what;
+        EXPECT_TRUE(axis->IsFixedMaximum()) << c.what;
+    }
 }
 
 TEST_F(ChartAxisGeometry, SplitOffsetsShortenTheLine) {

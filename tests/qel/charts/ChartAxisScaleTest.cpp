@@ -494,15 +494,19 @@ struct ScaledY {
     }
 };
 
-// Values at or below 0 once set the minimum to 1, above data under 1.
-TEST_F(ChartAxisScale, ALogarithmicScaleComesFromThePositiveValues) {
+// Values at or below 0 start a logarithmic scale at 1 (the data minimum is
+// kept). Data that stay below 1 take the decade below their smallest
+// positive value instead: from 1 the minimum would lie above the maximum
+// (0.1 for 0.0004 to 0.044) and every value off the scale.
+TEST_F(ChartAxisScale, ALogarithmicScaleOfDataReachingZeroStartsAtOneUnlessTheDataStayBelowIt) {
     struct Case {
         const char* what;
         std::initializer_list<double> values;
         BOOL emptyInside;
         double dataMin, min, max;
     } const cases[] = {
-        {"0.5 with 0 and below", {0.5, 0.0, -3.0, 40.0}, FALSE, 0.5, 0.01, 100.0},
+        {"0 to 40", {0.0, 5.0, 40.0}, FALSE, 0.0, 1.0, 100.0},
+        {"0.5 with 0 and below", {0.5, 0.0, -3.0, 40.0}, FALSE, -3.0, 1.0, 100.0},
         {"0.0004 to 0.044 with a 0", {0.0004, 0.0, 0.044}, FALSE, 0.0004, 1e-5, 0.1},
         {"0.0004 to 0.044 with a gap", {0.0004, 0.044}, TRUE, 0.0004, 1e-5, 0.1},
     };

@@ -250,15 +250,90 @@ TEST(ChartAxis, TheLabelAreaIsHitOnlyWhileLabelsShow) {
     EXPECT_TRUE(axis.HitTestLabelArea(CQelPPoint(50, 110)));
 }
 
+// A series that places its points by index as a test says.
+class IndexedSeries : public CQelPChartSeries {
+public:
+    IndexedSeries(CQelPChartVisualObject* pChart, BOOL bIndexMode) : CQelPChartSeries(pChart, 1, 1) {
+        m_bIndexMode = bIndexMode;
+    }
+};
+
 TEST(ChartAxis, AnIndexSeriesFixesTheMajorUnitAtOne) {
-    CQelPChartAxis axis(2, 1, NULL);
-    CQelPChartSeries* series = reinterpret_cast<CQelPChartSeries*>(static_cast<INT_PTR>(0x2000));
-    axis.SetIndexSeries(series);
-    EXPECT_EQ(series, axis.GetIndexSeries());
+    CQelPChartVisualObject chart;
+    CQelPChartAxis axis(2, 1, &chart);
+    IndexedSeries series(&chart, FALSE);
+    axis.SetIndexSeries(&series);
+    EXPECT_EQ(&series, axis.GetIndexSeries());
     EXPECT_TRUE(axis.m_bFixedMajorUnit);
     EXPECT_EQ(1.0, axis.m_dblMajorUnit);
     axis.SetIndexSeries(NULL);
     EXPECT_FALSE(axis.m_bFixedMajorUnit);
+}
+
+// An axis whose index series places its points by index allows no negative
+// values, whatever its own flag; an index series that does not leaves the
+// flag in charge.
+TEST(ChartAxis, AnAxisInIndexModeAllowsNoNegativeValues) {
+    CQelPChartVisualObject chart;
+    CQelPChartAxis axis(2, 1, &chart);
+    IndexedSeries byIndex(&chart, TRUE), byValue(&chart, FALSE);
+    struct Case {
+        CQelPChartSeries* series;
+        BOOL flag, allowed;
+    } const cases[] = {
+        {NULL, TRUE, TRUE},
+        {NULL, FALSE, FALSE},
+        {&byValue, TRUE, TRUE},
+        {&byIndex, TRUE, FALSE},
+    };
+    for (const Case& c : cases) {
+        axis.SetIndexSeries(c.series);
+        axis.m_bAllowNegative = c.flag;
+        EXPECT_EQ(c.series == &byIndex, axis.IsIndexMode()) << (c.series != NULL) << c.flag;
+        EXPECT_EQ(c.allowed, axis.AllowsNegativeValues()) << (c.series != NULL) << c.flag;
+    }
+    axis.SetIndexSeries(NULL);
+}
+
+// The interval width of the fixed interval mode in the chart's scale along
+// the axis: the vertical scale on a vertical axis, the horizontal one
+// otherwise; unscaled without a chart.
+TEST(ChartAxis, TheScaledSizeIsTheIntervalWidthAlongTheAxis) {
+    CQelPChartVisualObject chart;
+    chart.SetScaleRatio(CQelPSize(2.0, 3.0));
+    CQelPChartAxis* x = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryX);
+    CQelPChartAxis* y = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryY);
+    x->SetFixedIntervalWidth(12, 1);
+    y->SetFixedIntervalWidth(12, 1);
+    EXPECT_DOUBLE_EQ(24.0, x->GetScaledSize());
+    EXPECT_DOUBLE_EQ(36.0, y->GetScaledSize());
+    CQelPChartAxis free(2, 1, NULL);
+    free.SetFixedIntervalWidth(12, 1);
+    EXPECT_DOUBLE_EQ(12.0, free.GetScaledSize());
+}
+
+// Scrolled: scrolling allowed and the scroll range reaching below the
+// scale's minimum or above its maximum, also when the scale sticks out of
+// it on the other side.
+TEST(ChartAxis, AnAxisIsScrolledWhileTheScrollRangeReachesPastEitherEnd) {
+    CQelPChartAxis axis(2, 1, NULL);
+    struct Case {
+        double min, max;
+        BOOL scrollable, scrolled;
+    } const cases[] = {
+        {0.0, 100.0, TRUE, FALSE},  // the whole scroll range
+        {10.0, 50.0, TRUE, TRUE},   // inside
+        {-10.0, 50.0, TRUE, TRUE},  // below the scroll range, room above
+        {50.0, 120.0, TRUE, TRUE},  // above it, room below
+        {-10.0, 120.0, TRUE, FALSE}, {10.0, 50.0, FALSE, FALSE},
+    };
+    for (const Case& c : cases) {
+        axis.SetMinMaxValues(0.0, 100.0, TRUE);
+        axis.m_dblMinDisplayedValue = c.min;
+        axis.m_dblMaxDisplayedValue = c.max;
+        axis.m_bEnableScroll = c.scrollable;
+        EXPECT_EQ(c.scrolled, axis.IsScrolled()) << c.min << " " << c.max << " " << c.scrollable;
+    }
 }
 
 // Values between ticks: refused while a zoom state is saved, off on a kind

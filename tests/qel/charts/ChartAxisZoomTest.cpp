@@ -1,6 +1,7 @@
 // Zoom, scroll and split of an axis, and the scale parts of scale breaks.
 #include <windows.h>
 
+#include <algorithm>
 #include <float.h>
 #include <gtest/gtest.h>
 #include <vector>
@@ -344,8 +345,6 @@ public:
     int redraws = 0;
 };
 
-// The breaks laid out by the chart's own layout ask no redraw (the layout
-// runs inside a paint); asked from outside they do.
 // The part scales of one custom break on data 0 to 100, labels of 16 pixels
 // on 200-pixel parts: at most 9 intervals (the value axis' hint), cut to 6
 // while the step stays 2. The first part starts at 0 in steps of 2; the last
@@ -455,6 +454,8 @@ TEST(ChartAxisAutoBreaks, IgnoringEmptyValuesRebuildsTheAxisBreaks) {
     EXPECT_EQ(2, y->m_lstScaleParts.GetCount());
 }
 
+// The breaks laid out by the chart's own layout ask no redraw (the layout
+// runs inside a paint); asked from outside they do.
 TEST(ChartAxisAutoBreaks, BreaksLaidOutInsideTheLayoutAskNoRedraw) {
     RedrawCountingChart chart;
     CQelPChartSeries* series = chart.CreateSeries(1, 1);
@@ -474,6 +475,71 @@ TEST(ChartAxisAutoBreaks, BreaksLaidOutInsideTheLayoutAskNoRedraw) {
     EXPECT_EQ(0, chart.redraws);
     y->UpdateScaleBreaks();
     EXPECT_EQ(1, chart.redraws);
+}
+
+// The chart's layout gives every part its scale, then raises the axis'
+// label size to the largest label of the parts, then scales them again: the
+// labels of the part in tenths around 1000 (8 pixels a character) are wider
+// than any label of the unbroken scale up to 1200 measured before.
+TEST(ChartAxisAutoBreaks, TheLayoutMeasuresTheLabelsOfThePartsItScaled) {
+    CQelPChartVisualObject chart;
+    CQelPChartSeries* series = chart.CreateSeries(1, 1);
+    chart.AddSeries(series);
+    for (int i = 1; i <= 10; ++i) series->AddDataPoint(i);
+    for (int i = 0; i <= 10; ++i) series->AddDataPoint(1000.5 + i / 10.0);
+    CQelPChartAxis* y = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryY);
+    y->EnableScaleBreaks(TRUE);
+    y->m_bEnableScroll = FALSE;
+    chart.SetRect(CQelPRect(0.0, 0.0, 600.0, 400.0));
+    RecordingGraphicsManager gm;
+    chart.RecalcLayout(&gm);
+    ASSERT_TRUE(y->AreScaleBreaksActive());
+    double dblWidest = 0.0;
+    for (POSITION pos = y->m_lstScaleParts.GetHeadPosition(); pos != NULL;) {
+        const CQelPChartAxisScalePart& part = y->m_lstScaleParts.GetNext(pos);
+        ASSERT_GT(part.majorUnit, 0.0);
+        for (double v = part.GetScaleMinimum(); v <= part.GetScaleMaximum(); v += part.majorUnit) {
+            CString strText;
+            y->GetLabelText(v, strText);
+            dblWidest = std::max(dblWidest, 8.0 * strText.GetLength());
+        }
+    }
+    EXPECT_GE(dblWidest, 48.0);
+    EXPECT_GE(y->m_szMaxLabelSize.width, dblWidest);
+}
+
+// Part places along the line: an axis on the opposite side places only the
+// parts of its own custom breaks, an axis on the primary side any parts.
+TEST(ChartAxisAutoBreaks, AnOppositeSideAxisPlacesOnlyThePartsOfItsCustomBreaks) {
+    CQelPChartVisualObject chart;
+    const CQelPRect plot(50.0, 0.0, 550.0, 400.0);
+    struct Case {
+        int axis;
+        BOOL customBreak;
+        BOOL placed;
+    } const cases[] = {
+        {CQelPChartVisualObject::AxisSecondaryY, FALSE, FALSE},
+        {CQelPChartVisualObject::AxisSecondaryY, TRUE, TRUE},
+        {CQelPChartVisualObject::AxisPrimaryY, FALSE, TRUE},
+    };
+    for (const Case& c : cases) {
+        CQelPChartAxis* axis = chart.GetChartAxis(c.axis);
+        axis->EnableScaleBreaks(TRUE);
+        axis->m_bEnableScroll = FALSE;
+        ASSERT_TRUE(axis->IsScaleBreakMode());
+        axis->m_lstScaleBreaks.RemoveAll();
+        if (c.customBreak) axis->m_lstScaleBreaks.AddTail(CQelPChartAxisScaleBreak());
+        axis->m_lstScaleParts.RemoveAll();
+        CQelPChartAxisScalePart part;
+        part.screenStart = part.screenEnd = -1.0;
+        part.endPercent = 100.0;
+        axis->m_lstScaleParts.AddTail(part);
+        chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryY)->CalcAxisExtent(plot);
+        axis->CalcAxisExtent(plot);
+        const CQelPChartAxisScalePart& placed = axis->m_lstScaleParts.GetHead();
+        EXPECT_EQ(c.placed ? 400.0 : -1.0, placed.screenStart) << c.axis << c.customBreak;
+        EXPECT_EQ(c.placed ? 0.0 : -1.0, placed.screenEnd) << c.axis << c.customBreak;
+    }
 }
 
 TEST(ChartAxisAutoBreaks, AnEmptyDataRangeMakesNoParts) {

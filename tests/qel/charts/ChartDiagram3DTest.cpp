@@ -3,10 +3,13 @@
 // and the engine it draws through.
 #include <windows.h>
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <math.h>
 
 #include "CQelPChartAxis.h"
 #include "CQelPChartDiagram3D.h"
+#include "CQelPChartSeries.h"
 #include "CQelPChartVisualObject.h"
 #include "CQelPEngine3D.h"
 #include "MessagePump.h"
@@ -253,6 +256,62 @@ TEST(ChartDiagram3D, TheFloorLiesBelowTheBoxAndCarriesTheXAxisLine) {
     EXPECT_EQ(CQelPPoint(-1, -1 - t, -d->m_dblThickness), a);
     EXPECT_EQ(CQelPPoint(1, -1 - t, -d->m_dblThickness), b);
     EXPECT_FALSE(d->GetAxisLine(7, a, b));
+}
+
+// With flat walls the diagram gives an axis the model corners of its edge,
+// as the walls give theirs: the axis projects its 3-D line itself and keeps
+// the model points for its values; corners handed over projected would be
+// projected a second time and put the line, its ticks and grid lines off
+// the box.
+TEST(ChartDiagram3D, FlatWallsGiveAnAxisTheModelCornersOfItsEdge) {
+    CQelPChartVisualObject chart;
+    chart.SetChartType(21, 1);
+    CQelPChartDiagram3D* d = chart.GetDiagram3D();
+    d->m_bWallsAsShapes = FALSE;
+    d->SetRotation(45, 15, 0.5);
+    const CQelPRect rect(0, 0, 600, 400);
+    d->AdjustLayout(NULL, rect);
+    const int nEdge = d->FindEdge(2);
+    ASSERT_EQ(7, nEdge);  // corners 5 and 6 at this angle
+    CQelPPoint a, b;
+    ASSERT_TRUE(d->GetAxisLine(2, a, b));
+    const double t = d->m_dblThickness;
+    EXPECT_EQ(CQelPPoint(-1, -1, -t), a);
+    EXPECT_EQ(CQelPPoint(1, -1, -t), b);
+    // The axis line is the projection of those corners.
+    CQelPChartAxis* x = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryX);
+    x->Calc3DAxisLine(rect, FALSE);
+    const CQelPPoint start = d->TransformPoint(a, CQelPPoint(-1, -1), TRUE);
+    EXPECT_NEAR(start.x, x->m_ptAxisStart.x, 1e-9);
+    EXPECT_NEAR(start.y, x->m_ptAxisStart.y, 1e-9);
+}
+
+// A chart whose axis labels grow with every measuring (up to 10000 pixels).
+class GrowingLabelsChart : public CQelPChartVisualObject {
+public:
+    int OnCalcAxisLabelSize(CQelPChartAxis*, CQelPSize& size) override {
+        ++measured;
+        size = CQelPSize(std::min(measured, 10000), 12.0);
+        return 1;
+    }
+    int measured = 0;
+};
+
+// The box's margins grow with the axes' labels and the layout runs again;
+// labels that grow on every pass stop the layout after a bounded number of
+// passes, where growing to the end would never stop.
+TEST(ChartDiagram3D, MarginsThatKeepGrowingStopTheLayoutAfterBoundedPasses) {
+    GrowingLabelsChart chart;
+    RecordingGraphicsManager gm;
+    chart.SetRect(CQelPRect(0, 0, 600, 400));
+    chart.SetChartType(21, 1);
+    CQelPChartSeries* series = chart.CreateSeries(21, 1);
+    chart.AddSeries(series);
+    series->AddDataPoint(3.0);
+    series->AddDataPoint(5.0);
+    chart.GetDiagram3D()->AdjustLayout(&gm, CQelPRect(0, 0, 600, 400));
+    EXPECT_GT(chart.measured, 10);
+    EXPECT_LT(chart.measured, 500);
 }
 
 TEST(ChartDiagram3D, BeginAndEndTellTheEngineAndTheChartsOwner) {

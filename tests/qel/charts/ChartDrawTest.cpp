@@ -616,3 +616,197 @@ TEST_F(ChartDraw, ALegendWithoutItsBoxDrawsTheEntriesOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// The stored connector is its start at the label, the anchor and the end of
+// the underline: the leader runs from the start to the anchor and, bent (the
+// label box off; also without the plain connector), on from the anchor to the
+// underline's end.
+TEST(ChartDataLabelConnector, ABentConnectorRunsOnFromTheAnchorToTheUnderlinesEnd) {
+    const CQelPPoint start(60.0, 30.0), anchor(80.0, 50.0), end(20.0, 30.0);
+    const std::vector<double> leader = {start.x, start.y, anchor.x, anchor.y};
+    const std::vector<double> bend = {anchor.x, anchor.y, end.x, end.y};
+    struct Case {
+        BOOL draw, bent, box;
+        std::vector<std::vector<double>> lines;
+    } const cases[] = {
+        {TRUE, FALSE, FALSE, {leader}}, {TRUE, TRUE, FALSE, {leader, bend}}, {FALSE, TRUE, FALSE, {leader, bend}},
+        {TRUE, TRUE, TRUE, {leader}},   {FALSE, FALSE, FALSE, {}},
+    };
+    for (const Case& c : cases) {
+        CQelPChartVisualObject chart;
+        RecordingGraphicsManager gm;
+        CQelPChartSeries* series = chart.CreateSeries(1, 1);
+        chart.AddSeries(series);
+        series->AddDataPoint(5.0);
+        series->SetDataPointShapePoints(0, start, anchor, end);
+        QelPChartDataLabelOptions& options = series->GetSeriesFormat().dataLabel.options;
+        options.drawConnector = c.draw;
+        options.bentConnector = c.bent;
+        options.labelBox = c.box;
+        chart.OnDrawDataLabel(&gm, CQelPRect(10.0, 10.0, 70.0, 30.0), _T("5"), series, 0);
+        // The connector's lines, each with an end on the anchor (the label
+        // box's outline has none).
+        std::vector<std::vector<double>> lines;
+        for (const auto& call : gm.calls) {
+            if (call.name != "DrawLine") continue;
+            const std::vector<double> ends(call.args.begin(), call.args.begin() + 4);
+            if ((ends[0] == anchor.x && ends[1] == anchor.y) || (ends[2] == anchor.x && ends[3] == anchor.y))
+                lines.push_back(ends);
+        }
+        EXPECT_EQ(c.lines, lines) << c.draw << c.bent << c.box;
+    }
+}
+
+// A manager that keeps the geometries it is given to draw and fill.
+class GeometryKeepingManager : public RecordingGraphicsManager {
+public:
+    struct Kept {
+        std::string kind;
+        std::vector<CQelPPoint> points;  // a polygon's points, a spline's points and control points
+        CQelPPoint start;                // a complex geometry's start
+        std::vector<std::string> segments;
+        BOOL closed = FALSE;
+    };
+    void DrawGeometry(const CQelPGeometry& geometry, const CQelPBrush& brush, double lineWidth,
+                      const CQelPStrokeStyle* pStrokeStyle) override {
+        drawn.push_back(Keep(geometry));
+        RecordingGraphicsManager::DrawGeometry(geometry, brush, lineWidth, pStrokeStyle);
+    }
+    void FillGeometry(const CQelPGeometry& geometry, const CQelPBrush& brush) override {
+        filled.push_back(Keep(geometry));
+        RecordingGraphicsManager::FillGeometry(geometry, brush);
+    }
+    static Kept Keep(const CQelPGeometry& geometry) {
+        Kept k;
+        k.kind = geometry.GetRuntimeClass()->m_lpszClassName;
+        const CQelPPointsArray* pPoints = NULL;
+        if (const CQelPPolygonGeometry* p = dynamic_cast<const CQelPPolygonGeometry*>(&geometry)) {
+            pPoints = &p->GetPoints();
+            k.closed = p->IsClosed();
+        } else if (const CQelPSplineGeometry* p = dynamic_cast<const CQelPSplineGeometry*>(&geometry)) {
+            pPoints = &p->GetPoints();
+            k.closed = p->IsClosed();
+        } else if (const CQelPComplexGeometry* p = dynamic_cast<const CQelPComplexGeometry*>(&geometry)) {
+            k.start = p->GetStart();
+            k.closed = p->IsClosed();
+            for (INT_PTR i = 0; i < p->GetSegments().GetSize(); ++i)
+                k.segments.push_back(p->GetSegments()[i]->GetRuntimeClass()->m_lpszClassName);
+        }
+        if (pPoints != NULL)
+            for (INT_PTR i = 0; i < pPoints->GetSize(); ++i) k.points.push_back((*pPoints)[i]);
+        return k;
+    }
+    std::vector<Kept> drawn, filled;
+};
+
+// Waves and zigzags put a point every period p (8 t for a wave, 2 t for a
+// zigzag, t half the band less 1) from 1 pixel before the band to one period
+// after it, alternating between the edge and the edge moved inward by t:
+// across a 200-pixel band 12 pixels thick (t 5), 7 and 22 points. The wave
+// joins them by splines, the zigzag by straight segments; the area between
+// the edges is filled along the same curves.
+TEST(ChartScaleBreakMarks, WavesAndZigzagsPutAPointEveryPeriod) {
+    CQelPChartVisualObject chart;
+    CQelPChartAxis* y = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryY);
+    const CQelPBrush fill(CQelPColor(RGB(255, 255, 255))), line(CQelPColor(RGB(0, 0, 0)));
+    struct Case {
+        int style;
+        int points;
+        double period;
+        const char* curve;  // the geometry of each edge
+        size_t step;        // between two of its points through which the curve runs
+        const char* area;
+    } const cases[] = {
+        {4, 7, 40.0, "CQelPSplineGeometry", 3, "CQelPComplexGeometry"},
+        {5, 22, 10.0, "CQelPPolygonGeometry", 1, "CQelPPolygonGeometry"},
+    };
+    for (const Case& c : cases) {
+        GeometryKeepingManager gm;
+        chart.OnDrawScaleBreak(&gm, CQelPRect(0.0, 100.0, 200.0, 112.0), c.style, fill, line, 1.0, CQelPStrokeStyle(),
+                               10.0, 90.0, y, CQelPRect(0.0, 0.0, 200.0, 300.0));
+        ASSERT_EQ(2u, gm.drawn.size()) << c.style;
+        for (int e = 0; e < 2; ++e) {
+            const GeometryKeepingManager::Kept& edge = gm.drawn[e];
+            EXPECT_EQ(c.curve, edge.kind) << c.style;
+            EXPECT_FALSE(edge.closed) << c.style;
+            ASSERT_EQ((c.points - 1) * c.step + 1, edge.points.size()) << c.style;
+            // The first edge from the band's top, the second t above its
+            // bottom; every other point t further down.
+            const double dblEdge = e == 0 ? 100.0 : 107.0;
+            for (int k = 0; k < c.points; ++k) {
+                const CQelPPoint& pt = edge.points[k * c.step];
+                EXPECT_EQ(-1.0 + k * c.period, pt.x) << c.style << " point " << k;
+                EXPECT_EQ(dblEdge + (k % 2 != 0 ? 5.0 : 0.0), pt.y) << c.style << " point " << k;
+            }
+        }
+        ASSERT_EQ(1u, gm.filled.size()) << c.style;
+        const GeometryKeepingManager::Kept& area = gm.filled[0];
+        EXPECT_EQ(c.area, area.kind) << c.style;
+        EXPECT_TRUE(area.closed) << c.style;
+        if (c.style == 4) {
+            // Along the first curve, across to the end of the second and
+            // back along it.
+            EXPECT_EQ(CQelPPoint(-1.0, 100.0), area.start);
+            std::vector<std::string> segments(c.points - 1, "CQelPBezierSegment");
+            segments.push_back("CQelPLineSegment");
+            segments.insert(segments.end(), c.points - 1, "CQelPBezierSegment");
+            EXPECT_EQ(segments, area.segments);
+        } else {
+            EXPECT_EQ(2u * c.points, area.points.size());
+        }
+    }
+}
+
+// Everything of a chart is drawn inside a pass of its diagram's engine: a
+// diagram without one draws nothing, and the paint makes none.
+TEST(ChartDrawEngine, ADiagramWithoutAnEngineDrawsNothing) {
+    CQelPChartVisualObject chart;
+    RecordingGraphicsManager gm;
+    chart.SetRect(CQelPRect(0.0, 0.0, 600.0, 400.0));
+    CQelPChartSeries* series = chart.CreateSeries(1, 1);
+    chart.AddSeries(series);
+    series->AddDataPoint(3.0);
+    CQelPChartDiagram3D* diagram = chart.GetDiagram3D();
+    diagram->ReleaseEngine();
+    ASSERT_EQ(nullptr, diagram->GetEngine());
+    diagram->m_bEngineCreated = FALSE;
+    chart.OnDraw(&gm, CQelPRect(), 1);
+    EXPECT_EQ(0, gm.Count("FillRectangle"));
+    EXPECT_EQ(0, gm.Count("DrawText"));
+    EXPECT_EQ(nullptr, diagram->GetEngine());
+}
+
+// A filled ellipse gets a rim in its fill one pixel inside unless the
+// manager's options (bit 8) leave it out.
+TEST(ChartDrawEngine, TheManagersOptionLeavesOutTheRimOfAFilledEllipse) {
+    CQelPChartVisualObject chart;
+    const CQelPBrush red(CQelPColor(RGB(255, 0, 0))), black(CQelPColor(RGB(0, 0, 0)));
+    for (DWORD flags : {0x0u, 0x100u, 0x1u}) {
+        RecordingGraphicsManager gm;
+        gm.m_dwFlags = flags;
+        chart.DrawEllipse(&gm, CQelPEllipse(CQelPPoint(20.0, 20.0), 6.0, 4.0), red, black, 1.0, NULL, FALSE, FALSE);
+        EXPECT_EQ(1, gm.Count("FillEllipse")) << flags;
+        EXPECT_EQ((flags & 0x100) != 0 ? 1 : 2, gm.Count("DrawEllipse")) << flags;
+    }
+}
+
+// Whether the plot area is filled is the chart's own rule: a class derived
+// from the chart cannot change it by an operation of that name.
+class PlotAreaEverywhereChart : public CQelPChartVisualObject {
+public:
+    BOOL HasPlotArea() const { return TRUE; }
+};
+
+TEST(ChartDrawEngine, ThePlotAreaRuleIsTheChartsOwn) {
+    PlotAreaEverywhereChart chart;
+    RecordingGraphicsManager gm;
+    chart.SetRect(CQelPRect(0.0, 0.0, 600.0, 400.0));
+    chart.SetChartType(2, 1);
+    chart.m_plotAreaFormat.brushes[0].SetColor(CQelPColor(RGB(7, 8, 9)));
+    chart.OnDrawPlotArea(&gm, CQelPRect(10.0, 10.0, 300.0, 300.0), CQelPRect(10.0, 10.0, 300.0, 300.0));
+    EXPECT_EQ(0, gm.Count("FillRectangle"));
+}
+
+}  // namespace

@@ -191,6 +191,28 @@ TEST_F(ChartInteraction, HitTestsFindTheChartsElementsUnderTheirMasks) {
     EXPECT_EQ(3, onCell.index2);
 }
 
+// A legend entry is its key united with its label by the chart's union
+// rule: an empty label leaves the key alone, not the key stretched to the
+// label's zero corner at the legend's inner corner.
+TEST_F(ChartInteraction, ALegendEntryWithAnEmptyLabelIsItsKey) {
+    AddSeries();
+    Paint();
+    CQelPChartSeries* first = chart->GetSeries(0);
+    CQelPChartSeries* second = chart->GetSeries(1);
+    first->m_rectLegendKey = first->m_rectLegendText = CQelPRect();
+    second->m_rectLegendKey = CQelPRect(20.0, 10.0, 30.0, 20.0);
+    second->m_rectLegendText = CQelPRect();
+    const CQelPPoint corner(chart->m_rectLegend.left + chart->m_legendFormat.innerMargin.width,
+                            chart->m_rectLegend.top + chart->m_legendFormat.innerMargin.height);
+    const CQelPPoint between(corner.x + 10.0, corner.y + 5.0), onTheKey(corner.x + 25.0, corner.y + 15.0);
+    ASSERT_TRUE(chart->m_rectLegend.PtInRect(between));
+    ASSERT_TRUE(chart->m_rectLegend.PtInRect(onTheKey));
+    EXPECT_EQ(0x10, Hit(between, 0x30).hitKind);
+    const ChartHitInfo onKey = Hit(onTheKey, 0x30);
+    EXPECT_EQ(0x20, onKey.hitKind);
+    EXPECT_EQ(1, onKey.index1);
+}
+
 // Looking for data points under the pointer (a hit test, a tooltip) reads
 // the chart's series and never adds one, 2-D or 3-D.
 TEST_F(ChartInteraction, LookingForDataPointsInAChartWithoutSeriesAddsNone) {
@@ -757,6 +779,26 @@ TEST_F(ChartInteraction, APanGestureWithNoAxisMovedGivesTheOverPan) {
         EXPECT_EQ(c.overPan.width, overPan.width) << c.to.x;
         EXPECT_EQ(c.overPan.height, overPan.height) << c.to.x;
     }
+}
+
+// A pan moves only axes that show series: an axis no series uses could move
+// while nothing on the screen does, and the gesture's over-pan would be lost.
+TEST_F(ChartInteraction, APanGestureScrollsOnlyTheAxesThatShowSeries) {
+    AddSeries();
+    Paint();
+    CQelPChartAxis* unused = Axis(CQelPChartVisualObject::AxisSecondaryY);
+    CQelPChartAxis* y = Axis(CQelPChartVisualObject::AxisPrimaryY);
+    ASSERT_FALSE(unused->IsUsedBySeries());
+    ASSERT_TRUE(y->IsUsedBySeries());
+    unused->SetMinMaxValues(-1000.0, 1000.0, TRUE);
+    y->SetMinMaxValues(y->m_dblMinDisplayedValue, y->m_dblMaxDisplayedValue, TRUE);  // no room to scroll
+    const double dblMin = unused->m_dblMinDisplayedValue, dblMax = unused->m_dblMaxDisplayedValue;
+    ASSERT_TRUE(unused->CanScroll());
+    CQelPSize overPan(99.0, 99.0);
+    EXPECT_TRUE(chart->OnGesturePan(CQelPPoint(100.0, 100.0), CQelPPoint(100.0, 130.0), overPan));
+    EXPECT_EQ(-30.0, overPan.height);
+    EXPECT_EQ(dblMin, unused->m_dblMinDisplayedValue);
+    EXPECT_EQ(dblMax, unused->m_dblMaxDisplayedValue);
 }
 
 // --- cursors ----------------------------------------------------------------------------------------

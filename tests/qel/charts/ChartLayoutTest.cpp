@@ -5,9 +5,14 @@
 
 #include <float.h>
 #include <gtest/gtest.h>
+#include <math.h>
 
 #include "CQelPChartAxis.h"
+#include "CQelPChartBarSeries.h"
+#include "CQelPChartBoxPlotSeries.h"
 #include "CQelPChartDataPoint.h"
+#include "CQelPChartDiagram3D.h"
+#include "CQelPChartPyramidSeries.h"
 #include "CQelPChartSeries.h"
 #include "CQelPChartTernaryAxis.h"
 #include "CQelPChartVisualObject.h"
@@ -181,6 +186,49 @@ TEST_F(ChartLayout, ClusteredBarsTakeNextPositionsAndStacksOneEach) {
     EXPECT_EQ(1, s3->m_nBarPosition);
 }
 
+// The side-by-side counts follow the visible series on every paint, also on
+// one that keeps the screen points of the last layout.
+TEST_F(ChartLayout, SideBySideCountsFollowTheVisibleSeriesWithoutALayout) {
+    for (int category : {8, 27}) {
+        CQelPChartVisualObject kinds;
+        kinds.SetRect(CQelPRect(0.0, 0.0, 600.0, 400.0));
+        CQelPChartSeries* first = kinds.CreateSeries(category, 1);
+        CQelPChartSeries* second = kinds.CreateSeries(category, 1);
+        kinds.AddSeries(first);
+        kinds.AddSeries(second);
+        first->AddDataPoint(3.0);
+        second->AddDataPoint(4.0);
+        const auto count = [&]() {
+            if (CQelPChartBarSeries* bar = DYNAMIC_DOWNCAST(CQelPChartBarSeries, first)) return bar->m_nBarsCount;
+            return DYNAMIC_DOWNCAST(CQelPChartBoxPlotSeries, first)->m_nBoxesCount;
+        };
+        kinds.RecalcLayout(&gm);
+        kinds.CalcSeriesScreenPositions(&gm, TRUE);
+        EXPECT_EQ(2, count()) << category;
+        second->SetVisible(FALSE);
+        kinds.CalcSeriesScreenPositions(&gm, FALSE);
+        EXPECT_EQ(1, count()) << category;
+    }
+}
+
+// A 3-D line pass gives the box the thickness of half an X unit: its points
+// were projected through the box as it was, so the pass asks for the layout
+// and the pass again (as for a change of the depth), else they would stay
+// off the new box until the next change of the chart.
+TEST_F(ChartLayout, AThreeDimensionalPassThatReshapesTheBoxAsksForAnotherLayout) {
+    chart.SetChartType(23, 1);
+    Add(23, 1);
+    chart.RecalcLayout(&gm);
+    CQelPChartDiagram3D* diagram = chart.GetDiagram3D();
+    ASSERT_FALSE(diagram->m_bRecalc);
+    const double dblBefore = diagram->m_dblThickness;
+    const BOOL bAgain = chart.CalcSeriesScreenPositions(&gm, TRUE);
+    ASSERT_NE(dblBefore, diagram->m_dblThickness);
+    EXPECT_TRUE(bAgain);
+    chart.RecalcLayout(&gm);
+    EXPECT_FALSE(chart.CalcSeriesScreenPositions(&gm, TRUE));
+}
+
 TEST_F(ChartLayout, TheHostHearsOfEachLayoutWithLParamZero) {
     TestWindow parent;
     HWND hOwner = CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 10, 10, parent.Hwnd(), NULL, NULL, NULL);
@@ -197,6 +245,10 @@ TEST_F(ChartLayout, TheHostHearsOfEachLayoutWithLParamZero) {
     chart.SetOwner(NULL);
 }
 
+// Candidates are tried in the angles of the implementations, which place a
+// found label at the point's angle: 0 straight up, turning clockwise. Angles
+// read from the right and turning the other way would test one place free
+// and have the label drawn in another, over what it was to avoid.
 TEST_F(ChartLayout, LabelCandidatesTurnClockwiseFromUpAsTheImplementationsPlaceThem) {
     const CQelPPoint pt(100.0, 100.0);
     const CQelPSize size(20.0, 10.0);
@@ -267,7 +319,11 @@ namespace {
 
 // A line point at (500, 200) with a 20 x 10 label at distance 15, and a
 // column whose label rectangle stands in the way: label search steps a
-// tenth of the extra distance, or a twentieth of the angle range.
+// tenth of the extra distance, or a twentieth of the angle range. Once a
+// place is found the line's implementation places the label at that angle
+// and distance: its text "50" measures 16 x 12, with the label's margins
+// (3, 1) on both sides 22 x 14, and its centre lies the distance plus half
+// the marker (7 / 2) plus half the label away, 0 degrees straight up.
 class ChartLabelSearch : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -279,6 +335,7 @@ protected:
         chart.AddSeries(column);
         column->AddDataPoint(10.0);
         PlacePlotAxes(chart);
+        chart.m_rectPlotArea = CQelPRect(0.0, 0.0, 1000.0, 400.0);
         line->RecalcMinMaxValues();
         column->RecalcMinMaxValues();
         line->SetDataPointScreenPoint(0, 0, CQelPPoint(500.0, 200.0));
@@ -288,6 +345,12 @@ protected:
         line->SetDataLabelRect(0, CQelPRect(0.0, 0.0, 20.0, 10.0));
         chart.m_nLabelAngleRange = 360;
         chart.m_nLabelDistanceLimit = 300;
+    }
+    // The label the implementation places at the angle and distance.
+    static CQelPRect PlacedLabel(double dblAngle, double dblDistance) {
+        const double a = dblAngle * M_PI / 180.0, b = dblDistance + 3.5;
+        const double cx = 500.0 + (b + 11.0) * sin(a), cy = 200.0 - (b + 7.0) * cos(a);
+        return CQelPRect(cx - 11.0, cy - 7.0, cx + 11.0, cy + 7.0);
     }
     CQelPChartVisualObject chart;
     RecordingGraphicsManager gm;
@@ -303,8 +366,8 @@ TEST_F(ChartLabelSearch, DistancesGrowByATenthOfTheExtraReach) {
     chart.m_bSearchLabelDistances = TRUE;
     chart.PlaceDataLabels(&gm);
     EXPECT_EQ(33.0, line->GetDataPointAt(0)->dataLabelDistance);
-    EXPECT_EQ(CQelPRect(490.0, 157.0, 510.0, 167.0), line->GetDataLabelRect(0));
     EXPECT_EQ(-1, line->GetDataPointAt(0)->dataLabelAngle);  // no angle search: none stored
+    EXPECT_EQ(PlacedLabel(0.0, 33.0), line->GetDataLabelRect(0));
 }
 
 TEST_F(ChartLabelSearch, AnglesStepByATwentiethOfTheRange) {
@@ -315,7 +378,11 @@ TEST_F(ChartLabelSearch, AnglesStepByATwentiethOfTheRange) {
     chart.m_bSearchLabelDistances = FALSE;
     chart.PlaceDataLabels(&gm);
     EXPECT_EQ(18, line->GetDataPointAt(0)->dataLabelAngle);
-    EXPECT_EQ(CQelPRect(497.0, 175.0, 517.0, 185.0), line->GetDataLabelRect(0));
+    const CQelPRect expected = PlacedLabel(18.0, 15.0), placed = line->GetDataLabelRect(0);
+    EXPECT_NEAR(expected.left, placed.left, 1e-9);
+    EXPECT_NEAR(expected.top, placed.top, 1e-9);
+    EXPECT_NEAR(expected.right, placed.right, 1e-9);
+    EXPECT_NEAR(expected.bottom, placed.bottom, 1e-9);
 }
 
 TEST_F(ChartLabelSearch, ALabelWithNoRoomIsNotDrawn) {
@@ -326,6 +393,57 @@ TEST_F(ChartLabelSearch, ALabelWithNoRoomIsNotDrawn) {
     chart.PlaceDataLabels(&gm);
     EXPECT_TRUE(line->GetDataLabelRect(0).IsRectEmpty());
     EXPECT_EQ(DBL_MAX, line->GetDataPointAt(0)->dataLabelDistance);
+}
+
+// A pyramid before the line turns the search to straight placement with no
+// angle search: the line's 20-pixel label is tried left of its point (its
+// angle 0 is below 1), where at distance 15 it still covers the marker's
+// obstacle (3.5 + 4 pixels round the point) and 18 is free; searched by
+// angle it would stand straight up at 15. A pyramid whose labels stand at
+// the plot edge ends the placement: the line keeps its label as it was.
+TEST_F(ChartLabelSearch, APyramidTurnsTheSearchStraightOrEndsItAtThePlotEdge) {
+    CQelPChartSeries* pyramid = chart.CreateSeries(4, 1);
+    chart.AddSeries(pyramid, 0);
+    chart.AddSeries(line, 2);
+    pyramid->AddDataPoint(40.0);
+    CQelPChartPyramidSeries* figure = DYNAMIC_DOWNCAST(CQelPChartPyramidSeries, pyramid);
+    ASSERT_NE(nullptr, figure);
+    column->SetDataLabelRect(0, CQelPRect(880.0, 370.0, 920.0, 390.0));
+    chart.m_bSearchLabelAngles = TRUE;
+    chart.m_bSearchLabelDistances = TRUE;
+    figure->m_bLabelsAtEdge = FALSE;
+    chart.PlaceDataLabels(&gm);
+    EXPECT_EQ(18.0, line->GetDataPointAt(0)->dataLabelDistance);
+    EXPECT_EQ(-1, line->GetDataPointAt(0)->dataLabelAngle);
+
+    line->GetDataPointAt(0)->dataLabelDistance = DBL_MAX;
+    figure->m_bLabelsAtEdge = TRUE;
+    chart.PlaceDataLabels(&gm);
+    EXPECT_EQ(DBL_MAX, line->GetDataPointAt(0)->dataLabelDistance);
+}
+
+// A pyramid's own labels keep the places its implementation gives them
+// beside the bands. Its screen points hold each segment's height twice, no
+// place on the chart: a search from there would move the label into the
+// plot's corner, or drop it.
+TEST_F(ChartLabelSearch, APyramidsOwnLabelsKeepTheirPlaces) {
+    CQelPChartSeries* pyramid = chart.CreateSeries(4, 1);
+    chart.AddSeries(pyramid, 0);
+    chart.AddSeries(line, 2);
+    pyramid->AddDataPoint(40.0);
+    CQelPChartPyramidSeries* figure = DYNAMIC_DOWNCAST(CQelPChartPyramidSeries, pyramid);
+    ASSERT_NE(nullptr, figure);
+    figure->m_bLabelsAtEdge = FALSE;
+    pyramid->SetDataLabelsVisible(TRUE);
+    pyramid->SetDataPointScreenPoint(0, 0, CQelPPoint(40.0, 40.0));
+    const CQelPRect beside(600.0, 100.0, 640.0, 114.0);
+    pyramid->SetDataLabelRect(0, beside);
+    const double dblDistance = pyramid->GetDataPointAt(0)->dataLabelDistance;
+    chart.m_bSearchLabelAngles = TRUE;
+    chart.m_bSearchLabelDistances = TRUE;
+    chart.PlaceDataLabels(&gm);
+    EXPECT_EQ(beside, pyramid->GetDataLabelRect(0));
+    EXPECT_EQ(dblDistance, pyramid->GetDataPointAt(0)->dataLabelDistance);
 }
 
 }  // namespace

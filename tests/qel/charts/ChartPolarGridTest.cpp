@@ -119,6 +119,61 @@ TEST_F(PolarGrid, MarksAndTheCircleBelongToANumericScaleWithRoundGrids) {
     }
 }
 
+// A radial axis of no length leaves the circle without a radius: the
+// angular axis draws neither its marks nor its circle.
+TEST_F(PolarGrid, ACircleOfNoRadiusDrawsNoMarks) {
+    angular->m_nMajorTickType = CQelPChartAxis::TickOutside;
+    angular->m_nMinorTickType = CQelPChartAxis::TickInside;
+    radial->m_ptAxisEnd = radial->m_ptAxisStart;
+    angular->DrawTickMarks(&gm, CQelPRect(0, 0, 400, 400));
+    EXPECT_EQ(0, gm.Count("DrawLine"));
+    EXPECT_EQ(0, gm.Count("DrawEllipse"));
+}
+
+// Sectors of the angular axis and rings of the radial one fill with their
+// first stripe brush, else with the colour theme's brush 18 when the
+// manager's options ask for the first pair (bit 0), else with brush 20.
+TEST_F(PolarGrid, SectorsAndRingsTakeTheThemeStripeBrushTheManagerChooses) {
+    chart.GetColorTheme().brushes[18] = CQelPBrush(CQelPColor(RGB(1, 2, 3)));
+    chart.GetColorTheme().brushes[20] = CQelPBrush(CQelPColor(RGB(4, 5, 6)));
+    radial->m_bInterlaced = angular->m_bInterlaced = TRUE;
+    radial->m_nMajorIntervals = 4;
+    for (DWORD flags : {0x0u, 0x1u}) {
+        const COLORREF expected = flags != 0 ? RGB(1, 2, 3) : RGB(4, 5, 6);
+        gm.m_dwFlags = flags;
+        for (CQelPChartAxis* axis : {(CQelPChartAxis*)angular, (CQelPChartAxis*)radial}) {
+            gm.calls.clear();
+            axis->DrawInterlaceStripes(&gm, CQelPRect(0, 0, 400, 400));
+            ASSERT_GE(gm.Count("FillGeometry"), 1) << flags;
+            for (int i = 0; i < gm.Count("FillGeometry"); ++i)
+                EXPECT_EQ(expected, gm.Find("FillGeometry", i)->colors[0]) << flags << " " << i;
+        }
+    }
+    gm.m_dwFlags = 0;
+}
+
+// Every ring the radial axis fills is a geometry the manager combines from
+// two circles (or polygons); each one is given back when its fill is done.
+// One left realised stays on the manager's list after it is gone: a region
+// lost at every paint, and the manager crashes when it lets go of its list.
+TEST_F(PolarGrid, TheRingsOfTheStripesAreGivenBackToTheManager) {
+    radial->m_bInterlaced = TRUE;
+    radial->m_nMajorIntervals = 4;
+    for (BOOL bCircles : {TRUE, FALSE}) {
+        radial->m_bCircularGrid = bCircles;
+        const int nCreated = gm.created[RecordingGraphicsManager::kGeometry];
+        const int nDestroyed = gm.destroyed[RecordingGraphicsManager::kGeometry];
+        gm.calls.clear();
+        radial->DrawInterlaceStripes(&gm, CQelPRect(0, 0, 400, 400));
+        ASSERT_EQ(2, gm.Count("CombineGeometry")) << bCircles;  // rings 0-25 and 50-75
+        EXPECT_EQ(2, gm.Count("FillGeometry")) << bCircles;
+        EXPECT_LT(nCreated, gm.created[RecordingGraphicsManager::kGeometry]) << bCircles;
+        EXPECT_EQ(gm.created[RecordingGraphicsManager::kGeometry] - nCreated,
+                  gm.destroyed[RecordingGraphicsManager::kGeometry] - nDestroyed)
+            << bCircles;
+    }
+}
+
 TEST_F(PolarGrid, SpokesGoFromTheCentreToEveryGridAngle) {
     angular->DrawRadialGridLines(&gm, TRUE);
     using Ends = std::vector<std::pair<double, double>>;

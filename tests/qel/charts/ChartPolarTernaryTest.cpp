@@ -329,6 +329,28 @@ TEST_F(Ternary, TheSidesAreTitledAndFacedByPosition) {
     EXPECT_EQ(axes[0], axes[2]->GetCrossAxis());
 }
 
+// Measured without placing, a title is sized from the chart; a hidden title
+// or an invisible axis leaves the rectangle it has as it is.
+TEST_F(Ternary, AHiddenTitleKeepsItsRectangle) {
+    CQelPRect plot(0, 0, 300, 300);
+    const CQelPRect outer = plot;
+    const CQelPRect kept(5.0, 6.0, 50.0, 20.0);
+    a->m_bShowTitle = FALSE;
+    a->m_rectTitle = kept;
+    a->CalcTitleRect(&gm, plot, outer, FALSE);
+    EXPECT_EQ(kept, a->m_rectTitle);
+    a->m_bShowTitle = TRUE;
+    a->m_bVisible = FALSE;
+    a->CalcTitleRect(&gm, plot, outer, FALSE);
+    EXPECT_EQ(kept, a->m_rectTitle);
+    a->m_bVisible = TRUE;
+    a->m_bAlwaysVisible = TRUE;
+    a->CalcTitleRect(&gm, plot, outer, FALSE);
+    const CQelPSize size = chart.CalcAxisTitleSize(&gm, a);
+    ASSERT_GT(size.width, 0.0);
+    EXPECT_EQ(CQelPRect(0.0, 0.0, size.width, size.height), a->m_rectTitle);
+}
+
 TEST_F(Ternary, TheTriangleIsEquilateralAndCentredInTheSquare) {
     const CQelPRect& box = a->m_rectTriangle;
     EXPECT_DOUBLE_EQ(0.0, box.left);

@@ -2,11 +2,15 @@
 // values and their end, and the scope fading and revealing series draw in.
 #include <windows.h>
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <math.h>
+#include <vector>
 
 #include "CQelPAnimationManager.h"
 #include "CQelPBaseChartMultiSeries.h"
 #include "CQelPChartAxis.h"
+#include "CQelPChartAxisY.h"
 #include "CQelPChartDataPoint.h"
 #include "CQelPChartDiagram3D.h"
 #include "CQelPChartSeries.h"
@@ -291,6 +295,88 @@ TEST(ChartSeriesAnimation, ARevealFromTheRightClipsToItsShareOfTheDiagram) {
     series.Thaw();
     ChartSeriesAnimationScope ended(&gm, &series, CQelPRect(100.0, 50.0, 500.0, 350.0), CQelPRect());
     EXPECT_FALSE(ended.IsClipSet());
+}
+
+// An easing curve may carry the animation value a little before 0 or past 1.
+// The reveal stays within its diagram: a share past 1 would show markers
+// beyond the diagram's far edge, and one below 0 would turn the clip round to
+// a strip outside the diagram's near edge.
+TEST(ChartSeriesAnimation, ARevealOvershootingItsEndsStaysWithinTheDiagram) {
+    struct Case {
+        int style;
+        double value;
+        CQelPRect clip;
+    };
+    const Case cases[] = {
+        {4, 1.25, CQelPRect(100.0, 50.0, 500.0, 350.0)},
+        {5, 1.25, CQelPRect(100.0, 50.0, 500.0, 350.0)},
+        {4, -0.25, CQelPRect(100.0, 50.0, 100.0, 350.0)},
+        {5, -0.25, CQelPRect(500.0, 50.0, 500.0, 350.0)},
+    };
+    CQelPChartVisualObject chart;
+    SteppedSeries series(&chart, 1);
+    RecordingGraphicsManager gm;
+    for (const Case& c : cases) {
+        series.Freeze(c.style, c.value);
+        ChartSeriesAnimationScope scope(&gm, &series, CQelPRect(100.0, 50.0, 500.0, 350.0), CQelPRect());
+        ASSERT_TRUE(scope.IsClipSet());
+        EXPECT_EQ(c.clip, scope.GetClipRect()) << c.style << " at " << c.value;
+    }
+}
+
+// A 3-D chart's series is revealed as a 2-D one: clipped to the revealed
+// share of its diagram rectangle.
+TEST(ChartSeriesAnimation, ARevealIn3DClipsToItsShareOfTheDiagram) {
+    CQelPChartVisualObject chart;
+    chart.SetChartType(21, 1);
+    ASSERT_TRUE(chart.IsChart3D());
+    SteppedSeries series(&chart, 21);
+    RecordingGraphicsManager gm;
+    series.Freeze(4, 0.5);
+    {
+        ChartSeriesAnimationScope scope(&gm, &series, CQelPRect(100.0, 50.0, 500.0, 350.0), CQelPRect());
+        ASSERT_TRUE(scope.IsClipSet());
+        EXPECT_EQ(CQelPRect(100.0, 50.0, 300.0, 350.0), scope.GetClipRect());
+    }
+    EXPECT_EQ(1, gm.Count("ReleaseClipArea"));
+}
+
+// The chart's marker pass of a series on an added axis, revealed from the
+// left to half: the markers are clipped to the revealed half of the diagram
+// within the series' own part of the plot, by the chart's scope and by the
+// implementation's, which the chart hands the same clip.
+TEST(ChartSeriesAnimation, RevealedMarkersStayInTheirSeriesPartOfThePlot) {
+    CQelPChartVisualObject chart;
+    RecordingGraphicsManager gm;
+    chart.SetRect(CQelPRect(0.0, 0.0, 600.0, 400.0));
+    SteppedSeries* series = new SteppedSeries(&chart, 1);
+    chart.AddSeries(series);
+    for (double v : {10.0, 30.0, 20.0}) series->AddDataPoint(v);
+    chart.RecalcLayout(&gm);
+    CQelPChartAxis* y = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryY);
+    const double top = std::min(y->m_ptAxisStart.y, y->m_ptAxisEnd.y);
+    const double bottom = std::max(y->m_ptAxisStart.y, y->m_ptAxisEnd.y);
+    CQelPChartAxisY* added = new CQelPChartAxisY(-1, CQelPChartAxis::PositionLeft, &chart);
+    ASSERT_GE(chart.AddAxis(added), 11);
+    added->m_ptAxisStart = CQelPPoint(y->m_ptAxisStart.x, floor((top + bottom) / 2.0));
+    added->m_ptAxisEnd = CQelPPoint(y->m_ptAxisStart.x, top);
+    series->SetRelatedAxis(added, CQelPChartSeries::AxisY);
+    ASSERT_TRUE(series->UsesAddedAxis());
+    series->Freeze(4, 0.5);
+    const CQelPRect diagram = chart.m_rectDiagram;
+    CQelPRect revealed = diagram;
+    revealed.right = diagram.left + diagram.Width() * 0.5;
+    const CQelPRect part = CQelPBaseVisualObject::Normalized(series->GetPlotAreaRect());
+    CQelPRect expected;
+    ASSERT_TRUE(expected.IntersectRect(revealed, part));
+    ASSERT_FALSE(expected == part);
+    chart.OnDrawSeriesMarkers(&gm, diagram);
+    ASSERT_GE(gm.Count("SetClipArea"), 1);
+    for (int i = 0; i < gm.Count("SetClipArea"); ++i)
+        EXPECT_EQ((std::vector<double>{expected.left, expected.top, expected.right, expected.bottom}),
+                  gm.Find("SetClipArea", i)->args)
+            << i;
+    series->Thaw();
 }
 
 TEST(ChartSeriesAnimation, AFadeDrawsAtTheValueAndEndsWithoutOpacity) {

@@ -114,6 +114,39 @@ TEST(ChartSeriesFactory, TheFirstSeriesOfAnEmptyChartIsALineWithoutLabels) {
     EXPECT_EQ(1, chart.GetSeriesCount(TRUE));
 }
 
+// With labels on by default, a new series takes the defaults' connector
+// and label box; the box is what SetDataLabelThirdConnectorStyle sets, and
+// the bent connector stays the series format's own.
+TEST(ChartSeriesFactory, ANewSeriesTakesTheDefaultLabelBox) {
+    struct Case {
+        BOOL labelBox, bentConnector, drawConnector;
+    } const cases[] = {{FALSE, TRUE, TRUE}, {TRUE, FALSE, FALSE}, {FALSE, FALSE, TRUE}};
+    for (const Case& c : cases) {
+        CQelPChartVisualObject chart;
+        QelPChartDataLabelOptions& defaults = chart.m_defaultDataLabelOptions;
+        defaults.show = TRUE;
+        defaults.labelBox = c.labelBox;
+        defaults.bentConnector = c.bentConnector;
+        defaults.drawConnector = c.drawConnector;
+        CQelPChartSeries* series = chart.CreateSeries(1, 1);
+        const QelPChartDataLabelOptions& options = series->GetSeriesFormat().dataLabel.options;
+        EXPECT_EQ(c.labelBox, options.labelBox) << c.labelBox << c.bentConnector;
+        EXPECT_EQ(c.drawConnector, options.drawConnector) << c.labelBox << c.bentConnector;
+        EXPECT_FALSE(options.bentConnector) << c.labelBox << c.bentConnector;
+        delete series;
+    }
+    CQelPChartVisualObject chart;
+    CQelPChartSeries* series = chart.CreateSeries(1, 1);
+    chart.AddSeries(series);
+    series->AddDataPoint(2.0);
+    series->SetDataLabelThirdConnectorStyle(FALSE);
+    EXPECT_FALSE(series->GetSeriesFormat().dataLabel.options.labelBox);
+    EXPECT_FALSE(series->GetSeriesFormat().dataLabel.options.bentConnector);
+    series->SetDataLabelThirdConnectorStyle(TRUE, 0);
+    EXPECT_TRUE(series->GetDataPointFormat(0)->dataLabel.options.labelBox);
+    EXPECT_FALSE(series->GetSeriesFormat().dataLabel.options.labelBox);
+}
+
 TEST(ChartSeriesFactory, AnEmptySlotGetsASeriesOnlyWhenAsked) {
     CQelPChartVisualObject chart;
     chart.AddSeries(chart.CreateSeries(1, 1));

@@ -160,6 +160,31 @@ TEST(GraphicsRect, EmptinessContainmentAndIntersection) {
     EXPECT_EQ(4, p[3]);
 }
 
+// Intersect takes the other rectangle into this one; a union with a
+// rectangle that is not proper (an edge not below its opposite) is the other
+// rectangle unchanged, whatever lies between them.
+TEST(GraphicsRect, IntersectWithAnotherAndTheUnionOfTwo) {
+    CQelPRect r(0, 0, 10, 10);
+    EXPECT_TRUE(r.Intersect(CQelPRect(5, -5, 20, 5)));
+    EXPECT_EQ(CQelPRect(5, 0, 10, 5), r);
+    EXPECT_FALSE(r.Intersect(CQelPRect(30, 30, 40, 40)));
+    EXPECT_TRUE(r.IsRectNull());
+
+    const CQelPRect a(10, 10, 20, 20);
+    struct Case {
+        CQelPRect other, expected;
+    } const cases[] = {
+        {CQelPRect(30, 0, 40, 5), CQelPRect(10, 0, 40, 20)},  // both proper: the smallest holding both
+        {CQelPRect(), a},                                     // all zero
+        {CQelPRect(40, 40, 30, 50), a},                       // right below left
+        {CQelPRect(30, 30, 40, 30), a},                       // no height
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.expected, CQelPRect::UnionRect(a, c.other)) << c.other.left << " " << c.other.right;
+        EXPECT_EQ(c.expected, CQelPRect::UnionRect(c.other, a)) << c.other.left << " " << c.other.right;
+    }
+}
+
 TEST(GraphicsPoints, BoundsAndScale) {
     CQelPPointsArray pts;
     EXPECT_TRUE(pts.GetBoundsRect().IsRectNull());
