@@ -33,6 +33,14 @@ protected:
         for (double v : values) series->AddDataPoint(v);
         return series;
     }
+    // The layout as the implementation's position pass runs it, with a
+    // graphics manager to measure labels with.
+    static void LayOut(CQelPChartPercentSeries* series) {
+        RecordingGraphicsManager gm;
+        series->m_pMeasureGM = &gm;
+        series->OnCalcScreenPoints();
+        series->m_pMeasureGM = NULL;
+    }
     // A slice's sweep in degrees (screen point 2 holds start and end in radians).
     static double Sweep(CQelPChartSeries* series, int index) {
         const CQelPPoint a = series->GetDataPointScreenPoint(index, 2);
@@ -74,6 +82,12 @@ TEST_F(ChartPercentSeries, SmallSlicesGroupIntoOneOthersSlice) {
         EXPECT_EQ(0, pie->GetDataPointScreenPointCount(3));
         EXPECT_NEAR(360.0, Sweep(pie, 0) + Sweep(pie, 1) + Sweep(pie, 2), 1e-9);
         EXPECT_EQ(!merge, pie->IsLegendEntryVisible(3));
+        // Only merging takes the later small point's share; grouped, it
+        // keeps its 2 % and its legend entry, with no slice.
+        if (merge)
+            EXPECT_TRUE(pie->GetDataPointValue(3, 1).empty);
+        else
+            EXPECT_NEAR(2.0, pie->GetDataPointValue(3, 1).value, 1e-9);
         // The others slice's label and tooltip name the threshold.
         CString text;
         pie->FormatDataPointText(2, 10, text);
@@ -188,7 +202,7 @@ TEST_F(ChartPercentSeries, TooltipsNameTheShareAndAFallbackTitle) {
 
 TEST_F(ChartPercentSeries, PyramidPutsTheSmallestAtTheApexAndFunnelTheLargestOnTop) {
     CQelPChartPyramidSeries* pyramid = Add<CQelPChartPyramidSeries>(4, {1.0, 2.0, 3.0});
-    pyramid->OnCalcScreenPoints();
+    LayOut(pyramid);
     // The shape: 5 % off top and bottom, 3 % off the sides.
     EXPECT_EQ(CQelPPoint(12.0, 20.0), pyramid->GetDataPointScreenPoint(0, 2));
     EXPECT_EQ(CQelPPoint(388.0, 380.0), pyramid->GetDataPointScreenPoint(0, 3));
@@ -204,12 +218,41 @@ TEST_F(ChartPercentSeries, PyramidPutsTheSmallestAtTheApexAndFunnelTheLargestOnT
     CQelPChartFunnelSeries* funnel = DYNAMIC_DOWNCAST(CQelPChartFunnelSeries, other.CreateSeries(6, 0));
     other.AddSeries(funnel);
     for (double v : {1.0, 2.0, 3.0}) funnel->AddDataPoint(v);
-    funnel->OnCalcScreenPoints();
+    LayOut(funnel);
     EXPECT_DOUBLE_EQ(0.0, funnel->GetDataPointScreenPoint(2, 1).x);
     EXPECT_DOUBLE_EQ(180.0, funnel->GetDataPointScreenPoint(2, 1).y);
     EXPECT_DOUBLE_EQ(300.0, funnel->GetDataPointScreenPoint(0, 1).x);
     EXPECT_DOUBLE_EQ(180.0, funnel->m_dblNeckHeightPx);  // 50 % of 360
     EXPECT_DOUBLE_EQ(94.0, funnel->m_dblNeckWidth);      // half of 376, times 50 %
+}
+
+// Without a graphics manager to measure the labels with, or with an
+// implementation of another kind, a pyramid or funnel keeps the screen
+// points it had.
+TEST_F(ChartPercentSeries, APyramidThatCannotBeLaidOutKeepsItsScreenPoints) {
+    for (int category : {4, 6}) {
+        CQelPChartVisualObject own;
+        own.m_rectPlotArea = CQelPRect(0.0, 0.0, 400.0, 400.0);
+        CQelPChartPyramidSeries* series = DYNAMIC_DOWNCAST(CQelPChartPyramidSeries, own.CreateSeries(category, 0));
+        ASSERT_NE(nullptr, series);
+        own.AddSeries(series);
+        for (double v : {1.0, 2.0, 3.0}) series->AddDataPoint(v);
+        LayOut(series);
+        ASSERT_EQ(4, series->GetDataPointScreenPointCount(0)) << category;
+        const CQelPPoint top = series->GetDataPointScreenPoint(0, 1);
+        const CQelPPoint corner = series->GetDataPointScreenPoint(0, 3);
+        // A plot area half as high: a layout would move every point.
+        own.m_rectPlotArea = CQelPRect(0.0, 0.0, 400.0, 200.0);
+        series->OnCalcScreenPoints();  // no graphics manager
+        EXPECT_EQ(4, series->GetDataPointScreenPointCount(0)) << category;
+        EXPECT_EQ(top, series->GetDataPointScreenPoint(0, 1)) << category;
+        EXPECT_EQ(corner, series->GetDataPointScreenPoint(0, 3)) << category;
+        series->CreateChartImpl(2);  // a pie implementation in place of its own
+        LayOut(series);
+        EXPECT_EQ(4, series->GetDataPointScreenPointCount(0)) << category;
+        EXPECT_EQ(top, series->GetDataPointScreenPoint(0, 1)) << category;
+        EXPECT_EQ(corner, series->GetDataPointScreenPoint(0, 3)) << category;
+    }
 }
 
 TEST_F(ChartPercentSeries, GapsThatDoNotFitCloseUpAndOneSegmentHasNone) {
@@ -229,7 +272,7 @@ TEST_F(ChartPercentSeries, GapsThatDoNotFitCloseUpAndOneSegmentHasNone) {
         own.AddSeries(pyramid);
         for (int i = 0; i < c.segments; ++i) pyramid->AddDataPoint(1.0);
         pyramid->m_nGap = c.gap;
-        pyramid->OnCalcScreenPoints();
+        LayOut(pyramid);
         SCOPED_TRACE(c.gap * 10 + c.segments);
         EXPECT_EQ(c.expected, pyramid->m_nEffectiveGap);
         const double h = pyramid->GetDataPointScreenPoint(0, 0).y;
@@ -238,9 +281,27 @@ TEST_F(ChartPercentSeries, GapsThatDoNotFitCloseUpAndOneSegmentHasNone) {
     }
 }
 
+// Only the points laid out (those with a screen point in the slot) are
+// sorted: a point that is not empty but left out of the shape (a negative
+// value while negatives are ignored) would otherwise stack one more gap and
+// push the last segment past the shape's bottom.
+TEST_F(ChartPercentSeries, APointLeftOutTakesNoPlaceInThePyramidsStack) {
+    CQelPChartPyramidSeries* pyramid = Add<CQelPChartPyramidSeries>(4, {1.0, 2.0, -3.0});
+    pyramid->m_nGap = 10;
+    LayOut(pyramid);
+    CArray<CQelPChartDataPoint*, CQelPChartDataPoint*> points;
+    pyramid->GetSortedPoints(0, points);
+    ASSERT_EQ(2, points.GetSize());
+    EXPECT_EQ(pyramid->GetDataPointAt(0), points[0]);
+    EXPECT_EQ(0, pyramid->GetDataPointScreenPointCount(2));
+    // Two segments and one gap fill the shape's 360 pixels exactly.
+    EXPECT_NEAR(350.0 / 3.0, pyramid->GetDataPointScreenPoint(0, 1).y, 1e-9);
+    EXPECT_NEAR(360.0, pyramid->GetDataPointScreenPoint(1, 1).y, 1e-9);
+}
+
 TEST_F(ChartPercentSeries, EqualSegmentsSortTheLaterPointFirst) {
     CQelPChartPyramidSeries* pyramid = Add<CQelPChartPyramidSeries>(4, {2.0, 1.0, 2.0});
-    pyramid->OnCalcScreenPoints();
+    LayOut(pyramid);
     CArray<int, int> order;
     pyramid->GetSortedPointIndexes(0, order);
     ASSERT_EQ(3, order.GetSize());
