@@ -23,7 +23,7 @@ class ChartPercentSeries : public ::testing::Test {
 protected:
     void SetUp() override {
         PlacePlotAxes(chart);
-        chart.m_rectPlotArea = CQelPRect(0.0, 0.0, 400.0, 400.0);
+        PlacePlotArea(chart, CQelPRect(0.0, 0.0, 400.0, 400.0));
     }
     template <class T>
     T* Add(int category, std::initializer_list<double> values) {
@@ -65,7 +65,7 @@ TEST_F(ChartPercentSeries, NegativeValuesAreLeftOutOfTheTotalAndTheSlices) {
 TEST_F(ChartPercentSeries, SmallSlicesGroupIntoOneOthersSlice) {
     for (BOOL merge : {FALSE, TRUE}) {
         CQelPChartVisualObject own;
-        own.m_rectPlotArea = CQelPRect(0.0, 0.0, 400.0, 400.0);
+        PlacePlotArea(own, CQelPRect(0.0, 0.0, 400.0, 400.0));
         CQelPChartPieSeries* pie = DYNAMIC_DOWNCAST(CQelPChartPieSeries, own.CreateSeries(2, 0));
         own.AddSeries(pie);
         for (double v : {50.0, 45.0, 3.0, 2.0}) pie->AddDataPoint(v);
@@ -136,7 +136,7 @@ TEST_F(ChartPercentSeries, RimPointsLieAtTheSliceEndsClockwiseFromTwelve) {
 }
 
 TEST_F(ChartPercentSeries, TwoPiesSitInTwoSquareCellsUnderTheirCaptions) {
-    chart.m_rectPlotArea = CQelPRect(0.0, 0.0, 800.0, 400.0);
+    PlacePlotArea(chart, CQelPRect(0.0, 0.0, 800.0, 400.0));
     CQelPChartPieSeries* first = Add<CQelPChartPieSeries>(2, {1.0});
     CQelPChartPieSeries* second = Add<CQelPChartPieSeries>(2, {1.0});
     first->SetName(_T("East"));
@@ -156,13 +156,29 @@ TEST_F(ChartPercentSeries, TwoPiesSitInTwoSquareCellsUnderTheirCaptions) {
     EXPECT_EQ(CQelPRect(400.0, 400.0 - h, 800.0, 400.0), second->GetCaptionRect());
     // A chart of one series: no caption, the whole plot area.
     CQelPChartVisualObject single;
-    single.m_rectPlotArea = CQelPRect(0.0, 0.0, 800.0, 400.0);
+    PlacePlotArea(single, CQelPRect(0.0, 0.0, 800.0, 400.0));
     CQelPChartPieSeries* only = DYNAMIC_DOWNCAST(CQelPChartPieSeries, single.CreateSeries(2, 0));
     single.AddSeries(only);
     only->SetName(_T("Only"));
     only->OnCalcCaptionSize(&gm);
     EXPECT_EQ(0.0, only->m_szCaption.height);
     EXPECT_EQ(CQelPRect(0.0, 0.0, 800.0, 400.0), only->GetPlotAreaRect());
+}
+
+// A percent series lays out in the part of the plot area its axes span,
+// not in the whole of it: here the X axis runs over the left half only.
+TEST_F(ChartPercentSeries, APieLaysOutInThePartOfThePlotAreaItsAxesSpan) {
+    PlacePlotArea(chart, CQelPRect(0.0, 0.0, 800.0, 400.0));
+    chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryX)->m_ptAxisEnd = CQelPPoint(400.0, 400.0);
+    CQelPChartPieSeries* pie = Add<CQelPChartPieSeries>(2, {1.0, 3.0});
+    EXPECT_EQ(CQelPRect(0.0, 0.0, 400.0, 400.0), pie->GetPlotAreaRect());
+    pie->OnCalcScreenPoints();
+    EXPECT_DOUBLE_EQ(200.0, pie->GetDataPointScreenPoint(0, 4).x);
+    EXPECT_DOUBLE_EQ(200.0, pie->GetDataPointScreenPoint(0, 4).y);
+    // Without axes there is no part of the plot area to lay out in.
+    CQelPChartPieSeries* loose = Add<CQelPChartPieSeries>(2, {1.0});
+    loose->SetRelatedAxes(NULL, NULL, NULL);
+    EXPECT_TRUE(loose->GetPlotAreaRect().IsRectEmpty());
 }
 
 TEST_F(ChartPercentSeries, NestedRingsShareTheHoleInnermostFirst) {
@@ -214,7 +230,7 @@ TEST_F(ChartPercentSeries, PyramidPutsTheSmallestAtTheApexAndFunnelTheLargestOnT
     EXPECT_NEAR(50.0, pyramid->GetDataPointValue(2, 1).value, 1e-9);
 
     CQelPChartVisualObject other;
-    other.m_rectPlotArea = CQelPRect(0.0, 0.0, 400.0, 400.0);
+    PlacePlotArea(other, CQelPRect(0.0, 0.0, 400.0, 400.0));
     CQelPChartFunnelSeries* funnel = DYNAMIC_DOWNCAST(CQelPChartFunnelSeries, other.CreateSeries(6, 0));
     other.AddSeries(funnel);
     for (double v : {1.0, 2.0, 3.0}) funnel->AddDataPoint(v);
@@ -232,7 +248,7 @@ TEST_F(ChartPercentSeries, PyramidPutsTheSmallestAtTheApexAndFunnelTheLargestOnT
 TEST_F(ChartPercentSeries, APyramidThatCannotBeLaidOutKeepsItsScreenPoints) {
     for (int category : {4, 6}) {
         CQelPChartVisualObject own;
-        own.m_rectPlotArea = CQelPRect(0.0, 0.0, 400.0, 400.0);
+        PlacePlotArea(own, CQelPRect(0.0, 0.0, 400.0, 400.0));
         CQelPChartPyramidSeries* series = DYNAMIC_DOWNCAST(CQelPChartPyramidSeries, own.CreateSeries(category, 0));
         ASSERT_NE(nullptr, series);
         own.AddSeries(series);
@@ -242,7 +258,7 @@ TEST_F(ChartPercentSeries, APyramidThatCannotBeLaidOutKeepsItsScreenPoints) {
         const CQelPPoint top = series->GetDataPointScreenPoint(0, 1);
         const CQelPPoint corner = series->GetDataPointScreenPoint(0, 3);
         // A plot area half as high: a layout would move every point.
-        own.m_rectPlotArea = CQelPRect(0.0, 0.0, 400.0, 200.0);
+        PlacePlotArea(own, CQelPRect(0.0, 0.0, 400.0, 200.0));
         series->OnCalcScreenPoints();  // no graphics manager
         EXPECT_EQ(4, series->GetDataPointScreenPointCount(0)) << category;
         EXPECT_EQ(top, series->GetDataPointScreenPoint(0, 1)) << category;
@@ -267,7 +283,7 @@ TEST_F(ChartPercentSeries, GapsThatDoNotFitCloseUpAndOneSegmentHasNone) {
     };
     for (const Case& c : cases) {
         CQelPChartVisualObject own;
-        own.m_rectPlotArea = CQelPRect(0.0, 0.0, 400.0, 400.0);
+        PlacePlotArea(own, CQelPRect(0.0, 0.0, 400.0, 400.0));
         CQelPChartPyramidSeries* pyramid = DYNAMIC_DOWNCAST(CQelPChartPyramidSeries, own.CreateSeries(4, 0));
         own.AddSeries(pyramid);
         for (int i = 0; i < c.segments; ++i) pyramid->AddDataPoint(1.0);
