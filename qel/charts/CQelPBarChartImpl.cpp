@@ -115,7 +115,7 @@ CQelPRect CQelPBarChartImpl::CalcBarBounds(CQelPChartSeries* pSeries, int nIndex
     } else {
         A += k * w - (n * w) * 0.5;
     }
-    const BOOL bValueAxis = pSeries->HasXValues();
+    const BOOL bValueAxis = pX->IsValueAxis();
     const double a1 = bValueAxis ? A - w : A, a2 = bValueAxis ? A : A + w;
     const double v1 = bVertical ? P.x : P.y;
     CQelPRect r = bVertical ? CQelPRect(v1, a1, dblBase, a2) : CQelPRect(a1, v1, a2, dblBase);

@@ -113,7 +113,10 @@ void CQelPBaseChartImpl::OnDraw3D(CQelPGraphicsManager* pGM) {
     m_lstAllSides.RemoveAll();
     m_lstOrderedSides.RemoveAll();
     CollectSides3D(m_lstAllSides, m_lstOrderedSides);
-    if (MergeAllSides3D()) m_lstOrderedSides.AddTail(&m_lstAllSides);
+    // Sides seen through: the back ones join the front ones.
+    const BOOL bSeeThrough = m_pChart->GetColorTheme().opacity < 1.0;
+    if ((bSeeThrough && pDiagram->MergesSeeThroughSides()) || MergeAllSides3D())
+        m_lstOrderedSides.AddTail(&m_lstAllSides);
     for (POSITION pos = m_lstOrderedSides.GetHeadPosition(); pos != NULL;) m_lstOrderedSides.GetNext(pos)->ResetDrawn();
     // The fade of the chart's first series while it fades in, else -1.
     double c = -1.0;
@@ -134,9 +137,10 @@ void CQelPBaseChartImpl::OnDraw3D(CQelPGraphicsManager* pGM) {
                 if (pGM != NULL) pGM->m_dblOpacity = -1.0;
             }
         }
-    } else if (m_pChart->GetColorTheme().opacity < 1.0) {
-        // See-through sides show what lies behind them: the far ones go
-        // first, each side whole, as the engine does not order them.
+    } else if (bSeeThrough || pDiagram->SortsSidesForWalls()) {
+        // See-through sides show what lies behind them, and the wall mode
+        // asks for the same: the far ones go first, each side whole, as the
+        // engine does not order them.
         SortSides3D(m_lstOrderedSides);
         for (POSITION pos = m_lstOrderedSides.GetHeadPosition(); pos != NULL;)
             m_lstOrderedSides.GetNext(pos)->Draw(pEngine, TRUE, TRUE);

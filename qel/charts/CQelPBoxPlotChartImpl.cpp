@@ -221,15 +221,17 @@ void CQelPBoxPlotChartImpl::OnDrawLegendKey(CQelPGraphicsManager* pGM, const CQe
         m_pChart->OnDrawChartSeriesRect(pGM, K, pSeries, nIndex, CQelPChartVisualObject::SeriesElementArea);
         return;
     }
-    // The whiskers run from the key's edges to the box, not through it.
+    // The whiskers run from an edge of the key across the box to its far
+    // side: the lower one from the bottom to the box's top, the upper one
+    // from the box's bottom to the top.
     const double l = pBox->m_nWhiskerWidthPercent >= 1 ? pBox->m_nWhiskerWidthPercent : 0.0;
     if (!pX->IsVertical()) {
         const double h = K.Height(), cx = (K.left + K.right) / 2.0, cy = (K.top + K.bottom) / 2.0;
         const CQelPRect box(K.left, K.top + h / 4.0, K.right, K.bottom - h / 4.0);
         m_pChart->OnDrawChartSeriesRect(pGM, box, pSeries, nIndex, CQelPChartVisualObject::SeriesElementArea);
         m_pChart->OnDrawChartSeriesLine(pGM, CQelPPoint(K.left, cy), CQelPPoint(K.right, cy), pSeries, nIndex);
-        m_pChart->OnDrawChartSeriesLine(pGM, CQelPPoint(cx, K.bottom), CQelPPoint(cx, box.bottom), pSeries, nIndex);
-        m_pChart->OnDrawChartSeriesLine(pGM, CQelPPoint(cx, box.top), CQelPPoint(cx, K.top), pSeries, nIndex);
+        m_pChart->OnDrawChartSeriesLine(pGM, CQelPPoint(cx, K.bottom), CQelPPoint(cx, box.top), pSeries, nIndex);
+        m_pChart->OnDrawChartSeriesLine(pGM, CQelPPoint(cx, box.bottom), CQelPPoint(cx, K.top), pSeries, nIndex);
         if (l > 0.0) {
             const double c = l * box.Width() / 100.0;
             for (double y : {K.top, K.bottom})
@@ -242,8 +244,8 @@ void CQelPBoxPlotChartImpl::OnDrawLegendKey(CQelPGraphicsManager* pGM, const CQe
     const CQelPRect box(K.left + w / 4.0, K.top, K.right - w / 4.0, K.bottom);
     m_pChart->OnDrawChartSeriesRect(pGM, box, pSeries, nIndex, CQelPChartVisualObject::SeriesElementArea);
     m_pChart->OnDrawChartSeriesLine(pGM, CQelPPoint(cx, K.top), CQelPPoint(cx, K.bottom), pSeries, nIndex);
-    m_pChart->OnDrawChartSeriesLine(pGM, CQelPPoint(K.left, cy), CQelPPoint(box.left, cy), pSeries, nIndex);
-    m_pChart->OnDrawChartSeriesLine(pGM, CQelPPoint(box.right, cy), CQelPPoint(K.right, cy), pSeries, nIndex);
+    m_pChart->OnDrawChartSeriesLine(pGM, CQelPPoint(K.left, cy), CQelPPoint(box.right, cy), pSeries, nIndex);
+    m_pChart->OnDrawChartSeriesLine(pGM, CQelPPoint(box.left, cy), CQelPPoint(K.right, cy), pSeries, nIndex);
     if (l > 0.0) {
         const double c = l * box.Height() / 100.0;
         for (double x : {K.left, K.right})

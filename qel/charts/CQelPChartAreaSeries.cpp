@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "CQelPChartAreaSeries.h"
 #include "CQelPChartDataPoint.h"
 
@@ -17,8 +19,7 @@ CQelPChartAreaSeries::CQelPChartAreaSeries(CQelPChartVisualObject* pChart, int n
 
 void CQelPChartAreaSeries::LowerOrigin3D(double dblValue) {
     if (m_nCategory != kArea3DCategory || IsStacked()) return;
-    if (dblValue >= m_dblOrigin) return;
-    m_dblOrigin = dblValue;
+    m_dblOrigin = std::min(m_dblOrigin, dblValue);
     m_bAutoOrigin = FALSE;
     m_bSecondOrigin = FALSE;
 }
@@ -26,7 +27,7 @@ void CQelPChartAreaSeries::LowerOrigin3D(double dblValue) {
 void CQelPChartAreaSeries::RecalcMinMaxValues() {
     CQelPChartSeries::RecalcMinMaxValues();
     const CQelPChartValue minY = GetMinValue(CQelPChartValue::ComponentY);
-    if (!minY.empty) LowerOrigin3D(minY.value);
+    if (!minY.empty && minY.value < m_dblOrigin) LowerOrigin3D(minY.value);
 }
 
 void CQelPChartAreaSeries::ResetMinMaxValues() {

@@ -24,8 +24,9 @@ public:
     int AddDataPoint(CQelPChartDataPoint* pPoint) override;
     BOOL SetDataPointValue(int nIndex, double dblValue, int nComponent = CQelPChartValue::ComponentY) override;
 
-    // A 3-D area of simple or range type takes a value below its origin as the
-    // origin and stops choosing it automatically.
+    // A 3-D area of simple or range type lowers its origin to the value when
+    // that lies below it and stops choosing it automatically; its callers
+    // hand it negative values and minima below the origin.
     void LowerOrigin3D(double dblValue);
 
     BOOL m_bSecondOrigin;  // cleared together with the automatic origin

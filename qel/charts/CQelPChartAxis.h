@@ -264,6 +264,9 @@ public:
     // An index series is set and shows its points by index.
     virtual BOOL IsIndexMode() const;
     virtual BOOL IsNumericScale() const { return IsNumeric(); }
+    // The axis places the points by their values: every axis but an X axis
+    // that places them by index.
+    virtual BOOL IsValueAxis() const { return TRUE; }
     // A new axis of the class (this one's when NULL) on the same side takes
     // the given percent of this axis' length, at its end or its start. The
     // new axis, owned by the chart; NULL without a chart.

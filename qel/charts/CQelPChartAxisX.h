@@ -24,6 +24,9 @@ public:
     int GetDimension() const override { return 1; }
     BOOL CanPlaceBetweenTicks() const override { return !m_bIsNumeric && !m_bAllComputed; }
     BOOL IsNumeric() const override { return m_bIsNumeric; }
+    // Numeric and not in index mode: categories and indexes place the
+    // points by their index.
+    BOOL IsValueAxis() const override { return m_bIsNumeric && !IsIndexMode(); }
     // Also while labels are forced to the low edge; off on a numeric axis,
     // with too many categories and in index mode.
     BOOL IsBetweenTicks() const override;

@@ -17,11 +17,11 @@ public:
     CQelPChartBaseFormula();
     virtual ~CQelPChartBaseFormula() {}
 
+    // The points the parent draws; every kind that keeps points makes them.
+    virtual void Generate() {}
     // Whether the formula keeps a point array of its own that the parent
     // draws instead of its data points.
     virtual BOOL HasPointsArray() const { return FALSE; }
-    // The points the parent draws; every kind that keeps points makes them.
-    virtual void Generate() {}
     virtual int GetInputSeriesCount() const { return (int)m_arInputSeries.GetSize(); }
     // NULL outside [0, count).
     virtual CQelPChartSeries* GetInputSeries(int nIndex) const;

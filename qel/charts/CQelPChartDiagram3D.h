@@ -145,6 +145,10 @@ public:
     // rotated z grows away from the viewer.
     void SetLighting(BOOL bLighting);
     BOOL IsLighting() const { return m_bLighting; }
+    // The options the 3-D pass reads: the back sides of a see-through chart
+    // drawn too, and the wall mode that asks for every side sorted.
+    BOOL MergesSeeThroughSides() const { return m_nOptions[0] != 0; }
+    BOOL SortsSidesForWalls() const { return m_nOptions[1] != 0; }
     BOOL SetLightDirection(const CQelPPoint& ptDirection);
     const CQelPPoint& GetLightDirection() const { return m_ptLightDirection; }
     // The shading values of a model triangle, its corners in the order
@@ -154,27 +158,31 @@ public:
     // triangle without area.
     BOOL CalcShading(const CQelPPoint& pt0, const CQelPPoint& pt1, const CQelPPoint& pt2, double shading[4]) const;
 
-    QelPChartFormatArea m_wallFormat;     // walls and floor; empty brushes: the theme's
-    double m_dblXRotation;                // degrees, normalised, plus 90
-    double m_dblYRotation;                // degrees, [-90, 90]
-    double m_dblZRotation;                // degrees, fixed 270
-    double m_dblPerspective;              // 0 parallel .. 1 strongest
-    double m_dblLastEdgeAngle;            // X angle of the last edge assignment
-    BOOL m_bXHorizontal;                  // the X axis along the front edge
-    int m_nGrouping = GroupingAuto;       // Grouping
-    BOOL m_bDefaultGrouped = TRUE;        // GroupingAuto when no series decides
-    double m_dblHeightFactor;             // multiplies model y
-    double m_dblDepthFactor;              // 0: automatic (2 for 3-D areas, else 1)
-    double m_dblThickness;                // half depth of the box
-    double m_dblReserved1;                // kept, not read
-    double m_dblZoom;                     // scale of the fitted projection
-    CQelPPoint m_ptScreenOffset;          // added to every projected point
-    double m_dblReserved2;                // kept, not read
-    BOOL m_bUniformFit;                   // one scale for x and y
-    BOOL m_bFixedAngleMode;               // edge assignment at the angle 10 (OpenGL, flat walls)
-    int m_nVisibleParts;                  // VisiblePart bits
-    BOOL m_bWallsAsShapes;                // walls drawn with the series shapes
-    int m_nOptions[3];                    // kept, not read
+    QelPChartFormatArea m_wallFormat;  // walls and floor; empty brushes: the theme's
+    double m_dblXRotation;             // degrees, normalised, plus 90
+    double m_dblYRotation;             // degrees, [-90, 90]
+    double m_dblZRotation;             // degrees, fixed 270
+    double m_dblPerspective;           // 0 parallel .. 1 strongest
+    double m_dblLastEdgeAngle;         // X angle of the last edge assignment
+    BOOL m_bXHorizontal;               // the X axis along the front edge
+    int m_nGrouping = GroupingAuto;    // Grouping
+    BOOL m_bDefaultGrouped = TRUE;     // GroupingAuto when no series decides
+    double m_dblHeightFactor;          // multiplies model y
+    double m_dblDepthFactor;           // 0: automatic (2 for 3-D areas, else 1)
+    double m_dblThickness;             // half depth of the box
+    double m_dblReserved1;             // kept, not read
+    double m_dblZoom;                  // scale of the fitted projection
+    CQelPPoint m_ptScreenOffset;       // added to every projected point
+    double m_dblReserved2;             // kept, not read
+    BOOL m_bUniformFit;                // one scale for x and y
+    BOOL m_bFixedAngleMode;            // edge assignment at the angle 10 (OpenGL, flat walls)
+    int m_nVisibleParts;               // VisiblePart bits
+    BOOL m_bWallsAsShapes;             // walls drawn with the series shapes
+    // Read by the chart implementations' 3-D pass, not by the diagram:
+    // [0] (1) a see-through chart draws its shapes' back sides too; [1] (0)
+    // the wall mode that has an engine which does not order its drawing
+    // sort every side and draw it whole; [2] (0) kept.
+    int m_nOptions[3];
     BOOL m_bRecalc;                       // rotation and box to rebuild
     BOOL m_bEngineCreated;                // a new engine: set by SetEngine, cleared by the surface order
     BOOL m_bFloorPlaneMode;               // walls tell the engine their plane

@@ -49,7 +49,9 @@ CQelPChartValue CQelPChartErrorBarsSeries::GetDataPointValue(int nIndex, int nCo
 }
 
 CQelPBaseChartImpl* CQelPChartErrorBarsSeries::CreateChartImpl(int /*nCategory*/) {
-    return new CQelPLineChartImpl(m_pChart);
+    delete m_pChartImpl;
+    m_pChartImpl = new CQelPLineChartImpl(m_pChart);
+    return m_pChartImpl;
 }
 
 void CQelPChartErrorBarsSeries::OnCalcScreenPoints() {

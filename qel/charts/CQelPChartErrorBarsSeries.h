@@ -46,7 +46,8 @@ public:
     // The bar ends of one point (emptied first); nothing for a point without
     // values.
     void CalcBarScreenPoints(int nIndex);
-    // A line implementation, whatever the category.
+    // A line implementation, whatever the category, in place of the present
+    // one (deleted).
     CQelPBaseChartImpl* CreateChartImpl(int nCategory) override;
     // Grows with the parent: the parent's animated component when it is not
     // 0, else the bar ends (components 0 and 3, by the flags); the end of the

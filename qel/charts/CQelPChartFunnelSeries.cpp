@@ -26,7 +26,8 @@ CQelPChartFunnelSeries::CQelPChartFunnelSeries(CQelPChartVisualObject* pChart, i
 }
 
 void CQelPChartFunnelSeries::OnCalcPercentLayout(CQelPGraphicsManager* pGM) {
-    if (m_pChart == NULL) return;
+    // What cannot be laid out keeps the screen points it had.
+    if (!CanLayOut(pGM)) return;
     m_dblNeckWidth = m_dblNeckHeightPx = 0.0;
     for (int i = 0; i < GetDataPointCount(); ++i) ClearDataPointScreenPoints(i);
     double T = 0.0;

@@ -92,13 +92,11 @@ int CQelPChartHistoricalLineSeries::AddDataPoints(const CArray<double, double>& 
 }
 
 void CQelPChartHistoricalLineSeries::RemoveAllDataPoints() {
-    const BOOL bFill = m_bFillOnReset;
-    const double dblFill = m_dblFillValue;
+    const double dblFill = m_bFillOnReset ? m_dblFillValue : 0.0;
     CQelPChartSeries::RemoveAllDataPoints();
-    // Every slot refilled, with 0.0 when the series does not fill on reset.
-    SetHistorySize(m_nHistorySize, TRUE, bFill ? dblFill : 0.0);
-    m_bFillOnReset = bFill;
-    m_dblFillValue = dblFill;
+    // Every slot refilled, with 0.0 when the series did not fill on reset;
+    // the refill is stored as the series' fill from then on.
+    SetHistorySize(m_nHistorySize, TRUE, dblFill);
 }
 
 void CQelPChartHistoricalLineSeries::SetRelatedAxes(CQelPChartAxis* pX, CQelPChartAxis* pY, CQelPChartAxis* pZ) {

@@ -217,16 +217,14 @@ void CQelPChartLongSeries::OnCalcScreenPoints() {
             nLast = std::min(n - 1, nLast + 1);
         }
     }
-    // Room for the shown values and the last column's closing point: a column
-    // gives at most as many points as it has values, so the output is sized
-    // by the window, not by the whole series; a window past the values (the
-    // axis' displayed end at the capacity) shows none.
-    const int nRoom = std::max(0, nLast - nFirst + 2);
-    out.SetSize(nRoom);
+    // The output has room for every value; a two-point column that would
+    // start at or past n - 2 ends the loop. The array is cut to what was
+    // emitted (and its spare room freed) at the end.
+    out.SetSize(n);
     const BOOL bVerticalX = m_pXAxis->IsVertical();
     auto Make = [bVerticalX](double a, double v) { return bVerticalX ? CQelPPoint(v, a) : CQelPPoint(a, v); };
     int nOut = 0;
-    BOOL bColumn = FALSE, bStop = FALSE;
+    BOOL bColumn = FALSE;
     double a0 = 0.0, vMin = 0.0, vMax = 0.0, vLast = 0.0;
     int nInColumn = 0;
     // Emits the column gathered so far; FALSE when the output is full.
@@ -237,14 +235,14 @@ void CQelPChartLongSeries::OnCalcScreenPoints() {
         } else if (nInColumn == 1 || vMin == vMax) {
             out[nOut++] = Make(a0, vLast);
         } else {
-            if (nOut >= nRoom - 2) return FALSE;
+            if (nOut >= n - 2) return FALSE;
             out[nOut++] = Make(a0, vMax);
             out[nOut++] = Make(a0, vMin);
         }
         return TRUE;
     };
     double aSeen = 0.0, vSeen = 0.0;
-    for (int i = nFirst; i <= nLast && !bStop; ++i) {
+    for (int i = nFirst; i <= nLast; ++i) {
         const double a = (double)(long long)m_pXAxis->ValueToPosition(m_arLongX[i]);
         const double v = (double)(long long)m_pYAxis->ValueToPosition(m_arLongY[i]);
         aSeen = a, vSeen = v;
@@ -255,18 +253,16 @@ void CQelPChartLongSeries::OnCalcScreenPoints() {
             ++nInColumn;
             continue;
         }
-        if (!Emit()) {
-            bStop = TRUE;
-            break;
-        }
+        if (!Emit()) break;
         bColumn = TRUE;
         a0 = a;
         vMin = vMax = vLast = v;
         nInColumn = 1;
     }
-    // The last column: its last point.
-    if (!bStop && bColumn && aSeen != 0.0 && nOut < nRoom) out[nOut++] = Make(aSeen, vSeen);
+    // The last point seen.
+    if (bColumn && aSeen != 0.0 && nOut < n) out[nOut++] = Make(aSeen, vSeen);
     out.SetSize(nOut);
+    out.FreeExtra();
     out.rectBounds = CQelPRect();
     out.rectBounds = out.GetBoundsRect();
 }

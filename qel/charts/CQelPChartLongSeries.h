@@ -67,7 +67,7 @@ public:
     void SetRelatedAxis(CQelPChartAxis* pAxis, int nIndex) override;
     BOOL CanAnimate() const override { return FALSE; }
     // The values live in the series' own arrays.
-    BOOL KeepsPlainArrays() const override { return TRUE; }
+    BOOL HasPlainValueArrays() const override { return TRUE; }
     CQelPPointsArray& GetScreenPointsArray() override { return m_screenPoints; }
 
     // Both values at the index (arrays grown, count raised to index + 1),

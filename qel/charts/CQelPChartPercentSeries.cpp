@@ -31,7 +31,7 @@ void CQelPChartPercentSeries::CutComputedValues() {
 }
 
 CQelPRect CQelPChartPercentSeries::GetPlotAreaRect() const {
-    CQelPRect rect = m_pChart != NULL ? m_pChart->m_rectPlotArea : CQelPRect();
+    CQelPRect rect = CQelPChartSeries::GetPlotAreaRect();
     if (rect.IsRectEmpty() || m_pChart == NULL || !HasCaption()) return rect;
     const int n = m_pChart->GetSeriesCount(TRUE);
     const int nIndex = m_pChart->FindSeriesIndex(this);

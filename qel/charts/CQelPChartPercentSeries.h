@@ -31,8 +31,9 @@ public:
     // The series name measured in the chart title's text format plus twice
     // its scaled inner margin; zero unless the chart holds several series.
     void OnCalcCaptionSize(CQelPGraphicsManager* pGM) override;
-    // The chart's plot area, or with several series this series' square cell
-    // less its caption band.
+    // The part of the plot area the series' axes span (empty without both
+    // axes), or with several series this series' square cell of it less its
+    // caption band.
     CQelPRect GetPlotAreaRect() const override;
     // The kind's layout: computed shares and screen points; labels are
     // measured when a graphics manager is given.

@@ -167,9 +167,11 @@ BOOL CQelPChartPieSeries::IsSkippedSlice(int nIndex) const {
     if (pPoint == NULL) return TRUE;
     const CQelPChartValue v = pPoint->GetValue(CQelPChartValue::ComponentY);
     if (v.value < 0.0 && IsIgnoreNegativeValues()) return TRUE;
-    // A small slice keeps no share of its own while grouping.
-    return m_bGroupSmallSlices && m_dblSmallThreshold > 0.0 && nIndex != m_nOthersIndex &&
-           pPoint->GetValue(CQelPChartValue::ComponentPercent).empty;
+    // A small slice other than the others slice gets none while grouping: it
+    // has no share (merged) or a share below the threshold.
+    if (!m_bGroupSmallSlices || m_dblSmallThreshold <= 0.0 || nIndex == m_nOthersIndex) return FALSE;
+    const CQelPChartValue share = pPoint->GetValue(CQelPChartValue::ComponentPercent);
+    return share.empty || share.value < m_dblSmallThreshold;
 }
 
 BOOL CQelPChartPieSeries::IsImpl3D() {
@@ -222,9 +224,11 @@ void CQelPChartPieSeries::OnCalcPercentLayout(CQelPGraphicsManager* pGM) {
             if (m_nOthersIndex < 0) {
                 m_nOthersIndex = i;
                 if (m_bMergeSmallSlices) dblShown = S;
-            } else {
-                // No slice of its own; merging also drops its legend entry.
-                if (m_bMergeSmallSlices) pPoint->visible = FALSE;
+            } else if (m_bMergeSmallSlices) {
+                // Merged into the others slice: no share and no legend entry of
+                // its own. Grouped only, it keeps its share and its entry, and
+                // still gets no slice (IsSkippedSlice).
+                pPoint->visible = FALSE;
                 continue;
             }
         }

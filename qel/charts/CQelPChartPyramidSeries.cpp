@@ -68,7 +68,7 @@ BOOL CQelPChartPyramidSeries::CalcLayout(CQelPGraphicsManager* pGM, const CQelPR
     n = 0;
     Q = CQelPRect();
     m_szLabelExtent = CQelPSize();
-    if (m_pChart == NULL || DYNAMIC_DOWNCAST(CQelPPyramidChartImpl, GetChartImpl()) == NULL) return FALSE;
+    if (!CanLayOut(pGM)) return FALSE;
     const int nPoints = GetDataPointCount();
     double dblMaxW = 0.0, dblMaxH = 0.0, dblMaxDistance = 0.0;
     BOOL bRight = FALSE, bLeft = FALSE;
@@ -180,8 +180,13 @@ CQelPRect CQelPChartPyramidSeries::GetAnimatedPlotRect() const {
     return R;
 }
 
+BOOL CQelPChartPyramidSeries::CanLayOut(CQelPGraphicsManager* pGM) {
+    return m_pChart != NULL && pGM != NULL && DYNAMIC_DOWNCAST(CQelPPyramidChartImpl, GetChartImpl()) != NULL;
+}
+
 void CQelPChartPyramidSeries::OnCalcPercentLayout(CQelPGraphicsManager* pGM) {
-    if (m_pChart == NULL) return;
+    // What cannot be laid out keeps the screen points it had.
+    if (!CanLayOut(pGM)) return;
     for (int i = 0; i < GetDataPointCount(); ++i) ClearDataPointScreenPoints(i);
     double T = 0.0;
     int n = 0;

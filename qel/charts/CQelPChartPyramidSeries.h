@@ -27,8 +27,11 @@ public:
     int GetDefaultAnimationType() const override { return CanAnimate() ? 3 : 1; }
     void OnCalcPercentLayout(CQelPGraphicsManager* pGM) override;
 
+    // A chart, a graphics manager to measure labels with and a pyramid (or
+    // funnel) implementation: what the layout needs.
+    BOOL CanLayOut(CQelPGraphicsManager* pGM);
     // Shares, segment heights, the shape rectangle and the effective gap;
-    // FALSE without a chart or a pyramid implementation.
+    // FALSE without what CanLayOut asks for.
     virtual BOOL CalcLayout(CQelPGraphicsManager* pGM, const CQelPRect& rectPlot, double& dblTotal, int& nCount,
                             CQelPRect& rectShape);
     // The points with screen points in the slot, ascending by the first

@@ -135,7 +135,7 @@ void CQelPChartSeries::RemoveErrorBars() {
 }
 
 CQelPBaseChartImpl* CQelPChartSeries::GetChartImpl() {
-    if (m_pChartImpl == NULL) m_pChartImpl = CreateChartImpl(m_nCategory);
+    if (m_pChartImpl == NULL) CreateChartImpl(m_nCategory);
     return m_pChartImpl;
 }
 
@@ -316,7 +316,42 @@ QelPChartFormatSeries* CQelPChartSeries::PrepareColors(QelPSeriesColorsPtr& colo
     colors.brushes[QelPSeriesColors::DataLabelOutline] = &pFormat->dataLabel.line1.brush;
     colors.brushes[QelPSeriesColors::DataLabelText] = &pFormat->dataLabel.textBrush;
     m_pChart->m_theme.GetSeriesColors(colors, nColorIndex, GetThemeGradientType());
+    const double dblChartOpacity = m_pChart->m_theme.opacity;
+    colors.opacity = pFormat->GetDrawnOpacity(dblChartOpacity);
+    if (colors.opacity != dblChartOpacity) ApplyOwnOpacity(colors, nColorIndex, colors.opacity);
     return pFormat;
+}
+
+void CQelPChartSeries::ApplyOwnOpacity(QelPSeriesColorsPtr& colors, int nColorIndex, double dblOpacity) {
+    // The fills to which the theme's cache gives the chart's opacity: the
+    // series, top, side, darkest and alternate fills.
+    static const int kOpacityRoles[] = {QelPSeriesColors::SeriesFill, QelPSeriesColors::TopFill,
+                                        QelPSeriesColors::SideFill, QelPSeriesColors::DarkestFill,
+                                        QelPSeriesColors::AlternateFill};
+    const int nGradientType = GetThemeGradientType();
+    const QelPSeriesColors* pSet = m_pChart->m_theme.cache.GetSet(nColorIndex, nGradientType);
+    if (pSet == NULL) return;
+    OwnOpacityColors* pOwn = NULL;
+    for (const std::unique_ptr<OwnOpacityColors>& p : m_ownOpacityColors)
+        if (p->colorIndex == nColorIndex && p->gradientType == nGradientType && p->opacity == dblOpacity)
+            pOwn = p.get();
+    if (pOwn == NULL) {
+        m_ownOpacityColors.push_back(std::unique_ptr<OwnOpacityColors>(new OwnOpacityColors));
+        pOwn = m_ownOpacityColors.back().get();
+        pOwn->colorIndex = nColorIndex;
+        pOwn->gradientType = nGradientType;
+        pOwn->opacity = dblOpacity;
+    }
+    for (int nRole : kOpacityRoles) {
+        // Only the theme's own brushes: the format's keep the opacity they have.
+        if (colors.brushes[nRole] != &pSet->brushes[nRole]) continue;
+        // The theme's colours as they are now; a copy equal to the one kept
+        // leaves the kept brush, and what it realised, alone.
+        CQelPBrush brush(pSet->brushes[nRole]);
+        brush.SetOpacity(dblOpacity);
+        pOwn->colors.brushes[nRole].CopyFrom(brush);
+        colors.brushes[nRole] = &pOwn->colors.brushes[nRole];
+    }
 }
 
 BOOL CQelPChartSeries::IsLegendEntryVisible(int nIndex) const {

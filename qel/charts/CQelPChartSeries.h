@@ -36,6 +36,8 @@
 #include <afxtempl.h>
 
 #include <float.h>
+#include <memory>
+#include <vector>
 
 #include "CQelPBaseVisualObject.h"
 #include "CQelPChartDataPoint.h"
@@ -171,8 +173,9 @@ public:
     virtual BOOL IsDataPointsInLegend() const { return m_bPointsInLegend && !m_bHistoryMode; }
     virtual void SetDataPointsInLegend(BOOL bSet, BOOL bRedraw = FALSE);
     // The brushes the series (index -1) or a point draws with: its format's
-    // own, the chart theme's where the format leaves one empty. Answers the
-    // format used, NULL without a chart.
+    // own, the chart theme's where the format leaves one empty, the theme's
+    // fills at the format's own opacity when it has one (0 to 1). Answers
+    // the format used, NULL without a chart.
     virtual QelPChartFormatSeries* PrepareColors(QelPSeriesColorsPtr& colors, int nIndex);
     virtual BOOL IsColorEachPoint() const { return FALSE; }
     virtual BOOL IsShadowVisible() const { return m_format.seriesShadow.enabled; }
@@ -259,16 +262,20 @@ public:
     // when relative); other components answer component - 3.
     virtual int SetValueArraySize(int nSize, BOOL bRelative, int nComponent);
     virtual BOOL IsOptimizedMode() const { return m_arPlainY.GetSize() > 0; }
-    // TRUE while the values live in plain arrays rather than point objects:
-    // the geometry of a point is then kept in maps by its index and its
-    // screen points are mapped from its values.
-    virtual BOOL KeepsPlainArrays() const { return IsOptimizedMode(); }
+    // TRUE while the values live in plain arrays rather than point objects
+    // (optimized mode, long-data series; a stock series answers for its main
+    // data): the geometry of a point is then kept in maps by its index, its
+    // screen points are mapped from its values, and only the line, bar,
+    // histogram and area categories take it.
+    virtual BOOL HasPlainValueArrays() const { return IsOptimizedMode(); }
     virtual double GetEmptyValue() const { return m_dblEmptyValue; }
     virtual int GetFirstValidIndex() const { return m_nFirstValidIndex; }
     virtual BOOL IsFillArea() const { return FALSE; }
     virtual BOOL HasCaption() const { return FALSE; }
     virtual BOOL IsNestedSeries() const { return FALSE; }
-    // The implementation of the category; NULL without a chart.
+    // The implementation of the category in place of the present one (which
+    // is deleted), stored and answered; NULL, and nothing changed, without a
+    // chart.
     virtual CQelPBaseChartImpl* CreateChartImpl(int nCategory);
     virtual BOOL IsClippedByAxisRange() const { return TRUE; }
     virtual int GetDefaultGradientType() const { return 0; }
@@ -473,6 +480,8 @@ protected:
     // Whether a series stacks with this one at its Y axis.
     BOOL StacksWith(const CQelPChartSeries* pOther) const;
     BOOL IsBarLikeImpl();
+    // The chart's primary X axis shows values between its ticks except for
+    // categories 11, 12, 14 and 15; a change redraws the chart at once.
     void SetDisplayDataBetweenTicks();
 
     CArray<CQelPChartDataPoint*, CQelPChartDataPoint*> m_arDataPoints;  // owned
@@ -515,4 +524,19 @@ protected:
     CQelPChartBaseFormula* m_pFormula;  // owned
     BOOL m_bRangesComputed;
     CQelPPointsArray m_screenPoints;
+
+private:
+    // The theme's colour set of an index and gradient at an opacity of the
+    // series' or a point's own. Kept for the life of the series: 3-D sides
+    // keep pointers to the brushes they were given.
+    struct OwnOpacityColors {
+        int colorIndex;
+        int gradientType;
+        double opacity;
+        QelPSeriesColors colors;
+    };
+    // Points the theme's fills of a prepared set at copies with the opacity.
+    void ApplyOwnOpacity(QelPSeriesColorsPtr& colors, int nColorIndex, double dblOpacity);
+
+    std::vector<std::unique_ptr<OwnOpacityColors>> m_ownOpacityColors;
 };

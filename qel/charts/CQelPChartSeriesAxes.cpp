@@ -85,11 +85,9 @@ BOOL AreBarSisters(int nOld, int nNew) {
     return (nOld == CatColumn && nNew == CatBar) || (nOld == CatBar && nNew == CatColumn) ||
            (nOld == CatColumn3D && nNew == CatBar3D) || (nOld == CatBar3D && nNew == CatColumn3D);
 }
-}  // namespace
 
-CQelPBaseChartImpl* CQelPChartSeries::CreateChartImpl(int nCategory) {
-    if (m_pChart == NULL) return NULL;
-    CQelPChartVisualObject* c = m_pChart;
+// A new implementation of the category for a chart, owned by the caller.
+CQelPBaseChartImpl* MakeChartImpl(CQelPChartVisualObject* c, int nCategory) {
     switch (nCategory) {
     case 2: return new CQelPPieChartImpl(c, FALSE);
     case 3: return new CQelPPieChartImpl(c, TRUE);
@@ -117,6 +115,14 @@ CQelPBaseChartImpl* CQelPChartSeries::CreateChartImpl(int nCategory) {
     case 27: return new CQelPBoxPlotChartImpl(c);
     default: return new CQelPLineChartImpl(c);
     }
+}
+}  // namespace
+
+CQelPBaseChartImpl* CQelPChartSeries::CreateChartImpl(int nCategory) {
+    if (m_pChart == NULL) return NULL;
+    delete m_pChartImpl;
+    m_pChartImpl = MakeChartImpl(m_pChart, nCategory);
+    return m_pChartImpl;
 }
 
 // --- axes -------------------------------------------------------------------
@@ -177,7 +183,8 @@ void CQelPChartSeries::SetRelatedAxes(CQelPChartAxis* pX, CQelPChartAxis* pY, CQ
 }
 
 void CQelPChartSeries::SetDisplayDataBetweenTicks() {
-    if (m_pXAxis != NULL) m_pXAxis->SetValuesBetweenTicks(PlacesValuesBetweenTicks(m_nCategory), FALSE);
+    CQelPChartAxis* pPrimaryX = m_pChart != NULL ? m_pChart->GetChartAxis(CQelPChartVisualObject::AxisPrimaryX) : NULL;
+    if (pPrimaryX != NULL) pPrimaryX->SetValuesBetweenTicks(PlacesValuesBetweenTicks(m_nCategory), TRUE);
 }
 
 void CQelPChartSeries::SetRelatedAxis(CQelPChartAxis* pAxis, int nIndex) {
@@ -201,6 +208,8 @@ void CQelPChartSeries::SetRelatedAxis(CQelPChartAxis* pAxis, int nIndex) {
     case AxisZ: m_pZAxis = pAxis; break;
     default: break;
     }
+    // An axis with scale breaks rebuilds them with this series' values.
+    if (pAxis != NULL && nIndex >= AxisX && nIndex <= AxisZ && pAxis->IsScaleBreakMode()) pAxis->UpdateScaleBreaks();
 }
 
 void CQelPChartSeries::ReplaceRelatedAxis(CQelPChartAxis* pOld, CQelPChartAxis* pNew) {
@@ -279,7 +288,11 @@ BOOL CQelPChartSeries::EnableHistoryMode(BOOL bEnable, int nSize, BOOL bInsertAt
 void CQelPChartSeries::UpdateHistoryAxis() {
     if (m_pXAxis != NULL) {
         m_pXAxis->SetFixedMajorUnit(GetHistoryAxisStep(), TRUE);
-        m_pXAxis->SetMinMaxValues(0.0, m_nHistorySize - 1, TRUE);
+        // The buffer's last slot, or the slot last written when that lay
+        // further (the history position never passes the size).
+        m_pXAxis->SetFixedMaximum(std::max(m_nHistoryPosition, m_nHistorySize) - 1.0, FALSE);
+        m_pXAxis->m_dblScrollMin = 0.0;
+        m_pXAxis->m_dblScrollMax = m_nHistorySize - 1.0;
     }
     if (m_pYAxis != NULL) {
         const CQelPChartValue vMin = GetMinValue(CQelPChartValue::ComponentY);
@@ -301,15 +314,14 @@ CQelPChartSeries* CQelPChartSeries::SetChartType(int nCategory, int nType, BOOL 
     const int nOldCategory = m_nCategory;
     const int nOldType = m_nChartType;
     if (nCategory != nOldCategory) {
-        if (IsOptimizedMode() && !TakesPlainArrays(nCategory)) return NULL;
+        if (HasPlainValueArrays() && !TakesPlainArrays(nCategory)) return NULL;
         if (IsFixedCategoryChange(nOldCategory, nCategory)) return this;
     }
     if (nCategory == CatSurface) nType = TypeSimple;
 
     if (ArePercentSisters(nOldCategory, nCategory)) {
         m_nCategory = nCategory;
-        delete m_pChartImpl;
-        m_pChartImpl = CreateChartImpl(nCategory);
+        CreateChartImpl(nCategory);
         if (m_pChart->GetDiagram3D() != NULL) m_pChart->GetDiagram3D()->m_bRecalc = TRUE;
         m_pChart->SetDirty(TRUE, bRedraw);
         return this;
@@ -318,8 +330,7 @@ CQelPChartSeries* CQelPChartSeries::SetChartType(int nCategory, int nType, BOOL 
         if (nOldType == TypeStacked100 && nType != TypeStacked100 && m_pYAxis != NULL) m_pYAxis->ResetMinMaxValues();
         m_nCategory = nCategory;
         m_nChartType = nType;
-        delete m_pChartImpl;
-        m_pChartImpl = CreateChartImpl(nCategory);
+        CreateChartImpl(nCategory);
         if (m_pXAxis != NULL && m_pXAxis->IsVertical() != IsHorizontalBarCategory(nCategory)) {
             m_pChart->SwapAxesDirection(FALSE);
         }
@@ -359,10 +370,9 @@ CQelPChartSeries* CQelPChartSeries::SetChartType(int nCategory, int nType, BOOL 
     PrepareForCopy();
     pNew->CopyFrom(*this);
     pNew->m_pZAxis = m_pChart->IsChart3D() ? m_pChart->GetChartAxis(CQelPChartVisualObject::AxisDepth) : NULL;
-    delete pNew->m_pChartImpl;
-    pNew->m_pChartImpl = pNew->CreateChartImpl(nCategory);
+    pNew->CreateChartImpl(nCategory);
     pNew->m_nChartType = nType;
-    if (!pNew->IsOptimizedMode()) pNew->RecalcMinMaxValues();
+    if (!pNew->HasPlainValueArrays()) pNew->RecalcMinMaxValues();
     if (nIndex >= 0) {
         // Out of its slot first, so that the chart does not delete it when the
         // replacement takes the slot; it is deleted once, below.

@@ -496,15 +496,18 @@ CQelPPoint CQelPChartSeries::GetDataPointScreenPoint(int nIndex, int nPoint) con
         const CQelPPointsArray& arPoints = static_cast<const CQelPChartVirtualFormula*>(m_pFormula)->GetPoints();
         return nIndex >= 0 && nIndex < arPoints.GetSize() ? arPoints[nIndex] : CQelPPoint();
     }
-    if (KeepsPlainArrays()) {
+    if (HasPlainValueArrays()) {
         // The plain arrays keep no screen points: the point is mapped from
         // its values, the second one at Y plus the second value.
         if (m_pChart == NULL || nIndex < m_nFirstValidIndex || !IsValidIndex(nIndex)) return CQelPPoint();
         const CQelPChartValueArray values = GetDataPointValues(nIndex);
         const BOOL bEmpty = values.GetChartValue(CQelPChartValue::ComponentY).empty && m_bIgnoreEmpty;
         if (bEmpty) return CQelPPoint();
-        CQelPPoint pt = ScreenPointFromChartData(values, nIndex);
-        if (nPoint == 1 && m_pYAxis != NULL && IsPlainIndex(nIndex) && nIndex < m_arPlainY2.GetSize()) {
+        // The chart reports the value present once it has mapped it: without
+        // axes it maps nothing, and the second point keeps the zero point.
+        BOOL bAbsent = TRUE;
+        CQelPPoint pt = m_pChart->ScreenPointFromChartData(values, nIndex, bAbsent, this);
+        if (nPoint == 1 && !bAbsent && m_pYAxis != NULL && IsPlainIndex(nIndex) && nIndex < m_arPlainY2.GetSize()) {
             const double dblPos = m_pYAxis->ValueToPosition(m_arPlainY[nIndex] + m_arPlainY2[nIndex]);
             (m_pYAxis->IsVertical() ? pt.y : pt.x) = dblPos;
         }
@@ -528,7 +531,7 @@ void CQelPChartSeries::ClearDataPointScreenPoints(int nIndex) {
 
 CQelPRect CQelPChartSeries::GetDataPointBounds(int nIndex) const {
     CQelPRect rect;
-    if (KeepsPlainArrays()) {
+    if (HasPlainValueArrays()) {
         m_mapBounds.Lookup(nIndex, rect);
         return rect;
     }
@@ -538,7 +541,7 @@ CQelPRect CQelPChartSeries::GetDataPointBounds(int nIndex) const {
 
 CQelPRect* CQelPChartSeries::SetDataPointBounds(int nIndex, const CQelPRect& rect) {
     if (!IsValidIndex(nIndex)) return NULL;
-    if (KeepsPlainArrays()) {
+    if (HasPlainValueArrays()) {
         m_mapBounds.SetAt(nIndex, rect);
         return &m_mapBounds[nIndex];
     }
@@ -550,7 +553,7 @@ CQelPRect* CQelPChartSeries::SetDataPointBounds(int nIndex, const CQelPRect& rec
 
 CQelPRect CQelPChartSeries::GetDataLabelRect(int nIndex) const {
     CQelPRect rect;
-    if (KeepsPlainArrays()) {
+    if (HasPlainValueArrays()) {
         m_mapLabelRects.Lookup(nIndex, rect);
         return rect;
     }
@@ -560,7 +563,7 @@ CQelPRect CQelPChartSeries::GetDataLabelRect(int nIndex) const {
 
 BOOL CQelPChartSeries::SetDataLabelRect(int nIndex, const CQelPRect& rect) {
     if (!IsValidIndex(nIndex)) return FALSE;
-    if (KeepsPlainArrays()) {
+    if (HasPlainValueArrays()) {
         m_mapLabelRects.SetAt(nIndex, rect);
         return TRUE;
     }
@@ -571,7 +574,7 @@ BOOL CQelPChartSeries::SetDataLabelRect(int nIndex, const CQelPRect& rect) {
 }
 
 BOOL CQelPChartSeries::GetDataPointShapePoints(int nIndex, CQelPPoint& pt1, CQelPPoint& pt2, CQelPPoint& pt3) const {
-    if (KeepsPlainArrays()) {
+    if (HasPlainValueArrays()) {
         CQelPRect rect;
         m_mapShapeRects.Lookup(nIndex, rect);
         pt1 = CQelPPoint(rect.left, rect.top);
@@ -591,7 +594,7 @@ BOOL CQelPChartSeries::GetDataPointShapePoints(int nIndex, CQelPPoint& pt1, CQel
 BOOL CQelPChartSeries::SetDataPointShapePoints(int nIndex, const CQelPPoint& pt1, const CQelPPoint& pt2,
                                                const CQelPPoint& pt3) {
     if (!IsValidIndex(nIndex)) return FALSE;
-    if (KeepsPlainArrays()) {
+    if (HasPlainValueArrays()) {
         m_mapShapeRects.SetAt(nIndex, CQelPRect(pt1.x, pt1.y, pt2.x, pt2.y));
         m_mapThirdPoints.SetAt(nIndex, pt3);
         return TRUE;

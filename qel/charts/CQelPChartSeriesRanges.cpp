@@ -101,8 +101,10 @@ void CQelPChartSeries::CalcPercentSums(int nIndex, double& dblSum, double& dblPo
         const CQelPChartSeries* pSeries = m_pChart->GetSeries(i, FALSE);
         if (pSeries == this) bBefore = FALSE;
         if (!StacksWith(pSeries) && pSeries != this) continue;
-        const CQelPChartValue v =
-            bDisplayValues ? pSeries->GetDataPointDisplayValue(nIndex, 0) : pSeries->GetDataPointValue(nIndex, 0);
+        // Display values only of a series whose animation runs; a series at
+        // rest stacks with its values.
+        const CQelPChartValue v = bDisplayValues && pSeries->IsRunning() ? pSeries->GetDataPointDisplayValue(nIndex, 0)
+                                                                         : pSeries->GetDataPointValue(nIndex, 0);
         if (v.empty) continue;
         const double dblValue = pSeries->GetStackedValue(v.value);
         dblTotal += fabs(dblValue);

@@ -50,16 +50,15 @@ void CQelPChartStockSeries::RecalcMinMaxValues() {
             UpdateMinMaxValues(CQelPChartValue(v), CQelPChartValue::ComponentY, i);
         }
     }
-    // The smallest positive step between consecutive X values.
-    double dblStep = DBL_MAX;
-    for (int i = 1; i < n; ++i) {
-        const CQelPChartValue x0 = GetDataPointValue(i - 1, CQelPChartValue::ComponentX);
-        const CQelPChartValue x1 = GetDataPointValue(i, CQelPChartValue::ComponentX);
-        if (x0.empty || x1.empty) continue;
-        const double d = x1.value - x0.value;
-        if (d > 0.0) dblStep = std::min(dblStep, d);
-    }
-    if (n >= 2 && dblStep != DBL_MAX) m_dblMinimalXStep = dblStep;
+    // The step from the first point to the second, whatever the later ones.
+    // One that does not advance (the points out of X order) is left out: a
+    // date-time X axis takes the step as its major unit and widens its scale
+    // by it on either side, so a negative step would narrow the scale past
+    // the data, its minimum above its maximum.
+    if (n < 2) return;
+    const CQelPChartValue x0 = GetDataPointValue(0, CQelPChartValue::ComponentX);
+    const CQelPChartValue x1 = GetDataPointValue(1, CQelPChartValue::ComponentX);
+    if (!x0.empty && !x1.empty && x1.value - x0.value > 0.0) m_dblMinimalXStep = x1.value - x0.value;
 }
 
 void CQelPChartStockSeries::SetIgnoreEmptyPoints(BOOL bIgnore, BOOL bRecalc) {
@@ -176,6 +175,11 @@ BOOL CQelPChartStockSeries::OnGetDataPointTooltip(int nIndex, CString& strTitle,
 void CQelPChartStockSeries::SetRelatedAxis(CQelPChartAxis* pAxis, int nIndex) {
     CQelPChartSeries::SetRelatedAxis(pAxis, nIndex);
     if (pAxis != NULL && nIndex == AxisX) {
+        // The items stand on their ticks, the labels beside the axis line,
+        // and no stripes run between them.
+        pAxis->m_bValuesBetweenTicks = FALSE;
+        pAxis->m_bLabelsAtLowEdge = FALSE;
+        pAxis->m_bInterlaced = FALSE;
         // The records sit at their indexes, one interval of the series'
         // width each.
         SetIndexMode(TRUE);

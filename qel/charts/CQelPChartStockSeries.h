@@ -50,10 +50,11 @@ public:
     virtual BOOL OnCalcStockScreenPoints(CQelPGraphicsManager* pGM, const CQelPRect& rect);
     // After the binding an X axis becomes an index of this series' records
     // (index mode on, the axis' index series when it has none) in fixed
-    // intervals of the series' interval width and values per interval, and
-    // a Y axis becomes a stock value axis (both stock flags and the
+    // intervals of the series' interval width and values per interval, with
+    // its values-between-ticks, labels-at-low-edge and stripe options off,
+    // and a Y axis becomes a stock value axis (both stock flags and the
     // data-range scale set, no scrolling); every child is bound to the same
-    // axis. The X axis keeps its other drawing options.
+    // axis.
     void SetRelatedAxis(CQelPChartAxis* pAxis, int nIndex) override;
     // The series name over the X text and the four prices (string 17217);
     // nothing without data or an X axis.

@@ -73,10 +73,14 @@ BOOL CQelPChartSurfaceTriangle::IsGridEdge(const CQelPPoint& p1, const CQelPPoin
 }
 
 int CompareAngles(const CQelPPoint& a, const CQelPPoint& b) {
-    // By atan2 (the sign of a cross product orders no points all the way
-    // round their centre).
+    // The sign of b.y a.x - a.y b.x, the sine of b's angle less a's, taken
+    // from the two angles themselves: as a sort callback the cross product's
+    // sign orders no points all the way round their centre (of three points
+    // a third of a turn apart each comes before the next), the angles do.
+    // Larger angles come first, as that sign has it for points less than
+    // half a turn apart.
     const double da = atan2(a.y, a.x), db = atan2(b.y, b.x);
-    return da < db ? -1 : (da > db ? 1 : 0);
+    return db > da ? 1 : (db < da ? -1 : 0);
 }
 
 void SortPointsAroundCentroid(CQelPPointsArray& arPoints) {

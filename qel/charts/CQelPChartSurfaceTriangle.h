@@ -98,7 +98,10 @@ public:
     CArray<int, int> m_arIndexes;
 };
 
-// The order of two points around the origin by their angle: -1, 0 or 1.
+// The order of two points around the origin by their angle: 1 when b's
+// angle is the larger (the sign of b.y a.x - a.y b.x for points less than
+// half a turn apart), -1 when a's is, 0 for one direction.
 int CompareAngles(const CQelPPoint& a, const CQelPPoint& b);
-// The points put in order by angle around their centroid (x and y only).
+// The points put in order by angle around their centroid (x and y only),
+// the largest angle first.
 void SortPointsAroundCentroid(CQelPPointsArray& arPoints);

@@ -138,16 +138,16 @@ BOOL CQelPChartTernarySeries::FormatDataPointText(int nIndex, DWORD dwContent, C
 }
 
 BOOL CQelPChartTernarySeries::OnGetDataPointTooltip(int nIndex, CString& strTitle, CString& strText) {
-    if (m_pChart == NULL) return FALSE;
+    // Without the three ternary axes there is nothing to show (and nothing
+    // failed).
+    if (m_pChart == NULL) return TRUE;
     const CQelPChartAxis* axes[3] = {m_pChart->GetChartAxis(CQelPChartVisualObject::AxisTernary1),
                                      m_pChart->GetChartAxis(CQelPChartVisualObject::AxisTernary2),
                                      m_pChart->GetChartAxis(CQelPChartVisualObject::AxisTernary3)};
     for (const CQelPChartAxis* pAxis : axes)
-        if (pAxis == NULL) return FALSE;
-    if (m_pChart->OnGetDataPointTooltipTitle(strTitle, this, nIndex) == 0) {
-        GetName(strTitle);
-        if (strTitle.IsEmpty()) strTitle = _T("Series");
-    }
+        if (pAxis == NULL) return TRUE;
+    GetName(strTitle);
+    if (strTitle.IsEmpty()) strTitle = _T("Series");
     const QelPChartFormatSeries* pFormat = GetDataPointFormat(nIndex);
     const CString strValueFormat = pFormat == NULL || pFormat->dataLabel.options.valueFormat.IsEmpty()
                                        ? CString(kTernaryValueFormat)

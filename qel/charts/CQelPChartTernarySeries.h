@@ -31,7 +31,8 @@ public:
     // share (0x200); 0 is 778.
     BOOL FormatDataPointText(int nIndex, DWORD dwContent, CString& strText) override;
     // The series name (or "Series") over the three axis titles with the
-    // shares (or the values).
+    // shares (or the values); nothing, and TRUE, without the chart's three
+    // ternary axes.
     BOOL OnGetDataPointTooltip(int nIndex, CString& strTitle, CString& strText) override;
     // The point of a value set in the X axis' triangle; (0, 0) without one.
     CQelPPoint ScreenPointFromChartData(const CQelPChartValueArray& values, int nIndex) const override;

@@ -22,7 +22,9 @@ CQelPChartTrendFormula::CQelPChartTrendFormula()
       m_dblScaleX(1.0),
       m_dblFitFirstX(0.0),
       m_dblFitLastX(0.0),
-      m_dblFitScaleY(0.0) {}
+      m_dblFitScaleY(0.0),
+      m_dblFitLowY(0.0),
+      m_dblFitHighY(0.0) {}
 
 void CQelPChartTrendFormula::CopyFrom(const CQelPChartBaseFormula& src) {
     if (!src.IsKindOf(RUNTIME_CLASS(CQelPChartTrendFormula))) return;
@@ -39,6 +41,8 @@ void CQelPChartTrendFormula::CopyFrom(const CQelPChartBaseFormula& src) {
     m_dblFitFirstX = pTrend->m_dblFitFirstX;
     m_dblFitLastX = pTrend->m_dblFitLastX;
     m_dblFitScaleY = pTrend->m_dblFitScaleY;
+    m_dblFitLowY = pTrend->m_dblFitLowY;
+    m_dblFitHighY = pTrend->m_dblFitHighY;
 }
 
 BOOL CQelPChartTrendFormula::GetCustomValue(double /*dblX*/, CQelPChartValue& /*value*/) const { return FALSE; }
@@ -135,6 +139,7 @@ void CQelPChartTrendFormula::Calculate() {
     m_arCoefficients.RemoveAll();
     m_arCentred.RemoveAll();
     m_dblFitScaleY = 0.0;
+    m_dblFitLowY = m_dblFitHighY = 0.0;
     switch (m_nTrendType) {
     case TrendLinear: CalcLinear(); break;
     case TrendExponential: CalcExponential(); break;
@@ -146,16 +151,20 @@ void CQelPChartTrendFormula::Calculate() {
     // What the equation text is checked against.
     CArray<double, double> arX, arY;
     if (m_arCoefficients.GetSize() == 0 || !CollectInput(arX, arY)) return;
-    double dblFirst = 0.0, dblLast = 0.0, dblScale = 0.0;
+    double dblFirst = 0.0, dblLast = 0.0, dblScale = 0.0, dblLow = 0.0, dblHigh = 0.0;
     for (INT_PTR i = 0; i < arX.GetSize(); ++i) {
         dblFirst = i == 0 ? arX[i] : std::min(dblFirst, arX[i]);
         dblLast = i == 0 ? arX[i] : std::max(dblLast, arX[i]);
+        dblLow = i == 0 ? arY[i] : std::min(dblLow, arY[i]);
+        dblHigh = i == 0 ? arY[i] : std::max(dblHigh, arY[i]);
         dblScale = std::max(dblScale, fabs(arY[i]));
     }
-    if (!isfinite(dblScale) || !isfinite(dblLast - dblFirst)) return;
+    if (!isfinite(dblScale) || !isfinite(dblLast - dblFirst) || !isfinite(dblHigh - dblLow)) return;
     m_dblFitFirstX = dblFirst;
     m_dblFitLastX = dblLast;
     m_dblFitScaleY = dblScale;
+    m_dblFitLowY = dblLow;
+    m_dblFitHighY = dblHigh;
 }
 
 void CQelPChartTrendFormula::CalcLinear() {
@@ -304,11 +313,15 @@ double Shown(double dblValue, int nDigits) {
 int UsualDigits(int nType) { return nType == CQelPChartTrendFormula::TrendPolynomial ? 5 : 6; }
 // The places where an equation is compared with its curve.
 const int kEquationProbes = 65;
-// An equation holds where it is this close to the curve, relative to the
-// larger of the data's scale and the value there: half the 1e-6 it is held
-// to, so that what lies between the probes stays within it, while the usual
-// %G digits of ordinary data (5e-7 of a coefficient at most) still hold.
-const long double kEquationTolerance = 5e-7L;
+// An equation draws the curve the chart shows where it is this close to it,
+// relative to the larger of the shown extent (the least height of the value
+// axis, which takes in the data and the curve) and the value there: a tenth
+// of a pixel on a plot 1000 pixels high.
+const long double kEquationTolerance = 1e-4L;
+// A flat curve through flat data has no extent to be seen against: the
+// axis spans some units round the level, so its equation gives the level to
+// 1e-7 of it, every digit the data state.
+const long double kFlatEquationTolerance = 1e-7L;
 // A fitted polynomial's term that adds less than this part of the data's
 // scale is rounding left over from the fit, and not shown.
 const double kNegligibleTerm = 1e-12;
@@ -382,7 +395,20 @@ long double CQelPChartTrendFormula::EquationValue(long double x, int nDigits, BO
     }
 }
 
-BOOL CQelPChartTrendFormula::EquationHolds(int nDigits, BOOL bAroundX0) const {
+double CQelPChartTrendFormula::ShownExtent() const {
+    double dblLow = m_dblFitLowY, dblHigh = m_dblFitHighY;
+    const double dblSpan = m_dblFitLastX - m_dblFitFirstX;
+    for (int k = 0; k < kEquationProbes; ++k) {
+        const CQelPChartValue curve = GetValue(m_dblFitFirstX + dblSpan * k / (kEquationProbes - 1));
+        if (curve.empty || !isfinite(curve.value)) continue;
+        dblLow = std::min(dblLow, curve.value);
+        dblHigh = std::max(dblHigh, curve.value);
+    }
+    return dblHigh - dblLow;
+}
+
+BOOL CQelPChartTrendFormula::EquationHolds(int nDigits, BOOL bAroundX0, double dblExtent,
+                                           long double dblTolerance) const {
     const double dblSpan = m_dblFitLastX - m_dblFitFirstX;
     const double dblFirst = m_dblFitFirstX - dblSpan / 2.0;
     for (int k = 0; k < kEquationProbes; ++k) {
@@ -391,7 +417,7 @@ BOOL CQelPChartTrendFormula::EquationHolds(int nDigits, BOOL bAroundX0) const {
         if (curve.empty) continue;
         const long double dblError = fabsl(EquationValue(x, nDigits, bAroundX0) - curve.value);
         // A comparison that is not a number fails too.
-        if (!(dblError <= kEquationTolerance * std::max(m_dblFitScaleY, fabs(curve.value)))) return FALSE;
+        if (!(dblError <= dblTolerance * std::max(dblExtent, fabs(curve.value)))) return FALSE;
     }
     return TRUE;
 }
@@ -399,13 +425,16 @@ BOOL CQelPChartTrendFormula::EquationHolds(int nDigits, BOOL bAroundX0) const {
 CString CQelPChartTrendFormula::GetFormulaText() const {
     const int nUsual = UsualDigits(m_nTrendType);
     if (m_dblFitScaleY == 0.0 || m_arCoefficients.GetSize() == 0) return FormatEquation(nUsual, FALSE);
+    double dblExtent = ShownExtent();
+    long double dblTolerance = kEquationTolerance;
+    if (!(dblExtent > 0.0)) dblExtent = m_dblFitScaleY, dblTolerance = kFlatEquationTolerance;
     for (int nDigits = nUsual; nDigits <= DBL_DECIMAL_DIG; ++nDigits)
-        if (EquationHolds(nDigits, FALSE)) return FormatEquation(nDigits, FALSE);
+        if (EquationHolds(nDigits, FALSE, dblExtent, dblTolerance)) return FormatEquation(nDigits, FALSE);
     const BOOL bAround = (m_nTrendType == TrendExponential && m_arCentred.GetSize() == 2) ||
                          (m_nTrendType == TrendPolynomial && m_arCentred.GetSize() > 0);
     if (bAround)
         for (int nDigits = nUsual; nDigits <= DBL_DECIMAL_DIG; ++nDigits)
-            if (EquationHolds(nDigits, TRUE)) return FormatEquation(nDigits, TRUE);
+            if (EquationHolds(nDigits, TRUE, dblExtent, dblTolerance)) return FormatEquation(nDigits, TRUE);
     return FormatEquation(DBL_DECIMAL_DIG, bAround);
 }
 

@@ -26,15 +26,32 @@ public:
 
     CQelPChartTrendFormula();
 
+    // The drawn points in the parent's axes, the parent's ranges following
+    // the values: a linear curve on a linear Y axis as its two ends, other
+    // curves sampled one pixel apart, the last point exactly at the range's
+    // end. The X range is the X axis' scale, the own range when it is set,
+    // or 1 to the point count of an input series without X values. While
+    // the parent grows, a two-point linear curve scales its value at the end
+    // and a sampled curve every value.
+    void Generate() override;
     BOOL HasPointsArray() const override { return TRUE; }
     // A trend source adds its type, X range, order and coefficients.
     void CopyFrom(const CQelPChartBaseFormula& src) override;
+    // The curve's equation ("y = 0.9 x + 1.3"); empty for an unknown type.
+    // A fitted curve's coefficients are shown with the usual %G digits (six,
+    // five for a polynomial) whenever that equation draws the curve the
+    // chart shows: within 1e-4 of the height the data and the curve take
+    // (a tenth of a pixel on a plot 1000 pixels high; 1e-7 of the level for
+    // a flat curve through flat data) over the data's X range and half that
+    // range beyond either end. Otherwise the usual text would describe
+    // another curve than the one drawn: more digits are shown, as few as
+    // keep it within that, and where no number of digits does (a
+    // polynomial over X far from 0, an exponential whose factor a is out of
+    // the range of a double) the equation is written around a round X near
+    // the data's mean: "y = 3 (x - 190000)^2 + 1", "y = 2.5 e^0.01(x - 56000)".
+    virtual CString GetFormulaText() const;
     // A value the formula supplies itself, asked before the curve; none here.
     virtual BOOL GetCustomValue(double dblX, CQelPChartValue& value) const;
-    // The curve at x; empty without coefficients, for an unknown type, for
-    // x = 0 on a logarithmic curve and where the result is not a number.
-    virtual CQelPChartValue GetValue(double dblX) const;
-
     // The least-squares fit of the type over the first input series (x its
     // point's X value when it has X values, else index + 1). A fit whose
     // denominator is 0 (one usable point, equal X values, none left after
@@ -51,23 +68,9 @@ public:
     // an orthogonal (Householder) factorisation in x scaled to [-1, 1]
     // around the mean; none below 2 points or for a singular system.
     virtual void CalcPolynomial();
-    // The drawn points in the parent's axes, the parent's ranges following
-    // the values: a linear curve on a linear Y axis as its two ends, other
-    // curves sampled one pixel apart, the last point exactly at the range's
-    // end. The X range is the X axis' scale, the own range when it is set,
-    // or 1 to the point count of an input series without X values. While
-    // the parent grows, a two-point linear curve scales its value at the end
-    // and a sampled curve every value.
-    void Generate() override;
-    // The curve's equation ("y = 0.9 x + 1.3"); empty for an unknown type.
-    // A fitted curve's coefficients are shown with the fewest digits, from
-    // the usual six (five for a polynomial), whose equation gives the curve's
-    // values to 1e-7 of their scale over the data's X range and half that
-    // range beyond either end. Where no number of digits does (a polynomial
-    // over X far from 0, an exponential whose factor a is out of the range of
-    // a double), the equation is written around a round X near the data's
-    // mean: "y = 3 (x - 190000)^2 + 1", "y = 2.5 e^0.01(x - 56000)".
-    virtual CString GetFormulaText() const;
+    // The curve at x; empty without coefficients, for an unknown type, for
+    // x = 0 on a logarithmic curve and where the result is not a number.
+    virtual CQelPChartValue GetValue(double dblX) const;
 
     int GetTrendType() const { return m_nTrendType; }
     void SetTrendType(int nType) { m_nTrendType = nType; }
@@ -87,6 +90,7 @@ public:
         m_arCoefficients.Copy(arCoefficients);
         m_arCentred.RemoveAll();
         m_dblFitScaleY = 0.0;
+        m_dblFitLowY = m_dblFitHighY = 0.0;
     }
     const CArray<double, double>& GetCoefficients() const { return m_arCoefficients; }
     CQelPPointsArray& GetPoints() { return m_points; }
@@ -104,8 +108,14 @@ protected:
     // The equation with the given significant digits, in the usual form or
     // around a round X near the data's mean (exponential and polynomial).
     CString FormatEquation(int nDigits, BOOL bAroundX0) const;
-    // Whether that equation, read back, gives the fitted curve's values.
-    BOOL EquationHolds(int nDigits, BOOL bAroundX0) const;
+    // How far the chart shows the curve and the data stretch up and down:
+    // the data's Y extent with the curve's over the data's X range; 0 for a
+    // flat curve through flat data.
+    double ShownExtent() const;
+    // Whether that equation, read back, draws the fitted curve as the chart
+    // shows it: within the tolerance, relative to the larger of the shown
+    // extent and the value.
+    BOOL EquationHolds(int nDigits, BOOL bAroundX0, double dblExtent, long double dblTolerance) const;
     // The equation's value at x as a reader computes it from its text.
     long double EquationValue(long double x, int nDigits, BOOL bAroundX0) const;
     // A polynomial coefficient as the equation shows it (around x0): 0 for
@@ -134,4 +144,6 @@ protected:
     double m_dblFitFirstX;
     double m_dblFitLastX;
     double m_dblFitScaleY;
+    double m_dblFitLowY;   // the data's smallest Y
+    double m_dblFitHighY;  // and its largest
 };

@@ -530,7 +530,8 @@ int CQelPEngine3DOpenGL::DrawLines(const CQelPPointsArray& arPoints, const CQelP
     glfn.glLineWidth((GLfloat)dblWidth);
     SetColor(brush);
     glfn.glNormal3dv(m_dblNormal);
-    glfn.glBegin(GL_LINE_STRIP);
+    // A closed loop: the last point joins the first.
+    glfn.glBegin(GL_LINE_LOOP);
     for (int i = 0; i < nCount; ++i) glfn.glVertex3d(arPoints[i].x, arPoints[i].y, arPoints[i].z);
     glfn.glEnd();
     return 1;

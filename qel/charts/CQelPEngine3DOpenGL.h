@@ -61,7 +61,7 @@ public:
                  const CQelPStrokeStyle* pStrokeStyle = NULL) override;
     void FillGeometry(const CQelPGeometry& geometry, const CQelPBrush& brush) override;
     void FillPolygon(const CQelPPointsArray& arPoints, const CQelPBrush& brush) override;
-    // An open strip through the points, as the software engine draws them.
+    // A closed line loop through the points.
     int DrawLines(const CQelPPointsArray& arPoints, const CQelPBrush& brush, double dblWidth = 1.0) override;
     void DrawQuadrangle(const CQelPPoint& pt1, const CQelPPoint& pt2, const CQelPPoint& pt3, const CQelPPoint& pt4,
                         const CQelPBrush& brFill, const CQelPBrush& brLine, double dblWidth = 1.0) override;

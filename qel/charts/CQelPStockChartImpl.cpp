@@ -70,6 +70,9 @@ double CQelPStockChartImpl::CalcHalfWidth(int nWidthPercent, double dblCategoryW
 double CQelPStockChartImpl::CalcCategoryWidth(const CQelPChartAxis& axisX) {
     if (axisX.m_bFixedIntervalMode && axisX.m_nValuesPerInterval > 0)
         return axisX.GetScaledAlong(axisX.m_nIntervalWidth) / axisX.m_nValuesPerInterval;
+    // A date-time axis that no series indexes steps by its unit of dates:
+    // half that step is an item's room.
+    if (axisX.m_bDateTime && !axisX.IsIndexMode()) return axisX.GetScaleUnitSize() * axisX.GetValueStep() * 0.5;
     return axisX.GetScaleUnitSize();
 }
 

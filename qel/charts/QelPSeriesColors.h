@@ -58,10 +58,13 @@ struct QelPSeriesColors {
     CQelPBrush brushes[RoleCount];  // by Role
 };
 
-// The brushes a series draws with, one pointer per role (NULL: none yet).
+// The brushes a series draws with, one pointer per role (NULL: none yet),
+// and the opacity of the set: the series' or point's own (0 to 1), else the
+// chart's; -1 until the series prepares the set.
 struct QelPSeriesColorsPtr {
-    QelPSeriesColorsPtr() {
+    QelPSeriesColorsPtr() : opacity(-1.0) {
         for (CQelPBrush*& p : brushes) p = NULL;
     }
     CQelPBrush* brushes[QelPSeriesColors::RoleCount];  // by QelPSeriesColors::Role
+    double opacity;
 };

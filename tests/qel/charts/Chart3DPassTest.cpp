@@ -242,13 +242,80 @@ TEST(ChartImpl3D, OnAnUnorderedEngineSeeThroughSidesAreDrawnWholeAndOpaqueOnesFi
         EXPECT_EQ(std::make_pair(true, false), engine.quads[i]) << i;
         EXPECT_EQ(std::make_pair(false, true), engine.quads[n + i]) << i;
     }
-    // A chart opacity below 1: each side once, filled and outlined.
+    // The wall mode that asks for sorting: each side once, filled and
+    // outlined, and still only the front sides.
+    engine.quads.clear();
+    d->m_nOptions[1] = 1;
+    impl.OnDraw3D(&gm);
+    ASSERT_EQ(n, impl.m_lstOrderedSides.GetCount());
+    ASSERT_EQ(n, engine.quads.size());
+    for (size_t i = 0; i < n; ++i) EXPECT_EQ(std::make_pair(true, true), engine.quads[i]) << i;
+    d->m_nOptions[1] = 0;
+    // A chart opacity below 1: the back sides, seen through the front ones,
+    // join them, and each side is drawn once and outlined; only the front
+    // ones are filled (a side facing away is never filled).
     engine.quads.clear();
     chart.GetColorTheme().opacity = 0.5;
     impl.OnDraw3D(&gm);
-    ASSERT_EQ(n, engine.quads.size());
-    for (size_t i = 0; i < n; ++i) EXPECT_EQ(std::make_pair(true, true), engine.quads[i]) << i;
+    const size_t m = impl.m_lstOrderedSides.GetCount();
+    EXPECT_EQ(12u, m);  // two boxes of six sides
+    ASSERT_EQ(m, engine.quads.size());
+    size_t filled = 0;
+    for (size_t i = 0; i < m; ++i) {
+        EXPECT_TRUE(engine.quads[i].second) << i;
+        if (engine.quads[i].first) ++filled;
+    }
+    EXPECT_EQ(n, filled);
+    // Unless the diagram keeps the back sides out.
+    engine.quads.clear();
+    d->m_nOptions[0] = 0;
+    impl.OnDraw3D(&gm);
+    EXPECT_EQ(n, impl.m_lstOrderedSides.GetCount());
+    EXPECT_EQ(n, engine.quads.size());
     d->m_pEngine = saved;
+}
+
+// On the software engine too, the back sides of see-through boxes are drawn
+// (outlined, as sides facing away are never filled): without them a
+// see-through box shows nothing behind its front faces.
+TEST(ChartImpl3D, SeeThroughBoxesShowTheirBackSides) {
+    CQelPChartVisualObject chart;
+    chart.SetChartType(21, 1);
+    CQelPChartSeries* series = chart.CreateSeries(21, 1);
+    chart.AddSeries(series);
+    series->AddDataPoint(1.0);
+    CQelPChartDiagram3D* d = chart.GetDiagram3D();
+    d->m_bWallsAsShapes = FALSE;
+    d->AdjustLayout(NULL, CQelPRect(0, 0, 600, 400));
+    CQelPChartShape3DCube* cube = new CQelPChartShape3DCube(CQelPRect(-0.5, 0.5, 0.5, -1), 0.0, 0.1);
+    cube->m_pSeries = series;
+    cube->m_nDataPointIndex = 0;
+    d->TransformShape(cube, TRUE);
+    CQelPBrush fill(CQelPColor(RGB(200, 0, 0)));
+    CQelPBrush outline(CQelPColor(RGB(0, 0, 0)));
+    QelPChartFormatLine line;
+    for (int k = 0; k < 6; ++k) {
+        cube->m_sides[k].m_pFill = &fill;
+        cube->m_sides[k].m_pOutline = &outline;
+        cube->m_sides[k].m_pOutlineFormat = &line;
+    }
+    series->SetDataPointShape3D(cube, 0);
+    CQelPBaseChartImpl impl(&chart);
+    RecordingGraphicsManager gm;
+    struct Case {
+        double opacity;
+        int sides;  // drawn, each outlined
+    } const cases[] = {{1.0, 3}, {0.5, 6}};
+    for (const Case& c : cases) {
+        chart.GetColorTheme().opacity = c.opacity;
+        gm.calls.clear();
+        d->BeginDraw3D(&gm);
+        impl.OnDraw3D(&gm);
+        d->EndDraw3D(&gm);
+        EXPECT_EQ(c.sides, impl.m_lstOrderedSides.GetCount()) << c.opacity;
+        EXPECT_EQ(3, gm.Count("FillGeometry")) << c.opacity;        // the front sides
+        EXPECT_EQ(4 * c.sides, gm.Count("DrawLine")) << c.opacity;  // four edges each
+    }
 }
 
 }  // namespace

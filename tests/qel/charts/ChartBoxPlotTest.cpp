@@ -321,10 +321,22 @@ TEST_F(ChartBoxPlot, TheLegendKeyIsASmallBoxPlot) {
     box->GetChartImpl()->OnDrawLegendKey(&gm, key, box->GetSeriesFormat(), box, 0);
     ASSERT_EQ(1, chart.Count("rect"));
     EXPECT_EQ((std::vector<double>{0, 10, 20, 30}), chart.elements[0].coords);
-    // The whiskers run from the key's edges to the box, not across it.
+    // The median across the box; the whiskers from the key's bottom to the
+    // box's top edge and from the box's bottom edge to the key's top; caps
+    // at the key's ends.
     const std::vector<std::vector<double>> expected = {
-        {0, 20, 20, 20}, {10, 40, 10, 30}, {10, 10, 10, 0}, {5, 0, 15, 0}, {5, 40, 15, 40}};
+        {0, 20, 20, 20}, {10, 40, 10, 10}, {10, 30, 10, 0}, {5, 0, 15, 0}, {5, 40, 15, 40}};
     EXPECT_EQ(expected, chart.Lines());
+    // Boxes laid along a vertical X axis: the same turned a quarter.
+    chart.elements.clear();
+    box->GetRelatedAxis(CQelPChartSeries::AxisX)->m_bIsVertical = TRUE;
+    const CQelPRect wide(0.0, 0.0, 40.0, 20.0);
+    box->GetChartImpl()->OnDrawLegendKey(&gm, wide, box->GetSeriesFormat(), box, 0);
+    EXPECT_EQ((std::vector<double>{10, 0, 30, 20}), chart.elements[0].coords);
+    const std::vector<std::vector<double>> turned = {
+        {20, 0, 20, 20}, {0, 10, 30, 10}, {10, 10, 40, 10}, {0, 5, 0, 15}, {40, 5, 40, 15}};
+    EXPECT_EQ(turned, chart.Lines());
+    box->GetRelatedAxis(CQelPChartSeries::AxisX)->m_bIsVertical = FALSE;
     for (int cap : {0, 1}) {
         chart.elements.clear();
         box->m_nWhiskerWidthPercent = cap;

@@ -264,7 +264,7 @@ TEST(ChartEngineOpenGL, ThePictureLandsAtTheViewportWithYDownwards) {
     EXPECT_EQ(100, pass.canvas.Count(RGB(0, 0, 255)));
 }
 
-TEST(ChartEngineOpenGL, LinesAreAnOpenStripAndQuadranglesAreFilledAndOutlined) {
+TEST(ChartEngineOpenGL, LinesAreAClosedLoopAndQuadranglesAreFilledAndOutlined) {
     GLPass pass;
     ASSERT_TRUE(pass.started);
     CQelPPointsArray pts;
@@ -276,9 +276,10 @@ TEST(ChartEngineOpenGL, LinesAreAnOpenStripAndQuadranglesAreFilledAndOutlined) {
     pass.Finish();
     EXPECT_EQ(RGB(0, 0, 0), pass.At(30, 10));
     EXPECT_EQ(RGB(0, 0, 0), pass.At(50, 22));
-    // No closing edge from the last point back to the first.
-    EXPECT_EQ(kWhite, pass.At(30, 22));
-    EXPECT_EQ(kWhite, pass.At(20, 16));
+    // The closing edge from the last point back to the first.
+    EXPECT_EQ(RGB(0, 0, 0), pass.At(30, 22));
+    EXPECT_EQ(RGB(0, 0, 0), pass.At(20, 16));
+    EXPECT_EQ(kWhite, pass.At(40, 12));  // inside the loop: not filled
 
     GLPass quad;
     ASSERT_TRUE(quad.started);

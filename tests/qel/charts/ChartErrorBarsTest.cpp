@@ -12,6 +12,7 @@
 #include "CQelPChartTrendFormula.h"
 #include "CQelPChartVisualObject.h"
 #include "CQelPLineChartImpl.h"
+#include "CQelPPieChartImpl.h"
 
 namespace {
 
@@ -34,6 +35,28 @@ struct ErrorBarsFixture {
         bars = parent.GetErrorBarsSeries();
     }
 };
+
+// Asked for an implementation, a series replaces its own (deleted) and
+// keeps the new one: error bars always a line implementation, another series
+// that of the category asked for.
+TEST(ChartErrorBars, CreatingAnImplementationReplacesTheSeriesOwn) {
+    CQelPChartVisualObject chart;
+    CQelPChartErrorBarsSeries bars(&chart);
+    ASSERT_NE(nullptr, bars.GetChartImpl());
+    CQelPBaseChartImpl* made = bars.CreateChartImpl(8);
+    ASSERT_NE(nullptr, made);
+    EXPECT_EQ(made, bars.GetChartImpl());
+    EXPECT_EQ(RUNTIME_CLASS(CQelPLineChartImpl), made->GetRuntimeClass());
+    CQelPChartSeries* column = chart.CreateSeries(8, 1);
+    chart.AddSeries(column);
+    ASSERT_NE(nullptr, column->GetChartImpl());
+    CQelPBaseChartImpl* pie = column->CreateChartImpl(2);
+    ASSERT_NE(nullptr, pie);
+    EXPECT_EQ(pie, column->GetChartImpl());
+    EXPECT_EQ(RUNTIME_CLASS(CQelPPieChartImpl), pie->GetRuntimeClass());
+    CQelPChartSeries loose;
+    EXPECT_EQ(nullptr, loose.CreateChartImpl(8));
+}
 
 TEST(ChartErrorBars, ANewSeriesIsARangeOfCategoryThirteenWithEveryPartOn) {
     CQelPChartVisualObject chart;

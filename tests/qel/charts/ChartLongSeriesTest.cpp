@@ -110,6 +110,10 @@ TEST_F(ChartLongSeries, StorageRefusesEmptyPointsAndRemoveAllEmptiesIt) {
     EXPECT_TRUE(series->GetDataPointValue(2, 0).empty);
     EXPECT_FALSE(series->SetDataPointValue(-1, 1.0, 0));
     EXPECT_FALSE(series->SetValue(1.0, 1.0, -3));
+    // Removing all points empties the series' own arrays: left in place,
+    // every value would still be counted and drawn after a remove-all that
+    // answered as done (and a formula set on the series would draw over
+    // them).
     series->RemoveAllDataPoints();
     EXPECT_EQ(0, series->GetDataPointCount());
     EXPECT_TRUE(series->GetDataPointValue(0, 0).empty);
@@ -302,6 +306,20 @@ TEST_F(ChartLongSeries, TheFactorysHistoryIsTheDesktopsWidth) {
     EXPECT_EQ(0.0, history->GetDataPointValue(1279, 0).value);
 }
 
+// A long-data series keeps its values in plain arrays: asked for a kind
+// that cannot draw them (a pie) it refuses with NULL; asked for a line, a
+// kind it keeps its own structure against, it stays as it is.
+TEST_F(ChartLongSeries, AChangeOfKindIsRefusedOrLeavesTheSeriesAsItIs) {
+    CQelPChartLongSeries* series = AddLong();
+    series->AddDataPoint(5.0);
+    ASSERT_TRUE(series->HasPlainValueArrays());
+    ASSERT_FALSE(series->IsOptimizedMode());
+    EXPECT_EQ(nullptr, series->SetChartType(2, 1, TRUE, FALSE));
+    EXPECT_EQ(series, series->SetChartType(1, 1, TRUE, FALSE));
+    EXPECT_EQ(14, series->GetChartCategory());
+    EXPECT_EQ(series, chart.GetSeries(0));
+}
+
 TEST_F(ChartLongSeries, RemoveAllRefillsTheHistory) {
     struct Case {
         BOOL fillOnReset;
@@ -315,6 +333,9 @@ TEST_F(ChartLongSeries, RemoveAllRefillsTheHistory) {
         history.RemoveAllDataPoints();
         ASSERT_EQ(3, history.GetDataPointCount());
         for (int i = 0; i < 3; ++i) EXPECT_EQ(c.expected, history.GetDataPointValue(i, 0).value) << i;
+        // The refill is the series' fill from then on.
+        EXPECT_TRUE(history.m_bFillOnReset) << c.fillOnReset;
+        EXPECT_EQ(c.expected, history.m_dblFillValue) << c.fillOnReset;
     }
 }
 

@@ -23,7 +23,7 @@ class ChartPercentSeries : public ::testing::Test {
 protected:
     void SetUp() override {
         PlacePlotAxes(chart);
-        chart.m_rectPlotArea = CQelPRect(0.0, 0.0, 400.0, 400.0);
+        PlacePlotArea(chart, CQelPRect(0.0, 0.0, 400.0, 400.0));
     }
     template <class T>
     T* Add(int category, std::initializer_list<double> values) {
@@ -32,6 +32,14 @@ protected:
         chart.AddSeries(series);
         for (double v : values) series->AddDataPoint(v);
         return series;
+    }
+    // The layout as the implementation's position pass runs it, with a
+    // graphics manager to measure labels with.
+    static void LayOut(CQelPChartPercentSeries* series) {
+        RecordingGraphicsManager gm;
+        series->m_pMeasureGM = &gm;
+        series->OnCalcScreenPoints();
+        series->m_pMeasureGM = NULL;
     }
     // A slice's sweep in degrees (screen point 2 holds start and end in radians).
     static double Sweep(CQelPChartSeries* series, int index) {
@@ -57,7 +65,7 @@ TEST_F(ChartPercentSeries, NegativeValuesAreLeftOutOfTheTotalAndTheSlices) {
 TEST_F(ChartPercentSeries, SmallSlicesGroupIntoOneOthersSlice) {
     for (BOOL merge : {FALSE, TRUE}) {
         CQelPChartVisualObject own;
-        own.m_rectPlotArea = CQelPRect(0.0, 0.0, 400.0, 400.0);
+        PlacePlotArea(own, CQelPRect(0.0, 0.0, 400.0, 400.0));
         CQelPChartPieSeries* pie = DYNAMIC_DOWNCAST(CQelPChartPieSeries, own.CreateSeries(2, 0));
         own.AddSeries(pie);
         for (double v : {50.0, 45.0, 3.0, 2.0}) pie->AddDataPoint(v);
@@ -74,6 +82,12 @@ TEST_F(ChartPercentSeries, SmallSlicesGroupIntoOneOthersSlice) {
         EXPECT_EQ(0, pie->GetDataPointScreenPointCount(3));
         EXPECT_NEAR(360.0, Sweep(pie, 0) + Sweep(pie, 1) + Sweep(pie, 2), 1e-9);
         EXPECT_EQ(!merge, pie->IsLegendEntryVisible(3));
+        // Only merging takes the later small point's share; grouped, it
+        // keeps its 2 % and its legend entry, with no slice.
+        if (merge)
+            EXPECT_TRUE(pie->GetDataPointValue(3, 1).empty);
+        else
+            EXPECT_NEAR(2.0, pie->GetDataPointValue(3, 1).value, 1e-9);
         // The others slice's label and tooltip name the threshold.
         CString text;
         pie->FormatDataPointText(2, 10, text);
@@ -122,7 +136,7 @@ TEST_F(ChartPercentSeries, RimPointsLieAtTheSliceEndsClockwiseFromTwelve) {
 }
 
 TEST_F(ChartPercentSeries, TwoPiesSitInTwoSquareCellsUnderTheirCaptions) {
-    chart.m_rectPlotArea = CQelPRect(0.0, 0.0, 800.0, 400.0);
+    PlacePlotArea(chart, CQelPRect(0.0, 0.0, 800.0, 400.0));
     CQelPChartPieSeries* first = Add<CQelPChartPieSeries>(2, {1.0});
     CQelPChartPieSeries* second = Add<CQelPChartPieSeries>(2, {1.0});
     first->SetName(_T("East"));
@@ -142,13 +156,29 @@ TEST_F(ChartPercentSeries, TwoPiesSitInTwoSquareCellsUnderTheirCaptions) {
     EXPECT_EQ(CQelPRect(400.0, 400.0 - h, 800.0, 400.0), second->GetCaptionRect());
     // A chart of one series: no caption, the whole plot area.
     CQelPChartVisualObject single;
-    single.m_rectPlotArea = CQelPRect(0.0, 0.0, 800.0, 400.0);
+    PlacePlotArea(single, CQelPRect(0.0, 0.0, 800.0, 400.0));
     CQelPChartPieSeries* only = DYNAMIC_DOWNCAST(CQelPChartPieSeries, single.CreateSeries(2, 0));
     single.AddSeries(only);
     only->SetName(_T("Only"));
     only->OnCalcCaptionSize(&gm);
     EXPECT_EQ(0.0, only->m_szCaption.height);
     EXPECT_EQ(CQelPRect(0.0, 0.0, 800.0, 400.0), only->GetPlotAreaRect());
+}
+
+// A percent series lays out in the part of the plot area its axes span,
+// not in the whole of it: here the X axis runs over the left half only.
+TEST_F(ChartPercentSeries, APieLaysOutInThePartOfThePlotAreaItsAxesSpan) {
+    PlacePlotArea(chart, CQelPRect(0.0, 0.0, 800.0, 400.0));
+    chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryX)->m_ptAxisEnd = CQelPPoint(400.0, 400.0);
+    CQelPChartPieSeries* pie = Add<CQelPChartPieSeries>(2, {1.0, 3.0});
+    EXPECT_EQ(CQelPRect(0.0, 0.0, 400.0, 400.0), pie->GetPlotAreaRect());
+    pie->OnCalcScreenPoints();
+    EXPECT_DOUBLE_EQ(200.0, pie->GetDataPointScreenPoint(0, 4).x);
+    EXPECT_DOUBLE_EQ(200.0, pie->GetDataPointScreenPoint(0, 4).y);
+    // Without axes there is no part of the plot area to lay out in.
+    CQelPChartPieSeries* loose = Add<CQelPChartPieSeries>(2, {1.0});
+    loose->SetRelatedAxes(NULL, NULL, NULL);
+    EXPECT_TRUE(loose->GetPlotAreaRect().IsRectEmpty());
 }
 
 TEST_F(ChartPercentSeries, NestedRingsShareTheHoleInnermostFirst) {
@@ -188,7 +218,7 @@ TEST_F(ChartPercentSeries, TooltipsNameTheShareAndAFallbackTitle) {
 
 TEST_F(ChartPercentSeries, PyramidPutsTheSmallestAtTheApexAndFunnelTheLargestOnTop) {
     CQelPChartPyramidSeries* pyramid = Add<CQelPChartPyramidSeries>(4, {1.0, 2.0, 3.0});
-    pyramid->OnCalcScreenPoints();
+    LayOut(pyramid);
     // The shape: 5 % off top and bottom, 3 % off the sides.
     EXPECT_EQ(CQelPPoint(12.0, 20.0), pyramid->GetDataPointScreenPoint(0, 2));
     EXPECT_EQ(CQelPPoint(388.0, 380.0), pyramid->GetDataPointScreenPoint(0, 3));
@@ -200,16 +230,45 @@ TEST_F(ChartPercentSeries, PyramidPutsTheSmallestAtTheApexAndFunnelTheLargestOnT
     EXPECT_NEAR(50.0, pyramid->GetDataPointValue(2, 1).value, 1e-9);
 
     CQelPChartVisualObject other;
-    other.m_rectPlotArea = CQelPRect(0.0, 0.0, 400.0, 400.0);
+    PlacePlotArea(other, CQelPRect(0.0, 0.0, 400.0, 400.0));
     CQelPChartFunnelSeries* funnel = DYNAMIC_DOWNCAST(CQelPChartFunnelSeries, other.CreateSeries(6, 0));
     other.AddSeries(funnel);
     for (double v : {1.0, 2.0, 3.0}) funnel->AddDataPoint(v);
-    funnel->OnCalcScreenPoints();
+    LayOut(funnel);
     EXPECT_DOUBLE_EQ(0.0, funnel->GetDataPointScreenPoint(2, 1).x);
     EXPECT_DOUBLE_EQ(180.0, funnel->GetDataPointScreenPoint(2, 1).y);
     EXPECT_DOUBLE_EQ(300.0, funnel->GetDataPointScreenPoint(0, 1).x);
     EXPECT_DOUBLE_EQ(180.0, funnel->m_dblNeckHeightPx);  // 50 % of 360
     EXPECT_DOUBLE_EQ(94.0, funnel->m_dblNeckWidth);      // half of 376, times 50 %
+}
+
+// Without a graphics manager to measure the labels with, or with an
+// implementation of another kind, a pyramid or funnel keeps the screen
+// points it had.
+TEST_F(ChartPercentSeries, APyramidThatCannotBeLaidOutKeepsItsScreenPoints) {
+    for (int category : {4, 6}) {
+        CQelPChartVisualObject own;
+        PlacePlotArea(own, CQelPRect(0.0, 0.0, 400.0, 400.0));
+        CQelPChartPyramidSeries* series = DYNAMIC_DOWNCAST(CQelPChartPyramidSeries, own.CreateSeries(category, 0));
+        ASSERT_NE(nullptr, series);
+        own.AddSeries(series);
+        for (double v : {1.0, 2.0, 3.0}) series->AddDataPoint(v);
+        LayOut(series);
+        ASSERT_EQ(4, series->GetDataPointScreenPointCount(0)) << category;
+        const CQelPPoint top = series->GetDataPointScreenPoint(0, 1);
+        const CQelPPoint corner = series->GetDataPointScreenPoint(0, 3);
+        // A plot area half as high: a layout would move every point.
+        PlacePlotArea(own, CQelPRect(0.0, 0.0, 400.0, 200.0));
+        series->OnCalcScreenPoints();  // no graphics manager
+        EXPECT_EQ(4, series->GetDataPointScreenPointCount(0)) << category;
+        EXPECT_EQ(top, series->GetDataPointScreenPoint(0, 1)) << category;
+        EXPECT_EQ(corner, series->GetDataPointScreenPoint(0, 3)) << category;
+        series->CreateChartImpl(2);  // a pie implementation in place of its own
+        LayOut(series);
+        EXPECT_EQ(4, series->GetDataPointScreenPointCount(0)) << category;
+        EXPECT_EQ(top, series->GetDataPointScreenPoint(0, 1)) << category;
+        EXPECT_EQ(corner, series->GetDataPointScreenPoint(0, 3)) << category;
+    }
 }
 
 TEST_F(ChartPercentSeries, GapsThatDoNotFitCloseUpAndOneSegmentHasNone) {
@@ -224,12 +283,12 @@ TEST_F(ChartPercentSeries, GapsThatDoNotFitCloseUpAndOneSegmentHasNone) {
     };
     for (const Case& c : cases) {
         CQelPChartVisualObject own;
-        own.m_rectPlotArea = CQelPRect(0.0, 0.0, 400.0, 400.0);
+        PlacePlotArea(own, CQelPRect(0.0, 0.0, 400.0, 400.0));
         CQelPChartPyramidSeries* pyramid = DYNAMIC_DOWNCAST(CQelPChartPyramidSeries, own.CreateSeries(4, 0));
         own.AddSeries(pyramid);
         for (int i = 0; i < c.segments; ++i) pyramid->AddDataPoint(1.0);
         pyramid->m_nGap = c.gap;
-        pyramid->OnCalcScreenPoints();
+        LayOut(pyramid);
         SCOPED_TRACE(c.gap * 10 + c.segments);
         EXPECT_EQ(c.expected, pyramid->m_nEffectiveGap);
         const double h = pyramid->GetDataPointScreenPoint(0, 0).y;
@@ -238,9 +297,27 @@ TEST_F(ChartPercentSeries, GapsThatDoNotFitCloseUpAndOneSegmentHasNone) {
     }
 }
 
+// Only the points laid out (those with a screen point in the slot) are
+// sorted: a point that is not empty but left out of the shape (a negative
+// value while negatives are ignored) would otherwise stack one more gap and
+// push the last segment past the shape's bottom.
+TEST_F(ChartPercentSeries, APointLeftOutTakesNoPlaceInThePyramidsStack) {
+    CQelPChartPyramidSeries* pyramid = Add<CQelPChartPyramidSeries>(4, {1.0, 2.0, -3.0});
+    pyramid->m_nGap = 10;
+    LayOut(pyramid);
+    CArray<CQelPChartDataPoint*, CQelPChartDataPoint*> points;
+    pyramid->GetSortedPoints(0, points);
+    ASSERT_EQ(2, points.GetSize());
+    EXPECT_EQ(pyramid->GetDataPointAt(0), points[0]);
+    EXPECT_EQ(0, pyramid->GetDataPointScreenPointCount(2));
+    // Two segments and one gap fill the shape's 360 pixels exactly.
+    EXPECT_NEAR(350.0 / 3.0, pyramid->GetDataPointScreenPoint(0, 1).y, 1e-9);
+    EXPECT_NEAR(360.0, pyramid->GetDataPointScreenPoint(1, 1).y, 1e-9);
+}
+
 TEST_F(ChartPercentSeries, EqualSegmentsSortTheLaterPointFirst) {
     CQelPChartPyramidSeries* pyramid = Add<CQelPChartPyramidSeries>(4, {2.0, 1.0, 2.0});
-    pyramid->OnCalcScreenPoints();
+    LayOut(pyramid);
     CArray<int, int> order;
     pyramid->GetSortedPointIndexes(0, order);
     ASSERT_EQ(3, order.GetSize());

@@ -12,6 +12,7 @@
 #include "CQelPChartVisualObject.h"
 #include "CQelPGraphicsManagerGDI.h"
 #include "CQelPPieChartImpl.h"
+#include "ChartPlotAxes.h"
 #include "DibCanvas.h"
 #include "QelPChartFormatSeries.h"
 #include "QelPSeriesColors.h"
@@ -58,7 +59,7 @@ public:
 class ChartPieDraw : public ::testing::Test {
 protected:
     CQelPChartPieSeries* Add(int category, std::initializer_list<double> values) {
-        chart.m_rectPlotArea = CQelPRect(0.0, 0.0, 400.0, 400.0);
+        PlacePlotArea(chart, CQelPRect(0.0, 0.0, 400.0, 400.0));
         CQelPChartPieSeries* pie = dynamic_cast<CQelPChartPieSeries*>(chart.CreateSeries(category, 0));
         EXPECT_TRUE(pie != NULL);
         chart.AddSeries(pie);
@@ -167,7 +168,7 @@ public:
 // that one hook changes the pie's markers too.
 TEST(ChartPieMarkers, EachSliceAsksTheChartForItsSeriesMarkerOnTheRim) {
     MarkerNotingChart chart;
-    chart.m_rectPlotArea = CQelPRect(0.0, 0.0, 400.0, 400.0);
+    PlacePlotArea(chart, CQelPRect(0.0, 0.0, 400.0, 400.0));
     CQelPChartSeries* pie = chart.CreateSeries(2, 1);
     chart.AddSeries(pie);
     pie->AddDataPoint(1.0);
@@ -207,7 +208,7 @@ TEST_F(ChartPieDraw, HolesGoAsRatiosAndATorusTubeIsTwoThirdsOfTheRadius) {
     EXPECT_STREQ("pie", gm.slices[1].kind);
 
     CQelPChartVisualObject other;
-    other.m_rectPlotArea = CQelPRect(0.0, 0.0, 400.0, 400.0);
+    PlacePlotArea(other, CQelPRect(0.0, 0.0, 400.0, 400.0));
     CQelPChartPieSeries* torus = dynamic_cast<CQelPChartPieSeries*>(other.CreateSeries(19, 0));
     other.AddSeries(torus);
     torus->AddDataPoint(1.0);

@@ -17,3 +17,16 @@ inline void PlacePlotAxes(CQelPChartVisualObject& chart) {
     y->m_dblMinDisplayedValue = 0.0;
     y->m_dblMaxDisplayedValue = 100.0;
 }
+
+// The chart's plot area with its primary axes along its edges, as the
+// layout leaves them: X along the bottom, Y up the left side. Series that
+// take their rectangle from their axes (percent kinds) lay out in it.
+inline void PlacePlotArea(CQelPChartVisualObject& chart, const CQelPRect& rect) {
+    chart.m_rectPlotArea = rect;
+    CQelPChartAxis* x = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryX);
+    CQelPChartAxis* y = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryY);
+    x->m_ptAxisStart = CQelPPoint(rect.left, rect.bottom);
+    x->m_ptAxisEnd = CQelPPoint(rect.right, rect.bottom);
+    y->m_ptAxisStart = CQelPPoint(rect.left, rect.bottom);
+    y->m_ptAxisEnd = CQelPPoint(rect.left, rect.top);
+}

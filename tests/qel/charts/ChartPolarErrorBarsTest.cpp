@@ -96,6 +96,23 @@ TEST_F(PolarErrorBars, ALabelStartsAtTheCommonErrorValueOnTheSameRay) {
     ExpectPoint(250.0, 200.0, series->GetDataPointScreenPoint(0, 0), "the point");
 }
 
+// On a reversed radial axis the pole of a value mapped one at a time is the
+// axis line's end, as it is for the drawn points: a pole at the line's start
+// would put the label of a point, and the bars that start there, away from
+// the point they belong to.
+TEST_F(PolarErrorBars, OnAReversedRadialAxisALabelStaysOnItsPoint) {
+    radial->m_bReverseOrder = TRUE;
+    AddPoint(50.0, 90.0, 30.0, 70.0);
+    series->OnCalcScreenPoints();
+    const CQelPPoint point = series->GetDataPointScreenPoint(0, 0);
+    bars->GetCommonValue().values.SetAtGrow(0, NULL, FALSE, 50.0);
+    ExpectPoint(point.x, point.y, series->GetDataLabelScreenPoint(0), "a common value of the point's own");
+    CQelPChartValueArray values;
+    values.SetAtGrow(CQelPChartValue::ComponentY, CQelPChartValue(50.0));
+    values.SetAtGrow(CQelPChartValue::ComponentX, CQelPChartValue(90.0));
+    ExpectPoint(point.x, point.y, series->ScreenPointFromChartData(values, 0), "the values mapped");
+}
+
 TEST_F(PolarErrorBars, TheBarsAreDrawnAlongTheRayWithCapsAcrossIt) {
     ASSERT_EQ(16, chart.GetChartCategory());  // a polar chart
     AddPoint(50.0, 90.0, 30.0, 70.0);

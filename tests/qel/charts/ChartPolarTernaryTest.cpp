@@ -501,4 +501,37 @@ TEST_F(Ternary, ThePointsOfASeriesShowTheirSharesInLegendAndTooltip) {
     EXPECT_NEAR(300.0 - 300.0 / 8.0 - 300.0 / 4.0, p.x, 1e-9);
 }
 
+// A chart whose tooltip-title hook answers every point.
+class TitleHookChart : public CQelPChartVisualObject {
+public:
+    int OnGetDataPointTooltipTitle(CString& strTitle, CQelPChartSeries*, int) override {
+        strTitle = _T("Hooked");
+        return 1;
+    }
+};
+
+// A ternary tooltip is titled with the series' name whatever the chart's
+// title hook says; without a chart and its ternary axes it is empty, which
+// is no failure.
+TEST(TernaryTooltip, TheTitleIsTheSeriesNameAndNoAxesGiveAnEmptyTooltip) {
+    TitleHookChart chart;
+    CQelPChartTernarySeries* series = DYNAMIC_DOWNCAST(CQelPChartTernarySeries, chart.CreateSeries(20, 1));
+    ASSERT_NE(nullptr, series);
+    chart.AddSeries(series);
+    series->AddDataPoint(1.0);
+    series->SetName(_T("Rocks"));
+    CString title, tip;
+    EXPECT_TRUE(series->OnGetDataPointTooltip(0, title, tip));
+    EXPECT_EQ(CString(_T("Rocks")), title);
+    series->SetName(_T(""));
+    EXPECT_TRUE(series->OnGetDataPointTooltip(0, title, tip));
+    EXPECT_EQ(CString(_T("Series")), title);
+
+    CQelPChartTernarySeries loose;
+    CString looseTitle, looseTip;
+    EXPECT_TRUE(loose.OnGetDataPointTooltip(0, looseTitle, looseTip));
+    EXPECT_TRUE(looseTitle.IsEmpty());
+    EXPECT_TRUE(looseTip.IsEmpty());
+}
+
 }  // namespace

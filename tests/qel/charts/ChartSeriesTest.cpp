@@ -105,6 +105,31 @@ TEST(ChartSeries, HistoryOfFiveKeepsTheLastFivePointsInOrder) {
     EXPECT_EQ(CQelPChartAxis::CrossMinimumOrEnd, chart.GetChartAxis(2)->m_nCrossing);
 }
 
+// Each point added to a history fixes the X axis: its unit the history step,
+// its maximum the buffer's last slot, its scroll range the buffer; the Y
+// axis' stored range widens to take in the values.
+TEST(ChartSeries, EachHistoryPointFixesTheXAxisToTheBuffer) {
+    for (BOOL atPosition : {FALSE, TRUE}) {
+        CQelPChartVisualObject chart;
+        CQelPChartSeries series(&chart, 1, 1);
+        series.SetDefaultAxes(TRUE);
+        ASSERT_TRUE(series.EnableHistoryMode(TRUE, 5, atPosition));
+        CQelPChartAxis* x = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryX);
+        CQelPChartAxis* y = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryY);
+        x->m_bFixedMaximum = FALSE;
+        x->m_dblMaxDisplayedValue = 100.0;
+        for (double v : {-3.0, 8.0, 2.0}) series.AddDataPoint(v);
+        EXPECT_TRUE(x->m_bFixedMajorUnit) << atPosition;
+        EXPECT_EQ(1.0, x->m_dblMajorUnit) << atPosition;
+        EXPECT_TRUE(x->m_bFixedMaximum) << atPosition;
+        EXPECT_EQ(4.0, x->m_dblMaxDisplayedValue) << atPosition;
+        EXPECT_EQ(0.0, x->m_dblScrollMin) << atPosition;
+        EXPECT_EQ(4.0, x->m_dblScrollMax) << atPosition;
+        EXPECT_LE(y->m_dblScrollMin, -3.0) << atPosition;
+        EXPECT_GE(y->m_dblScrollMax, 8.0) << atPosition;
+    }
+}
+
 TEST(ChartSeries, HistoryAtAPositionFillsTheSlotsThenPushesOutTheFirst) {
     CQelPChartVisualObject chart;
     CQelPChartSeries series(&chart, 1, 1);
@@ -418,6 +443,83 @@ TEST(ChartSeries, TheThemeSuppliesTheBrushesTheFormatLeavesEmpty) {
               (COLORREF)chart.m_theme.sets[0].brushes[QelPSeriesColors::MarkerFill].GetColor());
     CQelPChartSeries loose;
     EXPECT_EQ(nullptr, loose.PrepareColors(colors, -1));
+}
+
+// A series' or point's own opacity (0 to 1) takes the chart's place in the
+// theme's fills it draws with, for every kind that draws from the prepared
+// colours; the theme's sets and the format's own brushes keep theirs.
+TEST(ChartSeries, AnOwnOpacityReachesTheThemesFills) {
+    const int kFills[] = {QelPSeriesColors::SeriesFill, QelPSeriesColors::TopFill, QelPSeriesColors::SideFill,
+                          QelPSeriesColors::DarkestFill, QelPSeriesColors::AlternateFill};
+    CQelPChartVisualObject chart;
+    CQelPChartSeries* pie = chart.CreateSeries(2, 1);
+    chart.AddSeries(pie);
+    pie->AddDataPoint(1.0);
+    pie->AddDataPoint(2.0);
+    QelPSeriesColorsPtr colors;
+    pie->PrepareColors(colors, 0);
+    EXPECT_EQ(1.0, colors.opacity);
+    EXPECT_EQ(1.0, colors.brushes[QelPSeriesColors::SeriesFill]->GetOpacity());
+
+    pie->GetDataPointFormat(0, TRUE)->opacity = 0.5;
+    ASSERT_NE(nullptr, pie->PrepareColors(colors, 0));
+    EXPECT_EQ(0.5, colors.opacity);
+    for (int role : kFills) EXPECT_EQ(0.5, colors.brushes[role]->GetOpacity()) << role;
+    EXPECT_EQ(1.0, colors.brushes[QelPSeriesColors::SeriesOutline]->GetOpacity());
+    // The same brushes each time: 3-D sides keep pointers to them.
+    const CQelPBrush* pFill = colors.brushes[QelPSeriesColors::SeriesFill];
+    pie->PrepareColors(colors, 0);
+    EXPECT_EQ(pFill, colors.brushes[QelPSeriesColors::SeriesFill]);
+    for (int i = 0; i < chart.m_theme.cache.GetSize(); ++i) {
+        const QelPSeriesColors* set = chart.m_theme.cache.GetAt(i);
+        if (set != NULL) {
+            EXPECT_EQ(1.0, set->brushes[QelPSeriesColors::SeriesFill].GetOpacity()) << i;
+        }
+    }
+    // Point 1 draws at the chart's opacity.
+    pie->PrepareColors(colors, 1);
+    EXPECT_EQ(1.0, colors.opacity);
+    EXPECT_EQ(1.0, colors.brushes[QelPSeriesColors::SeriesFill]->GetOpacity());
+
+    // An opacity outside 0 to 1 is the chart's; a fill of the format's own
+    // keeps its opacity.
+    chart.m_theme.SetOpacity(0.25);
+    CQelPChartSeries* line = chart.CreateSeries(1, 1);
+    chart.AddSeries(line);
+    line->GetSeriesFormat().opacity = 1.5;
+    line->PrepareColors(colors, -1);
+    EXPECT_EQ(0.25, colors.opacity);
+    EXPECT_EQ(0.25, colors.brushes[QelPSeriesColors::SeriesFill]->GetOpacity());
+    line->GetSeriesFormat().opacity = 0.75;
+    line->GetSeriesFormat().seriesArea.brushes[0].SetColor(CQelPColor(RGB(10, 20, 30)), 0.9);
+    line->PrepareColors(colors, -1);
+    EXPECT_EQ(0.75, colors.opacity);
+    EXPECT_EQ(0.9, colors.brushes[QelPSeriesColors::SeriesFill]->GetOpacity());
+    EXPECT_EQ(0.75, colors.brushes[QelPSeriesColors::TopFill]->GetOpacity());
+}
+
+// Asked for display values, a stack takes them only from the series whose
+// animation runs; the others count with their values.
+TEST(ChartSeries, StacksTakeDisplayValuesOnlyFromSeriesThatAnimate) {
+    CQelPChartVisualObject chart;
+    CQelPChartSeries* first = chart.CreateSeries(1, 2);
+    chart.AddSeries(first);
+    CQelPChartSeries* second = chart.CreateSeries(1, 2);
+    chart.AddSeries(second);
+    first->AddDataPoint(10.0);
+    second->AddDataPoint(5.0);
+    first->GetDataPointAt(0)->displayValues.SetAtGrow(0, NULL, FALSE, 4.0);
+    ASSERT_FALSE(first->IsRunning());
+    double sum = 0.0, positive = 0.0, negative = 0.0;
+    second->CalcStackBase(0, sum, positive, negative, TRUE);
+    EXPECT_EQ(10.0, sum);
+    EXPECT_EQ(10.0, positive);
+    ASSERT_TRUE(first->StartAnimation(10.0, 2, 0, -1));
+    ASSERT_TRUE(first->IsRunning());
+    first->GetDataPointAt(0)->displayValues.SetAtGrow(0, NULL, FALSE, 4.0);
+    second->CalcStackBase(0, sum, positive, negative, TRUE);
+    EXPECT_EQ(4.0, sum);
+    first->StopAnimation(FALSE);
 }
 
 TEST(ChartSeries, APointHasALegendEntryWhenTheSeriesListsItsPoints) {
@@ -788,6 +890,12 @@ TEST(ChartSeriesScreenPointQueries, AnOptimizedSeriesMapsItsValuesWhenAsked) {
     // The bar implementation lays the column out from the mapped point.
     series->GetChartImpl()->OnCalcDataPointBounds(series->GetDataPointAt(0), CQelPRect(0, 0, 1000, 400), series, 0);
     EXPECT_EQ(320.0, series->GetDataPointBounds(0).top);
+
+    // Without an X axis the chart maps nothing and reports no value: the
+    // second point is not moved to Y plus the second value either.
+    series->SetRelatedAxis(NULL, CQelPChartSeries::AxisX);
+    EXPECT_EQ(CQelPPoint(), series->GetDataPointScreenPoint(0, 0));
+    EXPECT_EQ(CQelPPoint(), series->GetDataPointScreenPoint(0, 1));
 }
 
 TEST(ChartSeriesScreenPointQueries, AVirtualSeriesAnswersItsFormulasPoints) {

@@ -2,6 +2,7 @@
 // drawing: rising and falling items, candle bodies, half widths and keys.
 #include <windows.h>
 
+#include <float.h>
 #include <gtest/gtest.h>
 #include <math.h>
 #include <vector>
@@ -101,6 +102,35 @@ TEST(ChartStockSeries, AFixedIntervalIsScaledAlongTheXAxis) {
     }
 }
 
+// Without fixed intervals an item's room is the X axis' unit; on a date-time
+// axis that no series indexes, half a step of dates (the unit size times
+// the axis' major unit, halved).
+TEST(ChartStockSeries, ADateAxisWithoutAnIndexGivesItemsHalfAStep) {
+    CQelPChartVisualObject chart;
+    CQelPChartStockSeries* stock = AddStock(chart, 1);
+    CQelPChartAxis* x = chart.GetChartAxis(CQelPChartVisualObject::AxisPrimaryX);
+    x->m_bFixedIntervalMode = FALSE;
+    x->m_ptAxisStart = CQelPPoint(0.0, 400.0);
+    x->m_ptAxisEnd = CQelPPoint(1000.0, 400.0);
+    x->m_dblMinDisplayedValue = 0.0;
+    x->m_dblMaxDisplayedValue = 100.0;
+    x->m_dblMajorUnit = 7.0;
+    const double unit = x->GetScaleUnitSize();
+    ASSERT_GT(unit, 0.0);
+    ASSERT_TRUE(x->IsIndexMode());
+    EXPECT_EQ(unit, CQelPStockChartImpl::CalcCategoryWidth(*x));
+    // A date-time axis' unit size is per major unit.
+    x->m_bDateTime = TRUE;
+    const double dateUnit = x->GetScaleUnitSize();
+    ASSERT_GT(dateUnit, 0.0);
+    EXPECT_EQ(dateUnit, CQelPStockChartImpl::CalcCategoryWidth(*x));  // indexed by the stock
+    x->SetIndexSeries(NULL);
+    EXPECT_EQ(dateUnit * 7.0 * 0.5, CQelPStockChartImpl::CalcCategoryWidth(*x));
+    x->m_bDateTime = FALSE;
+    EXPECT_EQ(unit, CQelPStockChartImpl::CalcCategoryWidth(*x));
+    (void)stock;
+}
+
 TEST(ChartStockSeries, OptimizedChildrenAnswerTheirOwnPriceOfTheMainRecords) {
     CQelPChartVisualObject chart;
     CQelPChartStockSeries* stock = AddStock(chart, 1);
@@ -166,13 +196,28 @@ TEST(ChartStockSeries, TheTooltipListsTheFourPrices) {
     EXPECT_STREQ(expected, text);
 }
 
-TEST(ChartStockSeries, TheMinimalXStepIsTheSmallestGap) {
-    CQelPChartVisualObject chart;
-    CQelPChartStockSeries* stock = AddStock(chart, 1);
-    const double xs[] = {10.0, 20.0, 22.0, 30.0};
-    for (double x : xs) stock->AddStockData(CQelPChartStockData(1.0, 2.0, 0.5, 1.5, x));
-    stock->RecalcMinMaxValues();
-    EXPECT_EQ(2.0, stock->GetMinimalXStep());
+// The minimal X step is the step from the first point to the second,
+// whatever the later ones. A step that does not advance is left out: a
+// date-time X axis widens its scale by the step on either side, so a
+// negative one would put the scale's minimum above its maximum.
+TEST(ChartStockSeries, TheMinimalXStepIsTheFirstStep) {
+    struct Case {
+        std::vector<double> xs;
+        double step;
+    } const cases[] = {
+        {{10.0, 20.0, 22.0, 30.0}, 10.0},
+        {{10.0, 12.0, 100.0, 100.5}, 2.0},
+        {{20.0, 10.0, 30.0}, DBL_MAX},
+        {{10.0, 10.0, 30.0}, DBL_MAX},
+        {{10.0}, DBL_MAX},
+    };
+    for (const Case& c : cases) {
+        CQelPChartVisualObject chart;
+        CQelPChartStockSeries* stock = AddStock(chart, 1);
+        for (double x : c.xs) stock->AddStockData(CQelPChartStockData(1.0, 2.0, 0.5, 1.5, x));
+        stock->RecalcMinMaxValues();
+        EXPECT_EQ(c.step, stock->GetMinimalXStep()) << c.xs[0] << " " << c.xs.size();
+    }
 }
 
 TEST(ChartStockSeries, HalfWidthsRoundDownAndNeverGoNegative) {
@@ -250,6 +295,20 @@ TEST_F(StockDraw, ACloseEqualToTheOpenFalls) {
     ASSERT_EQ(2u, bodies.size());
     const std::vector<double> body = {146.0, 280.0, 154.0, 320.0};
     EXPECT_EQ(body, bodies[1]->args);
+}
+
+// Laid sideways (a vertical X axis), a candle is bounded by its wick across
+// and its body along the axis. The bounds of an upright candle (the body's
+// left and right, the wick ends' y) would here be a rectangle of no height,
+// which no hit test ever finds.
+TEST_F(StockDraw, ASidewaysCandleIsBoundedByItsWickAndItsBody) {
+    stock->AddStockData(CQelPChartStockData(20.0, 80.0, 10.0, 30.0, 5.0));
+    const CQelPPoint pts[4] = {CQelPPoint(320.0, 200.0), CQelPPoint(80.0, 200.0), CQelPPoint(360.0, 200.0),
+                               CQelPPoint(280.0, 200.0)};
+    impl->DrawStockCandle(&gm, pts, TRUE, stock, 0, 4.0, TRUE);
+    EXPECT_EQ(CQelPRect(80.0, 196.0, 360.0, 204.0), stock->GetDataPointBounds(0));
+    ASSERT_EQ(1, gm.Count("FillRectangle"));
+    EXPECT_EQ((std::vector<double>{280.0, 196.0, 320.0, 204.0}), gm.Find("FillRectangle")->args);
 }
 
 TEST_F(StockDraw, ABodyOfAPixelOrLessDrawsTheWickOnly) {

@@ -294,21 +294,23 @@ TEST(SurfaceSeries, ClearingTheLevelBrushesEmptiesAllFourLists) {
 
 TEST(SurfaceGeometry, AnglesOrderPointsAllTheWayRoundAndEdgeOnTrianglesTakeTheirMeanDepth) {
     // Points round the origin, given out of order: by angle they come out
-    // in one turn.
+    // in one turn, the largest angle first.
     CQelPPointsArray points;
     const double angles[] = {200, 10, 300, 100, 45};
     for (double a : angles) points.Add(CQelPPoint(5 + cos(a * M_PI / 180), 7 + sin(a * M_PI / 180)));
     SortPointsAroundCentroid(points);
-    double previous = -1e9;
+    double previous = 1e9;
     double cx = 0, cy = 0;
     for (INT_PTR i = 0; i < points.GetSize(); ++i) cx += points[i].x / 5, cy += points[i].y / 5;
     for (INT_PTR i = 0; i < points.GetSize(); ++i) {
         const double a = atan2(points[i].y - cy, points[i].x - cx);
-        EXPECT_GT(a, previous);
+        EXPECT_LT(a, previous);
         previous = a;
     }
-    EXPECT_EQ(-1, CompareAngles(CQelPPoint(1, 0), CQelPPoint(0, 1)));
-    EXPECT_EQ(1, CompareAngles(CQelPPoint(-1, 0.001), CQelPPoint(1, 0)));
+    // The sign of b.y a.x - a.y b.x for points less than half a turn apart.
+    EXPECT_EQ(1, CompareAngles(CQelPPoint(1, 0), CQelPPoint(0, 1)));
+    EXPECT_EQ(-1, CompareAngles(CQelPPoint(0, 1), CQelPPoint(1, 0)));
+    EXPECT_EQ(-1, CompareAngles(CQelPPoint(-1, 0.001), CQelPPoint(1, 0)));
     EXPECT_EQ(0, CompareAngles(CQelPPoint(2, 2), CQelPPoint(1, 1)));
 
     CQelPChartSurfaceTriangle t;

@@ -58,6 +58,55 @@ TEST_F(ChartTrendFit, OrdinaryDataShowsTheUsualSixDigits) {
     EXPECT_EQ(CString(_T("y = 0.5 x + 0.666667")), trend.GetFormulaText());
 }
 
+// Ordinary fits of every kind are written with the usual %G digits (%.5G
+// for a polynomial): those draw the curve the chart shows to far less than
+// a pixel. A power fit through two points, (1, 205.2206) and (10, 33.85),
+// reads "y = 205.221 x^-0.782777".
+TEST_F(ChartTrendFit, OrdinaryFitsOfEveryKindReadInTheUsualDigits) {
+    const double a = 205.2206, b = -0.7827773;
+    struct Case {
+        int type;
+        int order;
+        std::vector<std::pair<double, double>> points;
+    } const cases[] = {
+        {CQelPChartTrendFormula::TrendPower, 0, {{1.0, a}, {10.0, a * pow(10.0, b)}}},
+        {CQelPChartTrendFormula::TrendLinear, 0, {{1, 3.1}, {2, 4.7}, {3, 7.3}, {4, 8.2}, {5, 11.9}}},
+        {CQelPChartTrendFormula::TrendExponential, 0, {{1, 2.9}, {2, 8.3}, {3, 19.6}, {4, 61.0}, {5, 147.2}}},
+        {CQelPChartTrendFormula::TrendLogarithmic, 0, {{1, 0.4}, {2, 3.1}, {3, 4.0}, {4, 5.3}, {5, 5.7}}},
+        {CQelPChartTrendFormula::TrendPolynomial, 3, {{1, 2.0}, {2, 7.7}, {3, 9.1}, {4, 6.6}, {5, 8.8}, {6, 17.3}}},
+    };
+    for (const Case& c : cases) {
+        input.RemoveAllDataPoints();
+        Input(c.points);
+        Fit(c.type, c.order);
+        ASSERT_GE(C().GetSize(), 2) << c.type;
+        CString expected;
+        switch (c.type) {
+        case CQelPChartTrendFormula::TrendPower: expected.Format(_T("y = %G x^%G"), C()[0], C()[1]); break;
+        case CQelPChartTrendFormula::TrendLinear: expected.Format(_T("y = %G x + %G"), C()[0], C()[1]); break;
+        case CQelPChartTrendFormula::TrendExponential: expected.Format(_T("y = %G e^%Gx"), C()[0], C()[1]); break;
+        case CQelPChartTrendFormula::TrendLogarithmic: expected.Format(_T("y = %G ln(x) + %G"), C()[0], C()[1]); break;
+        default: {
+            // Highest power first: x^3, x^2, x and the constant, here all
+            // of them non-zero.
+            ASSERT_EQ(4, C().GetSize());
+            expected.Format(_T("y = %.5G x^3"), C()[0]);
+            const TCHAR* const suffixes[] = {_T(" x^2"), _T(" x"), _T("")};
+            for (int i = 1; i < 4; ++i) {
+                CString term;
+                term.Format(_T(" %c %.5G%s"), C()[i] < 0.0 ? _T('-') : _T('+'), fabs(C()[i]), suffixes[i - 1]);
+                expected += term;
+            }
+        }
+        }
+        EXPECT_EQ(expected, trend.GetFormulaText()) << c.type;
+    }
+    input.RemoveAllDataPoints();
+    Input({{1.0, a}, {10.0, a * pow(10.0, b)}});
+    Fit(CQelPChartTrendFormula::TrendPower);
+    EXPECT_EQ(CString(_T("y = 205.221 x^-0.782777")), trend.GetFormulaText());
+}
+
 TEST_F(ChartTrendFit, AnExponentialFitLeavesOutValuesNotAboveZero) {
     Input({{1, 2 * exp(0.5)}, {2, 2 * exp(1.0)}, {3, 2 * exp(1.5)}, {4, 2 * exp(2.0)}, {5, 0.0}, {6, -3.0}});
     Fit(CQelPChartTrendFormula::TrendExponential);
@@ -504,20 +553,30 @@ TEST_F(ChartTrendAccuracy, ValuesFollowTheFit) {
     }
 }
 
-// The equation, read back as a formula, gives the fitted curve.
+// The equation, read back as a formula, draws the fitted curve as the
+// chart shows it: within 1e-4 of the height the data and the curve take (a
+// tenth of a pixel on a plot 1000 pixels high), or, for a flat curve
+// through flat data, within 1e-6 of its level.
 TEST_F(ChartTrendAccuracy, TheEquationGivesTheFittedCurve) {
     for (const TrendSeries& s : TrendSeriesTable()) {
         Fit(s);
         const ReferenceFit reference(s.type, std::min(s.order, 6), s.points);
         const CString text = trend.GetFormulaText();
-        const double scale = Scale(s);
+        double low = s.points.front().second, high = low;
+        for (const auto& p : s.points) low = std::min(low, p.second), high = std::max(high, p.second);
+        for (double x : Probes(s)) {
+            low = std::min(low, (double)reference.At(x));
+            high = std::max(high, (double)reference.At(x));
+        }
+        const double shown = high - low > 1e-9 * Scale(s) ? high - low : Scale(s);
+        const double allowed = high - low > 1e-9 * Scale(s) ? 1e-4 : 1e-6;
         double worst = 0.0;
         for (double x : Probes(s)) {
             const EquationValue equation(text, x);
             ASSERT_TRUE(equation.ok()) << s.name << ": " << CStringA(text).GetString();
-            worst = std::max(worst, (double)(fabsl(equation.value() - reference.At(x)) / scale));
+            worst = std::max(worst, (double)(fabsl(equation.value() - reference.At(x)) / shown));
         }
-        EXPECT_LT(worst, 1e-6) << s.name << " order " << s.order << ": " << CStringA(text).GetString();
+        EXPECT_LT(worst, allowed) << s.name << " order " << s.order << ": " << CStringA(text).GetString();
     }
 }
 

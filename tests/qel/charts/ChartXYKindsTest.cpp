@@ -14,6 +14,7 @@
 #include "CQelPBubbleChartImpl.h"
 #include "CQelPChartAreaSeries.h"
 #include "CQelPChartAxis.h"
+#include "CQelPChartAxisX.h"
 #include "CQelPChartBarSeries.h"
 #include "CQelPChartBubbleSeries.h"
 #include "CQelPChartDataPoint.h"
@@ -405,6 +406,25 @@ TEST_F(ChartBars, ThreeGroupedBarsAreAFourAndAHalfthWideAndCentred) {
         EXPECT_EQ(200.0, r.top);
         EXPECT_EQ(399.0, r.bottom);  // one short of the baseline at 400
     }
+}
+
+// On an X axis that places the points by their values a bar ends at its
+// point; on one that places them by index (index mode) it starts there,
+// whatever X values the points carry.
+TEST_F(ChartBars, BarsEndAtTheirPointOnAValueAxisOnly) {
+    Make(1, 0);
+    CQelPChartAxisX* x = DYNAMIC_DOWNCAST(CQelPChartAxisX, X());
+    ASSERT_NE(nullptr, x);
+    for (int i = 0; i < 3; ++i) bars[i]->SetDataPointValue(0, 5.0, CQelPChartValue::ComponentX);
+    x->m_bIsNumeric = TRUE;
+    const double w = 100.0 / 4.5;
+    EXPECT_TRUE(x->IsValueAxis());
+    EXPECT_NEAR(500.0 - 2.5 * w, Bounds(0).left, 1e-9);
+    bars[0]->SetIndexMode(TRUE);
+    ASSERT_TRUE(x->IsIndexMode());
+    EXPECT_FALSE(x->IsValueAxis());
+    EXPECT_NEAR(500.0 - 1.5 * w, Bounds(0).left, 1e-9);
+    EXPECT_NEAR(w, Bounds(0).Width(), 1e-9);
 }
 
 TEST_F(ChartBars, OverlapWidensTowardsTheNeighbours) {

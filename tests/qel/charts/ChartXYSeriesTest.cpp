@@ -47,6 +47,30 @@ TEST(ChartXYSeries, A3DAreaWithANegativeValueStartsAtItsLowestValue) {
     EXPECT_EQ(-7.0, area3D->m_dblOrigin);
 }
 
+// Any negative value, added or set, clears the automatic origin, even one
+// above an origin set lower by hand, which stays; the range then keeps the
+// origin.
+TEST(ChartXYSeries, ANegativeValueAboveALowerOriginStillFixesTheOrigin) {
+    for (BOOL bSet : {FALSE, TRUE}) {
+        CQelPChartVisualObject chart;
+        CQelPChartAreaSeries* area = MakeSeries<CQelPChartAreaSeries>(chart, 24, 1);
+        ASSERT_NE(nullptr, area);
+        area->AddDataPoint(5.0);
+        area->m_dblOrigin = -10.0;
+        area->m_bSecondOrigin = TRUE;
+        ASSERT_TRUE(area->m_bAutoOrigin);
+        if (bSet)
+            area->SetDataPointValue(0, -3.0);
+        else
+            area->AddDataPoint(-3.0);
+        EXPECT_EQ(-10.0, area->m_dblOrigin) << bSet;
+        EXPECT_FALSE(area->m_bAutoOrigin) << bSet;
+        EXPECT_FALSE(area->m_bSecondOrigin) << bSet;
+        area->RecalcMinMaxValues();
+        EXPECT_EQ(-10.0, area->GetMinValue(0).value) << bSet;
+    }
+}
+
 TEST(ChartXYSeries, AStacked3DAreaKeepsItsOrigin) {
     CQelPChartVisualObject chart;
     CQelPChartAreaSeries* area = MakeSeries<CQelPChartAreaSeries>(chart, 24, 2);
