@@ -509,16 +509,18 @@ TEST(PlannerDayPrint, AQuarterPastAppointmentPrintsItsTimeAndAStripAQuarterRowDo
 
 // The time text and the description of a day-print piece break their lines
 // only where their texts do: in pieces far narrower than them (three side by
-// side on a narrow page) both stay one line each.
+// side on a narrow page) both stay one line each. (The planner's time texts
+// hold no space under the test locales, so only the description could be
+// wrapped at a word here.)
 TEST(PlannerDayPrint, TimeAndDescriptionBreakOnlyAtTheirOwnLineBreaks) {
     DayPrintFixture f(96, 96, 0x0409, 1000, 300);
-    for (int i = 0; i < 3; i++) f.Add(At(2024, 3, 5, 10, 15), At(2024, 3, 5, 11), L"alpha beta");
+    for (int i = 0; i < 3; i++) f.Add(At(2024, 3, 5, 10, 15), At(2024, 3, 5, 11), L"alpha beta gamma delta");
     f.Begin();
     f.Print();
     const std::vector<WrittenText> texts = f.AppointmentTexts();
     int descriptions = 0, times = 0;
     for (const WrittenText& t : texts) {
-        if (t.text == L"alpha beta") descriptions++;
+        if (t.text == L"alpha beta gamma delta") descriptions++;
         if (t.text.find(L"10") == 0) {
             times++;
             EXPECT_NE(std::wstring::npos, t.text.find(L"-11")) << "the whole time on one line: " << t.text;
