@@ -488,6 +488,27 @@ private:
 };
 IMPLEMENT_DYNCREATE(OccurrenceTakingStorage, CQelPAppointmentStorage)
 
+// A storage that refuses every removal.
+class KeepingStorage : public CQelPAppointmentStorage {
+    DECLARE_DYNCREATE(KeepingStorage)
+public:
+    BOOL Remove(CQelPAppointment*) override { return FALSE; }
+};
+IMPLEMENT_DYNCREATE(KeepingStorage, CQelPAppointmentStorage)
+
+// Fault avoided: an appointment the storage refused to remove left the
+// queried list all the same, so the view showed it gone while it was kept.
+TEST(PlannerNotifications, AnAppointmentTheStorageKeepsStaysQueried) {
+    OwnedPlanner p;
+    p.ctrl.SetStorageRTC(RUNTIME_CLASS(KeepingStorage));
+    CQelPAppointment* pApp = p.AddQuietly(At(2024, 3, 5, 10), At(2024, 3, 5, 11));
+    ASSERT_EQ(pApp, p.Queried(At(2024, 3, 5, 10)));
+    p.ctrl.SelectAppointment(pApp, TRUE, FALSE);
+    p.ctrl.RemoveSelectedAppointments(FALSE, FALSE);
+    EXPECT_EQ(pApp, p.Queried(At(2024, 3, 5, 10)));
+    EXPECT_EQ(0, p.ctrl.GetSelectedAppointmentsCount());
+}
+
 // Fault avoided: the layout work after an addition was decided from the
 // appointment after the storage had deleted it (every occurrence added, for
 // one when an occurrence is dragged to another day). A timed occurrence in
