@@ -2,24 +2,8 @@
 
 #include "CQelPAppointment.h"
 #include "CQelPAppointmentMultiStorage.h"
-#include "CQelPAppointmentProperty.h"
 
 IMPLEMENT_DYNCREATE(CQelPAppointmentMultiStorage, CQelPAppointmentBaseMultiStorage)
-
-CQelPAppointmentMultiStorage::XResource::XResource(CQelPAppointmentBaseStorage* pStorage, CObject* pDescription,
-                                                   BOOL autoDelete)
-    : m_pStorage(pStorage), m_pDescription(pDescription), m_bAutoDelete(autoDelete) {}
-
-CString CQelPAppointmentMultiStorage::XResource::GetDescription() const {
-    const CQelPAppointmentProperty* pText = DYNAMIC_DOWNCAST(CQelPAppointmentProperty, m_pDescription);
-    return pText != NULL && pText->GetVariant().vt == VT_BSTR ? pText->GetString() : CString();
-}
-
-CQelPAppointmentMultiStorage::XResource::~XResource() {
-    if (!m_bAutoDelete) return;
-    delete m_pStorage;
-    delete m_pDescription;
-}
 
 CQelPAppointmentMultiStorage::CQelPAppointmentMultiStorage() : m_CurrentResourceID(0) {}
 

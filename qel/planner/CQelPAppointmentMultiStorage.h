@@ -8,31 +8,6 @@
 class CQelPAppointmentMultiStorage : public CQelPAppointmentBaseMultiStorage {
     DECLARE_DYNCREATE(CQelPAppointmentMultiStorage)
 public:
-    // One resource: its storage and the object whose text names it.
-    class XResource {
-    public:
-        XResource(CQelPAppointmentBaseStorage* pStorage, CObject* pDescription, BOOL autoDelete);
-        virtual ~XResource();
-        XResource(const XResource&) = delete;
-        XResource& operator=(const XResource&) = delete;
-
-        // The resource's caption: the text of a description object that is a
-        // text property (CQelPAppointmentProperty holding a string), else
-        // empty; a derived record may answer a text it keeps.
-        virtual CString GetDescription() const;
-        // Start and end of the working hours as times of day (0: not set).
-        virtual COleDateTime GetWorkStart() const { return COleDateTime(); }
-        virtual COleDateTime GetWorkEnd() const { return COleDateTime(); }
-
-        CQelPAppointmentBaseStorage* GetStorage() const { return m_pStorage; }
-        CObject* GetDescriptionObject() const { return m_pDescription; }
-
-    private:
-        CQelPAppointmentBaseStorage* m_pStorage;  // the resource's appointments
-        CObject* m_pDescription;                  // names the resource
-        BOOL m_bAutoDelete;                       // storage and description go with the record
-    };
-
     CQelPAppointmentMultiStorage();
     ~CQelPAppointmentMultiStorage() override;
 
@@ -54,8 +29,7 @@ public:
     CObject* GetResourceDescription(UINT id) const override;
     BOOL SetCurrentResourceID(UINT id) override;
     UINT GetCurrentResourceID() const override { return m_CurrentResourceID; }
-
-    XResource* GetResource(UINT id) const;
+    XResource* GetResource(UINT id) const override;
 
 private:
     // The storage an appointment goes to, or NULL.

@@ -118,11 +118,9 @@ BOOL CQelPAppointmentStorage::AddRecurrence(CQelPAppointment* pApp) {
 
 BOOL CQelPAppointmentStorage::Update(CQelPAppointment* pApp, const COleDateTime& oldStart, BOOL force) {
     if (pApp == NULL) return FALSE;
-    if (pApp->IsRecurrence()) {
-        if (UpdateRecurrence(pApp, oldStart)) return TRUE;
-        // An occurrence without its master is left alone.
-        if (pApp->IsRecurrenceClone()) return FALSE;
-    }
+    // An occurrence without its master goes on like an ordinary appointment:
+    // Add filed it as one.
+    if (pApp->IsRecurrence() && UpdateRecurrence(pApp, oldStart)) return TRUE;
     const BOOL autoDelete = m_bAutoDelete;
     m_bAutoDelete = FALSE;
     const COleDateTime start = pApp->GetStart();

@@ -108,9 +108,11 @@ BOOL CQelPPlannerManagerCtrl::Copy() {
     CSharedFile file(GMEM_MOVEABLE, kPlannerBlockGrowth);
     if (!SaveAppointments(&file)) return FALSE;
     BOOL bSet = FALSE;
+    BOOL bOpen = FALSE;  // the clipboard is open here and must be closed on every way out
     try {
         CWnd* pOwner = AfxGetMainWnd() != NULL ? AfxGetMainWnd() : this;
         if (!pOwner->OpenClipboard()) return FALSE;
+        bOpen = TRUE;
         if (!::EmptyClipboard()) {
             ::CloseClipboard();
             return FALSE;
@@ -133,9 +135,11 @@ BOOL CQelPPlannerManagerCtrl::Copy() {
         } else if (hData != NULL) {
             ::GlobalFree(hData);
         }
+        bOpen = FALSE;
         ::CloseClipboard();
     } catch (CException* e) {
         e->Delete();
+        if (bOpen) ::CloseClipboard();
         ShowClipboardError();
         return FALSE;
     }
@@ -349,6 +353,13 @@ BOOL CQelPPlannerManagerCtrl::DropPlannerData(COleDataObject* pDataObject, DROPE
         }
     } catch (COleException* e) {
         e->Delete();
+    } catch (...) {
+        // Any other failure goes on to the caller, but the drop still ends:
+        // notifications on again and the change operation over, else every
+        // later cut, paste, drag and drop would be refused.
+        m_bNotifyParent = bSavedNotify;
+        EndDrop(bInternal, FALSE);
+        throw;
     }
     m_bNotifyParent = bSavedNotify;
     if (m_bNotifyParent && bResult) {
@@ -361,12 +372,16 @@ BOOL CQelPPlannerManagerCtrl::DropPlannerData(COleDataObject* pDataObject, DROPE
             NotifyParent(QelP_PLANNER_DROP_APPOINTMENTS, 0, 0);
         }
     }
+    EndDrop(bInternal, bResult);
+    return bResult;
+}
+
+void CQelPPlannerManagerCtrl::EndDrop(BOOL bInternal, BOOL bResult) {
     if (!bInternal)
         EndChangeOperation(bResult);
     else if (m_bNotifyParent)
         NotifyParent(QelP_PLANNER_END_CHANGE_OPERATION, QelPlannerOperationDrop, bResult);
     m_dtDrop = QelEmptyDate();
-    return bResult;
 }
 
 BOOL CQelPPlannerManagerCtrl::AddDroppedCopies(CQelPAppointmentArray& ar, BOOL bInternal, BOOL bCopy, BOOL bAtPoint,
@@ -386,48 +401,55 @@ BOOL CQelPPlannerManagerCtrl::AddDroppedCopies(CQelPAppointmentArray& ar, BOOL b
     const BOOL bDayLike = bAtPoint && IsDayLikeType(m_nType);
     INT_PTR added = 0;
     COleDateTime lastStart, lastFinish;
-    for (INT_PTR i = 0; i < ar.GetSize(); i++) {
-        CQelPAppointment* pApp = ar[i];
-        const BOOL bOccurrence = pApp->IsRecurrenceClone();
-        const BOOL bOtherResource = bAtPoint && pApp->GetResourceID() != targetResource;
-        if (bOccurrence && (!bInternal || bCopy || bOtherResource)) pApp->ResetRecurrence();
-        if (bAtPoint) {
-            pApp->SetResourceID(targetResource);
-            if (bDayLike && bAllDayArea != pApp->IsLong()) {
-                pApp->SetAllDay(bAllDayArea);
-                pApp->SetInterval(m_dtDrop, m_dtDrop);
+    INT_PTR i = 0;
+    try {
+        for (; i < ar.GetSize(); i++) {
+            CQelPAppointment* pApp = ar[i];
+            const BOOL bOccurrence = pApp->IsRecurrenceClone();
+            const BOOL bOtherResource = bAtPoint && pApp->GetResourceID() != targetResource;
+            if (bOccurrence && (!bInternal || bCopy || bOtherResource)) pApp->ResetRecurrence();
+            if (bAtPoint) {
+                pApp->SetResourceID(targetResource);
+                if (bDayLike && bAllDayArea != pApp->IsLong()) {
+                    pApp->SetAllDay(bAllDayArea);
+                    pApp->SetInterval(m_dtDrop, m_dtDrop);
+                }
             }
-        }
-        const BOOL bMoveNotes = bInternal && !bCopy && bNotifyMoves;
-        if (bMoveNotes && NotifyParent(QelP_PLANNER_BEFORE_UPDATE_APPOINTMENT, 0, (LPARAM)pApp)) {
-            // The owner refused the move of this one: an occurrence copy
-            // goes, any other copy is still added, unannounced.
-            if (bOccurrence) {
-                delete pApp;
+            const BOOL bMoveNotes = bInternal && !bCopy && bNotifyMoves;
+            if (bMoveNotes && NotifyParent(QelP_PLANNER_BEFORE_UPDATE_APPOINTMENT, 0, (LPARAM)pApp)) {
+                // The owner refused the move of this one: an occurrence copy
+                // goes, any other copy is still added, unannounced.
+                if (bOccurrence) {
+                    delete pApp;
+                    continue;
+                }
+            } else if (bMoveNotes) {
+                const COleDateTime start = pApp->GetStart();
+                const COleDateTime finish = pApp->GetFinish();
+                if (!AddAppointment(pApp, FALSE, FALSE)) {
+                    delete pApp;
+                    continue;
+                }
+                added++;
+                lastStart = start;
+                lastFinish = finish;
+                NotifyParent(QelP_PLANNER_UPDATE_APPOINTMENT, 0, bOccurrence ? 0 : (LPARAM)pApp);
                 continue;
             }
-        } else if (bMoveNotes) {
             const COleDateTime start = pApp->GetStart();
             const COleDateTime finish = pApp->GetFinish();
             if (!AddAppointment(pApp, FALSE, FALSE)) {
-                delete pApp;
+                delete pApp;  // refused by the owner or the storage
                 continue;
             }
             added++;
             lastStart = start;
             lastFinish = finish;
-            NotifyParent(QelP_PLANNER_UPDATE_APPOINTMENT, 0, bOccurrence ? 0 : (LPARAM)pApp);
-            continue;
         }
-        const COleDateTime start = pApp->GetStart();
-        const COleDateTime finish = pApp->GetFinish();
-        if (!AddAppointment(pApp, FALSE, FALSE)) {
-            delete pApp;  // refused by the owner or the storage
-            continue;
-        }
-        added++;
-        lastStart = start;
-        lastFinish = finish;
+    } catch (...) {
+        // The copy that failed and every later one were never added.
+        DeleteCopiesFrom(ar, i);
+        throw;
     }
     if (added == 0) return FALSE;
     // A move that could not add every copy answers a copy, so that the

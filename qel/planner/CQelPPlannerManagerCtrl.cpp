@@ -468,9 +468,9 @@ CQelPAppointment* CQelPPlannerManagerCtrl::GetRecurrence(DWORD id) const {
 }
 
 BOOL CQelPPlannerManagerCtrl::GetResourceWorkingHours(COleDateTime& start, COleDateTime& finish) const {
-    CQelPAppointmentMultiStorage* pStorage = DYNAMIC_DOWNCAST(CQelPAppointmentMultiStorage, GetMultiStorage());
+    CQelPAppointmentBaseMultiStorage* pStorage = GetMultiStorage();
     if (pStorage == NULL) return FALSE;
-    const CQelPAppointmentMultiStorage::XResource* pResource = pStorage->GetResource(GetCurrentResourceID());
+    const CQelPAppointmentBaseMultiStorage::XResource* pResource = pStorage->GetResource(GetCurrentResourceID());
     if (pResource == NULL) return FALSE;
     start = pResource->GetWorkStart();
     finish = pResource->GetWorkEnd();

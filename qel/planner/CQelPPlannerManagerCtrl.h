@@ -470,6 +470,10 @@ private:
     // when none was added. Copies not added are deleted.
     BOOL AddDroppedCopies(CQelPAppointmentArray& ar, BOOL bInternal, BOOL bCopy, BOOL bAtPoint, UINT targetResource,
                           BOOL bAllDayArea, BOOL bNotifyMoves);
+    // The last step of every drop that got past its begin: the change
+    // operation ends (a foreign drop's own, an internal drop's announced
+    // one) and the drop date is cleared.
+    void EndDrop(BOOL bInternal, BOOL bResult);
     // The descriptions of the copyable selected appointments, one a line.
     CString GetSelectionText() const;
 

@@ -117,8 +117,10 @@ BOOL CQelPPlannerManagerCtrl::AddAppointment(CQelPAppointment* pApp, BOOL bQuery
     if (pApp == NULL || m_pAppsStorage == NULL) return FALSE;
     if (m_bNotifyParent && NotifyParent(QelP_PLANNER_ADD_APPOINTMENT, 0, (LPARAM)pApp) == kPlannerVeto) return FALSE;
     if (pApp->GetResourceID() == 0) pApp->SetResourceID(GetCurrentResourceID());
-    if (!m_pAppsStorage->Add(pApp)) return FALSE;
+    // The layout kind is taken first: a storage files an occurrence as an
+    // exception of its series and deletes the object it was handed.
     const BOOL bWhole = ChangesWholeLayout(pApp);
+    if (!m_pAppsStorage->Add(pApp)) return FALSE;
     if (bQuery) QueryAppointments();
     AdjustAfterChange(bWhole, bRedraw);
     if (bQuery) UpdateCalendarsState();
@@ -164,14 +166,14 @@ void CQelPPlannerManagerCtrl::RemoveSelectedAppointments(BOOL bQuery, BOOL bRedr
         if (pApp == NULL) continue;
         raiseRelayout(pApp);
         const BOOL bOccurrence = pApp->IsRecurrenceClone();
-        if (bOccurrence && seriesRemoved(pApp->GetRecurrenceID())) {
-            // Its series went with an earlier occurrence; the re-query drops it.
-            continue;
-        }
-        const LRESULT reply = m_bNotifyParent ? NotifyParent(QelP_PLANNER_REMOVE_APPOINTMENT, 0, (LPARAM)pApp) : 0;
+        // An occurrence of a series that went with an earlier one is removed
+        // without asking.
+        const BOOL bAsk = !(bOccurrence && seriesRemoved(pApp->GetRecurrenceID()));
+        const LRESULT reply =
+            bAsk && m_bNotifyParent ? NotifyParent(QelP_PLANNER_REMOVE_APPOINTMENT, 0, (LPARAM)pApp) : 0;
         if (reply == kPlannerVeto) continue;
         CQelPAppointment* pRemove = pApp;
-        if (bOccurrence && reply == kPlannerRemoveSeries) {
+        if (bAsk && bOccurrence && reply == kPlannerRemoveSeries) {
             CQelPAppointment* pMaster = GetRecurrence(pApp->GetRecurrenceID());
             if (pMaster != NULL) {
                 pRemove = pMaster;
@@ -191,6 +193,15 @@ void CQelPPlannerManagerCtrl::RemoveSelectedAppointments(BOOL bQuery, BOOL bRedr
             relayout = ChangesWholeLayout(pApp) ? PlannerRelayoutWhole : PlannerRelayoutAppointments;
             if (relayout == PlannerRelayoutWhole) break;
         }
+    }
+    // Every occurrence still queried of a series that went shows nothing
+    // that exists: it leaves the query (which owns it) even without a
+    // re-query.
+    for (INT_PTR i = 0; i < m_arQueryApps.GetSize(); i++) {
+        CQelPAppointment* pApp = m_arQueryApps[i];
+        if (pApp == NULL || !pApp->IsRecurrenceClone() || !seriesRemoved(pApp->GetRecurrenceID())) continue;
+        m_arQueryApps[i] = NULL;
+        delete pApp;
     }
     m_lsSelectedApps.RemoveAll();
     if (bQuery) QueryAppointments();

@@ -469,7 +469,8 @@ void CQelPPlannerPrint::OnDrawAppointment(CDC* pDC, CQelPAppointment* pApp, CQel
     const CString& description = pApp->GetDescription();
     if (!description.IsEmpty()) {
         CRect text(rect.left + 4 * ux, rect.top + uy, rect.right - ux, rect.bottom);
-        UINT format = DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX;
+        // Lines break where the text breaks them, never at word boundaries.
+        UINT format = DT_LEFT | DT_TOP | DT_NOPREFIX;
         if (bAllDay && pDC->GetTextExtent(description).cx < text.Width()) format = DT_CENTER | DT_TOP | DT_NOPREFIX;
         pDC->DrawText(description, text, format);
     }

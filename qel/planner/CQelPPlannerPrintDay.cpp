@@ -556,21 +556,23 @@ void CQelPPlannerPrintDay::OnDrawAppointment(CDC* pDC, CQelPAppointment* pApp, C
     const COLORREF foreground = pApp->GetForegroundColor();
     const COLORREF oldColor = pDC->SetTextColor(foreground != kDayPrintNoColor ? foreground : m_clrText);
     const int oldMode = pDC->SetBkMode(TRANSPARENT);
+    // Time and description break lines where their texts do, never at word
+    // boundaries.
     CRect room(content.left + 4 * ux, content.top + uy, content.right - ux, content.bottom);
     if (bTimeText) {
         CString text = startText;
         if (!finishText.IsEmpty() && !bZero) text += L"-" + finishText;
-        pDC->DrawText(text, room, DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX);
+        pDC->DrawText(text, room, DT_LEFT | DT_TOP | DT_NOPREFIX);
         room.left += pDC->GetTextExtent(text).cx + pDC->GetTextExtent(L" ").cx;
     }
     const CString& description = pApp->GetDescription();
     if (!description.IsEmpty()) {
         const int width = pDC->GetTextExtent(description).cx;
-        UINT format = DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX;
+        UINT format = DT_LEFT | DT_TOP | DT_NOPREFIX;
         TEXTMETRIC tm = {};
         pDC->GetTextMetrics(&tm);
         if (bAllDay && width < room.Width()) {
-            format = DT_CENTER | DT_TOP | DT_WORDBREAK | DT_NOPREFIX;
+            format = DT_CENTER | DT_TOP | DT_NOPREFIX;
         } else if (bTimeText && width + 4 * ux > room.Width() && content.Height() > 2 * tm.tmHeight) {
             room.left = rect.left + 7 * ux;
             room.top += tm.tmHeight;

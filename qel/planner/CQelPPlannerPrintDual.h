@@ -4,8 +4,8 @@
 // one page footer. The dual owns both parts and hands each its half; each
 // prints its own page header and lays itself out in its half. Both parts
 // place the same appointments, so each arranges them again right before it
-// prints. The dual's draw flags and colours go to both parts when the job
-// begins, its view option is the week part's.
+// prints. Each part keeps its own draw flags and colours; the dual's view
+// option is the week part's.
 #pragma once
 #include "CQelPPlannerPrint.h"
 

@@ -185,7 +185,7 @@ BOOL CQelPPlannerView::ScrollToAppointment(CQelPAppointment*, BOOL) { return FAL
 
 DROPEFFECT CQelPPlannerView::OnDragScroll(DWORD, CPoint) { return DROPEFFECT_NONE; }
 
-void CQelPPlannerView::AddUpDownRect(BYTE, const CRect&) {}
+BOOL CQelPPlannerView::AddUpDownRect(BYTE, const CRect&) { return FALSE; }
 
 COLORREF CQelPPlannerView::GetHourLineColor(BOOL bWorking, BOOL bHour) {
     return CQelPVisualManager::GetInstance()->GetPlannerHourLineColor(this, bWorking, bHour);

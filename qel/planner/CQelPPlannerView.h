@@ -135,10 +135,13 @@ public:
     // The layout pass: geometry, scroll bars, day rectangles, caption format,
     // appointments and selection (nothing while the view is not attached).
     virtual void AdjustLayout(BOOL bRedraw = TRUE);
-    // The view's geometry inside the client rectangle.
-    virtual void AdjustLayout(CDC* pDC, const CRect& rectClient) = 0;
-    // Fills the day rectangles (one per shown day).
-    virtual void AdjustRects() = 0;
+    // The view's geometry inside the client rectangle; answers what the
+    // view's geometry gives (the month view its header height, other views 0).
+    virtual int AdjustLayout(CDC* pDC, const CRect& rectClient) = 0;
+    // Fills the day rectangles (one per shown day); answers what the view's
+    // cells give (the week view the first day of the week it used, 1 Monday
+    // .. 6 Saturday; other views 0).
+    virtual int AdjustRects() = 0;
     // Places the appointments.
     virtual void AdjustAppointments() = 0;
     // Picks the first caption format whose texts fit every day.
@@ -197,7 +200,9 @@ public:
     virtual void DrawAppointmentBackground(CDC* pDC, const CRect& rect, BOOL bFlag);
     virtual COLORREF DrawCaptionBackground(CDC* pDC, const CRect& rect, BOOL bIsToday, BOOL bIsSelected,
                                            BOOL bNoLine = FALSE);
-    virtual void AddUpDownRect(BYTE nType, const CRect& rect);
+    // Places the up and down markers of a day (none here); answers whether
+    // they sit at the day's own edges (the day views, draw flag 0x2000).
+    virtual BOOL AddUpDownRect(BYTE nType, const CRect& rect);
     virtual void AddToolTips() {}
     virtual CString GetToolTipText(const CPoint& point) const;
     virtual BOOL ScrollToAppointment(CQelPAppointment* pApp, BOOL bPartialOK = TRUE);
@@ -314,10 +319,13 @@ protected:
     // Gives such a view its counter (the page and the maximum, the position
     // in the middle) unless it has it, then shows the ranges.
     void AdjustWeekCounter(int page, int total);
-    // The keys of the views that select whole days (week and month). While
-    // an appointment is held with the mouse or edited in place, a key only
-    // cancels that (TRUE).
-    BOOL CancelHoldByKey();
+    // The keys of the views that select whole days. In the week view a key
+    // while an appointment is held with the mouse (moved or resized) only
+    // cancels the hold; in the month view a key while an appointment is
+    // edited in place only cancels the edit. Each answers TRUE when it
+    // cancelled, and the key then counts as handled.
+    BOOL CancelCaptureByKey();
+    BOOL CancelEditByKey();
     // Page keys (a page of weeks, the selection shrunk to the date), Home
     // and End (the ends of the week that starts on weekStart); FALSE for
     // other keys.

@@ -245,8 +245,9 @@ int CQelPPlannerViewDay::CountAllDayRows(const CQelPAppointmentArray* pQuery, IN
     return most > 0 ? most : 1;
 }
 
-void CQelPPlannerViewDay::AdjustLayout(CDC* /*pDC*/, const CRect& rectClient) {
+int CQelPPlannerViewDay::AdjustLayout(CDC* /*pDC*/, const CRect& rectClient) {
     AdjustDayLayout(rectClient, GetAllDayRowCount(), 0);
+    return 0;
 }
 
 void CQelPPlannerViewDay::AdjustDayLayout(const CRect& rectClient, int allDayRows, int extraHeaderRows) {
@@ -319,12 +320,12 @@ void CQelPPlannerViewDay::AdjustDayLayout(const CRect& rectClient, int allDayRow
     SetSelection(m_Selection[0], m_Selection[1], FALSE);
 }
 
-void CQelPPlannerViewDay::AdjustRects() {
+int CQelPPlannerViewDay::AdjustRects() {
     const int days = GetViewDuration();
     if (days <= 0) {
         m_ViewRects.RemoveAll();
         m_DayFullySelected.RemoveAll();
-        return;
+        return 0;
     }
     const int width = CQelPGraphicsManagerGDI::RoundToInt((double)m_rectApps.Width() / days);
     if (m_ViewRects.GetSize() != days) m_ViewRects.SetSize(days);
@@ -335,6 +336,7 @@ void CQelPPlannerViewDay::AdjustRects() {
         if (i == days - 1) r.right = m_rectApps.right;
         m_DayFullySelected[i] = FALSE;
     }
+    return 0;
 }
 
 void CQelPPlannerViewDay::AdjustScrollSizes() {
@@ -696,7 +698,7 @@ void CQelPPlannerViewDay::CheckVisibleUpDownIcons(BOOL /*bFullVisible*/) {
     }
 }
 
-void CQelPPlannerViewDay::PlaceUpDownIcons(BYTE nType, const CRect& rectDay, int upTop, int downTop,
+BOOL CQelPPlannerViewDay::PlaceUpDownIcons(BYTE nType, const CRect& rectDay, int upTop, int downTop,
                                            CArray<CRect, CRect>& ups, CArray<CRect, CRect>& downs) {
     const CSize icon = GetPlanner() != NULL ? GetPlanner()->GetImageSize() : CSize(0, 0);
     const DWORD flags = GetDrawFlags();
@@ -711,19 +713,20 @@ void CQelPPlannerViewDay::PlaceUpDownIcons(BYTE nType, const CRect& rectDay, int
         const int top = bEdge ? rectDay.bottom - icon.cy - dy - 1 : downTop;
         downs.Add(CRect(right - icon.cx, top, right, top + icon.cy));
     }
+    return bEdge;
 }
 
-void CQelPPlannerViewDay::AddUpDownRect(BYTE nType, const CRect& rectDay) {
+BOOL CQelPPlannerViewDay::AddUpDownRect(BYTE nType, const CRect& rectDay) {
     const int ih = GetPlanner() != NULL ? GetPlanner()->GetImageSize().cy : 0;
-    PlaceUpDownIcons(nType, rectDay, m_rectTimeBar.top + m_nHeaderHeight + m_nAllDayHeight + 1,
-                     m_rectTimeBar.bottom - ih - 1, m_UpRects, m_DownRects);
+    return PlaceUpDownIcons(nType, rectDay, m_rectTimeBar.top + m_nHeaderHeight + m_nAllDayHeight + 1,
+                            m_rectTimeBar.bottom - ih - 1, m_UpRects, m_DownRects);
 }
 
-void CQelPPlannerViewDay::AddAllDayUpDownRect(BYTE nType, const CRect& rectDay) {
+BOOL CQelPPlannerViewDay::AddAllDayUpDownRect(BYTE nType, const CRect& rectDay) {
     const int ih = GetPlanner() != NULL ? GetPlanner()->GetImageSize().cy : 0;
-    PlaceUpDownIcons(nType, rectDay, m_rectTimeBar.top + m_nHeaderHeight + 1,
-                     m_rectTimeBar.top + m_nHeaderHeight + m_nAllDayHeight - ih - 1, m_AllDayUpRects,
-                     m_AllDayDownRects);
+    return PlaceUpDownIcons(nType, rectDay, m_rectTimeBar.top + m_nHeaderHeight + 1,
+                            m_rectTimeBar.top + m_nHeaderHeight + m_nAllDayHeight - ih - 1, m_AllDayUpRects,
+                            m_AllDayDownRects);
 }
 
 // ---- hit testing, mouse, scrolling and keys ---------------------------------------------

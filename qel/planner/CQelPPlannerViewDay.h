@@ -71,9 +71,9 @@ public:
     void GetCaptionFormatStrings(CStringArray& formats) override;
     using CQelPPlannerView::AdjustLayout;
     // The time bar, the header, the all-day area and the row height.
-    void AdjustLayout(CDC* pDC, const CRect& rectClient) override;
+    int AdjustLayout(CDC* pDC, const CRect& rectClient) override;
     // One column a day, each of the rounded width; the last takes the rest.
-    void AdjustRects() override;
+    int AdjustRects() override;
     // The time rows and the all-day rows, then the control's scroll bars.
     void AdjustScrollSizes() override;
     // Places the appointments: timed ones in the rows of their days, side by
@@ -92,7 +92,7 @@ public:
     // The time grid's icons of a day (nType: QelPlannerHiddenAbove and
     // QelPlannerHiddenBelow): at the day's edges with
     // QelPlannerDrawIconsInEveryDay, else once for all days in the time bar.
-    void AddUpDownRect(BYTE nType, const CRect& rectDay) override;
+    BOOL AddUpDownRect(BYTE nType, const CRect& rectDay) override;
     // The grid, the duration strips, the all-day area with its appointments,
     // the time bar, the grid's appointments, the up and down icons and the
     // captions, in that order; then the tooltips.
@@ -168,8 +168,8 @@ public:
     // hours all-day and multi-day appointments cover.
     virtual void OnDrawDurationBars(CDC* pDC);
     // The all-day area's icons of a day's all-day band, placed as the time
-    // grid's.
-    virtual void AddAllDayUpDownRect(BYTE nType, const CRect& rectDay);
+    // grid's; answers whether they sit at the day's edges (draw flag 0x2000).
+    virtual BOOL AddAllDayUpDownRect(BYTE nType, const CRect& rectDay);
     // The range moved by one day forward or back (the work week: one week).
     virtual COleDateTime GetNextDate() const;
     virtual COleDateTime GetPrevDate() const;
@@ -273,8 +273,8 @@ protected:
     static int MinutesOfHourValue(double value);
     // Adds the up and down icons asked for by nType: at the day's edges with
     // QelPlannerDrawIconsInEveryDay, else once each in the time bar column at
-    // the tops given.
-    void PlaceUpDownIcons(BYTE nType, const CRect& rectDay, int upTop, int downTop, CArray<CRect, CRect>& ups,
+    // the tops given. Answers whether they go at the day's edges.
+    BOOL PlaceUpDownIcons(BYTE nType, const CRect& rectDay, int upTop, int downTop, CArray<CRect, CRect>& ups,
                           CArray<CRect, CRect>& downs);
     // The first working row of a day: the later of the first view hour and
     // the first working hour, its minutes rounded down to a row.

@@ -507,9 +507,15 @@ void CQelPPlannerView::AdjustWeekCounter(int page, int total) {
     CQelPPlannerView::AdjustScrollSizes();
 }
 
-BOOL CQelPPlannerView::CancelHoldByKey() {
+BOOL CQelPPlannerView::CancelCaptureByKey() {
+    if (m_pCapturedApp == NULL) return FALSE;
+    if (m_pPlanner != NULL && m_pPlanner->GetSafeHwnd() != NULL) m_pPlanner->SendMessage(WM_CANCELMODE);
+    return TRUE;
+}
+
+BOOL CQelPPlannerView::CancelEditByKey() {
     if (m_pPlanner == NULL || m_pPlanner->GetSafeHwnd() == NULL) return FALSE;
-    if (m_pCapturedApp == NULL && m_pPlanner->GetDlgItem(QelAppointmentEditID) == NULL) return FALSE;
+    if (m_pPlanner->GetDlgItem(QelAppointmentEditID) == NULL) return FALSE;
     m_pPlanner->SendMessage(WM_CANCELMODE);
     return TRUE;
 }

@@ -147,7 +147,7 @@ CString CQelPPlannerViewMonth::GetAccName() const { return L"Month View"; }
 
 // ---- layout, painting and keys -----------------------------------------------------
 
-void CQelPPlannerViewMonth::AdjustLayout(CDC* /*pDC*/, const CRect& rectClient) {
+int CQelPPlannerViewMonth::AdjustLayout(CDC* /*pDC*/, const CRect& rectClient) {
     const DWORD flags = GetDrawFlags();
     m_rectApps = rectClient;
     m_nHeaderHeight = m_nRowHeight;
@@ -158,6 +158,7 @@ void CQelPPlannerViewMonth::AdjustLayout(CDC* /*pDC*/, const CRect& rectClient) 
     m_rectApps.left += m_nWeekBarWidth;
     AdjustScrollSizes();
     m_rectApps.top += m_nHeaderHeight;
+    return m_nHeaderHeight;
 }
 
 void CQelPPlannerViewMonth::AdjustScrollSizes() {
@@ -169,10 +170,10 @@ BOOL CQelPPlannerViewMonth::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScro
     return ScrollByWeeks(nSBCode, nPos, pScrollBar);
 }
 
-void CQelPPlannerViewMonth::AdjustRects() {
+int CQelPPlannerViewMonth::AdjustRects() {
     const CRect& view = m_rectApps;
     const int weeks = (QelDayCount(m_DateStart, m_DateEnd) + 1) / 7;
-    if (weeks <= 0) return;
+    if (weeks <= 0) return 0;
     const int columns = m_bCompressWeekend ? 6 : 7;
     const int w = CQelPGraphicsManagerGDI::RoundToInt((double)view.Width() / columns) - 1;
     const int h = CQelPGraphicsManagerGDI::RoundToInt((double)view.Height() / weeks) - 1;
@@ -204,7 +205,7 @@ void CQelPPlannerViewMonth::AdjustRects() {
         }
     }
 
-    if (m_nWeekBarWidth <= 0) return;
+    if (m_nWeekBarWidth <= 0) return 0;
     const DWORD flags = GetDrawFlags();
     m_WeekRects.SetSize(weeks);
     // A week that begins with the stacked Saturday and Sunday takes its
@@ -220,6 +221,7 @@ void CQelPPlannerViewMonth::AdjustRects() {
         r.InflateRect(0, 1);
         m_WeekRects[week] = r;
     }
+    return 0;
 }
 
 void CQelPPlannerViewMonth::AdjustAppointments() {
@@ -357,10 +359,11 @@ void CQelPPlannerViewMonth::CheckDayUpDownIcons(const std::vector<DayAppointment
     }
 }
 
-void CQelPPlannerViewMonth::AddUpDownRect(BYTE nType, const CRect& rect) {
-    if (nType == 0 || GetPlanner() == NULL) return;
+BOOL CQelPPlannerViewMonth::AddUpDownRect(BYTE nType, const CRect& rect) {
+    if (nType == 0 || GetPlanner() == NULL) return FALSE;
     const CSize size = GetPlanner()->GetImageSize();
     m_DownRects.Add(CRect(rect.right - size.cx, rect.bottom - size.cy, rect.right, rect.bottom));
+    return FALSE;  // at the cell's corner, never at a day's edges
 }
 
 // ---- painting ------------------------------------------------------------------------
@@ -658,7 +661,7 @@ DROPEFFECT CQelPPlannerViewMonth::GetDropEffect(DWORD dwKeyState, const CPoint& 
 }
 
 BOOL CQelPPlannerViewMonth::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/) {
-    if (CancelHoldByKey()) return TRUE;
+    if (CancelEditByKey()) return TRUE;
     const BOOL bShift = (::GetKeyState(VK_SHIFT) & 0x8000) != 0;
     if (HandleWholeDayPageKey(nChar, GetWeekStart(QelDateOnly(m_Date), GetFirstCalendarDay()), bShift)) return TRUE;
     int days = 0;

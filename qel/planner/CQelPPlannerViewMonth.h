@@ -40,10 +40,10 @@ public:
     int GetWeekCaptionType() const override { return m_nWeekCaptionType; }
     void GetCaptionFormatStrings(CStringArray& formats) override;
     using CQelPPlannerView::AdjustLayout;
-    void AdjustLayout(CDC* pDC, const CRect& rectClient) override;
+    int AdjustLayout(CDC* pDC, const CRect& rectClient) override;
     // One cell a day, a row a week; with a compressed weekend Saturday takes
     // the upper half of its column and Sunday the rest.
-    void AdjustRects() override;
+    int AdjustRects() override;
     void AdjustAppointments() override;
     // Page 5, maximum 250, position 125: the position counts weeks moved.
     void AdjustScrollSizes() override;
@@ -55,7 +55,7 @@ public:
     BOOL OnScroll(UINT, UINT, BOOL) override { return FALSE; }
     // A down icon at the bottom-right corner of a day cell that hides
     // appointments; the month has no up icons.
-    void AddUpDownRect(BYTE nType, const CRect& rect) override;
+    BOOL AddUpDownRect(BYTE nType, const CRect& rect) override;
     // Page keys move by pages of weeks; Home and End go to the ends of the
     // date's week; Left and Right move a day, Up and Down a week; Shift
     // extends. While an appointment is held or edited a key cancels that.

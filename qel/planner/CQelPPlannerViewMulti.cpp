@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "CQelPAppointment.h"
-#include "CQelPAppointmentMultiStorage.h"
+#include "CQelPAppointmentBaseMultiStorage.h"
 #include "CQelPGraphicsManagerGDI.h"
 #include "CQelPPlannerManagerCtrl.h"
 #include "CQelPPlannerViewMulti.h"
@@ -91,15 +91,13 @@ int CQelPPlannerViewMulti::UpdateResources() {
         for (INT_PTR i = old; i < count; i++) m_Resources[i] = new XResource;
         bChanged = TRUE;
     }
-    CQelPAppointmentMultiStorage* pRecords = DYNAMIC_DOWNCAST(CQelPAppointmentMultiStorage, pStorage);
     for (INT_PTR i = 0; i < count; i++) {
         XResource& column = *m_Resources[i];
         if (column.m_nID != ids[i]) {
             column.m_nID = ids[i];
             bChanged = TRUE;
         }
-        const CQelPAppointmentMultiStorage::XResource* pRecord =
-            pRecords != NULL ? pRecords->GetResource(ids[i]) : NULL;
+        const CQelPAppointmentBaseMultiStorage::XResource* pRecord = pStorage->GetResource(ids[i]);
         if (pRecord == NULL) continue;
         const CString description = pRecord->GetDescription();
         if (description != column.m_strDescription) {
@@ -120,7 +118,7 @@ int CQelPPlannerViewMulti::UpdateResources() {
     return bChanged;
 }
 
-void CQelPPlannerViewMulti::AdjustRects() {
+int CQelPPlannerViewMulti::AdjustRects() {
     CQelPPlannerViewDay::AdjustRects();
     if (m_Resources.GetSize() == 0) UpdateResources();
     const int n = (int)m_Resources.GetSize();
@@ -128,7 +126,7 @@ void CQelPPlannerViewMulti::AdjustRects() {
         m_Resources[k]->m_bCaptionTruncated = FALSE;
         m_Resources[k]->m_DayColumns.SetSize(m_ViewRects.GetSize());
     }
-    if (n == 0) return;
+    if (n == 0) return 0;
     for (int day = 0; day < m_ViewRects.GetSize(); day++) {
         const CRect& r = m_ViewRects[day];
         const int w = CQelPGraphicsManagerGDI::RoundToInt((double)r.Width() / n);
@@ -138,6 +136,7 @@ void CQelPPlannerViewMulti::AdjustRects() {
             m_Resources[k]->m_DayColumns[day] = column;
         }
     }
+    return 0;
 }
 
 CRect CQelPPlannerViewMulti::GetDayRect(const COleDateTime& date) const {
@@ -159,9 +158,9 @@ CRect CQelPPlannerViewMulti::GetDayRect(const COleDateTime& date) const {
 CString CQelPPlannerViewMulti::GetAccName() const {
     const CString name = CQelPPlannerViewDay::GetAccName();
     const CQelPPlannerManagerCtrl* pPlanner = GetPlanner();
-    CQelPAppointmentMultiStorage* pStorage =
-        pPlanner != NULL ? DYNAMIC_DOWNCAST(CQelPAppointmentMultiStorage, pPlanner->GetStorage()) : NULL;
-    const CQelPAppointmentMultiStorage::XResource* pRecord =
+    CQelPAppointmentBaseMultiStorage* pStorage =
+        pPlanner != NULL ? DYNAMIC_DOWNCAST(CQelPAppointmentBaseMultiStorage, pPlanner->GetStorage()) : NULL;
+    const CQelPAppointmentBaseMultiStorage::XResource* pRecord =
         pStorage != NULL ? pStorage->GetResource(m_nCurrentResourceID) : NULL;
     if (pRecord == NULL || pRecord->GetDescription().IsEmpty()) return name;
     return pRecord->GetDescription() + L". " + name;
@@ -178,7 +177,7 @@ void CQelPPlannerViewMulti::FindResourceRun(const CQelPAppointmentArray* pList, 
     while (to < count && pList->GetAt(to) != NULL && pList->GetAt(to)->GetResourceID() == id) to++;
 }
 
-void CQelPPlannerViewMulti::AdjustLayout(CDC* /*pDC*/, const CRect& rectClient) {
+int CQelPPlannerViewMulti::AdjustLayout(CDC* /*pDC*/, const CRect& rectClient) {
     int allDayRows = 1;
     if (m_Resources.GetSize() == 0) {
         allDayRows = GetAllDayRowCount();
@@ -193,6 +192,7 @@ void CQelPPlannerViewMulti::AdjustLayout(CDC* /*pDC*/, const CRect& rectClient) 
         }
     }
     AdjustDayLayout(rectClient, allDayRows, 1);
+    return 0;
 }
 
 void CQelPPlannerViewMulti::AdjustAppointments() {

@@ -51,10 +51,10 @@ public:
     using CQelPPlannerViewDay::AdjustLayout;
     // The day view's geometry with a row of resource names in the header and
     // the all-day rows counted per resource.
-    void AdjustLayout(CDC* pDC, const CRect& rectClient) override;
+    int AdjustLayout(CDC* pDC, const CRect& rectClient) override;
     // The day columns, each split into one sub-column per resource; the last
     // takes the rounding remainder.
-    void AdjustRects() override;
+    int AdjustRects() override;
     // The day view's placement once per resource and day, in the resource's
     // sub-column; all-day appointments get one piece a day.
     void AdjustAppointments() override;

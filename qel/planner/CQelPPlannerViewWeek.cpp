@@ -103,9 +103,10 @@ CString CQelPPlannerViewWeek::GetAccName() const { return L"Week View"; }
 
 // ---- layout ------------------------------------------------------------------------
 
-void CQelPPlannerViewWeek::AdjustLayout(CDC* /*pDC*/, const CRect& rectClient) {
+int CQelPPlannerViewWeek::AdjustLayout(CDC* /*pDC*/, const CRect& rectClient) {
     m_rectApps = rectClient;
     AdjustScrollSizes();
+    return 0;
 }
 
 void CQelPPlannerViewWeek::AdjustScrollSizes() {
@@ -113,7 +114,7 @@ void CQelPPlannerViewWeek::AdjustScrollSizes() {
     AdjustWeekCounter(kWeekViewScrollPage, kWeekViewScrollTotal);
 }
 
-void CQelPPlannerViewWeek::AdjustRects() {
+int CQelPPlannerViewWeek::AdjustRects() {
     const CRect& view = m_rectApps;
     const int half = view.Width() / 2;
     const int third = view.Height() / 3;
@@ -134,6 +135,7 @@ void CQelPPlannerViewWeek::AdjustRects() {
             m_ViewRects.Add(cell);
         }
     }
+    return firstDay;
 }
 
 void CQelPPlannerViewWeek::AdjustAppointments() {
@@ -175,10 +177,11 @@ void CQelPPlannerViewWeek::AdjustAppointments() {
     SetUpdateToolTips();
 }
 
-void CQelPPlannerViewWeek::AddUpDownRect(BYTE nType, const CRect& rect) {
-    if (nType == 0 || GetPlanner() == NULL) return;
+BOOL CQelPPlannerViewWeek::AddUpDownRect(BYTE nType, const CRect& rect) {
+    if (nType == 0 || GetPlanner() == NULL) return FALSE;
     const CSize size = GetPlanner()->GetImageSize();
     m_DownRects.Add(CRect(rect.right - size.cx, rect.bottom - size.cy, rect.right, rect.bottom));
+    return FALSE;  // at the cell's corner, never at a day's edges
 }
 
 // ---- painting --------------------------------------------------------------------------
@@ -271,7 +274,7 @@ BOOL CQelPPlannerViewWeek::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrol
 }
 
 BOOL CQelPPlannerViewWeek::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/) {
-    if (CancelHoldByKey()) return TRUE;
+    if (CancelCaptureByKey()) return TRUE;
     const BOOL bShift = (::GetKeyState(VK_SHIFT) & 0x8000) != 0;
     if (HandleWholeDayPageKey(nChar, CalculateDateStart(m_Date), bShift)) return TRUE;
     if (nChar != VK_LEFT && nChar != VK_RIGHT && nChar != VK_UP && nChar != VK_DOWN) return FALSE;

@@ -29,9 +29,9 @@ public:
     BOOL IsDrawTimeAsIcons() const override { return m_bDrawTimeAsIcons; }
     void GetCaptionFormatStrings(CStringArray& formats) override;
     using CQelPPlannerView::AdjustLayout;
-    void AdjustLayout(CDC* pDC, const CRect& rectClient) override;
+    int AdjustLayout(CDC* pDC, const CRect& rectClient) override;
     // Six cells in two columns; the weekend cell holds Saturday above Sunday.
-    void AdjustRects() override;
+    int AdjustRects() override;
     // One line an appointment below each day's caption, in the order of the
     // dragged copies, then the query.
     void AdjustAppointments() override;
@@ -51,7 +51,7 @@ public:
     BOOL OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
     // A down icon at the bottom-right corner of a day with hidden lines;
     // the week has no up icons.
-    void AddUpDownRect(BYTE nType, const CRect& rect) override;
+    BOOL AddUpDownRect(BYTE nType, const CRect& rect) override;
     void OnActivate(CQelPPlannerManagerCtrl* pPlanner, const CQelPPlannerView* pOldView) override;
     // Only the left and right edges, and nothing while read-only.
     BOOL CanCaptureAppointment(int nHit) const override;

@@ -30,12 +30,16 @@ class BenchView : public CQelPPlannerViewDay {
 public:
     COleDateTime CalculateDateStart(const COleDateTime& date) const override { return date; }
     void GetCaptionFormatStrings(CStringArray& formats) override { formats.Add(L"d"); }
-    void AdjustLayout(CDC*, const CRect& rectClient) override { m_rectApps = rectClient; }
-    void AdjustRects() override {
+    int AdjustLayout(CDC*, const CRect& rectClient) override {
+        m_rectApps = rectClient;
+        return 0;
+    }
+    int AdjustRects() override {
         const int width = m_rectApps.Width() / kBenchDays;
         for (int i = 0; i < kBenchDays; i++)
             m_ViewRects.Add(CRect(m_rectApps.left + i * width, m_rectApps.top, m_rectApps.left + (i + 1) * width,
                                   m_rectApps.bottom));
+        return 0;
     }
     void AdjustAppointments() override {
         CQelPAppointmentArray* pApps = GetQueryAppointments();

@@ -141,19 +141,32 @@ TEST(AppointmentStorage, AChangedOccurrenceIsRecordedInItsMaster) {
     EXPECT_EQ(At(2024, 3, 5, 14), after.items[0]->GetStart());
 }
 
-// An occurrence whose master is not in the storage is refused and never
-// deleted by Update.
+// An occurrence whose master is not in the storage is updated like an
+// ordinary appointment, as Add files it like one: not filed, an update
+// without force refuses it and leaves it alive and unchanged; with force it
+// is filed; once filed, an update moves it to its new day.
 TEST(AppointmentStorage, UpdateOfAnOccurrenceWithoutItsMaster) {
     CQelPAppointmentStorage storage;
     std::unique_ptr<CQelPAppointment> master(NewDailyMaster(At(2024, 3, 4), 9, 10, 5));
     CQelPAppointment* pOccurrence = CQelPAppointment::CreateRecurrenceClone(master.get(), At(2024, 3, 5));
     EXPECT_FALSE(storage.Update(pOccurrence, pOccurrence->GetStart()));
-    EXPECT_FALSE(storage.Update(pOccurrence, pOccurrence->GetStart(), TRUE));
     EXPECT_EQ(At(2024, 3, 5, 9), pOccurrence->GetStart());  // still alive, unchanged
     EXPECT_TRUE(storage.IsEmpty());
-    // Added, it is filed like an ordinary appointment, and removed like one.
-    EXPECT_TRUE(storage.Add(pOccurrence));
-    EXPECT_FALSE(storage.IsEmpty());
+    EXPECT_TRUE(storage.Update(pOccurrence, pOccurrence->GetStart(), TRUE));
+    CQelPAppointmentArray day;
+    storage.GetDayAppointments(At(2024, 3, 5), day);
+    ASSERT_EQ(1, day.GetSize());
+    EXPECT_EQ(pOccurrence, day[0]);
+
+    const COleDateTime oldStart = pOccurrence->GetStart();
+    pOccurrence->SetInterval(At(2024, 3, 7, 14), At(2024, 3, 7, 15));
+    EXPECT_TRUE(storage.Update(pOccurrence, oldStart));
+    storage.GetDayAppointments(At(2024, 3, 5), day);
+    EXPECT_EQ(0, day.GetSize());
+    storage.GetDayAppointments(At(2024, 3, 7), day);
+    ASSERT_EQ(1, day.GetSize());
+    EXPECT_EQ(pOccurrence, day[0]);
+    EXPECT_EQ(At(2024, 3, 7, 14), pOccurrence->GetStart());
     EXPECT_TRUE(storage.Remove(pOccurrence));
     EXPECT_TRUE(storage.IsEmpty());
 }

@@ -20,6 +20,7 @@
 #include "PlannerTestCalendar.h"
 #include "PlannerTestRangeView.h"
 #include "PlannerTestRealViews.h"
+#include "PlannerTestSeries.h"
 #include "QelPlannerDragDrop.h"
 #include "QelRegisteredMessages.h"
 
@@ -32,6 +33,41 @@ public:
     BOOL Add(CQelPAppointment*) override { AfxThrowMemoryException(); }
 };
 IMPLEMENT_DYNCREATE(ThrowingStorage, CQelPAppointmentStorage)
+
+// A storage whose additions fail with the memory exception once armed.
+class ArmedThrowingStorage : public CQelPAppointmentStorage {
+    DECLARE_DYNCREATE(ArmedThrowingStorage)
+public:
+    BOOL Add(CQelPAppointment* pApp) override {
+        if (armed) AfxThrowMemoryException();
+        return CQelPAppointmentStorage::Add(pApp);
+    }
+    bool armed = false;
+};
+IMPLEMENT_DYNCREATE(ArmedThrowingStorage, CQelPAppointmentStorage)
+
+// An appointment whose clipboard text cannot be made (memory runs out).
+class TextlessAppointment : public CQelPAppointment {
+    DECLARE_SERIAL(TextlessAppointment)
+public:
+    TextlessAppointment() = default;
+    TextlessAppointment(const COleDateTime& start, const COleDateTime& finish)
+        : CQelPAppointment(start, finish, L"x") {}
+    CString GetClipboardText() const override { AfxThrowMemoryException(); }
+};
+IMPLEMENT_SERIAL(TextlessAppointment, CQelPAppointment, VERSIONABLE_SCHEMA | 1)
+
+// Runs a drop and answers whether it failed with a class-library exception.
+template <class TDrop>
+bool DropFails(TDrop drop) {
+    try {
+        drop();
+    } catch (CException* e) {
+        e->Delete();
+        return true;
+    }
+    return false;
+}
 
 // The appointments of the planner's storage between two dates, in start order.
 std::vector<CQelPAppointment*> Stored(CQelPPlannerManagerCtrl& ctrl, const COleDateTime& from, const COleDateTime& to) {
@@ -250,6 +286,23 @@ TEST(PlannerClipboard, ABusyClipboardCopiesAndPastesNothing) {
     EXPECT_EQ(1u, Stored(p.ctrl, At(2024, 1, 1), At(2024, 12, 31)).size());
 }
 
+// Fault avoided: a copy that failed after opening the clipboard left it
+// open, and no other program could use the clipboard any more.
+TEST(PlannerClipboard, AFailingCopyClosesTheClipboard) {
+    NavigatedPlanner p;
+    p.ctrl.AddAppointment(new TextlessAppointment(At(2024, 3, 5, 9), At(2024, 3, 5, 10)), TRUE, FALSE);
+    ASSERT_EQ(1, p.ctrl.GetQueryAppointmentsCount());
+    p.ctrl.SelectAppointment(p.ctrl.GetQueryAppointments()[0], TRUE, FALSE);
+    AfxBoxRecorder boxes;
+    EXPECT_FALSE(p.ctrl.Copy());
+    EXPECT_EQ(1, boxes.count());
+    {
+        ClipboardHolder holder;
+        EXPECT_TRUE(holder.holding()) << "another program can open the clipboard";
+    }
+    ::CloseClipboard();  // when the copy left it open
+}
+
 TEST(PlannerClipboard, CutRemovesWhatItCopied) {
     NavigatedPlanner p;
     AddSelected(p, {{At(2024, 3, 5, 9), At(2024, 3, 5, 10)}}, {L"x"});
@@ -361,6 +414,45 @@ TEST(PlannerDrop, AMoveInsideThePlannerIsReportedAsAnUpdate) {
     EXPECT_EQ(0, p.ctrl.GetChangeOperation());
 }
 
+// An occurrence dragged to another day of its own planner is filed as an
+// exception of its series (the storage deletes the dropped copy): it shows
+// on its new day, its old day has none, and the series' other days keep
+// theirs.
+TEST(PlannerDrop, AnOccurrenceMovedInsideThePlannerBecomesAnExceptionOnItsNewDay) {
+    NavigatedPlanner p;
+    p.ctrl.SetType(QelPlannerViewWeek, FALSE);
+    p.ctrl.AddAppointment(NewDailyMaster(At(2024, 3, 4), 9, 10, 7), TRUE, FALSE);
+    CQelPAppointment* pTuesday = NULL;
+    for (INT_PTR i = 0; i < p.ctrl.GetQueryAppointments().GetSize(); i++)
+        if (p.ctrl.GetQueryAppointments()[i]->GetStart() == At(2024, 3, 5, 9))
+            pTuesday = p.ctrl.GetQueryAppointments()[i];
+    ASSERT_NE(nullptr, pTuesday);
+    p.ctrl.SelectAppointment(pTuesday, TRUE, FALSE);
+    const CRect& to = p.ctrl.GetCurrentView()->GetViewRects()[3];
+    ScriptedDrop drop(&p.ctrl, CPoint(to.CenterPoint().x, 150), DROPEFFECT_MOVE);
+    DragSelection(p);
+    FlushEvents();
+
+    EXPECT_TRUE(Stored(p.ctrl, At(2024, 3, 5), At(2024, 3, 5) + kLastSecond).empty());
+    OwnedAppointments thursday;
+    p.ctrl.QueryAppointments(thursday.items, At(2024, 3, 7), At(2024, 3, 7) + kLastSecond);
+    ASSERT_EQ(2, thursday.items.GetSize()) << "its own and the moved one";
+    int moved = 0;
+    for (INT_PTR i = 0; i < thursday.items.GetSize(); i++) {
+        EXPECT_EQ(DateText(At(2024, 3, 7, 9)), DateText(thursday.items[i]->GetStart()));
+        if (thursday.items[i]->GetRecurrenceDate() == At(2024, 3, 5)) {
+            moved++;
+            EXPECT_TRUE(thursday.items[i]->IsRecurrenceException());
+        }
+    }
+    EXPECT_EQ(1, moved);
+    OwnedAppointments wednesday;
+    p.ctrl.QueryAppointments(wednesday.items, At(2024, 3, 6), At(2024, 3, 6) + kLastSecond);
+    EXPECT_EQ(1, wednesday.items.GetSize());
+    EXPECT_EQ(1, p.owner.Count(QelP_PLANNER_DROP_APPOINTMENTS));
+    EXPECT_EQ(0, p.ctrl.GetChangeOperation());
+}
+
 // An owner that refuses the drop inside its planner keeps the appointment
 // where it was; the drag then ends without a drop.
 TEST(PlannerDrop, AMoveInsideThePlannerTheOwnerRefusesLeavesTheAppointment) {
@@ -453,6 +545,47 @@ TEST(PlannerDrop, ARefusedDropOnADateAddsNothingAndLaysTheViewOut) {
     const auto& log = target.ctrl.Range()->log;
     EXPECT_NE(log.end(), std::find(log.begin(), log.end(), std::string("AdjustRects")));
     EXPECT_EQ(0, target.ctrl.GetChangeOperation());
+}
+
+// Fault avoided: a drop failing with anything but an OLE exception left its
+// change operation running, and every later cut, paste, drag and drop was
+// refused. The failure still reaches the caller.
+TEST(PlannerDrop, AFailingDropFromElsewhereEndsItsChangeOperation) {
+    NavigatedPlanner source;
+    AddSelected(source, {{At(2024, 3, 5, 9), At(2024, 3, 5, 10)}}, {L"a"});
+    PlannerDragData data(source.ctrl);
+    ASSERT_TRUE(data.saved);
+    NavigatedPlanner target;
+    target.ctrl.SetStorageRTC(RUNTIME_CLASS(ThrowingStorage));
+    EXPECT_TRUE(DropFails([&] { target.ctrl.DropAppointments(&data.object, DROPEFFECT_COPY, At(2024, 3, 12)); }));
+    EXPECT_EQ(0, target.ctrl.GetChangeOperation());
+    FlushEvents();
+    const auto ends = target.owner.Of(QelP_PLANNER_END_CHANGE_OPERATION);
+    ASSERT_EQ(1u, ends.size());
+    EXPECT_EQ((WPARAM)QelPlannerOperationDrop, ends[0].wParam);
+    EXPECT_EQ(FALSE, (BOOL)ends[0].lParam);
+    EXPECT_TRUE(target.ctrl.BeginChangeOperation(QelPlannerOperationPaste));
+    target.ctrl.EndChangeOperation(FALSE);
+}
+
+// Fault avoided: a move inside the planner that failed with anything but an
+// OLE exception left the planner's notifications switched off for good.
+TEST(PlannerDrop, AFailingMoveInsideThePlannerSwitchesNotificationsBackOn) {
+    NavigatedPlanner p;
+    p.ctrl.SetStorageRTC(RUNTIME_CLASS(ArmedThrowingStorage));
+    AddSelected(p, {{At(2024, 3, 5, 9), At(2024, 3, 5, 10)}}, {L"a"});
+    PlannerDragData data(p.ctrl);
+    ASSERT_TRUE(data.saved);
+    static_cast<ArmedThrowingStorage*>(p.ctrl.GetStorage())->armed = true;
+    p.owner.notes.clear();
+    p.ctrl.SetDraggingOut(TRUE, DROPEFFECT_MOVE);
+    EXPECT_TRUE(DropFails([&] { p.ctrl.DropAppointments(&data.object, DROPEFFECT_MOVE, At(2024, 3, 7)); }));
+    p.ctrl.SetDraggingOut(FALSE, DROPEFFECT_NONE);
+    EXPECT_TRUE(p.ctrl.IsNotifyParent());
+    const auto ends = p.owner.Of(QelP_PLANNER_END_CHANGE_OPERATION);
+    ASSERT_EQ(1u, ends.size());
+    EXPECT_EQ((WPARAM)QelPlannerOperationDrop, ends[0].wParam);
+    EXPECT_EQ(FALSE, (BOOL)ends[0].lParam);
 }
 
 TEST(PlannerDrop, ADropOnADateKeepsTheTimesOfTheBlock) {

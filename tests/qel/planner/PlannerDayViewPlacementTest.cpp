@@ -274,3 +274,17 @@ TEST(PlannerDayViewPlacement, NoAppointmentsLeaveTheIconsEmpty) {
     EXPECT_EQ(0, (int)v.day->GetDownRects().GetSize());
     EXPECT_EQ(0, (int)v.day->GetAllDayDownRects().GetSize());
 }
+
+// Placing the icons of a day answers whether they went to the day's own
+// edges (draw flag 0x2000), for the time grid and the all-day area alike.
+TEST(PlannerDayViewPlacement, PlacingIconsAnswersWhetherTheyGoAtTheDaysEdges) {
+    PlacedDays v(At(2024, 3, 5), At(2024, 3, 6));
+    v.p.ctrl.SetImageSize(CSize(10, 10));
+    const CRect day = v.Column(0);
+    for (DWORD flags : {DWORD(0), QelPlannerDrawIconsInEveryDay}) {
+        v.p.ctrl.SetDrawFlags(flags);
+        const BOOL bEdges = flags != 0;
+        EXPECT_EQ(bEdges, v.day->AddUpDownRect(QelPlannerHiddenAbove | QelPlannerHiddenBelow, day)) << flags;
+        EXPECT_EQ(bEdges, v.day->AddAllDayUpDownRect(QelPlannerHiddenAbove, day)) << flags;
+    }
+}

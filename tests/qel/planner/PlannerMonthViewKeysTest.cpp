@@ -1,13 +1,15 @@
 // The month view's scrolling and keys (under 0x0809, Monday first; the clock
 // on Tuesday 5 March 2024, so the view shows 26 February to 31 March): the
 // counter of weeks, pages of five weeks, arrows that scroll a week at the
-// grid's edges, and a key that only cancels while an appointment is held.
+// grid's edges, and a key that only cancels while an appointment is edited in
+// place.
 #include <afxdisp.h>
 
 #include <gtest/gtest.h>
 
 #include "CQelPAppointment.h"
 #include "CQelPPlannerViewMonth.h"
+#include "MessagePump.h"
 #include "PlannerTestRealViews.h"
 
 namespace {
@@ -54,7 +56,10 @@ TEST(PlannerMonthViewKeys, TheScrollPositionCountsWeeksAndAPageIsFiveWeeks) {
     EXPECT_EQ(35, month.GetViewDuration());
     EXPECT_EQ(DateText(At(2024, 4, 9)), DateText(month.GetDate()));
     EXPECT_EQ("2024-04-09 00:00 - 2024-04-09 23:59", p.SelectionText()) << "the selection shrinks to the date";
-    // A step past the counter's end still moves, and starts it again from the middle.
+    // A step past the counter's end still moves, and starts it again from the
+    // middle. Fault avoided: a counter run past the bar's range no longer
+    // matched the thumb, and a later drag of the thumb jumped by the weeks it
+    // had run past.
     month.OnVScroll(SB_BOTTOM, 0, NULL);
     const COleDateTime atEnd = month.GetDateStart();
     month.OnVScroll(SB_PAGEDOWN, 0, NULL);
@@ -96,7 +101,10 @@ TEST(PlannerMonthViewKeys, HomeAndEndReachTheEndsOfTheDatesWeek) {
     EXPECT_FALSE(p.Month().OnKeyDown('A', 1, 0));
 }
 
-TEST(PlannerMonthViewKeys, AKeyWhileAnAppointmentIsHeldOnlyCancelsTheHold) {
+// A key while an appointment is edited in place only cancels the edit (the
+// selection stays); a key while an appointment is only held with the mouse
+// moves the selection as any key does.
+TEST(PlannerMonthViewKeys, AKeyWhileAnAppointmentIsEditedInPlaceOnlyCancelsTheEdit) {
     PlannerLocaleScope locale(0x0809);
     ViewsTestClock clock;
     PlannerTestOwner owner;
@@ -109,10 +117,17 @@ TEST(PlannerMonthViewKeys, AKeyWhileAnAppointmentIsHeldOnlyCancelsTheHold) {
     CQelPAppointment* pApp = new CQelPAppointment(At(2024, 3, 5, 9), At(2024, 3, 5, 10), L"held");
     ctrl.AddAppointment(pApp, FALSE, FALSE);
     pMonth->SetSelection(At(2024, 3, 5), At(2024, 3, 5), FALSE);
+    {
+        CWnd editor;
+        ASSERT_TRUE(editor.Create(L"EDIT", L"held", WS_CHILD, CRect(0, 0, 50, 20), &ctrl, QelAppointmentEditID));
+        MessageRecorder cancels(ctrl.GetSafeHwnd());
+        EXPECT_TRUE(pMonth->OnKeyDown(VK_RIGHT, 1, 0));
+        EXPECT_EQ(DateText(At(2024, 3, 5)), DateText(pMonth->GetSelectionStart())) << "the selection stays";
+        EXPECT_EQ(1, cancels.Count(WM_CANCELMODE));
+        if (editor.GetSafeHwnd() != NULL) editor.DestroyWindow();
+    }
     pMonth->Hold(pApp);
     EXPECT_TRUE(pMonth->OnKeyDown(VK_RIGHT, 1, 0));
-    EXPECT_EQ(DateText(At(2024, 3, 5)), DateText(pMonth->GetSelectionStart())) << "the selection stays";
+    EXPECT_EQ(DateText(At(2024, 3, 6)), DateText(pMonth->GetSelectionStart())) << "a hold alone is no edit";
     pMonth->Hold(NULL);
-    EXPECT_TRUE(pMonth->OnKeyDown(VK_RIGHT, 1, 0));
-    EXPECT_EQ(DateText(At(2024, 3, 6)), DateText(pMonth->GetSelectionStart()));
 }

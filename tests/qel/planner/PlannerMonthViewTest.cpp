@@ -70,6 +70,11 @@ TEST(PlannerMonthView, TheHeaderIsARowHighAndTheWeekBarFollowsItsFlags) {
         EXPECT_EQ(bar, m.GetWeekBarWidth()) << std::hex << c.flags;
         EXPECT_EQ(CRect(bar, m.GetHeaderHeight(), 500, 400), m.GetRect()) << std::hex << c.flags;
         EXPECT_EQ(c.bar == 0 ? 0 : 5, (int)m.GetWeekRects().GetSize());
+        // The geometry step answers the header height.
+        CClientDC dc(&p.ctrl);
+        CRect client;
+        p.ctrl.GetClientRect(client);
+        EXPECT_EQ(row * c.header4 / 4, m.AdjustLayout(&dc, client)) << std::hex << c.flags;
     }
 }
 

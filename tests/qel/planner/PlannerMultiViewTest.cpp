@@ -10,6 +10,7 @@
 #include <initializer_list>
 
 #include "CQelPAppointment.h"
+#include "CQelPAppointmentBaseMultiStorage.h"
 #include "CQelPAppointmentMultiStorage.h"
 #include "CQelPAppointmentProperty.h"
 #include "CQelPAppointmentStorage.h"
@@ -101,6 +102,65 @@ struct MultiPlanner {
     MultiCtrl ctrl;
     CQelPAppointmentMultiStorage* storage = NULL;
 };
+
+// A resource record with its own caption and working hours.
+class StaffRecord : public CQelPAppointmentBaseMultiStorage::XResource {
+public:
+    StaffRecord(const wchar_t* name, int firstHour, int lastHour)
+        : XResource(NULL, NULL, FALSE),
+          name_(name),
+          start_(1899, 12, 30, firstHour, 30, 0),
+          end_(1899, 12, 30, lastHour, 0, 0) {}
+    CString GetDescription() const override { return name_; }
+    COleDateTime GetWorkStart() const override { return start_; }
+    COleDateTime GetWorkEnd() const override { return end_; }
+
+private:
+    CString name_;
+    COleDateTime start_, end_;
+};
+
+// An application's own multi-resource storage, derived from the base class
+// only: resources 1 (Ann, 7:30 to 15:00) and 2 (Bob, 11:30 to 19:00), their
+// appointments kept in the library's storage, their records its own.
+class StaffStorage : public CQelPAppointmentBaseMultiStorage {
+    DECLARE_DYNCREATE(StaffStorage)
+public:
+    StaffStorage() : ann_(L"Ann", 7, 15), bob_(L"Bob", 11, 19) {
+        inner_.AddResource(1, new CQelPAppointmentStorage, NULL);
+        inner_.AddResource(2, new CQelPAppointmentStorage, NULL);
+    }
+    BOOL Add(CQelPAppointment* pApp) override { return inner_.Add(pApp); }
+    BOOL Update(CQelPAppointment* pApp, const COleDateTime& oldStart, BOOL force) override {
+        return inner_.Update(pApp, oldStart, force);
+    }
+    BOOL Remove(CQelPAppointment* pApp) override { return inner_.Remove(pApp); }
+    BOOL RemoveAll() override { return inner_.RemoveAll(); }
+    void Query(CQelPAppointmentArray& ar, const COleDateTime& date1, const COleDateTime& date2) override {
+        inner_.Query(ar, date1, date2);
+    }
+    void QueryAll(CQelPAppointmentArray& ar) override { inner_.QueryAll(ar); }
+    BOOL IsEmpty() const override { return inner_.IsEmpty(); }
+    CQelPAppointment* GetRecurrence(DWORD id) const override { return inner_.GetRecurrence(id); }
+    BOOL AddResource(UINT id, CQelPAppointmentBaseStorage* pStorage, CObject* pDescription, BOOL autoDelete) override {
+        return inner_.AddResource(id, pStorage, pDescription, autoDelete);
+    }
+    BOOL RemoveResource(UINT id) override { return inner_.RemoveResource(id); }
+    CQelPAppointmentBaseStorage* GetResourceStorage(UINT id) const override { return inner_.GetResourceStorage(id); }
+    int GetResourcesCount() const override { return inner_.GetResourcesCount(); }
+    void GetResourceIDs(CArray<UINT, UINT>& ids) const override { inner_.GetResourceIDs(ids); }
+    CObject* GetResourceDescription(UINT id) const override { return inner_.GetResourceDescription(id); }
+    BOOL SetCurrentResourceID(UINT id) override { return inner_.SetCurrentResourceID(id); }
+    UINT GetCurrentResourceID() const override { return inner_.GetCurrentResourceID(); }
+    XResource* GetResource(UINT id) const override {
+        return id == 1 ? const_cast<StaffRecord*>(&ann_) : id == 2 ? const_cast<StaffRecord*>(&bob_) : NULL;
+    }
+
+private:
+    CQelPAppointmentMultiStorage inner_;
+    StaffRecord ann_, bob_;
+};
+IMPLEMENT_DYNCREATE(StaffStorage, CQelPAppointmentBaseMultiStorage)
 
 }  // namespace
 
@@ -357,4 +417,30 @@ TEST(PlannerMultiView, UpdatingTheResourcesAnswersWhetherTheColumnsChanged) {
     EXPECT_TRUE(view.UpdateResources()) << "renamed under the same id";
     EXPECT_EQ(L"Room Z", std::wstring(view.GetResource(1).m_strDescription.GetString()));
     EXPECT_FALSE(view.UpdateResources());
+}
+
+// The view and the control read names and working hours through the base
+// multi-resource storage, so an application's own storage supplies them.
+TEST(PlannerMultiView, AStorageOfTheBaseClassGivesNamesAndWorkingHours) {
+    PlannerLocaleScope locale(0x0809);
+    PlannerTestOwner owner;
+    MultiCtrl ctrl;
+    ctrl.SetStorageRTC(RUNTIME_CLASS(StaffStorage));
+    ctrl.SetDrawFlagsFromVisualManager(FALSE);
+    ctrl.SetShowScrollBars(FALSE);
+    ASSERT_TRUE(ctrl.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 500), &owner, 1));
+    ctrl.SetType(QelPlannerViewMulti, FALSE);
+    ctrl.SetDateInterval(At(2024, 3, 4), At(2024, 3, 5), FALSE);
+    ctrl.AdjustLayout(FALSE);
+    auto& view = *static_cast<CQelPPlannerViewMulti*>(ctrl.GetCurrentView());
+    ASSERT_EQ(2, view.GetResourceCount());
+    EXPECT_EQ(L"Ann", std::wstring(view.GetResource(0).m_strDescription.GetString()));
+    EXPECT_EQ(L"Bob", std::wstring(view.GetResource(1).m_strDescription.GetString()));
+    EXPECT_EQ(11, view.GetResource(1).m_WorkStart.GetHour());
+    view.SetCurrentResourceID(2, FALSE, FALSE);
+    ASSERT_EQ(2u, ctrl.GetCurrentResourceID());
+    EXPECT_EQ(11, ctrl.GetFirstWorkingHour());
+    EXPECT_EQ(30, ctrl.GetFirstWorkingMinute());
+    EXPECT_EQ(19, ctrl.GetLastWorkingHour());
+    EXPECT_EQ(L"Bob. Day View", std::wstring(view.GetAccName().GetString()));
 }

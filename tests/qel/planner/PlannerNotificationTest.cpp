@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <string.h>
+#include <vector>
 
 #include "CQelPAppointment.h"
 #include "CQelPAppointmentMultiStorage.h"
@@ -238,6 +240,30 @@ TEST(PlannerNotifications, AnOccurrenceAnsweredOneRemovesItsSeriesOnce) {
     EXPECT_EQ(0, p.owner.Count(QelP_PLANNER_SELECT_APPOINTMENT));  // removals are not deselected one by one
 }
 
+// Fault avoided: without a re-query, the occurrences of a series removed
+// whole stayed in the queried list (and on screen) after the series was
+// gone, the selected ones and the others alike.
+TEST(PlannerNotifications, ASeriesRemovedWithoutARequeryLeavesNoOccurrenceQueried) {
+    OwnedPlanner p;
+    p.AddQuietly(NewDailyMaster(At(2024, 3, 4), 9, 10, 7));
+    p.AddQuietly(At(2024, 3, 5, 14), At(2024, 3, 5, 15));
+    ASSERT_NE(nullptr, p.Queried(At(2024, 3, 4, 9))) << "an occurrence that stays unselected";
+    p.ctrl.SetNotifyParent(FALSE);
+    p.ctrl.SelectAppointment(p.Queried(At(2024, 3, 5, 9)), TRUE, FALSE);
+    p.ctrl.SelectAppointment(p.Queried(At(2024, 3, 6, 9)), TRUE, FALSE);
+    p.ctrl.SetNotifyParent(TRUE);
+    p.owner.replies[QelP_PLANNER_REMOVE_APPOINTMENT] = 1;
+    p.ctrl.RemoveSelectedAppointments(FALSE, FALSE);
+    EXPECT_EQ(1, p.owner.Count(QelP_PLANNER_REMOVE_APPOINTMENT));
+    EXPECT_EQ(nullptr, p.ctrl.GetStorage()->GetRecurrence(7));
+    std::vector<CQelPAppointment*> left;
+    for (INT_PTR i = 0; i < p.ctrl.GetQueryAppointments().GetSize(); i++)
+        if (p.ctrl.GetQueryAppointments()[i] != NULL) left.push_back(p.ctrl.GetQueryAppointments()[i]);
+    ASSERT_EQ(1u, left.size());
+    EXPECT_EQ(DateText(At(2024, 3, 5, 14)), DateText(left[0]->GetStart()));
+    EXPECT_EQ(0, p.ctrl.GetSelectedAppointmentsCount());
+}
+
 TEST(PlannerNotifications, ARemovalAnsweredMinusOneKeepsThatAppointment) {
     OwnedPlanner p;
     p.AddQuietly(At(2024, 3, 5, 10), At(2024, 3, 5, 11));
@@ -436,6 +462,72 @@ TEST(PlannerNotifications, ALongAppointmentChangesTheWholeLayoutOfTheDayViewsOnl
         EXPECT_EQ(c.whole ? 1 : 0, count("AdjustRects"));
         EXPECT_EQ(1, count("AdjustAppointments"));
     }
+}
+
+// A storage that takes an occurrence in, as the library's storage does when
+// it files one as an exception of its series, and destroys the object it was
+// handed. The object's memory stays, filled with 0xFF, until the storage
+// goes: a caller that reads the object afterwards reads an all-day flag that
+// is set, where it would otherwise read freed memory.
+class OccurrenceTakingStorage : public CQelPAppointmentStorage {
+    DECLARE_DYNCREATE(OccurrenceTakingStorage)
+public:
+    ~OccurrenceTakingStorage() override {
+        for (void* p : taken_) CObject::operator delete(p);
+    }
+    BOOL Add(CQelPAppointment* pApp) override {
+        if (pApp == NULL || !pApp->IsRecurrenceClone()) return CQelPAppointmentStorage::Add(pApp);
+        pApp->~CQelPAppointment();
+        memset(static_cast<void*>(pApp), 0xFF, sizeof(CQelPAppointment));
+        taken_.push_back(pApp);
+        return TRUE;
+    }
+
+private:
+    std::vector<void*> taken_;
+};
+IMPLEMENT_DYNCREATE(OccurrenceTakingStorage, CQelPAppointmentStorage)
+
+// A storage that refuses every removal.
+class KeepingStorage : public CQelPAppointmentStorage {
+    DECLARE_DYNCREATE(KeepingStorage)
+public:
+    BOOL Remove(CQelPAppointment*) override { return FALSE; }
+};
+IMPLEMENT_DYNCREATE(KeepingStorage, CQelPAppointmentStorage)
+
+// Fault avoided: an appointment the storage refused to remove left the
+// queried list all the same, so the view showed it gone while it was kept.
+TEST(PlannerNotifications, AnAppointmentTheStorageKeepsStaysQueried) {
+    OwnedPlanner p;
+    p.ctrl.SetStorageRTC(RUNTIME_CLASS(KeepingStorage));
+    CQelPAppointment* pApp = p.AddQuietly(At(2024, 3, 5, 10), At(2024, 3, 5, 11));
+    ASSERT_EQ(pApp, p.Queried(At(2024, 3, 5, 10)));
+    p.ctrl.SelectAppointment(pApp, TRUE, FALSE);
+    p.ctrl.RemoveSelectedAppointments(FALSE, FALSE);
+    EXPECT_EQ(pApp, p.Queried(At(2024, 3, 5, 10)));
+    EXPECT_EQ(0, p.ctrl.GetSelectedAppointmentsCount());
+}
+
+// Fault avoided: the layout work after an addition was decided from the
+// appointment after the storage had deleted it (every occurrence added, for
+// one when an occurrence is dragged to another day). A timed occurrence in
+// the day view only places the appointments again.
+TEST(PlannerNotifications, AnAddedOccurrenceIsNotReadAfterTheStorageTookIt) {
+    PlannerTestWindow w;
+    w.ctrl.SetStorageRTC(RUNTIME_CLASS(OccurrenceTakingStorage));
+    ASSERT_EQ(QelPlannerViewDay, w.ctrl.GetType());
+    w.ctrl.AddAppointment(NewDailyMaster(At(2024, 3, 4), 9, 10, 7), TRUE, FALSE);
+    CQelPAppointment* pOccurrence =
+        CQelPAppointment::CreateRecurrenceClone(w.ctrl.GetStorage()->GetRecurrence(7), At(2024, 3, 5));
+    ASSERT_NE(nullptr, pOccurrence);
+    pOccurrence->SetInterval(At(2024, 3, 6, 9), At(2024, 3, 6, 10));
+    ASSERT_FALSE(pOccurrence->IsLong());
+    w.View().log.clear();
+    EXPECT_TRUE(w.ctrl.AddAppointment(pOccurrence, FALSE, TRUE));
+    auto count = [&](const char* step) { return std::count(w.View().log.begin(), w.View().log.end(), step); };
+    EXPECT_EQ(0, count("AdjustRects"));
+    EXPECT_EQ(1, count("AdjustAppointments"));
 }
 
 // An addition without a resource goes to the current resource; one that

@@ -323,6 +323,30 @@ TEST(PlannerPrint, TimedPiecesPrintTheirTimesAndOvernightOnesMidnight) {
     EXPECT_EQ(std::vector<std::wstring>({L"00:00", L"02:00", L"night"}), at300);
 }
 
+// A printed description breaks its lines where the text breaks them and
+// nowhere else: a description wider than its piece stays one line (cut at
+// the piece's edge), not wrapped at its spaces.
+TEST(PlannerPrint, ADescriptionBreaksOnlyAtItsOwnLineBreaks) {
+    PrintFixture f;
+    CQelPAppointment* pLong = f.Add(At(2024, 3, 5, 9), At(2024, 3, 5, 10), L"alpha beta gamma delta");
+    CQelPAppointment* pLines = f.Add(At(2024, 3, 5, 11), At(2024, 3, 5, 12), L"first\nsecond");
+    f.print.place = [&](TestPrintKind& print) {
+        pLong->SetRectPrint(CRect(100, 100, 160, 190), At(2024, 3, 5));
+        pLines->SetRectPrint(CRect(300, 100, 600, 190), At(2024, 3, 5));
+        print.CheckVisibleAppointments(At(2024, 3, 5), CRect(0, 0, 800, 1000), FALSE);
+    };
+    f.Begin();
+    f.Print();
+    const std::vector<WrittenText> texts = f.AppointmentTexts();
+    EXPECT_TRUE(HasText(texts, L"alpha beta gamma delta"));
+    EXPECT_FALSE(HasText(texts, L"alpha"));
+    const WrittenText* pFirst = FindText(texts, L"first");
+    const WrittenText* pSecond = FindText(texts, L"second");
+    ASSERT_NE(nullptr, pFirst);
+    ASSERT_NE(nullptr, pSecond);
+    EXPECT_LT(pFirst->at.y, pSecond->at.y);
+}
+
 TEST(PlannerPrint, AnAllDayPieceWithoutTheFinishHasNoRightEdge) {
     PrintFixture f;
     f.p.ctrl.SetDateInterval(At(2024, 3, 5), At(2024, 3, 6), FALSE);
@@ -481,6 +505,30 @@ TEST(PlannerDayPrint, AQuarterPastAppointmentPrintsItsTimeAndAStripAQuarterRowDo
     const std::vector<WrittenText> texts = f.AppointmentTexts();
     EXPECT_TRUE(HasText(texts, L"10:15-11:00"));
     EXPECT_TRUE(HasText(texts, L"talk"));
+}
+
+// The time text and the description of a day-print piece break their lines
+// only where their texts do: in pieces far narrower than them (three side by
+// side on a narrow page) both stay one line each. (The planner's time texts
+// hold no space under the test locales, so only the description could be
+// wrapped at a word here.)
+TEST(PlannerDayPrint, TimeAndDescriptionBreakOnlyAtTheirOwnLineBreaks) {
+    DayPrintFixture f(96, 96, 0x0409, 1000, 300);
+    for (int i = 0; i < 3; i++) f.Add(At(2024, 3, 5, 10, 15), At(2024, 3, 5, 11), L"alpha beta gamma delta");
+    f.Begin();
+    f.Print();
+    const std::vector<WrittenText> texts = f.AppointmentTexts();
+    int descriptions = 0, times = 0;
+    for (const WrittenText& t : texts) {
+        if (t.text == L"alpha beta gamma delta") descriptions++;
+        if (t.text.find(L"10") == 0) {
+            times++;
+            EXPECT_NE(std::wstring::npos, t.text.find(L"-11")) << "the whole time on one line: " << t.text;
+        }
+        EXPECT_NE(L"alpha", t.text);
+    }
+    EXPECT_EQ(3, descriptions);
+    EXPECT_EQ(3, times);
 }
 
 TEST(PlannerDayPrint, EndsSecondsApartPrintOneRowWithTheStripOfAMoment) {

@@ -51,21 +51,23 @@ public:
         for (const CString& f : captionFormats) formats.Add(f);
     }
     void AdjustLayout(BOOL bRedraw = TRUE) override { CQelPPlannerView::AdjustLayout(bRedraw); }
-    void AdjustLayout(CDC*, const CRect& rectClient) override {
+    int AdjustLayout(CDC*, const CRect& rectClient) override {
         m_rectApps = rectClient;
         m_rectApps.top += kHeaderHeight;
+        return 0;
     }
-    void AdjustRects() override {
+    int AdjustRects() override {
         log.push_back("AdjustRects");
         if (fixedRects) {
             for (const CRect& r : dayRects) m_ViewRects.Add(r);
-            return;
+            return 0;
         }
         const int days = GetViewDuration();
         const int width = days > 0 ? m_rectApps.Width() / days : 0;
         for (int i = 0; i < days; i++)
             m_ViewRects.Add(CRect(m_rectApps.left + i * width, m_rectApps.top, m_rectApps.left + (i + 1) * width,
                                   m_rectApps.bottom));
+        return 0;
     }
     void AdjustAppointments() override { log.push_back("AdjustAppointments"); }
     void AdjustCaptionFormat(CDC* pDC) override {

@@ -12,6 +12,7 @@
 #include "CQelPPlannerViewWeek.h"
 #include "DibCanvas.h"
 #include "HeldKeys.h"
+#include "MessagePump.h"
 #include "PlannerTestRealViews.h"
 #include "RecordingVisualManager.h"
 
@@ -27,6 +28,21 @@ struct WeekPlanner : RealViewsPlanner {
     void Key(UINT key) { Week().OnKeyDown(key, 1, 0); }
     std::string SelectionText() {
         return DateText(Week().GetSelectionStart()) + " - " + DateText(Week().GetSelectionEnd());
+    }
+};
+
+// A week view that can be made to hold an appointment, as a move with the
+// mouse does, in a control that makes it.
+class HoldingWeekView : public CQelPPlannerViewWeek {
+public:
+    void Hold(CQelPAppointment* pApp) { m_pCapturedApp = pApp; }
+};
+
+class HoldingWeekCtrl : public CQelPPlannerManagerCtrl {
+public:
+    CQelPPlannerView* CreateView(int nType) override {
+        if (nType == QelPlannerViewWeek) return new HoldingWeekView;
+        return CQelPPlannerManagerCtrl::CreateView(nType);
     }
 };
 
@@ -292,5 +308,50 @@ TEST(PlannerWeekView, CaptionFormatsFollowTheLocalesOrderOrAreInTwoParts) {
         ASSERT_EQ(c.formats.size(), (size_t)formats.GetSize()) << std::hex << c.lcid << " " << c.flags;
         for (size_t i = 0; i < c.formats.size(); i++)
             EXPECT_EQ(c.formats[i], formats[(INT_PTR)i]) << std::hex << c.lcid << " " << c.flags;
+    }
+}
+
+// A key while an appointment is held with the mouse only cancels the hold
+// (the selection stays); a key while an appointment is edited in place and
+// none is held moves the selection as any key does.
+TEST(PlannerWeekView, AKeyWhileAnAppointmentIsHeldOnlyCancelsTheHold) {
+    PlannerLocaleScope locale(0x0809);
+    ViewsTestClock clock;
+    PlannerTestOwner owner;
+    HoldingWeekCtrl ctrl;
+    ctrl.SetShowScrollBars(FALSE);
+    ASSERT_TRUE(ctrl.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 400), &owner, 1));
+    ctrl.SetType(QelPlannerViewWeek, FALSE);
+    ctrl.AdjustLayout(FALSE);
+    auto* pWeek = static_cast<HoldingWeekView*>(ctrl.GetCurrentView());
+    CQelPAppointment* pApp = new CQelPAppointment(At(2024, 3, 5, 9), At(2024, 3, 5, 10), L"held");
+    ctrl.AddAppointment(pApp, FALSE, FALSE);
+    pWeek->SetSelection(At(2024, 3, 5), At(2024, 3, 5), FALSE);
+    {
+        MessageRecorder cancels(ctrl.GetSafeHwnd());
+        pWeek->Hold(pApp);
+        EXPECT_TRUE(pWeek->OnKeyDown(VK_DOWN, 1, 0));
+        EXPECT_EQ(DateText(At(2024, 3, 5)), DateText(pWeek->GetSelectionStart())) << "the selection stays";
+        EXPECT_EQ(1, cancels.Count(WM_CANCELMODE));
+        pWeek->Hold(NULL);
+    }
+    CWnd editor;
+    ASSERT_TRUE(editor.Create(L"EDIT", L"held", WS_CHILD, CRect(0, 0, 50, 20), &ctrl, QelAppointmentEditID));
+    EXPECT_TRUE(pWeek->OnKeyDown(VK_DOWN, 1, 0));
+    EXPECT_EQ(DateText(At(2024, 3, 6)), DateText(pWeek->GetSelectionStart())) << "an edit alone is no hold";
+    editor.DestroyWindow();
+}
+
+// The day cells answer the first day of the week they were laid out from:
+// the locale's, with Sunday taken as Monday.
+TEST(PlannerWeekView, TheCellsAnswerTheFirstDayOfTheWeekTheyUsed) {
+    const struct {
+        LCID lcid;
+        int first;
+    } cases[] = {{0x0809, 1}, {0x0409, 1}, {0x0C01, 6}};
+    for (const auto& c : cases) {
+        WeekPlanner p(c.lcid);
+        EXPECT_EQ(c.first, p.Week().AdjustRects()) << std::hex << c.lcid;
+        EXPECT_EQ(7, (int)p.Week().GetViewRects().GetSize()) << std::hex << c.lcid;
     }
 }

@@ -126,7 +126,10 @@ TEST(RecurrenceRuleWeekly, MaskHelpers) {
 
 // A series starts on the first day of its mask on or after its start date,
 // whichever day of the mask that is; its periods of N weeks count from that
-// day's week.
+// day's week. Fault avoided: moving the start to the mask's first weekday
+// even when a later day of the mask comes sooner skipped the days the user
+// chose (Monday and Friday from Wednesday began the Monday after, not that
+// Friday).
 TEST(RecurrenceRuleWeekly, TheSeriesStartsOnTheFirstDayOfTheMaskOnOrAfterTheStart) {
     const struct {
         const char* what;
@@ -348,7 +351,11 @@ std::vector<std::unique_ptr<CQelPRecurrenceBaseRule>> RulesOfEveryKind(const COl
 }
 
 // "Ends after N occurrences" gives the first N days of the unlimited series,
-// for every rule kind and a start on any day of the week.
+// for every rule kind and a start on any day of the week. Fault avoided: a
+// weekly count measured in days from the Monday of the start's week gave a
+// series that did not start on the mask's first day the wrong number of
+// occurrences; monthly and yearly rules of the day-by-position kind would
+// ignore the count the user set and never end.
 TEST(RecurrenceRule, EndsAfterExactlyTheCountGiven) {
     for (int startDay = 1; startDay <= 7; startDay++) {  // Monday 1 to Sunday 7 January 2024
         auto rules = RulesOfEveryKind(At(2024, 1, startDay));
@@ -411,6 +418,11 @@ TEST(RecurrenceRule, SetDateStartDropsTheTime) {
     EXPECT_EQ(Day(2024, 3, 1), DateText(rule.GetDateStart()));
 }
 
+// Fault avoided: a new rule carries its class's id from the start. With id
+// 0 until a rule is loaded, two new rules of different classes whose fields
+// read alike compared equal (a daily "every weekday" rule and a weekly "every
+// Monday" rule), so a change of the kind of series went unseen. A new rule
+// therefore also equals its reloaded copy.
 TEST(RecurrenceRule, EachClassCarriesItsId) {
     EXPECT_EQ(0, CQelPRecurrenceBaseRule().GetID());
     EXPECT_EQ(1, CQelPRecurrenceRuleDaily().GetID());
@@ -436,6 +448,26 @@ TEST(RecurrenceRule, ArchiveOfAWeeklyRule) {
               tail);
 }
 
+// Rules of different classes never compare equal, however their fields
+// read (see EachClassCarriesItsId for the fault this avoids).
+TEST(RecurrenceRule, RulesOfDifferentClassesAreNotEqual) {
+    CQelPRecurrenceRuleDaily weekdays;
+    weekdays.SetType(1);
+    weekdays.SetDateStart(At(2024, 3, 4));
+    CQelPRecurrenceRuleWeekly mondays;
+    mondays.SetSpan(1);
+    mondays.SetDays(1);
+    mondays.SetDateStart(At(2024, 3, 4));
+    CQelPAppointmentPropertyList a, b;
+    weekdays.GetProperties(a);
+    mondays.GetProperties(b);
+    ASSERT_TRUE(a.IsEqual(b)) << "their property lists read alike";
+    EXPECT_FALSE(weekdays.IsEqual(mondays));
+    EXPECT_TRUE(weekdays.IsNotEqual(mondays));
+}
+
+// A new rule carries its class's id (see EachClassCarriesItsId), so it
+// equals its reloaded copy.
 TEST(RecurrenceRule, ARuleEqualsItsReloadedCopy) {
     CQelPRecurrenceRuleMonthly rule;
     rule.SetType(1);
