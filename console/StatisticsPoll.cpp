@@ -223,7 +223,7 @@ void StatisticsPollThreadProc(const CWorkerStop& stop, void*) { StatisticsPollTh
 
 void EventPollThreadProc(const CWorkerStop& stop, void*) { EventPollThread(stop); }
 
-void StartPollThreads(CWorkerThread& statisticsPoll, CWorkerThread& eventPoll) {
+void StartStatisticsPoll(CWorkerThread& statisticsPoll) {
     DeliveryWindow();
     {
         QueueLock hold;
@@ -232,5 +232,11 @@ void StartPollThreads(CWorkerThread& statisticsPoll, CWorkerThread& eventPoll) {
         Queue().wakeUpPosted = false;
     }
     statisticsPoll.Start(&StatisticsPollThreadProc, NULL);
-    eventPoll.Start(&EventPollThreadProc, NULL);
+}
+
+void StartEventPoll(CWorkerThread& eventPoll) { eventPoll.Start(&EventPollThreadProc, NULL); }
+
+void StartPollThreads(CWorkerThread& statisticsPoll, CWorkerThread& eventPoll) {
+    StartStatisticsPoll(statisticsPoll);
+    StartEventPoll(eventPoll);
 }

@@ -43,6 +43,12 @@ extern const wchar_t kZeroSampleWarning[];
 // receives the records. Records still queued from an earlier start are
 // dropped.
 void StartPollThreads(CWorkerThread& statisticsPoll, CWorkerThread& eventPoll);
+// The two halves of StartPollThreads, for a start that runs the event poll
+// first (its events wait for the IP list page) and the statistics poll, whose
+// records drive the automatic protection, once the stored rules are in the
+// driver.
+void StartStatisticsPoll(CWorkerThread& statisticsPoll);
+void StartEventPoll(CWorkerThread& eventPoll);
 
 // The thread bodies (their parameter is not used): they run
 // StatisticsPollThread and EventPollThread until the stop is requested.
