@@ -1,8 +1,10 @@
-// The built varnhold.exe as an operator runs it: a child process in a scratch
-// folder with the sample database and the real location file, the simulated
-// driver loaded, the attack scenario played against it (tools/scenario) and
-// its windows read from outside. Closing it is checked through the shutdown trace
-// (VARNHOLD_SHUTDOWN_TRACE) and the driver's log.
+// The built console as an operator runs it (the loopback console,
+// tools/loopbackconsole, whose update server is on the loopback interface and
+// not started here): a child process in a scratch folder with the sample
+// database and the real location file, the simulated driver loaded, the
+// attack scenario played against it (tools/scenario) and its windows read
+// from outside. Closing it is checked through the shutdown trace (the file
+// "shutdown.trace" made in its folder) and the driver's log.
 #include <windows.h>
 
 #include <algorithm>
@@ -55,11 +57,17 @@ protected:
         std::string error;
         ASSERT_TRUE(WriteSampleFiles(folder_->path(), &error)) << error;
         ASSERT_TRUE(CopyFileW(locations.c_str(), folder_->File(L"IPList.dll").c_str(), FALSE));
-        trace_ = folder_->File(L"shutdown.txt");
-        SetEnvironmentVariableW(L"VARNHOLD_SHUTDOWN_TRACE", trace_.c_str());
-        console_.reset(new ChildProcess(Quote(BuildPath(L"varnhold.exe")), folder_->path()));
-        SetEnvironmentVariableW(L"VARNHOLD_SHUTDOWN_TRACE", nullptr);
+        trace_ = folder_->File(L"shutdown.trace");
+        StartConsole();
         ASSERT_TRUE(console_->started());
+    }
+    // Starts the console with an empty shutdown trace in its folder.
+    void StartConsole() {
+        HANDLE trace = CreateFileW(trace_.c_str(), GENERIC_WRITE, FILE_SHARE_READ, NULL, CREATE_ALWAYS,
+                                   FILE_ATTRIBUTE_NORMAL, NULL);
+        ASSERT_NE(INVALID_HANDLE_VALUE, trace);
+        CloseHandle(trace);
+        console_.reset(new ChildProcess(Quote(BuildPath(L"tools\\loopbackconsole\\varnhold.exe")), folder_->path()));
     }
     void TearDown() override {
         console_.reset();
@@ -198,10 +206,7 @@ TEST_F(ConsoleScenarioTest, CloseInTheFlood) {
         SCOPED_TRACE(round);
         if (round > 0) {
             console_.reset();
-            DeleteFileW(trace_.c_str());
-            SetEnvironmentVariableW(L"VARNHOLD_SHUTDOWN_TRACE", trace_.c_str());
-            console_.reset(new ChildProcess(Quote(BuildPath(L"varnhold.exe")), folder_->path()));
-            SetEnvironmentVariableW(L"VARNHOLD_SHUTDOWN_TRACE", nullptr);
+            StartConsole();
         }
         ScenarioPhases phases;
         phases.normalSeconds = 0;
