@@ -356,7 +356,8 @@ bool CvarnholdDlg::CreatePage(Page page) {
 }
 
 CvarnholdDlg::StartStep CvarnholdDlg::RunNextStartStep(bool wait) {
-    if (GetSafeHwnd() == NULL) return StartDone;
+    // Once the exit is confirmed the workers have ended: nothing starts again.
+    if (GetSafeHwnd() == NULL || m_bCloseConfirmed) return StartDone;
     const int step = m_nStartStep;
     // The version gauge's graphics first: the worker prepares them while the
     // other steps run.
