@@ -185,6 +185,13 @@ bool StatisticsDisplayPending() {
 }
 
 void StatisticsPollThread(const CWorkerStop& stop) {
+    // Its decisions start and stop the protection: the poll begins once the
+    // main dialog has the stored rules in the driver.
+    HANDLE rulesSent = g_pMainDlg != NULL ? g_pMainDlg->m_hStoredRulesSent : NULL;
+    if (rulesSent != NULL) {
+        HANDLE waits[2] = {stop.Handle(), rulesSent};
+        if (::WaitForMultipleObjects(2, waits, FALSE, INFINITE) != WAIT_OBJECT_0 + 1) return;
+    }
     DriverStatistics record;
     ReadStatistics(MainDevice(), &record);  // the first answer is not used
     ZeroSampleWatch watch;
@@ -223,7 +230,7 @@ void StatisticsPollThreadProc(const CWorkerStop& stop, void*) { StatisticsPollTh
 
 void EventPollThreadProc(const CWorkerStop& stop, void*) { EventPollThread(stop); }
 
-void StartStatisticsPoll(CWorkerThread& statisticsPoll) {
+void StartPollThreads(CWorkerThread& statisticsPoll, CWorkerThread& eventPoll) {
     DeliveryWindow();
     {
         QueueLock hold;
@@ -232,11 +239,5 @@ void StartStatisticsPoll(CWorkerThread& statisticsPoll) {
         Queue().wakeUpPosted = false;
     }
     statisticsPoll.Start(&StatisticsPollThreadProc, NULL);
-}
-
-void StartEventPoll(CWorkerThread& eventPoll) { eventPoll.Start(&EventPollThreadProc, NULL); }
-
-void StartPollThreads(CWorkerThread& statisticsPoll, CWorkerThread& eventPoll) {
-    StartStatisticsPoll(statisticsPoll);
-    StartEventPoll(eventPoll);
+    eventPoll.Start(&EventPollThreadProc, NULL);
 }

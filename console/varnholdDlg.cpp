@@ -151,6 +151,7 @@ CvarnholdDlg::CvarnholdDlg(CWnd* pParent)
       m_bSendingStoredRules(false),
       m_bStoredRulesWaitBegun(false),
       m_dwStoredRulesWaitStart(0),
+      m_hStoredRulesSent(::CreateEventW(NULL, TRUE, FALSE, NULL)),
       m_captionState(CaptionStopped),
       m_bDriverSilent(false),
       m_bCloseConfirmed(false) {
@@ -181,6 +182,7 @@ CvarnholdDlg::~CvarnholdDlg() {
     // The banner static that showed it went with the dialog's window.
     if (m_hWideBanner != NULL) ::DeleteObject(m_hWideBanner);
     if (g_pMainDlg == this) g_pMainDlg = NULL;
+    if (m_hStoredRulesSent != NULL) ::CloseHandle(m_hStoredRulesSent);
 }
 
 CQelPDialog* CvarnholdDlg::GetPage(Page page) {
@@ -248,7 +250,7 @@ BOOL CvarnholdDlg::OnInitDialog() {
     m_homePage.ExpectVersionGraphics(m_hWnd, kVersionGraphicsReadyMessage);
     // The driver protects on the home page's settings and on the statistics
     // poll's decisions: neither comes before the stored rules are in the
-    // driver (the start step after the pages).
+    // driver (the last start step).
     m_bHoldProtection = true;
     m_homePage.ArmLater();
     CreatePagesAndTrayIcon();
@@ -267,8 +269,8 @@ void CvarnholdDlg::OpenDriverAndStartThreads() {
     }
     m_hDevice = device;
     // Events wait in the IP list page until its window exists; the
-    // statistics poll follows the stored rules (RunNextStartStep).
-    StartEventPoll(m_eventPoll);
+    // statistics poll waits for the stored rules (RunNextStartStep).
+    StartPollThreads(m_statisticsPoll, m_eventPoll);
     StartButtonImagesLoad();
 }
 
@@ -375,21 +377,22 @@ CvarnholdDlg::StartStep CvarnholdDlg::RunNextStartStep(bool wait) {
     }
     switch (pageStep - kDeferredPageCount) {
     case 0:
-        if (!StoredRulesSent(wait)) return StartWaiting;
-        ++m_nStartStep;
-        StartProtection();
-        return StartMore;
-    case 1:
         ++m_nStartStep;
         AddTrayIcon();
         return StartMore;
-    case 2:
+    case 1:
         ++m_nStartStep;
         m_portPage.CreateConnectionList();
         return StartMore;
-    case 3:
+    case 2:
         ++m_nStartStep;
         m_pUpdateDlg->Create(IDD_UPDATE, NULL);
+        return StartMore;
+    case 3:
+        // Last, as it may wait: the other steps need no stored rules.
+        if (!StoredRulesSent(wait)) return StartWaiting;
+        ++m_nStartStep;
+        StartProtection();
         return StartDone;
     default: return StartDone;
     }
@@ -413,7 +416,7 @@ bool CvarnholdDlg::StoredRulesSent(bool wait) {
 void CvarnholdDlg::StartProtection() {
     m_bHoldProtection = false;
     m_homePage.ArmAutoProtection();
-    StartStatisticsPoll(m_statisticsPoll);
+    if (m_hStoredRulesSent != NULL) ::SetEvent(m_hStoredRulesSent);
 }
 
 void CvarnholdDlg::SendStoredRulesFirst() {

@@ -101,9 +101,10 @@ TEST_F(StoredRulesFirstTest, TheDriverIsArmedAndPolledOnlyOnceTheStoredRulesAreI
     SetSetting("use_run", "1");
     CvarnholdDlg* dlg = CreateMainDialog(false, false);
     ASSERT_NE(nullptr, dlg);
-    // The window is up, the rule pages are not made yet: nothing armed.
+    // The window is up, the rule pages are not made yet: nothing armed, and
+    // the statistics poll waits (the event poll runs).
     EXPECT_EQ(0u, CountOf(kArmCode, 0));
-    EXPECT_FALSE(dlg->m_statisticsPoll.HasThread());
+    EXPECT_TRUE(dlg->m_statisticsPoll.IsRunning());
     EXPECT_TRUE(dlg->m_eventPoll.IsRunning());
 
     // The first paint brings the rest, one step per message.

@@ -141,29 +141,26 @@ TEST_F(ConsoleScenarioTest, PlaysTheAttackAndClosesInOrder) {
     ASSERT_TRUE(scenario.WaitForConsole(30000)) << said;
 
     // The window comes up before the IP list page's worker has sent all the
-    // stored lists: the log is read until they are there (or 30 s passed).
+    // stored lists, and the driver is armed after them: the log is read
+    // until they and the arming are there (or 30 s passed).
     auto sentCount = [&scenario](uint32_t code) {
         return std::count_if(scenario.commands().begin(), scenario.commands().end(),
                              [code](const LoggedCommand& c) { return c.code == code; });
     };
     for (DWORD start = GetTickCount();
-         GetTickCount() - start < 30000 && (sentCount(0x222024) < 256 || sentCount(0x222028) < 1);) {
+         GetTickCount() - start < 30000 &&
+         (sentCount(0x222024) < 256 || sentCount(0x222028) < 1 || sentCount(0x222038) < 1);) {
         Sleep(100);
         scenario.ReadLog();
     }
 
     // Start-up traffic, in order, then the event polls.
     const std::vector<LoggedCommand>& log = scenario.commands();
-    std::vector<uint32_t> order = {0x222008, 0x222038, 0x222020, 0x22200C, 0x22200C, 0x222014, 0x222054};
+    std::vector<uint32_t> order = {0x222008, 0x222020, 0x22200C, 0x22200C, 0x222014, 0x222054};
     size_t at = 0;
     for (uint32_t code : order) {
         while (at < log.size() && log[at].code != code) ++at;
         ASSERT_LT(at, log.size()) << std::hex << code;
-        if (code == 0x222038) {
-            EXPECT_EQ(20000u, Word(log[at].input, 0));
-            EXPECT_EQ(5000u, Word(log[at].input, 4));
-            EXPECT_EQ(0u, Word(log[at].input, 8) & 0xFFFF);
-        }
         ++at;
     }
     std::vector<uint16_t> ports;
@@ -179,6 +176,15 @@ TEST_F(ConsoleScenarioTest, PlaysTheAttackAndClosesInOrder) {
     size_t black = std::count_if(log.begin(), log.end(), [](const LoggedCommand& c) { return c.code == 0x222028; });
     EXPECT_EQ(256u, white);
     EXPECT_EQ(1u, black);
+    // The automatic-protection settings arm the driver once, after every
+    // stored rule (armed before them, the driver would protect without them).
+    auto arm = std::find_if(log.begin(), log.end(), [](const LoggedCommand& c) { return c.code == 0x222038; });
+    ASSERT_NE(log.end(), arm);
+    EXPECT_EQ(20000u, Word(arm->input, 0));
+    EXPECT_EQ(5000u, Word(arm->input, 4));
+    EXPECT_EQ(0u, Word(arm->input, 8) & 0xFFFF);
+    EXPECT_EQ(0, std::count_if(arm, log.end(), isAdd));
+    EXPECT_EQ(0, std::count_if(arm, log.end(), [](const LoggedCommand& c) { return c.code == 0x22200C; }));
     // The event poll asks for legal addresses first, then for attacks.
     auto poll = std::find_if(log.begin(), log.end(),
                              [](const LoggedCommand& c) { return c.code == 0x22203C || c.code == 0x22202C; });
