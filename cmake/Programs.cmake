@@ -6,6 +6,7 @@ if(EXISTS ${CMAKE_SOURCE_DIR}/console/varnhold_main.cpp)
   add_executable(varnhold WIN32 console/varnhold_main.cpp $<TARGET_OBJECTS:varnhold_resources>
                  $<TARGET_OBJECTS:qel_resources>)
   target_link_libraries(varnhold PRIVATE console)
+  target_compile_definitions(varnhold PRIVATE VARNHOLD_UPDATE_SERVER="${VARNHOLD_UPDATE_SERVER}")
   # The class library's entry point is wWinMain.
   target_link_options(varnhold PRIVATE -municode)
 endif()

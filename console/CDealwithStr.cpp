@@ -44,8 +44,14 @@ int CDealwithStr::ReadIpListFile(std::vector<CStringA>* lines, LPCTSTR path) {
     }
     CloseHandle(file);
     if (!ok) return 0;
+    // Editors that save UTF-8 put a byte-order mark before the first line: it
+    // is no part of the first address (an address is plain ASCII either way).
+    size_t start = 0;
+    if (text.size() >= 3 && (unsigned char)text[0] == 0xEF && (unsigned char)text[1] == 0xBB &&
+        (unsigned char)text[2] == 0xBF)
+        start = 3;
     std::vector<CStringA> read;
-    int lineEnds = SplitIpListLines(text.data(), text.size(), &read);
+    int lineEnds = SplitIpListLines(text.data() + start, text.size() - start, &read);
     lines->insert(lines->end(), read.begin(), read.end());
     return lineEnds;
 }

@@ -21,17 +21,22 @@ std::wstring ConsoleProgramFolder() {
 
 std::wstring CompanionProgramPath(const wchar_t* name) { return ConsoleProgramFolder() + L"\\" + name; }
 
-std::wstring UpdaterProgramPath() {
+std::wstring CurrentFolderProgramPath(const wchar_t* name) {
     std::vector<wchar_t> folder(MAX_PATH);
     DWORD length = ::GetCurrentDirectoryW((DWORD)folder.size(), folder.data());
     if (length >= folder.size()) {
         folder.resize(length + 1);
         length = ::GetCurrentDirectoryW((DWORD)folder.size(), folder.data());
     }
-    if (length > 0 && length < folder.size()) {
-        std::wstring installed(folder.data(), length);
-        if (installed.back() != L'\\') installed += L'\\';
-        installed += L"korlupdate.exe";
+    if (length == 0 || length >= folder.size()) return std::wstring(L".\\") + name;
+    std::wstring path(folder.data(), length);
+    if (path.back() != L'\\') path += L'\\';
+    return path + name;
+}
+
+std::wstring UpdaterProgramPath() {
+    {
+        std::wstring installed = CurrentFolderProgramPath(L"korlupdate.exe");
         const DWORD attributes = ::GetFileAttributesW(installed.c_str());
         if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY)) return installed;
     }

@@ -1,12 +1,11 @@
 // The programs the console starts: "cmd.exe /c iisreset" (the IIS reset of
 // the automatic protection), the packet-capture tool "./Peekrow.exe" (port
 // page) and the updater "./korlupdate.exe" (update dialog). Each is started
-// from a folder the console chooses, never looked up in the current folder
-// or along the search path, so that a program planted in whatever folder the
-// console was started from is not run in its place: "cmd.exe" from the
-// system folder, "Peekrow.exe" from the console's own folder. The updater is
-// the exception: the update pass downloads, checks and installs it in the
-// current folder, so that one is started, by its full path.
+// by its full path, never looked up along the search path: "cmd.exe" from the
+// system folder, "Peekrow.exe" from the current folder, where the console
+// keeps its other files (database, location file, settings), and the
+// updater from the current folder, where the update pass installs it, or
+// else from the console's own folder.
 // The command line each program sees stays the one it always had.
 #pragma once
 #include <windows.h>
@@ -19,6 +18,9 @@ std::wstring ConsoleProgramFolder();
 
 // The full path of a program `name` in the console's own folder.
 std::wstring CompanionProgramPath(const wchar_t* name);
+
+// The full path of a program `name` in the current folder.
+std::wstring CurrentFolderProgramPath(const wchar_t* name);
 
 // The full path of the updater "korlupdate.exe" to start: the one in the
 // current folder, where the update pass installs new updaters, or else the

@@ -147,6 +147,10 @@ void CConnectListDlg::MonitorConnections(const CWorkerStop& stop, void* param) {
         }
         dialog->TakeSnapshot(table);
         if (stop.WaitForStop(Seams().connectionMonitorMs)) return;
+        // The snapshot is as old as the pause: it goes, so that a table that
+        // cannot be read from now on does not leave connections listed that
+        // may be gone.
+        dialog->m_pStore->RemoveAll();
     }
 }
 

@@ -8,9 +8,11 @@
 #include <windows.h>
 
 #include <cstdarg>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <sqlite3.h>
+#include <string>
 #include <vector>
 
 #include "AnsiText.h"
@@ -18,6 +20,7 @@
 #include "WorkerThread.h"
 
 const char kConsoleDatabasePath[] = "./korl7.sqlite";
+const char kKeptDatabaseWritesPath[] = "./korl7.sqlite.kept";
 
 namespace {
 
@@ -151,11 +154,97 @@ sqlite3* OpenDatabase() {
     return db;
 }
 
+// The kept-writes file beside the database: a header line, then one record
+// per write, oldest first: the statement's length in bytes in decimal, a line
+// feed, the statement's bytes and a line feed. A record cut short (the
+// process ended while writing) ends the list; what came before it holds.
+const char kKeptFileHeader[] = "varnhold kept writes 1\n";
+const char kKeptFileNewPath[] = "./korl7.sqlite.kept.new";
+
+// Whether the kept writes of the process are as the kept file holds them
+// (true while there are none and no file); under the database turn.
+bool g_keptWritesSaved = true;
+
+// Reads the records of a kept file; false when `data` is no kept file.
+bool ParseKeptWrites(const std::string& data, std::deque<std::string>* writes) {
+    const size_t headerLength = sizeof(kKeptFileHeader) - 1;
+    if (data.compare(0, headerLength, kKeptFileHeader) != 0) return false;
+    size_t at = headerLength;
+    while (at < data.size()) {
+        size_t lineEnd = data.find('\n', at);
+        if (lineEnd == std::string::npos || lineEnd == at || lineEnd - at > 10) break;
+        char* end = nullptr;
+        unsigned long length = std::strtoul(data.c_str() + at, &end, 10);
+        if (end != data.c_str() + lineEnd) break;
+        size_t body = lineEnd + 1;
+        if (length >= data.size() || body + length >= data.size() || data[body + length] != '\n') break;
+        writes->push_back(data.substr(body, length));
+        at = body + length + 1;
+    }
+    return true;
+}
+
+// The whole of a file, or false when it cannot be read (or is not there).
+bool ReadWholeFile(const char* path, std::string* data) {
+    HANDLE file =
+        CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    bool ok = true;
+    char buffer[4096];
+    for (;;) {
+        DWORD read = 0;
+        if (!ReadFile(file, buffer, sizeof(buffer), &read, nullptr)) {
+            ok = false;
+            break;
+        }
+        if (read == 0) break;
+        data->append(buffer, read);
+    }
+    CloseHandle(file);
+    return ok;
+}
+
+// Writes `writes` to the kept file (none: removes it); answers whether the
+// file now holds them. The new contents go to a file of their own first and
+// replace the old one whole, so that a kept file is never half old, half new.
+bool SaveKeptWrites(const std::deque<std::string>& writes) {
+    if (writes.empty()) return DeleteFileA(kKeptDatabaseWritesPath) || GetLastError() == ERROR_FILE_NOT_FOUND;
+    std::string data = kKeptFileHeader;
+    for (const std::string& write : writes) {
+        data += std::to_string(write.size());
+        data += '\n';
+        data += write;
+        data += '\n';
+    }
+    HANDLE file =
+        CreateFileA(kKeptFileNewPath, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    DWORD written = 0;
+    bool ok = WriteFile(file, data.data(), (DWORD)data.size(), &written, nullptr) && written == data.size() &&
+              FlushFileBuffers(file);
+    CloseHandle(file);
+    ok = ok &&
+         MoveFileExA(kKeptFileNewPath, kKeptDatabaseWritesPath, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    if (!ok) DeleteFileA(kKeptFileNewPath);
+    return ok;
+}
+
 // Writes kept for a locked database, oldest first (under the database turn).
+// The first use in a process takes up the writes an earlier run kept in the
+// kept file: they are older than anything of this run, so they go first.
 std::deque<std::string>& PendingWrites() {
-    static std::deque<std::string>* writes = new std::deque<std::string>;
+    static std::deque<std::string>* writes = [] {
+        std::deque<std::string>* kept = new std::deque<std::string>;
+        std::string data;
+        // A file that is no kept file is left as it is, for someone to look at.
+        if (ReadWholeFile(kKeptDatabaseWritesPath, &data)) ParseKeptWrites(data, kept);
+        return kept;
+    }();
     return *writes;
 }
+
+// The kept file follows the kept writes (under the database turn).
+void SyncKeptFile() { g_keptWritesSaved = SaveKeptWrites(PendingWrites()); }
 
 // The worker that retries the kept writes; never freed (see PendingWrites).
 CWorkerThread& RetryWorker() {
@@ -172,6 +261,11 @@ void RetryWorkerBody(const CWorkerStop& stop, void*) {
         if (RetryPendingDatabaseWrites() == 0) return;
 }
 
+// Makes sure that kept writes are tried again (under the database turn).
+void KeepRetrying() {
+    if (!PendingWrites().empty() && !RetryWorker().IsRunning()) RetryWorker().Start(&RetryWorkerBody, nullptr);
+}
+
 // Whether `name` is a plain SQL identifier (letters, digits, underscores, not
 // starting with a digit), so that it can stand in a statement as it is.
 bool IsIdentifier(const char* name) {
@@ -184,9 +278,11 @@ bool IsIdentifier(const char* name) {
 }
 
 // Writes the kept writes in order on `db` until one still finds the lock
-// (under the database turn); answers how many are left.
+// (under the database turn); answers how many are left. The kept file is
+// brought in step with what is left (or tried again when it was not).
 size_t FlushPendingWrites(sqlite3* db) {
     std::deque<std::string>& pending = PendingWrites();
+    const size_t before = pending.size();
     while (!pending.empty()) {
         int rc = sqlite3_exec(db, pending.front().c_str(), nullptr, nullptr, nullptr);
         if ((rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED) {
@@ -201,14 +297,17 @@ size_t FlushPendingWrites(sqlite3* db) {
             NoteResult(rc);
         pending.pop_front();
     }
+    if (pending.size() != before || !g_keptWritesSaved) SyncKeptFile();
     return pending.size();
 }
 
-// Keeps a write for when the lock goes and makes sure the retry runs (under
-// the database turn).
+// Keeps a write for when the lock goes, in the kept file too, so that it
+// outlives the process, and makes sure the retry runs (under the database
+// turn).
 void KeepWrite(const char* sql) {
     PendingWrites().push_back(sql);
-    if (!RetryWorker().IsRunning()) RetryWorker().Start(&RetryWorkerBody, nullptr);
+    SyncKeptFile();
+    KeepRetrying();
 }
 
 // How a statement is run.
@@ -226,7 +325,9 @@ int RunStatement(const char* sql, StatementKind kind, int (*callback)(void*, int
         sqlite3* db = OpenDatabase();
         if (db) {
             // Kept writes go first, so that the order of writes holds.
-            if (FlushPendingWrites(db) > 0 && kind == WriteStatement) {
+            const size_t kept = FlushPendingWrites(db);
+            if (kept > 0) KeepRetrying();
+            if (kept > 0 && kind == WriteStatement) {
                 KeepWrite(sql);
                 result = 1;
             } else {
@@ -291,6 +392,11 @@ size_t PendingDatabaseWrites() {
     return PendingWrites().size();
 }
 
+bool PendingDatabaseWritesSaved() {
+    DatabaseTurn turn;
+    return PendingWrites().empty() || g_keptWritesSaved;
+}
+
 size_t RetryPendingDatabaseWrites() {
     size_t left;
     {
@@ -299,6 +405,7 @@ size_t RetryPendingDatabaseWrites() {
         sqlite3* db = OpenDatabase();
         left = db ? FlushPendingWrites(db) : PendingWrites().size();
         sqlite3_close(db);
+        if (!g_keptWritesSaved) SyncKeptFile();
     }
     TellFaults();
     return left;
@@ -358,7 +465,8 @@ void GetSettingValues(const char* const* columns, char* const* values, size_t co
         DatabaseTurn turn;
         sqlite3* db = OpenDatabase();
         if (db) {
-            FlushPendingWrites(db);  // a setting written earlier is read as written
+            // A setting written earlier is read as written.
+            if (FlushPendingWrites(db) > 0) KeepRetrying();
             for (size_t i = 0; i < count; ++i)
                 // Once the lock is found, the other reads wait only briefly,
                 // as a fresh connection would.
@@ -394,7 +502,9 @@ size_t ExecSqlInTransaction(const std::vector<std::string>& statements) {
         sqlite3* db = OpenDatabase();
         // An import into a locked database is refused as a whole rather than
         // kept: the operator is told and may import again.
-        if (db && FlushPendingWrites(db) == 0) {
+        const size_t kept = db ? FlushPendingWrites(db) : 0;
+        if (kept > 0) KeepRetrying();
+        if (db && kept == 0) {
             int rc = sqlite3_exec(db, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr);
             if (rc == SQLITE_OK) {
                 for (const std::string& statement : statements) {

@@ -19,7 +19,10 @@
 // after a statement has succeeded since. A write that finds the database
 // locked is kept and written, in order, once the lock goes (a worker retries
 // it every second; the next statement of the console tries it first); reads
-// leave their values unchanged.
+// leave their values unchanged. Kept writes are also kept in a file beside
+// the database ("./korl7.sqlite.kept"), so that an exit while the lock is
+// still held loses none: the first statement of the next run writes them
+// before anything else, and the file goes once they are all written.
 //
 // Tables: Setting (one row with is_main 1: is_main, start_pps, stop_pps,
 // is_resiis, use_run, use_agent, use_agent_data), PortRule (port, five fixed
@@ -50,8 +53,13 @@ typedef void (*DatabaseFaultReporter)(DatabaseFault fault);
 // Answers the reporter it replaces.
 DatabaseFaultReporter SetDatabaseFaultReporter(DatabaseFaultReporter reporter);
 
-// Writes kept for a locked database, not yet written.
+// Writes kept for a locked database, not yet written (those an earlier run
+// left in the kept file included).
 size_t PendingDatabaseWrites();
+// Whether the kept writes are in the kept file, so that they outlive the
+// process (true when there are none). False when the file cannot be written;
+// each retry tries it again.
+bool PendingDatabaseWritesSaved();
 // Tries the kept writes now; answers how many are still kept.
 size_t RetryPendingDatabaseWrites();
 // Stops the worker that retries the kept writes and tries them one last time
@@ -65,6 +73,8 @@ typedef int (*SqlRowCallback)(void* user, int columns, char** values, char** nam
 
 // The database file, relative to the current directory.
 extern const char kConsoleDatabasePath[];
+// The file beside it that holds the kept writes while there are any.
+extern const char kKeptDatabaseWritesPath[];
 
 // Size of the buffer GetSettingValue fills (the value is cut to 31 bytes).
 const int kSettingValueSize = 32;

@@ -233,8 +233,7 @@ void CDDOSDlg::OnSecureWebDefence() { UpdateCcControls(); }
 
 void CDDOSDlg::OnStartCapture() {
     // The tool lies outside the console: whether it starts is not checked.
-    // It comes from the console's own folder, whatever the current one is.
-    StartProgramAt(CompanionProgramPath(L"Peekrow.exe"), L"./Peekrow.exe", NULL, NULL, NULL);
+    StartProgramAt(CurrentFolderProgramPath(L"Peekrow.exe"), L"./Peekrow.exe", NULL, NULL, NULL);
 }
 
 void CDDOSDlg::OnShowConnections() {

@@ -220,6 +220,9 @@ void CGBIPListDlg::OnAddWhite() { AddAddress(true); }
 void CGBIPListDlg::OnAddBlack() { AddAddress(false); }
 
 void CGBIPListDlg::AddAddress(bool white) {
+    // The page's controls are read first (the interval box with them); a box
+    // that does not read is told and the add goes on.
+    UpdateData(TRUE);
     m_addDlg.m_strCaption = white ? L"添加白名单IP" : L"添加黑名单IP";
     m_addDlg.m_strText.Empty();
     CStringA time = IpListTimeNow();

@@ -107,6 +107,7 @@ CHomeDlg::CHomeDlg()
       m_bResetIis(0),
       m_pPreparedGraphics(NULL),
       m_bGraphicsExpected(false),
+      m_bArmLater(false),
       m_hGraphicsNotify(NULL),
       m_nGraphicsReadyMessage(0) {
     m_graphicsThread.SetName("graphics preparation");
@@ -194,7 +195,7 @@ BOOL CHomeDlg::OnInitDialog() {
     HANDLE device = MainDevice();
     DriverStatistics unused;
     ReadStatistics(device, &unused);
-    SendAutoProtection();
+    if (!m_bArmLater) SendAutoProtection();
     uint32_t driverVersion = 0;
     ReadDriverVersion(device, &driverVersion);
     ShowVersionLine(FormatVersionLine(driverVersion, ReadRuleVersion()));
@@ -239,6 +240,8 @@ void CHomeDlg::LoadStoredSettings() {
 }
 
 BOOL CHomeDlg::SendAutoProtection() {
+    // The driver protects on these settings: the stored rules go first.
+    if (g_pMainDlg != NULL) g_pMainDlg->SendStoredRulesFirst();
     return SetAutoProtection(MainDevice(), m_nStartPps, m_nStopPps, m_bAutoProtection != 0);
 }
 
@@ -320,6 +323,9 @@ void CHomeDlg::OnIisResetOption() {
 }
 
 void CHomeDlg::OnStartStop() {
+    // A start before the stored rules are in the driver would protect
+    // without them.
+    if (g_pMainDlg != NULL) g_pMainDlg->SendStoredRulesFirst();
     HANDLE device = MainDevice();
     bool protecting;
     DriverStatistics statistics;

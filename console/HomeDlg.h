@@ -96,6 +96,15 @@ public:
     // preparation was started.
     void AdoptVersionGraphics(DWORD maxMs = CWorkerThread::DefaultJoinTimeout);
 
+    // Says that the automatic-protection settings are to be sent to the
+    // driver only when ArmAutoProtection is called, not when the page is
+    // made: the main dialog first has the stored rules sent, so that the
+    // driver never protects without them.
+    void ArmLater() { m_bArmLater = true; }
+    // Sends the automatic-protection settings (the thresholds and whether it
+    // is on) to the driver, as the page does when it is made.
+    BOOL ArmAutoProtection() { return SendAutoProtection(); }
+
     // The version line for a driver version and a rule version.
     static CString FormatVersionLine(uint32_t driverVersion, UINT ruleVersion);
     // The rule version: [SETTING] VERSION of "setting.ini" in the current
@@ -149,6 +158,7 @@ private:
     // it; written by the worker as its last step.
     CQelPGraphicsManager* volatile m_pPreparedGraphics;
     bool m_bGraphicsExpected;  // a preparation was started or announced: the version control waits
+    bool m_bArmLater;          // OnInitDialog leaves the sending of the settings to ArmAutoProtection
     HWND m_hGraphicsNotify;    // told when the manager is ready (set before the worker starts)
     UINT m_nGraphicsReadyMessage;
 };

@@ -130,7 +130,6 @@ Ost_QQwry::Ost_QQwry()
       m_open(FALSE),
       m_entryCount(0),
       m_position(0),
-      m_textOutside(false),
       m_hLoaded(CreateEventW(NULL, TRUE, TRUE, NULL)),
       m_loadPending(0) {
     memset(m_entry, 0, sizeof m_entry);
@@ -310,7 +309,9 @@ uint32_t Ost_QQwry::Decode(int index) {
     } else if (loc[0] == 0x01) {
         const uint32_t o1 = Offset24(loc + 1);
         uint8_t target[kExamined + 6];
-        ReadAt(o1, target, sizeof target);
+        // A redirect into nothing belongs to a damaged file: there is no
+        // location part to classify (only bytes of some earlier read).
+        if (ReadAt(o1, target, sizeof target) == 0) return 0;
         if (target[0] == 0x02) {
             m_firstOffset = Offset24(target + 1);
             if (target[4] == 0x02) {
@@ -373,10 +374,9 @@ Ost_QQwry::TextSpan Ost_QQwry::TextHere() {
     return {reinterpret_cast<const char*>(text), n};
 }
 
-// The text at `offset`; empty, and noted, when it lies outside the text area.
+// The text at `offset`; empty when it lies outside the text area.
 Ost_QQwry::TextSpan Ost_QQwry::TextAt(uint32_t offset) {
     if (offset == 0 || static_cast<int64_t>(offset) > static_cast<int64_t>(m_lastIndex) || offset >= m_data.size()) {
-        m_textOutside = true;
         return {"", 0};
     }
     m_position = offset;
@@ -396,7 +396,6 @@ Ost_QQwry::TextSpan Ost_QQwry::AreaAt(uint32_t offset) {
 // The country and area texts of the record decoded last (location part at
 // `p`); false for a layout without texts.
 bool Ost_QQwry::ComposeSpans(int layout, uint32_t p, TextSpan* country, TextSpan* area) {
-    m_textOutside = false;
     if (layout < 1 || layout > 8) return false;
     const bool areaInline = layout == 1 || layout == 3 || layout == 5 || layout == 7;
     *country = TextAt(layout <= 2 ? p : m_firstOffset);
@@ -439,12 +438,12 @@ CStringA Ost_QQwry::LocationOf(int index) {
     if (index < 0 || index >= m_entryCount) return UnknownText();
     // A record outside the file belongs to a damaged file: its location is
     // unknown. A text outside the text area reads as empty and costs only
-    // itself; when that leaves no text at all, the location is unknown too.
+    // itself, both texts included (the location is then the blank between
+    // them).
     const uint32_t record = Decode(index);
     if (!record) return UnknownText();
     TextSpan country, area;
     if (!ComposeSpans(m_layout, record + 4, &country, &area)) return CStringA();
-    if (m_textOutside && country.length == 0 && area.length == 0) return UnknownText();
     return Joined(country, area);
 }
 

@@ -107,7 +107,6 @@ private:
     std::unique_ptr<CFile> m_file;  // the file m_data was read from, kept open (OpenDatabase's thread only)
     int m_entryCount;               // index entries wholly inside the data (0 when not open)
     uint64_t m_position;            // read position of ReadString
-    bool m_textOutside;             // a text offset outside the text area was met
     CRITICAL_SECTION m_lock;        // one lookup at a time
     HANDLE m_hLoaded;               // manual-reset event, reset while an announced open is pending
     volatile LONG m_loadPending;    // 1 while an announced open is pending: lookups skip the wait otherwise

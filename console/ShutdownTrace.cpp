@@ -6,13 +6,13 @@
 
 #include "ShutdownTrace.h"
 
+const wchar_t kShutdownTraceFile[] = L"shutdown.trace";
+
 void TraceShutdown(const char* line) {
-    wchar_t path[MAX_PATH];
-    DWORD length = ::GetEnvironmentVariableW(L"VARNHOLD_SHUTDOWN_TRACE", path, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) return;
-    // Appending writes land at the end even when several threads trace at once.
-    HANDLE file = ::CreateFileW(path, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL, OPEN_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL, NULL);
+    // Appending writes land at the end even when several threads trace at
+    // once. OPEN_EXISTING: without the file there is no trace.
+    HANDLE file = ::CreateFileW(kShutdownTraceFile, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
     if (file == INVALID_HANDLE_VALUE) return;
     std::string text = std::string(line) + "\r\n";
     DWORD written = 0;

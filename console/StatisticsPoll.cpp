@@ -185,6 +185,13 @@ bool StatisticsDisplayPending() {
 }
 
 void StatisticsPollThread(const CWorkerStop& stop) {
+    // Its decisions start and stop the protection: the poll begins once the
+    // main dialog has the stored rules in the driver.
+    HANDLE rulesSent = g_pMainDlg != NULL ? g_pMainDlg->m_hStoredRulesSent : NULL;
+    if (rulesSent != NULL) {
+        HANDLE waits[2] = {stop.Handle(), rulesSent};
+        if (::WaitForMultipleObjects(2, waits, FALSE, INFINITE) != WAIT_OBJECT_0 + 1) return;
+    }
     DriverStatistics record;
     ReadStatistics(MainDevice(), &record);  // the first answer is not used
     ZeroSampleWatch watch;

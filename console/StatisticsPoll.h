@@ -2,7 +2,9 @@
 // two workers and starts them once the driver is open (StartPollThreads); it
 // stops and joins them before its pages are destroyed.
 //
-// The statistics poll reads one statistics record a period (1000 ms) and
+// The statistics poll begins once the main dialog has had the stored rules
+// sent to the driver (CvarnholdDlg::m_hStoredRulesSent), then reads one
+// statistics record a period (1000 ms) and
 // runs the home page's per-record work on it at once, on the poll thread
 // (CHomeDlg::UpdateStatistics): the automatic protection decides and sends
 // its commands there, whatever the UI thread is doing, so a command is never

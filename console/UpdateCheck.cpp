@@ -11,20 +11,8 @@
 #include "AnsiText.h"
 #include "UpdateCheck.h"
 
-#ifndef VARNHOLD_UPDATE_HOST
-#define VARNHOLD_UPDATE_HOST ""
-#endif
-
 UpdateCheckSettings& UpdateCheck() {
-    static UpdateCheckSettings settings = [] {
-        UpdateCheckSettings s;
-        s.host = VARNHOLD_UPDATE_HOST;
-        // The run command points the console at its loopback update server.
-        char host[256] = "";
-        DWORD length = GetEnvironmentVariableA("VARNHOLD_UPDATE_HOST", host, sizeof host);
-        if (length > 0 && length < sizeof host) s.host = host;
-        return s;
-    }();
+    static UpdateCheckSettings settings;
     return settings;
 }
 

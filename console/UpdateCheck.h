@@ -23,8 +23,9 @@
 // What the check talks to and how long it waits; process-wide, set by tests.
 struct UpdateCheckSettings {
     // Host (and optional ":port") of the update server; empty: no check at all.
-    // The build sets it (CMake cache variable VARNHOLD_UPDATE_HOST); the
-    // environment variable of the same name, when set, takes its place.
+    // The program sets it at its start to the host its build names (CMake
+    // cache variable VARNHOLD_UPDATE_SERVER); nothing else does, so that a
+    // program that links the console without setting it never reaches out.
     std::string host;
     DWORD periodMs = 6 * 60 * 60 * 1000;  // between checks
     DWORD connectTimeoutMs = 15000;       // bounds a server that does not answer

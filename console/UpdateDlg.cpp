@@ -107,12 +107,11 @@ void CUpdateDlg::OnStartUpdate() {
     }
     ::CloseHandle(process.hThread);
     ::CloseHandle(process.hProcess);
-    // The updater takes over: the console leaves no icon behind in the
-    // notification area and no thread inside a driver call.
-    if (g_pMainDlg != NULL) {
-        g_pMainDlg->RemoveTrayIcon();
-        g_pMainDlg->StopAllWorkers();
-    }
+    // The updater takes over and the process ends at once; its threads end
+    // with it (writes kept for a locked database wait in their file for the
+    // next start). The icon goes first: one left behind would tell the
+    // operator that a console still runs.
+    if (g_pMainDlg != NULL) g_pMainDlg->RemoveTrayIcon();
     g_pfnExitProcessForUpdate(0);
 }
 

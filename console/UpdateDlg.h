@@ -4,8 +4,8 @@
 // right of the screen and runs the update thread: a check at once and then
 // every 6 hours (UpdateCheck.h) until a newer rule version is found, which
 // the dialog then announces with its release notes. "开始更新" starts the
-// updater and ends the console (its notification icon removed and its
-// threads joined first); "下次提醒" and closing hide the dialog and end the
+// updater and ends the console at once (its notification icon removed
+// first); "下次提醒" and closing hide the dialog and end the
 // checks for this run.
 #pragma once
 #include <afxwin.h>

@@ -51,6 +51,13 @@ static_assert(sizeof(kPageButtonImages) / sizeof(kPageButtonImages[0]) == Cvarnh
 // How long the window waits for the worker's button images before it
 // decodes them itself (ms).
 const DWORD kButtonImagesWaitMs = 5000;
+// While the IP list page's worker sends the stored lists, the start looks
+// again this often (ms) whether it is done; after the longest wait it goes on
+// without it, so that a worker that cannot finish never keeps the statistics
+// poll from starting.
+const UINT_PTR kStoredRulesTimer = 0x7A11;
+const UINT kStoredRulesCheckMs = 20;
+const DWORD kStoredRulesLongestWaitMs = 60000;
 
 // The about box (template 100).
 class CAboutDlg : public CQelPDialog {
@@ -69,6 +76,14 @@ END_MESSAGE_MAP()
 const wchar_t kDriverSilentCaption[] = L"TavrikZumbrel服务器防火墙Marlo(轻端) - 驱动无响应";
 const wchar_t kDriverSilentWarning[] =
     L"防火墙驱动程序没有响应,无法读取流量统计,防护状态未知。\r\n驱动恢复响应后界面将自动更新。";
+
+const wchar_t kKeptWritesSavedText[] =
+    L"数据库文件 korl7.sqlite 仍被其他程序锁定,%u 项更改尚未写入。\r\n"
+    L"这些更改已保存在 korl7.sqlite.kept 中,下次启动控制台时将首先写入数据库。";
+const wchar_t kKeptWritesLostText[] =
+    L"数据库文件 korl7.sqlite 仍被其他程序锁定,%u 项更改尚未写入,"
+    L"且无法保存到 korl7.sqlite.kept:现在退出,这些更改将丢失。\r\n"
+    L"请解除锁定或使程序目录可写后点\"重试\";点\"取消\"放弃这些更改并退出。";
 
 LPCTSTR MainCaptionText(MainCaptionState state) { return kCaptions[state]; }
 
@@ -121,6 +136,7 @@ BEGIN_MESSAGE_MAP(CvarnholdDlg, CQelPDialog)
     ON_MESSAGE(kDatabaseFaultMessage, &CvarnholdDlg::OnDatabaseFault)
     ON_MESSAGE(kFinishStartMessage, &CvarnholdDlg::OnFinishStart)
     ON_MESSAGE(kVersionGraphicsReadyMessage, &CvarnholdDlg::OnVersionGraphicsReady)
+    ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 CvarnholdDlg::CvarnholdDlg(CWnd* pParent)
@@ -131,6 +147,11 @@ CvarnholdDlg::CvarnholdDlg(CWnd* pParent)
       m_hWideBanner(NULL),
       m_bStartFinishPosted(false),
       m_nStartStep(0),
+      m_bHoldProtection(false),
+      m_bSendingStoredRules(false),
+      m_bStoredRulesWaitBegun(false),
+      m_dwStoredRulesWaitStart(0),
+      m_hStoredRulesSent(::CreateEventW(NULL, TRUE, FALSE, NULL)),
       m_captionState(CaptionStopped),
       m_bDriverSilent(false),
       m_bCloseConfirmed(false) {
@@ -161,6 +182,7 @@ CvarnholdDlg::~CvarnholdDlg() {
     // The banner static that showed it went with the dialog's window.
     if (m_hWideBanner != NULL) ::DeleteObject(m_hWideBanner);
     if (g_pMainDlg == this) g_pMainDlg = NULL;
+    if (m_hStoredRulesSent != NULL) ::CloseHandle(m_hStoredRulesSent);
 }
 
 CQelPDialog* CvarnholdDlg::GetPage(Page page) {
@@ -226,6 +248,11 @@ BOOL CvarnholdDlg::OnInitDialog() {
     // showing waited for it. The home page keeps the gauge hidden until the
     // worker says it is ready.
     m_homePage.ExpectVersionGraphics(m_hWnd, kVersionGraphicsReadyMessage);
+    // The driver protects on the home page's settings and on the statistics
+    // poll's decisions: neither comes before the stored rules are in the
+    // driver (the last start step).
+    m_bHoldProtection = true;
+    m_homePage.ArmLater();
     CreatePagesAndTrayIcon();
     return TRUE;
 }
@@ -241,6 +268,8 @@ void CvarnholdDlg::OpenDriverAndStartThreads() {
         ::ExitProcess(0);
     }
     m_hDevice = device;
+    // Events wait in the IP list page until its window exists; the
+    // statistics poll waits for the stored rules (RunNextStartStep).
     StartPollThreads(m_statisticsPoll, m_eventPoll);
     StartButtonImagesLoad();
 }
@@ -328,38 +357,97 @@ bool CvarnholdDlg::CreatePage(Page page) {
     return true;
 }
 
-bool CvarnholdDlg::RunNextStartStep() {
-    if (GetSafeHwnd() == NULL) return false;
-    const int step = m_nStartStep++;
+CvarnholdDlg::StartStep CvarnholdDlg::RunNextStartStep(bool wait) {
+    // Once the exit is confirmed the workers have ended: nothing starts again.
+    if (GetSafeHwnd() == NULL || m_bCloseConfirmed) return StartDone;
+    const int step = m_nStartStep;
     // The version gauge's graphics first: the worker prepares them while the
     // other steps run.
     if (step == 0) {
+        ++m_nStartStep;
         m_homePage.PrepareVersionGraphics();
-        return true;
+        return StartMore;
     }
     // A page that a page button created already is passed over.
     const int pageStep = step - 1;
     if (pageStep < kDeferredPageCount) {
+        ++m_nStartStep;
         CreatePage(kDeferredPages[pageStep]);
-        return true;
+        return StartMore;
     }
     switch (pageStep - kDeferredPageCount) {
-    case 0: AddTrayIcon(); return true;
-    case 1: m_portPage.CreateConnectionList(); return true;
-    case 2: m_pUpdateDlg->Create(IDD_UPDATE, NULL); return false;
-    default: return false;
+    case 0:
+        ++m_nStartStep;
+        AddTrayIcon();
+        return StartMore;
+    case 1:
+        ++m_nStartStep;
+        m_portPage.CreateConnectionList();
+        return StartMore;
+    case 2:
+        ++m_nStartStep;
+        m_pUpdateDlg->Create(IDD_UPDATE, NULL);
+        return StartMore;
+    case 3:
+        // Last, as it may wait: the other steps need no stored rules.
+        if (!StoredRulesSent(wait)) return StartWaiting;
+        ++m_nStartStep;
+        StartProtection();
+        return StartDone;
+    default: return StartDone;
     }
 }
 
+bool CvarnholdDlg::StoredRulesSent(bool wait) {
+    // The port and URL pass pages sent theirs as they were made; the IP
+    // list page sends its lists on a worker.
+    if (wait) {
+        m_ipListPage.WaitForStoredListsSent(CGBIPListDlg::ReleaseWaitMs);
+        return true;
+    }
+    if (!m_bStoredRulesWaitBegun) {
+        m_bStoredRulesWaitBegun = true;
+        m_dwStoredRulesWaitStart = ::GetTickCount();
+    }
+    return m_ipListPage.WaitForStoredListsSent(0) ||
+           ::GetTickCount() - m_dwStoredRulesWaitStart >= kStoredRulesLongestWaitMs;
+}
+
+void CvarnholdDlg::StartProtection() {
+    m_bHoldProtection = false;
+    m_homePage.ArmAutoProtection();
+    if (m_hStoredRulesSent != NULL) ::SetEvent(m_hStoredRulesSent);
+}
+
+void CvarnholdDlg::SendStoredRulesFirst() {
+    if (!m_bHoldProtection || m_bSendingStoredRules) return;
+    m_bSendingStoredRules = true;
+    while (m_bHoldProtection && RunNextStartStep(true) == StartMore) {}
+    m_bSendingStoredRules = false;
+}
+
 void CvarnholdDlg::FinishStart() {
-    while (RunNextStartStep()) {}
+    while (RunNextStartStep(true) == StartMore) {}
 }
 
 LRESULT CvarnholdDlg::OnFinishStart(WPARAM, LPARAM) {
     // One step per message, so that the messages sent to the dialog meanwhile
     // are answered between the steps.
-    if (RunNextStartStep()) PostMessage(kFinishStartMessage);
+    switch (RunNextStartStep(false)) {
+    case StartMore: PostMessage(kFinishStartMessage); break;
+    case StartWaiting: SetTimer(kStoredRulesTimer, kStoredRulesCheckMs, NULL); break;
+    case StartDone: break;
+    }
     return 0;
+}
+
+void CvarnholdDlg::OnTimer(UINT_PTR nIDEvent) {
+    if (nIDEvent != kStoredRulesTimer) {
+        CQelPDialog::OnTimer(nIDEvent);
+        return;
+    }
+    KillTimer(kStoredRulesTimer);
+    OnFinishStart(0, 0);
 }
 
 LRESULT CvarnholdDlg::OnVersionGraphicsReady(WPARAM, LPARAM) {
@@ -547,7 +635,23 @@ void CvarnholdDlg::OnClose() {
     // The workers use the pages and the dialog: they end before the dialog
     // does.
     StopAllWorkers();
+    TellKeptWritesAtExit();
     CQelPDialog::OnClose();
+}
+
+void CvarnholdDlg::TellKeptWritesAtExit() {
+    // StopAllWorkers made the last try; what is left waits for the lock.
+    size_t left = PendingDatabaseWrites();
+    while (left > 0 && !PendingDatabaseWritesSaved()) {
+        CString text;
+        text.Format(kKeptWritesLostText, (unsigned)left);
+        if (MessageBox(text, L"数据库错误", MB_RETRYCANCEL | MB_ICONWARNING) != IDRETRY) return;
+        left = RetryPendingDatabaseWrites();
+    }
+    if (left == 0) return;
+    CString text;
+    text.Format(kKeptWritesSavedText, (unsigned)left);
+    MessageBox(text, L"提示", MB_OK | MB_ICONINFORMATION);
 }
 
 void CvarnholdDlg::OnOK() {}

@@ -10,7 +10,13 @@
 #include <commctrl.h>
 
 #include "CQelPWinApp.h"
+#include "UpdateCheck.h"
 #include "varnholdDlg.h"
+
+// The update server's host ("<host>[:port]") comes from the build.
+#ifndef VARNHOLD_UPDATE_SERVER
+#error "the build names the update server (VARNHOLD_UPDATE_SERVER)"
+#endif
 
 class CvarnholdApp : public CQelPWinApp {
 public:
@@ -27,6 +33,7 @@ END_MESSAGE_MAP()
 
 CvarnholdApp::CvarnholdApp() : CQelPWinApp(TRUE) {
     m_dwRestartManagerSupportFlags = AFX_RESTART_MANAGER_SUPPORT_RESTART;
+    UpdateCheck().host = VARNHOLD_UPDATE_SERVER;
 }
 
 BOOL CvarnholdApp::InitInstance() {

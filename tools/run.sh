@@ -6,10 +6,13 @@
 #     "korl7.sqlite" (written once: the database then keeps the operator's
 #     changes) and the real location database "IPList.dll" (the QQwry file of
 #     the dependency cache, tools/deps.sh);
-#   - the packet-capture and updater stand-ins beside varnhold.exe, where the
-#     console starts them from;
+#   - the packet-capture and updater stand-ins where the console starts them
+#     from (the updater beside varnhold.exe, the capture tool in the run
+#     folder);
 #   - the loopback update server (tools/updateserver), announcing a rule
-#     update, which the console asks at its start (VARNHOLD_UPDATE_HOST);
+#     update, on the port of the loopback console (tools/loopbackconsole:
+#     varnhold.exe built with that server as its update server), which asks it
+#     at its start;
 #   - the driver package installed by "dunvex.exe -install" (its boxes
 #     answered), which starts the simulated driver as the service "korldrvv3";
 #   - then varnhold.exe in that folder and the attack scenario beside it
@@ -41,9 +44,15 @@ if ! cmp -s "$VARNHOLD_QQWRY_FILE" "$run_dir/IPList.dll"; then
   cp "$VARNHOLD_QQWRY_FILE" "$run_dir/IPList.dll"
   echo "run: IPList.dll is the location database of $QQWRY_NPM_PACKAGE@$QQWRY_NPM_VERSION"
 fi
-# The packet-capture tool "./Peekrow.exe" and the updater "./korlupdate.exe"
-# (stand-ins) in the console's own folder, where it starts them from.
-cp "$bdir/tools/peekrow/Peekrow.exe" "$bdir/tools/korlupdate/korlupdate.exe" "$bdir/"
+# The console of the run: the loopback console, whose update server is the
+# loopback one started below on its port.
+console_exe=$bdir/tools/loopbackconsole/varnhold.exe
+update_port=$(sed -n 's/^VARNHOLD_LOOPBACK_UPDATE_PORT:[A-Z]*=//p' "$bdir/CMakeCache.txt")
+# The packet-capture tool "./Peekrow.exe" in the run folder, the console's
+# current folder, and the updater "./korlupdate.exe" in the console's own
+# folder (stand-ins), where the console starts them from.
+cp "$bdir/tools/peekrow/Peekrow.exe" "$run_dir/"
+cp "$bdir/tools/korlupdate/korlupdate.exe" "$(dirname "$console_exe")/"
 
 # The update server on the loopback interface: no package, rules newer than
 # the run folder's ("setting.ini" [SETTING] VERSION, 0 when absent).
@@ -61,7 +70,7 @@ printf '[LOADUPDATE]\r\nUPDATEVER=0\r\n[RULEUPDATE]\r\nUPDATEVER=%s\r\nNEWLOG=%s
 # its question answered Yes and its notes OK (tools/installbox). The package
 # registers and starts the simulated driver korldrvv3.sys as the service
 # "korldrvv3"; a reinstall replaces the driver and keeps the run folder.
-for f in dunvex.exe varnhold.exe tools/installbox/installbox.exe tools/scenario/scenario.exe; do
+for f in dunvex.exe tools/loopbackconsole/varnhold.exe tools/installbox/installbox.exe tools/scenario/scenario.exe; do
   if [ ! -f "$bdir/$f" ]; then
     echo "run: $bdir/$f is not built; the run needs it." >&2
     exit 1
@@ -93,17 +102,17 @@ shots=$root/docs/screenshots
 mkdir -p "$shots"
 close=""
 if [ -n "${VARNHOLD_XVFB_PID:-}" ]; then close=--close; fi
-coproc UPDATESERVER { in_locale wine "$bdir/tools/updateserver/updateserver.exe" "$(in_locale winepath -w "$updates")"; }
-update_port=""
-read -r -t 60 update_port <&"${UPDATESERVER[0]}" || true
-update_port=$(printf '%s' "$update_port" | tr -d '\r')
-if [ -z "$update_port" ]; then
-  echo "run: the loopback update server did not start" >&2
+coproc UPDATESERVER { in_locale wine "$bdir/tools/updateserver/updateserver.exe" "$(in_locale winepath -w "$updates")" "$update_port"; }
+listening=""
+read -r -t 60 listening <&"${UPDATESERVER[0]}" || true
+listening=$(printf '%s' "$listening" | tr -d '\r')
+if [ -z "$listening" ] || [ "$listening" != "$update_port" ]; then
+  echo "run: the loopback update server did not start on port $update_port (taken?)" >&2
   exit 1
 fi
 echo "run: update server on 127.0.0.1:$update_port announces rule version $rules"
 cd "$run_dir"
-VARNHOLD_UPDATE_HOST=127.0.0.1:$update_port in_locale wine "$bdir/varnhold.exe" &
+in_locale wine "$console_exe" &
 console=$!
 status=0
 in_locale wine "$bdir/tools/scenario/scenario.exe" --screenshots "$(in_locale winepath -w "$shots")" $close || status=$?

@@ -163,6 +163,26 @@ TEST_F(ConnectionListTest, UnreadableTablesCountNothing) {
     EXPECT_TRUE(WaitForTitle(1));
 }
 
+// After each pause the snapshot goes: when the table can no longer be read,
+// a refresh lists nothing rather than the connections of the last snapshot.
+TEST_F(ConnectionListTest, TheSnapshotGoesAfterThePause) {
+    Seams().connectionMonitorMs = 20;
+    Seams().connectionRetryMs = 5;
+    table_.SetRows({Conn(5, "1.0.0.9")});
+    Open(1);
+    table_.FailSizeQuery(ERROR_NOT_SUPPORTED);
+    const size_t calls = table_.GetTableCalls();
+    ASSERT_TRUE(PumpUntil([&] { return table_.GetTableCalls() > calls + 3; }));
+    Refresh();
+    EXPECT_EQ(0, list().GetItemCount());
+    table_.FailSizeQuery(NO_ERROR);
+    ASSERT_TRUE(PumpUntil([&] {
+        Refresh();
+        return list().GetItemCount() == 1;
+    }));
+    EXPECT_EQ(0, RowOf(L"1.0.0.9"));
+}
+
 TEST_F(ConnectionListTest, OverseasEstablishedConnectionsAreBlockedCountedAndNotListed) {
     Seams().connectionMonitorMs = 20;
     table_.SetRows({Conn(5, "2.0.0.1"), Conn(8, "2.0.0.2"), Conn(5, "58.1.1.1")});
@@ -174,11 +194,16 @@ TEST_F(ConnectionListTest, OverseasEstablishedConnectionsAreBlockedCountedAndNot
     EXPECT_EQ(4u, blocked[0].inputLength);
     const uint8_t expected[4] = {2, 0, 0, 1};
     EXPECT_EQ(0, memcmp(expected, blocked[0].input, 4));
-    // Passes go on: the store holds what the blocked pass kept.
+    // Passes go on: the store holds what the blocked pass kept (between two
+    // passes it is empty for a moment, so the refresh is tried until it
+    // meets a snapshot).
     const size_t before = LogOf(0x222028).size();
     ASSERT_TRUE(PumpUntil([&] { return LogOf(0x222028).size() > before; }));
     EXPECT_TRUE(WaitForTitle(3));
-    Refresh();
+    EXPECT_TRUE(PumpUntil([&] {
+        Refresh();
+        return list().GetItemCount() > 0;
+    }));
     EXPECT_EQ(2, list().GetItemCount());
     EXPECT_EQ(-1, RowOf(L"2.0.0.1"));
     EXPECT_GE(RowOf(L"2.0.0.2"), 0);  // not established

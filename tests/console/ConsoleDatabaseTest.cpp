@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AnsiText.h"
+#include "ChildProcess.h"
 #include "ConsoleDatabase.h"
 #include "ConsoleTables.h"
 #include "MessageBoxAnswerer.h"
@@ -518,6 +519,81 @@ TEST(ConsoleDatabaseMissing, SettingsReadTogetherKeepTheirValuesAndTellTheFaultO
     EXPECT_STREQ("two", second);
     EXPECT_EQ(std::vector<DatabaseFault>{DatabaseMissing}, g_toldFaults);
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(folder.File(L"korl7.sqlite").c_str()));
+}
+
+}  // namespace
+
+// ---- Writes kept across an exit (each run in a process of its own) ----------
+
+namespace {
+
+const wchar_t kKeptFileName[] = L"korl7.sqlite.kept";
+
+// One value read past the console's functions (its first row, first column).
+std::string ReadValueDirectly(const char* sql) {
+    std::string value;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2("korl7.sqlite", &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+        if (st && sqlite3_step(st) == SQLITE_ROW && sqlite3_column_text(st, 0))
+            value = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
+bool FileExists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+// A console run that writes while another program holds the lock, and
+// ends (as the main dialog ends) with the lock still held.
+TEST(ConsoleDatabaseKeptWrites, DISABLED_ChildWritesWhileTheLockIsHeldAndExits) {
+    if (!IsTestChild()) GTEST_SKIP() << "runs only as the child of WritesKeptWhenTheLockOutlastsTheExit...";
+    SetSettingValue("start_pps", "333");
+    ASSERT_EQ(1, ExecSql("insert into GBIPList values('6.6.6.6',0,'2024-01-01 00:00:00');"));
+    StopDatabaseRetry();
+    EXPECT_EQ(2u, PendingDatabaseWrites());
+    EXPECT_TRUE(PendingDatabaseWritesSaved());
+}
+
+// The next console run: its first statement, a read, sees the kept writes.
+TEST(ConsoleDatabaseKeptWrites, DISABLED_ChildStartsAgainAndReadsASetting) {
+    if (!IsTestChild()) GTEST_SKIP() << "runs only as the child of WritesKeptWhenTheLockOutlastsTheExit...";
+    EXPECT_EQ(2u, PendingDatabaseWrites());
+    char value[kSettingValueSize] = "";
+    GetSettingValue("start_pps", value);
+    EXPECT_STREQ("333", value);
+    EXPECT_EQ(0u, PendingDatabaseWrites());
+    StopDatabaseRetry();
+}
+
+// Fault avoided: writes the console answered as done (ExecSql 1) were kept
+// only in memory, so an exit while another program still held the lock lost
+// them. They now wait in the kept file beside the database, and the next run
+// writes them, in their order, before its first statement.
+TEST_F(ConsoleDatabaseTest, WritesKeptWhenTheLockOutlastsTheExitAreWrittenFirstAtTheNextStart) {
+    const std::string storedStart = ReadValueDirectly("select start_pps from Setting where is_main=1;");
+    ASSERT_NE("333", storedStart);
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_open_v2("korl7.sqlite", &holder, SQLITE_OPEN_READWRITE, nullptr));
+    ASSERT_EQ(SQLITE_OK, sqlite3_exec(holder, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr));
+    MessageBoxAnswerer noBoxes;
+    EXPECT_EQ(0, RunTestInChild(L"ConsoleDatabaseKeptWrites.DISABLED_ChildWritesWhileTheLockIsHeldAndExits", noBoxes));
+    EXPECT_TRUE(FileExists(folder_.File(kKeptFileName)));
+    sqlite3_exec(holder, "ROLLBACK;", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    // Nothing reached the database while the lock was held.
+    EXPECT_EQ(storedStart, ReadValueDirectly("select start_pps from Setting where is_main=1;"));
+    EXPECT_EQ("0", ReadValueDirectly("select count(*) from GBIPList where ip='6.6.6.6';"));
+
+    EXPECT_EQ(0, RunTestInChild(L"ConsoleDatabaseKeptWrites.DISABLED_ChildStartsAgainAndReadsASetting", noBoxes));
+    EXPECT_EQ("333", ReadValueDirectly("select start_pps from Setting where is_main=1;"));
+    bool found = false;
+    for (const TableRow& row : ReadTable("GBIPList")) found = found || row[0] == "6.6.6.6";
+    EXPECT_TRUE(found);
+    EXPECT_FALSE(FileExists(folder_.File(kKeptFileName)));
+    EXPECT_EQ(0u, noBoxes.UnexpectedCount());
 }
 
 }  // namespace

@@ -109,19 +109,20 @@ TEST_F(HomePageTest, StoredRunModeDecidesRadiosAutomaticBoxButtonStateAndDriverF
         EXPECT_EQ(c.modeAfter, g_nRunMode);
         EXPECT_EQ(L"20000", Text(1036));
         EXPECT_EQ(L"5000", Text(1037));
-        // Statistics, then the thresholds with the flag, then the version.
+        // The page reads the statistics, then the version; the thresholds
+        // with the flag go once, when the stored rules of the other pages
+        // are in the driver (fault avoided: armed before them, the driver
+        // protects without the stored rules). The statistics poll, started
+        // then, reads statistics of its own.
         std::vector<KorlSimLogEntry> all = Logged({0x222008, 0x222038, 0x222020});
-        // The statistics poll reads statistics of its own: keep the read
-        // right before the thresholds.
-        std::vector<KorlSimLogEntry> log;
-        for (size_t i = 0; i < all.size(); ++i)
-            if (all[i].code != 0x222008 || (i + 1 < all.size() && all[i + 1].code == 0x222038)) log.push_back(all[i]);
-        ASSERT_EQ(3u, log.size());
-        EXPECT_EQ(0x222008u, log[0].code);
-        EXPECT_EQ(0x222038u, log[1].code);
-        EXPECT_EQ(12u, log[1].inputLength);
-        EXPECT_EQ(0x222020u, log[2].code);
-        AutoRecord record = AutoRecordOf(log[1]);
+        ASSERT_GE(all.size(), 3u);
+        EXPECT_EQ(0x222008u, all[0].code);
+        EXPECT_EQ(0x222020u, all[1].code);
+        EXPECT_EQ(0x222038u, all[2].code);
+        std::vector<KorlSimLogEntry> log = Logged({0x222038});
+        ASSERT_EQ(1u, log.size());
+        EXPECT_EQ(12u, log[0].inputLength);
+        AutoRecord record = AutoRecordOf(log[0]);
         EXPECT_EQ(20000u, record.start);
         EXPECT_EQ(5000u, record.stop);
         EXPECT_EQ(c.automatic ? 1 : 0, record.flag);

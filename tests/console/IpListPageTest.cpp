@@ -227,6 +227,25 @@ TEST_F(IpListPageTest, AnEmptyOrClosedInputDoesNothing) {
     EXPECT_EQ(3u, SelectedIpListRows().size());
 }
 
+// Adding an address reads the page's controls first: the interval typed in
+// the box is the page's interval afterwards (the running release keeps its
+// own until "设置时间").
+TEST_F(IpListPageTest, AddingAnAddressReadsThePageFirst) {
+    ASSERT_NE(nullptr, CreateMainDialog());
+    for (int button : {IDC_IP_ADD_WHITE, IDC_IP_ADD_BLACK}) {
+        SCOPED_TRACE(button);
+        MessageBoxAnswerer answerer;
+        answerer.AnswerWithText(button == IDC_IP_ADD_WHITE ? L"添加白名单IP" : L"添加黑名单IP", IDC_ADD_TEXT, L"",
+                                IDOK);
+        const int typed = button == IDC_IP_ADD_WHITE ? 120 : 240;
+        Page().SetDlgItemInt(IDC_IP_RELEASE_INTERVAL, typed);
+        Click(button);
+        EXPECT_EQ(1u, answerer.Answered().size());
+        EXPECT_EQ(typed, Page().m_nReleaseInterval);
+        EXPECT_EQ(3600, Page().m_nRunningReleaseInterval);
+    }
+}
+
 TEST_F(IpListPageTest, ReleasingWithNoForTheDatabaseSendsEveryStoredAddressAgain) {
     ASSERT_NE(nullptr, CreateMainDialog());
     QueueLegal(IpFromText("58.1.2.3"));

@@ -133,6 +133,32 @@ TEST(IpListTextTest, AFileIsReadWholeWithoutALineLimit) {
     EXPECT_EQ(CStringA("10.11.183.1"), lines[2999]);
 }
 
+// A file saved as UTF-8 with a byte-order mark: the mark is dropped, so its
+// first line is an address like the others (a mark in the middle of the
+// file is not one and keeps its line from being an address).
+TEST(IpListTextTest, AByteOrderMarkBeforeTheFirstLineIsDropped) {
+    ScratchFolder folder(L"iplistbom");
+    const std::string text =
+        "\xEF\xBB\xBF"
+        "1.2.3.4\r\n5.6.7.*\r\n\xEF\xBB\xBF"
+        "8.8.8.8\r\n";
+    std::wstring path = folder.File(L"bom.txt");
+    HANDLE f = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, f);
+    DWORD wrote = 0;
+    WriteFile(f, text.data(), static_cast<DWORD>(text.size()), &wrote, nullptr);
+    CloseHandle(f);
+
+    CDealwithStr reader;
+    std::vector<CStringA> lines;
+    EXPECT_EQ(3, reader.ReadIpListFile(&lines, path.c_str()));
+    ASSERT_EQ(3u, lines.size());
+    EXPECT_EQ(CStringA("1.2.3.4"), lines[0]);
+    EXPECT_TRUE(IsIpListAddress(lines[0]));
+    EXPECT_EQ(CStringA("5.6.7.*"), lines[1]);
+    EXPECT_FALSE(IsIpListAddress(lines[2]));
+}
+
 TEST(IpListTextTest, AFileThatCannotBeOpenedReadsNothing) {
     ScratchFolder folder(L"iplist");
     CDealwithStr reader;

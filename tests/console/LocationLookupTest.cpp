@@ -434,7 +434,7 @@ TEST_F(LocationLookupTest, TruncatedAndCorruptFilesYieldUnknown) {
     Ost_QQwry db;
     ASSERT_TRUE(OpenFile(file, db));
     const LookupCase cases[] = {
-        {"1.0.0.1", L"未知区域"},  // both texts moved outside the file
+        {"1.0.0.1", L" "},         // both texts moved outside the file: two empty texts
         {"2.0.0.1", L"未知区域"},  // redirect into nothing
         {"3.0.0.1", L"ok "},       // country fine, area outside: an empty area
         {"4.0.0.1", L"ok "},       // area redirected outside

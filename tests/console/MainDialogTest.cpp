@@ -650,6 +650,57 @@ TEST_F(MainDialogDatabaseFaultTest, EachFaultIsToldInOneBoxAndTheConsoleRunsOn) 
     }
 }
 
+// Fault avoided: writes the console answered as saved while another program
+// held the database's lock were dropped without a word when the lock outlasted
+// the exit. At the confirmed exit the operator is told how many still wait,
+// and that they wait in the kept file beside the database for the next start.
+TEST_F(MainDialogDatabaseFaultTest, WritesStillKeptAtTheExitAreToldAndWaitInTheKeptFile) {
+    std::wstring file = folder_->File(L"korl7.sqlite");
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_open_v2(CStringA(file.c_str()), &holder, SQLITE_OPEN_READWRITE, nullptr));
+    ASSERT_EQ(SQLITE_OK, sqlite3_exec(holder, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr));
+    MessageBoxAnswerer answerer;
+    answerer.Answer(L"被其他程序锁定:控制台继续运行", IDOK);
+    answerer.Answer(kCloseQuestion, IDYES);
+    answerer.Answer(L"korl7.sqlite.kept", IDOK);
+    CvarnholdDlg* dlg = CreateMainDialog(false);
+    ASSERT_NE(nullptr, dlg);
+    dlg->m_homePage.CheckDlgButton(IDC_HOME_RESET_IIS, BST_CHECKED);
+    dlg->m_homePage.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_HOME_RESET_IIS, BN_CLICKED),
+                                (LPARAM)dlg->m_homePage.GetDlgItem(IDC_HOME_RESET_IIS)->GetSafeHwnd());
+    ASSERT_EQ(1u, PendingDatabaseWrites());
+
+    dlg->SendMessage(WM_CLOSE);
+    std::vector<MessageBoxAnswerer::Box> told = answerer.AnsweredWith(L"korl7.sqlite.kept");
+    ASSERT_EQ(1u, told.size());
+    EXPECT_NE(std::wstring::npos, told[0].text.find(L"1 项更改尚未写入"));
+    EXPECT_NE(std::wstring::npos, told[0].text.find(L"下次启动"));
+    EXPECT_EQ(L"提示", told[0].caption);
+    EXPECT_EQ(0u, answerer.UnexpectedCount());
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesW(folder_->File(L"korl7.sqlite.kept").c_str()));
+    EXPECT_TRUE(PumpUntil([&] { return dlg->m_bClosedByEndDialog != FALSE; }));
+    DestroyMainDialog();
+
+    // Once the lock goes the write reaches the database and the file goes.
+    sqlite3_exec(holder, "ROLLBACK;", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    EXPECT_EQ(0u, RetryPendingDatabaseWrites());
+    char value[kSettingValueSize] = "";
+    GetSettingValue("is_resiis", value);
+    EXPECT_STREQ("1", value);
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesW(folder_->File(L"korl7.sqlite.kept").c_str()));
+}
+
+// With nothing kept the exit says nothing more than the close question.
+TEST_F(MainDialogTest, AnExitWithNothingKeptAsksOnlyTheCloseQuestion) {
+    MessageBoxAnswerer answerer;
+    answerer.Answer(kCloseQuestion, IDYES);
+    dlg_->SendMessage(WM_CLOSE);
+    EXPECT_EQ(1u, answerer.Answered().size());
+    EXPECT_EQ(0u, answerer.UnexpectedCount());
+    EXPECT_TRUE(PumpUntil([&] { return dlg_->m_bClosedByEndDialog != FALSE; }));
+}
+
 // ---- Start without a driver (in a child process: the process ends) ------------
 
 const wchar_t kNotInstalled[] = L"程序没有被安装,请运行dunvex.exe进行初始化程序";

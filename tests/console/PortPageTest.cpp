@@ -359,16 +359,19 @@ TEST_F(PortPageTest, ClearingOneWebBoxWhileTheOtherStaysSetKeepsTheCcLevelOff) {
     EXPECT_TRUE(page().GetDlgItem(IDC_PORT_CC_MEDIUM)->IsWindowEnabled());
 }
 
-// The tool comes from the console's own folder: a "Peekrow.exe" planted in
-// the current folder (here the updater stand-in, which would leave its
-// marker) is not run; the tool sees its usual command line and works in the
-// console's current folder.
-TEST_F(PortPageTest, StartCaptureRunsThePacketCaptureToolOfTheConsolesFolder) {
+// The tool is "./Peekrow.exe" of the current folder, not one of the
+// console's own folder (here the updater stand-in, which would leave its
+// marker); it sees its usual command line and works in the current folder.
+TEST_F(PortPageTest, StartCaptureRunsThePacketCaptureToolOfTheCurrentFolder) {
     ConsoleSeamsScope seams;
-    std::wstring programFolder = BuildPath(L"tools\\peekrow");
+    ScratchFolder programs(L"programs");
+    ASSERT_TRUE(SetCurrentDirectoryW(folder_.path().c_str()));
+    ASSERT_TRUE(CopyFileW(BuildPath(L"tools\\korlupdate\\korlupdate.exe").c_str(),
+                          programs.File(L"Peekrow.exe").c_str(), FALSE));
+    std::wstring programFolder = programs.path();
     Seams().programFolder = programFolder.c_str();
-    ASSERT_TRUE(CopyFileW(BuildPath(L"tools\\korlupdate\\korlupdate.exe").c_str(), folder_.File(L"Peekrow.exe").c_str(),
-                          FALSE));
+    ASSERT_TRUE(
+        CopyFileW(BuildPath(L"tools\\peekrow\\Peekrow.exe").c_str(), folder_.File(L"Peekrow.exe").c_str(), FALSE));
     Open();
     Click(page(), IDC_PORT_START_CAPTURE);
     const std::wstring marker = folder_.File(L"peekrow.log");

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <vector>
 
 #include "ApplicationName.h"
@@ -60,6 +61,92 @@ protected:
         ASSERT_EQ(ProtectionArmed, dialog()->m_homePage.m_protection.GetState());
     }
 };
+
+// ---- The stored rules before the protection -------------------------------------
+
+// The codes that put a stored rule into the driver: port rule, URL pass,
+// User-Agent pass on and off, white and black address.
+const DWORD kStoredRuleCodes[] = {0x22200C, 0x222014, 0x222050, 0x222054, 0x222024, 0x222028};
+const DWORD kArmCode = 0x222038;  // the automatic-protection settings
+
+bool IsStoredRuleCode(DWORD code) {
+    return std::find(std::begin(kStoredRuleCodes), std::end(kStoredRuleCodes), code) != std::end(kStoredRuleCodes);
+}
+
+// The sample's stored rules as the driver receives them: 2 port rules, 1 URL
+// pass, the User-Agent setting, 255 + 1 white and 1 black address.
+const size_t kSampleStoredRuleCommands = 2 + 1 + 1 + 256 + 1;
+
+class StoredRulesFirstTest : public StatisticsPollTest {
+protected:
+    // Where the first of `code` stands in `codes` (codes.size() for none).
+    static size_t FirstOf(const std::vector<DWORD>& codes, DWORD code) {
+        return std::find(codes.begin(), codes.end(), code) - codes.begin();
+    }
+    // How many stored-rule commands stand before position `end`, and after it.
+    static void CountRules(const std::vector<DWORD>& codes, size_t end, size_t* before, size_t* after) {
+        *before = *after = 0;
+        for (size_t i = 0; i < codes.size(); ++i)
+            if (IsStoredRuleCode(codes[i])) ++(i < end ? *before : *after);
+    }
+};
+
+// Fault avoided: the pages that send the stored rules are made after the
+// first paint, while the home page armed the driver (which then protects on
+// its own) and the statistics poll ran its decisions from the start: the
+// driver protected without the stored port rules, URL passes and address
+// lists. It is armed, and the poll starts, only once they are all sent.
+TEST_F(StoredRulesFirstTest, TheDriverIsArmedAndPolledOnlyOnceTheStoredRulesAreInIt) {
+    InjectTraffic(Traffic(100));
+    SetSetting("use_run", "1");
+    CvarnholdDlg* dlg = CreateMainDialog(false, false);
+    ASSERT_NE(nullptr, dlg);
+    // The window is up, the rule pages are not made yet: nothing armed, and
+    // the statistics poll waits (the event poll runs).
+    EXPECT_EQ(0u, CountOf(kArmCode, 0));
+    EXPECT_TRUE(dlg->m_statisticsPoll.IsRunning());
+    EXPECT_TRUE(dlg->m_eventPoll.IsRunning());
+
+    // The first paint brings the rest, one step per message.
+    dlg->ShowWindow(SW_SHOW);
+    dlg->UpdateWindow();
+    ASSERT_TRUE(WaitFor([&] { return dlg->m_pUpdateDlg->GetSafeHwnd() != nullptr; }, 30000));
+    ASSERT_TRUE(WaitFor([&] { return CountOf(kDriverStatisticsCode, 0) >= 4; }));
+    std::vector<DWORD> codes = Codes();
+    const size_t arm = FirstOf(codes, kArmCode);
+    ASSERT_LT(arm, codes.size());
+    size_t before = 0, after = 0;
+    CountRules(codes, arm, &before, &after);
+    EXPECT_EQ(kSampleStoredRuleCommands, before);
+    EXPECT_EQ(0u, after);
+    // Before the arming only the home page's one start-up read asked for
+    // statistics.
+    EXPECT_EQ(1, std::count(codes.begin(), codes.begin() + arm, kDriverStatisticsCode));
+}
+
+// An operator who starts the protection before the start-up has sent the
+// stored rules gets them sent first.
+TEST_F(StoredRulesFirstTest, AStartBeforeTheRulesAreSentSendsThemFirst) {
+    InjectTraffic(Traffic(100));
+    CvarnholdDlg* dlg = CreateMainDialog(false, false);
+    ASSERT_NE(nullptr, dlg);
+    CWnd* button = dlg->m_homePage.GetDlgItem(IDC_HOME_START_STOP);
+    ASSERT_NE(nullptr, button);
+    dlg->m_homePage.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_HOME_START_STOP, BN_CLICKED), (LPARAM)button->m_hWnd);
+    std::vector<DWORD> codes = Codes();
+    const size_t start = FirstOf(codes, kDriverStartCode);
+    ASSERT_LT(start, codes.size());
+    size_t before = 0, after = 0;
+    CountRules(codes, start, &before, &after);
+    EXPECT_EQ(kSampleStoredRuleCommands, before);
+    EXPECT_LT(FirstOf(codes, kArmCode), start);
+    EXPECT_TRUE(dlg->m_statisticsPoll.IsRunning());
+    // The rest of the start still follows.
+    dlg->FinishStart();
+    EXPECT_NE(nullptr, dlg->m_pUpdateDlg->GetSafeHwnd());
+    codes = Codes();
+    EXPECT_EQ(kSampleStoredRuleCommands, (size_t)std::count_if(codes.begin(), codes.end(), IsStoredRuleCode));
+}
 
 TEST_F(StatisticsPollTest, StrictModeFollowsTheDriverOnAndOff) {
     OpenArmed("2", "10000", "5000");

@@ -431,3 +431,45 @@ std::wstring Sha256Of(const std::string& bytes) {
 }
 
 }  // namespace
+
+// ---- The update server comes from the build ----------------------------------
+
+namespace {
+
+// Whether the file at `path` holds the bytes of `text`.
+bool ProgramHoldsText(const std::wstring& path, const std::string& text) {
+    std::ifstream in(path.c_str(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return !text.empty() && bytes.str().find(text) != std::string::npos;
+}
+
+// The console's code, run where the environment names an update server.
+TEST(UpdateServerOfTheBuild, DISABLED_ChildReadsItsUpdateServer) {
+    if (!IsTestChild()) GTEST_SKIP() << "runs only as the child of TheEnvironmentNamesNoUpdateServer";
+    EXPECT_EQ("", UpdateCheck().host);
+}
+
+// The console reads no environment variable: a program that links the
+// console without naming a server has none, whatever the environment says.
+TEST(UpdateServerOfTheBuild, TheEnvironmentNamesNoUpdateServer) {
+    ::SetEnvironmentVariableW(L"VARNHOLD_UPDATE_HOST", L"127.0.0.1:1");
+    MessageBoxAnswerer noBoxes;
+    long code = RunTestInChild(L"UpdateServerOfTheBuild.DISABLED_ChildReadsItsUpdateServer", noBoxes);
+    ::SetEnvironmentVariableW(L"VARNHOLD_UPDATE_HOST", nullptr);
+    EXPECT_EQ(0, code);
+}
+
+// A default build's console checks for updates: the build names a server,
+// and the product carries it; the loopback console carries the loopback one.
+TEST(UpdateServerOfTheBuild, TheProgramsCarryTheServersTheBuildNames) {
+    const std::string server = VARNHOLD_BUILD_UPDATE_SERVER;
+    EXPECT_FALSE(server.empty());
+    EXPECT_EQ(std::string::npos, server.find("127.0.0.1"));
+    EXPECT_TRUE(ProgramHoldsText(BuildPath(L"varnhold.exe"), server)) << server;
+    const std::string loopback = "127.0.0.1:" + std::to_string(VARNHOLD_BUILD_LOOPBACK_PORT);
+    EXPECT_TRUE(ProgramHoldsText(BuildPath(L"tools\\loopbackconsole\\varnhold.exe"), loopback));
+    EXPECT_FALSE(ProgramHoldsText(BuildPath(L"varnhold.exe"), loopback));
+}
+
+}  // namespace

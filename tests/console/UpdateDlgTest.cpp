@@ -231,8 +231,10 @@ protected:
     std::wstring programFolder_ = BuildPath(L"tools\\korlupdate");
 };
 
-TEST_F(UpdateInConsoleTest, StartUpdateRemovesTheIconAndStopsTheWorkersBeforeTheEnd) {
-    LONG workersBefore = CWorkerThread::LiveCount();
+// The process ends at once, without waiting for its workers. Fault avoided by
+// removing the icon first: an icon left in the notification area would tell
+// the operator that a console still runs.
+TEST_F(UpdateInConsoleTest, StartUpdateRemovesTheIconAndEndsWithoutWaitingForTheWorkers) {
     CvarnholdDlg* main = CreateMainDialog();
     ASSERT_NE(nullptr, main);
     ASSERT_NE(nullptr, main->m_pUpdateDlg);
@@ -241,9 +243,10 @@ TEST_F(UpdateInConsoleTest, StartUpdateRemovesTheIconAndStopsTheWorkersBeforeThe
     EXPECT_EQ(1, g_exits);
     ASSERT_FALSE(NotifyCalls().empty());
     EXPECT_EQ(DWORD(NIM_DELETE), NotifyCalls().back().message);
-    EXPECT_FALSE(main->m_statisticsPoll.IsRunning());
-    EXPECT_FALSE(main->m_eventPoll.IsRunning());
-    EXPECT_EQ(workersBefore, CWorkerThread::LiveCount());  // every worker of the console ended
+    // The exit came while the workers still ran (here the recorded exit
+    // returns, and the dialog's destruction ends them).
+    EXPECT_TRUE(main->m_statisticsPoll.IsRunning());
+    EXPECT_TRUE(main->m_eventPoll.IsRunning());
     // The stand-in has written its marker before the folder goes.
     EXPECT_EQ(3u, UpdaterMarker(folder_->path()).size());
 }

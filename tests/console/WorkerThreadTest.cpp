@@ -12,10 +12,32 @@
 
 #include "MessagePump.h"
 #include "ScratchFolder.h"
+#include "ShutdownTrace.h"
 #include "TestWindow.h"
 #include "WorkerThread.h"
 
 namespace {
+
+// An empty file at `path`.
+bool MakeEmptyTraceFile(const std::wstring& path) {
+    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    ::CloseHandle(file);
+    return true;
+}
+
+// The bytes of the file at `path` ("" when it cannot be read).
+std::string ReadTraceFile(const std::wstring& path) {
+    std::string text;
+    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, NULL);
+    if (file == INVALID_HANDLE_VALUE) return text;
+    char buffer[512];
+    DWORD read = 0;
+    while (::ReadFile(file, buffer, sizeof(buffer), &read, NULL) && read > 0) text.append(buffer, read);
+    ::CloseHandle(file);
+    return text;
+}
 
 // Waits for the stop without a limit; counts the waits that ended by it.
 void WaitForever(const CWorkerStop& stop, void* param) {
@@ -103,11 +125,12 @@ TEST(WorkerThreadTest, JoinIsBoundedAndLeavesAStuckWorkerRunning) {
     ::CloseHandle(release);
 }
 
-// With VARNHOLD_SHUTDOWN_TRACE naming a file, each stop and join is written
+// With a trace file in the current folder, each stop and join is written
 // there by the worker's name: stopped, or missed when the bound passed.
 TEST(WorkerThreadTest, TheShutdownTraceNamesStoppedAndMissedWorkers) {
-    TempFile trace(L"shutdowntrace");
-    ::SetEnvironmentVariableW(L"VARNHOLD_SHUTDOWN_TRACE", trace.path().c_str());
+    ScratchFolder folder(L"shutdowntrace");
+    const std::wstring trace = folder.File(kShutdownTraceFile);
+    ASSERT_TRUE(MakeEmptyTraceFile(trace));
     HANDLE release = ::CreateEventW(NULL, TRUE, FALSE, NULL);
     volatile LONG stopped = 0;
     CWorkerThread quick, stuck;
@@ -119,9 +142,25 @@ TEST(WorkerThreadTest, TheShutdownTraceNamesStoppedAndMissedWorkers) {
     EXPECT_FALSE(stuck.StopAndJoin(50));
     ::SetEvent(release);
     EXPECT_TRUE(stuck.StopAndJoin());
-    ::SetEnvironmentVariableW(L"VARNHOLD_SHUTDOWN_TRACE", NULL);
-    EXPECT_EQ("stopped quick worker\r\nmissed stuck worker\r\nstopped stuck worker\r\n", trace.Read());
+    EXPECT_EQ("stopped quick worker\r\nmissed stuck worker\r\nstopped stuck worker\r\n", ReadTraceFile(trace));
     ::CloseHandle(release);
+}
+
+// The console reads no environment variable: a trace file named in the
+// environment gets nothing, and without the file in the current folder none
+// is made.
+TEST(WorkerThreadTest, WithoutTheTraceFileNothingIsTraced) {
+    ScratchFolder folder(L"notrace");
+    TempFile named(L"namedtrace");
+    ::SetEnvironmentVariableW(L"VARNHOLD_SHUTDOWN_TRACE", named.path().c_str());
+    CWorkerThread quick;
+    quick.SetName("quick worker");
+    volatile LONG stopped = 0;
+    ASSERT_TRUE(quick.Start(&WaitForever, (void*)&stopped));
+    EXPECT_TRUE(quick.StopAndJoin());
+    ::SetEnvironmentVariableW(L"VARNHOLD_SHUTDOWN_TRACE", NULL);
+    EXPECT_EQ("", named.Read());
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesW(folder.File(kShutdownTraceFile).c_str()));
 }
 
 // The names the missed-join handler was given.

@@ -1,8 +1,10 @@
-// The built varnhold.exe as an operator runs it: a child process in a scratch
-// folder with the sample database and the real location file, the simulated
-// driver loaded, the attack scenario played against it (tools/scenario) and
-// its windows read from outside. Closing it is checked through the shutdown trace
-// (VARNHOLD_SHUTDOWN_TRACE) and the driver's log.
+// The built console as an operator runs it (the loopback console,
+// tools/loopbackconsole, whose update server is on the loopback interface and
+// not started here): a child process in a scratch folder with the sample
+// database and the real location file, the simulated driver loaded, the
+// attack scenario played against it (tools/scenario) and its windows read
+// from outside. Closing it is checked through the shutdown trace (the file
+// "shutdown.trace" made in its folder) and the driver's log.
 #include <windows.h>
 
 #include <algorithm>
@@ -55,11 +57,17 @@ protected:
         std::string error;
         ASSERT_TRUE(WriteSampleFiles(folder_->path(), &error)) << error;
         ASSERT_TRUE(CopyFileW(locations.c_str(), folder_->File(L"IPList.dll").c_str(), FALSE));
-        trace_ = folder_->File(L"shutdown.txt");
-        SetEnvironmentVariableW(L"VARNHOLD_SHUTDOWN_TRACE", trace_.c_str());
-        console_.reset(new ChildProcess(Quote(BuildPath(L"varnhold.exe")), folder_->path()));
-        SetEnvironmentVariableW(L"VARNHOLD_SHUTDOWN_TRACE", nullptr);
+        trace_ = folder_->File(L"shutdown.trace");
+        StartConsole();
         ASSERT_TRUE(console_->started());
+    }
+    // Starts the console with an empty shutdown trace in its folder.
+    void StartConsole() {
+        HANDLE trace = CreateFileW(trace_.c_str(), GENERIC_WRITE, FILE_SHARE_READ, NULL, CREATE_ALWAYS,
+                                   FILE_ATTRIBUTE_NORMAL, NULL);
+        ASSERT_NE(INVALID_HANDLE_VALUE, trace);
+        CloseHandle(trace);
+        console_.reset(new ChildProcess(Quote(BuildPath(L"tools\\loopbackconsole\\varnhold.exe")), folder_->path()));
     }
     void TearDown() override {
         console_.reset();
@@ -133,29 +141,26 @@ TEST_F(ConsoleScenarioTest, PlaysTheAttackAndClosesInOrder) {
     ASSERT_TRUE(scenario.WaitForConsole(30000)) << said;
 
     // The window comes up before the IP list page's worker has sent all the
-    // stored lists: the log is read until they are there (or 30 s passed).
+    // stored lists, and the driver is armed after them: the log is read
+    // until they and the arming are there (or 30 s passed).
     auto sentCount = [&scenario](uint32_t code) {
         return std::count_if(scenario.commands().begin(), scenario.commands().end(),
                              [code](const LoggedCommand& c) { return c.code == code; });
     };
     for (DWORD start = GetTickCount();
-         GetTickCount() - start < 30000 && (sentCount(0x222024) < 256 || sentCount(0x222028) < 1);) {
+         GetTickCount() - start < 30000 &&
+         (sentCount(0x222024) < 256 || sentCount(0x222028) < 1 || sentCount(0x222038) < 1);) {
         Sleep(100);
         scenario.ReadLog();
     }
 
     // Start-up traffic, in order, then the event polls.
     const std::vector<LoggedCommand>& log = scenario.commands();
-    std::vector<uint32_t> order = {0x222008, 0x222038, 0x222020, 0x22200C, 0x22200C, 0x222014, 0x222054};
+    std::vector<uint32_t> order = {0x222008, 0x222020, 0x22200C, 0x22200C, 0x222014, 0x222054};
     size_t at = 0;
     for (uint32_t code : order) {
         while (at < log.size() && log[at].code != code) ++at;
         ASSERT_LT(at, log.size()) << std::hex << code;
-        if (code == 0x222038) {
-            EXPECT_EQ(20000u, Word(log[at].input, 0));
-            EXPECT_EQ(5000u, Word(log[at].input, 4));
-            EXPECT_EQ(0u, Word(log[at].input, 8) & 0xFFFF);
-        }
         ++at;
     }
     std::vector<uint16_t> ports;
@@ -171,6 +176,15 @@ TEST_F(ConsoleScenarioTest, PlaysTheAttackAndClosesInOrder) {
     size_t black = std::count_if(log.begin(), log.end(), [](const LoggedCommand& c) { return c.code == 0x222028; });
     EXPECT_EQ(256u, white);
     EXPECT_EQ(1u, black);
+    // The automatic-protection settings arm the driver once, after every
+    // stored rule (armed before them, the driver would protect without them).
+    auto arm = std::find_if(log.begin(), log.end(), [](const LoggedCommand& c) { return c.code == 0x222038; });
+    ASSERT_NE(log.end(), arm);
+    EXPECT_EQ(20000u, Word(arm->input, 0));
+    EXPECT_EQ(5000u, Word(arm->input, 4));
+    EXPECT_EQ(0u, Word(arm->input, 8) & 0xFFFF);
+    EXPECT_EQ(0, std::count_if(arm, log.end(), isAdd));
+    EXPECT_EQ(0, std::count_if(arm, log.end(), [](const LoggedCommand& c) { return c.code == 0x22200C; }));
     // The event poll asks for legal addresses first, then for attacks.
     auto poll = std::find_if(log.begin(), log.end(),
                              [](const LoggedCommand& c) { return c.code == 0x22203C || c.code == 0x22202C; });
@@ -198,10 +212,7 @@ TEST_F(ConsoleScenarioTest, CloseInTheFlood) {
         SCOPED_TRACE(round);
         if (round > 0) {
             console_.reset();
-            DeleteFileW(trace_.c_str());
-            SetEnvironmentVariableW(L"VARNHOLD_SHUTDOWN_TRACE", trace_.c_str());
-            console_.reset(new ChildProcess(Quote(BuildPath(L"varnhold.exe")), folder_->path()));
-            SetEnvironmentVariableW(L"VARNHOLD_SHUTDOWN_TRACE", nullptr);
+            StartConsole();
         }
         ScenarioPhases phases;
         phases.normalSeconds = 0;

@@ -40,7 +40,7 @@ std::string HttpRequest::Header(const std::string& name) const {
 
 LoopbackHttpServer::~LoopbackHttpServer() { Stop(); }
 
-bool LoopbackHttpServer::Start() {
+bool LoopbackHttpServer::Start(unsigned short port) {
     WSADATA data;
     if (WSAStartup(MAKEWORD(2, 2), &data) != 0) {
         error_ = "WSAStartup failed";
@@ -55,7 +55,7 @@ bool LoopbackHttpServer::Start() {
     sockaddr_in address = {};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = 0;
+    address.sin_port = htons(port);
     if (bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
         listen(listener_, SOMAXCONN) != 0) {
         error_ = "bind/listen failed: " + std::to_string(WSAGetLastError());

@@ -41,9 +41,10 @@ public:
     LoopbackHttpServer(const LoopbackHttpServer&) = delete;
     LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
 
-    // Listens on 127.0.0.1 at a port the system picks. False (with the reason
-    // in LastError) when Winsock or the socket calls fail.
-    bool Start();
+    // Listens on 127.0.0.1 at `port`, or at a port the system picks (0).
+    // False (with the reason in LastError) when Winsock or the socket calls
+    // fail (the port is taken, say).
+    bool Start(unsigned short port = 0);
     // Stops listening, wakes hanging routes, closes connections, joins threads.
     void Stop();
 

@@ -1,8 +1,10 @@
 // The update server stand-in as a program, for the demo run: serves the files
 // of a folder on 127.0.0.1 (a file "<folder>\korlv3\update.txt" answers
-// "/korlv3/update.txt"), prints the port it listens on and runs until its
-// standard input ends or the line "quit" arrives.
-//   updateserver <folder>
+// "/korlv3/update.txt") on the port given (the loopback console's,
+// tools/loopbackconsole) or else one the system picks, prints the port it
+// listens on and runs until its standard input ends or the line "quit"
+// arrives.
+//   updateserver <folder> [port]
 #include <winsock2.h>
 
 #include <windows.h>
@@ -44,12 +46,17 @@ void AddFolder(LoopbackHttpServer& server, const std::wstring& folder, const std
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    if (argc != 2) {
-        fprintf(stderr, "usage: updateserver <folder>\n");
+    if (argc != 2 && argc != 3) {
+        fprintf(stderr, "usage: updateserver <folder> [port]\n");
+        return 2;
+    }
+    const unsigned long port = argc == 3 ? wcstoul(argv[2], nullptr, 10) : 0;
+    if (port > 65535) {
+        fprintf(stderr, "updateserver: no port %lu\n", port);
         return 2;
     }
     LoopbackHttpServer server;
-    if (!server.Start()) {
+    if (!server.Start(static_cast<unsigned short>(port))) {
         fprintf(stderr, "updateserver: %s\n", server.LastError().c_str());
         return 1;
     }
