@@ -173,8 +173,6 @@ void CQelPDialogBar::OnScrollClient(UINT uiScrollCode) {
         else if (d < 0 && nPos + d <= s)
             d -= s;
     };
-    // A right-to-left pane never scrolls sideways.
-    if (GetExStyle() & WS_EX_LAYOUTRTL) dx = 0;
     adjust(dx, m_ptScrollPos.x);
     adjust(dy, m_ptScrollPos.y);
     CSize delta(dx, dy);
@@ -297,11 +295,16 @@ void CQelPDialogBar::OnWindowPosChanging(WINDOWPOS* lpwndpos) {
 }
 
 BOOL CQelPDialogBar::IsPaneHit(CPoint ptClient, BOOL bDoubleClick) {
-    // A tracked caption or scroll button (the mouse is captured for it).
-    if (m_nHot != 0) return !bDoubleClick || (m_nHot >= QelHTSCROLLUP && m_nHot <= QelHTSCROLLRIGHT);
-    CPoint ptScreen = ptClient;
-    ClientToScreen(&ptScreen);
-    return HitTest(ptScreen, TRUE) == HTCAPTION;
+    // A tracked button (the mouse is captured for it) stands under the point.
+    UINT nHit = m_nHot;
+    if (nHit == 0) {
+        CPoint ptScreen = ptClient;
+        ClientToScreen(&ptScreen);
+        nHit = (UINT)HitTest(ptScreen, TRUE);
+    }
+    if (nHit == HTCAPTION || QelIsScrollHit(nHit)) return TRUE;
+    // A double click on a caption button is the controls' as any other.
+    return !bDoubleClick && (nHit == QelHTMENU || nHit == QelHTPIN || nHit == QelHTCLOSE);
 }
 
 void CQelPDialogBar::OnLButtonDown(UINT nFlags, CPoint point) {

@@ -137,7 +137,7 @@ void CQelPMiniFrameWnd::SetCaptionButtons(DWORD dwButtons) {
     CQelPDockManager* pManager = GetDockManager();
     if (m_bIsToolbarFrame || pManager == NULL || !pManager->MaximizeFloatingFrames) dwButtons &= ~QelMFB_MAXIMIZE;
     CQelPBaseControlBar* pBar = GetControlBar();
-    if ((dwButtons & QelMFB_CLOSE) && (pBar == NULL || pBar->CanBeClosed())) AddButton(QelMFHT_CLOSE);
+    if ((dwButtons & QelMFB_CLOSE) && pBar != NULL && pBar->CanBeClosed()) AddButton(QelMFHT_CLOSE);
     if (dwButtons & QelMFB_MAXIMIZE) AddButton(QelMFHT_MAXIMIZE);
     if (dwButtons & QelMFB_PIN) AddButton(QelMFHT_PIN);
     if (dwButtons & QelMFB_PIN2) AddButton(QelMFHT_PIN2);

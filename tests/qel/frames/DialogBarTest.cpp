@@ -99,13 +99,25 @@ TEST_F(DialogBarTest, PageRightMovesTheClientWidthCappedAtTheRange) {
     EXPECT_EQ(0, bar.GetScrollOffset().x);
 }
 
-TEST_F(DialogBarTest, ARightToLeftPaneNeverScrollsSideways) {
+// A right-to-left pane offers no sideways scrolling: no left or right
+// button, no sideways pan. A program that asks for a sideways move still
+// gets it.
+TEST_F(DialogBarTest, ARightToLeftPaneOffersNoSidewaysScrolling) {
     bar.ModifyStyleEx(0, WS_EX_LAYOUTRTL);
     SizeClient(content.cx - 80, content.cy + 40);
     EXPECT_FALSE(bar.CanScrollHorz(FALSE));
     EXPECT_FALSE(bar.CanScrollHorz(TRUE));
-    bar.OnScrollClient(0xFF01);
+    EXPECT_TRUE(bar.GetScrollButton(31)->m_bHidden);
+    EXPECT_TRUE(bar.GetScrollButton(32)->m_bHidden);
+    CSize sizeOver(0, 0);
+    EXPECT_TRUE(bar.OnGesturePan(CPoint(50, 50), CPoint(30, 50), sizeOver));
     EXPECT_EQ(0, bar.GetScrollOffset().x);
+    EXPECT_EQ(CSize(5, 0), sizeOver);
+    ASSERT_GT(bar.GetScrollRange().cx, 0);
+    bar.OnScrollClient(0xFF01);
+    EXPECT_EQ(std::min(5 + bar.GetScrollButtonSize(), (int)bar.GetScrollRange().cx), bar.GetScrollOffset().x);
+    // The layout direction a bar takes is process-wide: later bars are left-to-right again.
+    bar.ModifyStyleEx(WS_EX_LAYOUTRTL, 0);
 }
 
 TEST_F(DialogBarTest, APanScrollsALineOrReportsTheOverPan) {
@@ -117,6 +129,15 @@ TEST_F(DialogBarTest, APanScrollsALineOrReportsTheOverPan) {
     bar.OnScrollClient(0x06FF);
     EXPECT_TRUE(bar.OnGesturePan(CPoint(50, 50), CPoint(50, 70), sizeOver));  // nothing above
     EXPECT_EQ(CSize(0, 5), sizeOver);
+    // Sideways: a line right for a move to the left, nothing left of the start.
+    SizeClient(content.cx - 80, content.cy + 40);
+    sizeOver = CSize(0, 0);
+    EXPECT_TRUE(bar.OnGesturePan(CPoint(50, 50), CPoint(30, 50), sizeOver));
+    EXPECT_EQ(5 + bar.GetScrollButtonSize(), bar.GetScrollOffset().x);
+    EXPECT_EQ(CSize(0, 0), sizeOver);
+    bar.OnScrollClient(0xFF06);
+    EXPECT_TRUE(bar.OnGesturePan(CPoint(50, 50), CPoint(70, 50), sizeOver));
+    EXPECT_EQ(CSize(5, 0), sizeOver);
 }
 
 // The layout of a dialog bar lays its controls out over the scrolled content:
@@ -332,6 +353,53 @@ TEST_F(DialogBarTest, TheCaptionDraggedInTheDefaultModeFloatsThePane) {
     ::SetCursorPos(0, 0);
     EXPECT_EQ(nullptr, ::GetCapture());
     EXPECT_NE(nullptr, bar.GetParentMiniFrame(TRUE)) << "the pane did not float";
+}
+
+// A press goes to the pane where the point hits its caption, a caption button
+// or a scroll button (even one not being tracked); anywhere else the
+// controls have it and the pane starts nothing.
+TEST_F(DialogBarTest, APressOnTheCaptionOrItsButtonsIsThePanesAndElsewhereTheControls) {
+    DialogBarDockingModeScope mode(QelDockOutline);
+    bar.SetEnabledAlignment(CBRS_ALIGN_ANY);
+    ASSERT_TRUE(bar.DockToFrameWindow(CBRS_ALIGN_LEFT));
+    CRect rectPane;
+    bar.GetWindowRect(&rectPane);
+    // The first screen point of the caption row whose hit test answers nHit.
+    auto pointOf = [&](int nHit, CPoint& pt) {
+        for (int y = rectPane.top; y < rectPane.top + bar.GetCaptionHeight() + 2; y++)
+            for (int x = rectPane.left; x < rectPane.right; x++)
+                if (bar.HitTest(CPoint(x, y), TRUE) == nHit) {
+                    pt = CPoint(x, y);
+                    return true;
+                }
+        return false;
+    };
+    struct Case {
+        const char* what;
+        int nHit;    // where the press lands (HTCLIENT: the client area)
+        bool bPane;  // the pane's handler starts its drag
+    } cases[] = {{"caption", HTCAPTION, true}, {"close button", QelHTCLOSE, true}, {"client area", HTCLIENT, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CPoint pt;
+        if (c.nHit == HTCLIENT) {
+            CRect rectClient;
+            bar.GetClientRect(&rectClient);
+            pt = CPoint(rectClient.right - 2, rectClient.bottom - 2);
+            bar.ClientToScreen(&pt);
+        } else {
+            ASSERT_TRUE(pointOf(c.nHit, pt));
+        }
+        ::SetCursorPos(pt.x, pt.y);
+        bar.ScreenToClient(&pt);
+        ASSERT_EQ(nullptr, ::GetCapture());
+        bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+        EXPECT_EQ(c.bPane ? bar.GetSafeHwnd() : nullptr, ::GetCapture());
+        bar.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+        if (::GetCapture() != NULL) ::ReleaseCapture();
+        EXPECT_EQ(nullptr, bar.GetParentMiniFrame(TRUE)) << "a press without a move floats nothing";
+    }
+    ::SetCursorPos(0, 0);
 }
 
 }  // namespace

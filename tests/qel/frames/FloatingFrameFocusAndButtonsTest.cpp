@@ -116,7 +116,8 @@ TEST_F(FloatingFrameFocus, AFloatingToolbarTakesTheFocusOfItsFrame) {
 
 // A pane dropped beside a pane of a floating frame whose tree cannot take it
 // is not reported as taken and does not stay in that frame: it floats in a
-// frame of its own, shown.
+// frame of its own, shown. Left re-parented into the frame outside its tree,
+// it would be placed by nothing and lost to the user.
 TEST_F(FloatingFrameFocus, APaneTheTreeCannotTakeIsNotTakenAndFloatsOnItsOwn) {
     std::vector<TestPane*> made;
     for (int i = 0; i < 2; i++) {

@@ -336,15 +336,17 @@ TEST_F(MiniFrameTest, MaximizeOnlyWithTheManagersOptionAndNeverForToolbars) {
     p->SetCaptionButtons(QelMFB_CLOSE | QelMFB_MAXIMIZE);
     EXPECT_NE(nullptr, p->FindCaptionButton(QelMFHT_MAXIMIZE));
     CQelPMiniFrameWnd* pToolbarFrame = NewFrame();
-    pToolbarFrame->SetCaptionButtons(QelMFB_CLOSE | QelMFB_MAXIMIZE);
+    pToolbarFrame->SetCaptionButtons(QelMFB_PIN | QelMFB_MAXIMIZE);
     EXPECT_EQ(nullptr, pToolbarFrame->FindCaptionButton(QelMFHT_MAXIMIZE));
-    EXPECT_NE(nullptr, pToolbarFrame->FindCaptionButton(QelMFHT_CLOSE));
+    EXPECT_NE(nullptr, pToolbarFrame->FindCaptionButton(QelMFHT_PIN));
     pToolbarFrame->DestroyWindow();
     frame.Manager().MaximizeFloatingFrames = FALSE;
 }
 
 TEST_F(MiniFrameTest, ButtonHitCodesByFlags) {
-    CQelPMiniFrameWnd* p = NewFrame();
+    FloatPane* pPane = NULL;
+    CQelPMiniFrameWnd* p = FloatNewPane(&pPane);
+    ASSERT_NE(nullptr, p);
     struct Case {
         DWORD dwFlag;
         UINT nHit;
@@ -355,7 +357,33 @@ TEST_F(MiniFrameTest, ButtonHitCodesByFlags) {
         EXPECT_EQ(c.dwFlag, p->GetCaptionButtonFlags());
     }
     EXPECT_TRUE(p->FindCaptionButton(25)->IsKindOf(RUNTIME_CLASS(CQelPCaptionMenuButton)));
-    p->DestroyWindow();
+}
+
+// The close button comes only with a hosted bar that can be closed; the
+// flags are kept as given either way.
+TEST_F(MiniFrameTest, TheCloseButtonComesOnlyWithAHostedBarThatCanBeClosed) {
+    CQelPMiniFrameWnd* pEmpty = NewFrame();
+    FloatPane* pClosable = NULL;
+    CQelPMiniFrameWnd* pWithClosable = FloatNewPane(&pClosable);
+    FloatPane* pFixed = NULL;
+    CQelPMiniFrameWnd* pWithFixed = FloatNewPane(&pFixed, QelDefaultDockingPaneStyle & ~QelCBRS_CLOSE);
+    ASSERT_TRUE(pWithClosable && pWithFixed);
+    ASSERT_FALSE(pFixed->CanBeClosed());
+    struct Case {
+        const char* what;
+        CQelPMiniFrameWnd* pFrame;
+        bool bClose;
+    } cases[] = {{"no hosted bar", pEmpty, false},
+                 {"a bar that closes", pWithClosable, true},
+                 {"a bar that does not close", pWithFixed, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.pFrame->SetCaptionButtons(QelMFB_CLOSE | QelMFB_PIN);
+        EXPECT_EQ(c.bClose, c.pFrame->FindCaptionButton(QelMFHT_CLOSE) != nullptr);
+        EXPECT_NE(nullptr, c.pFrame->FindCaptionButton(QelMFHT_PIN));
+        EXPECT_EQ((DWORD)(QelMFB_CLOSE | QelMFB_PIN), c.pFrame->GetCaptionButtonFlags());
+    }
+    pEmpty->DestroyWindow();
 }
 
 TEST_F(MiniFrameTest, PaneFramesHitCornersToolbarFramesOnlyEdges) {
@@ -389,12 +417,12 @@ TEST_F(MiniFrameTest, PaneFramesHitCornersToolbarFramesOnlyEdges) {
 TEST_F(MiniFrameTest, MirroredClickFindsTheButton) {
     frame.Frame()->ModifyStyleEx(0, WS_EX_LAYOUTRTL);
     CQelPMiniFrameWnd* p = NewFrame();
-    p->SetCaptionButtons(QelMFB_CLOSE);
+    p->SetCaptionButtons(QelMFB_PIN);
     CRect r;
     p->GetWindowRect(&r);
-    const CPoint ptLogical = ButtonCentre(p, QelMFHT_CLOSE);
+    const CPoint ptLogical = ButtonCentre(p, QelMFHT_PIN);
     const CPoint ptMirrored(r.right - (ptLogical.x - r.left), ptLogical.y);
-    EXPECT_EQ(p->FindCaptionButton(QelMFHT_CLOSE), p->CaptionButtonFromPoint(ptMirrored));
+    EXPECT_EQ(p->FindCaptionButton(QelMFHT_PIN), p->CaptionButtonFromPoint(ptMirrored));
     p->DestroyWindow();
     frame.Frame()->ModifyStyleEx(WS_EX_LAYOUTRTL, 0);
 }
@@ -430,7 +458,9 @@ TEST_F(MiniFrameTest, MaximizeTooltipTurnsIntoRestoreDown) {
 }
 
 TEST_F(MiniFrameTest, CloseButtonTooltipIsTheLibraryString) {
-    CQelPMiniFrameWnd* p = NewFrame();
+    FloatPane* pPane = NULL;
+    CQelPMiniFrameWnd* p = FloatNewPane(&pPane);
+    ASSERT_NE(nullptr, p);
     p->SetCaptionButtons(QelMFB_CLOSE);
     NMTTDISPINFOW info = {};
     info.hdr.hwndFrom = p->GetToolTip()->GetSafeHwnd();
@@ -438,7 +468,6 @@ TEST_F(MiniFrameTest, CloseButtonTooltipIsTheLibraryString) {
     info.hdr.code = TTN_GETDISPINFOW;
     p->SendMessage(WM_NOTIFY, 1, (LPARAM)&info);
     EXPECT_EQ(CString(L"关闭"), CString(info.lpszText));
-    p->DestroyWindow();
 }
 
 // A caption button that brings its own tooltip text.
@@ -459,8 +488,8 @@ public:
 
 TEST_F(MiniFrameTest, AButtonsOwnTooltipStandsBeforeTheFramesText) {
     ButtonsFrame* p = NewFrame<ButtonsFrame>();
-    p->SetCaptionButtons(QelMFB_CLOSE | QelMFB_PIN);
-    // Head first: the pin (newest) is tool 1, the close button tool 2.
+    p->SetCaptionButtons(QelMFB_PIN | QelMFB_OPTIONS);
+    // Head first: the options button (newest) is tool 1, the pin tool 2.
     auto tip = [p](int nTool) {
         NMTTDISPINFOW info = {};
         info.hdr.hwndFrom = p->GetToolTip()->GetSafeHwnd();
@@ -469,12 +498,12 @@ TEST_F(MiniFrameTest, AButtonsOwnTooltipStandsBeforeTheFramesText) {
         p->SendMessage(WM_NOTIFY, nTool, (LPARAM)&info);
         return CString(info.lpszText != NULL ? info.lpszText : L"");
     };
-    EXPECT_EQ(CString(L"自动隐藏"), tip(1));
+    EXPECT_EQ(CString(L"工具栏选项"), tip(1));
     POSITION pos = p->m_lstCaptionButtons.GetHeadPosition();
     delete (CQelPCaptionButton*)p->m_lstCaptionButtons.GetAt(pos);
-    p->m_lstCaptionButtons.SetAt(pos, new OwnWordsButton(QelMFHT_PIN));
+    p->m_lstCaptionButtons.SetAt(pos, new OwnWordsButton(QelMFHT_OPTIONS));
     EXPECT_EQ(CString(L"Own words"), tip(1));
-    EXPECT_EQ(CString(L"关闭"), tip(2));
+    EXPECT_EQ(CString(L"自动隐藏"), tip(2));
     p->DestroyWindow();
 }
 

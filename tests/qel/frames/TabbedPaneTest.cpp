@@ -616,6 +616,17 @@ TEST_F(TabbedPaneTest, AWrappedControlBarDocksOnlyWhereItMay) {
     wrapper.DestroyWindow();
 }
 
+// No window to wrap: the wrapper answers FALSE and stays empty rather than
+// re-parent a window that does not exist (a crash).
+TEST_F(TabbedPaneTest, AWrapperGivenNoWindowAnswersFalseAndStaysEmpty) {
+    CQelPDockingCBWrapper wrapper;
+    ASSERT_TRUE(wrapper.Create(L"Wrapper", frame.Frame(), CRect(0, 0, 100, 100), TRUE, 707, WS_CHILD));
+    EXPECT_FALSE(wrapper.SetWrappedWnd(NULL));
+    EXPECT_EQ(nullptr, wrapper.GetWrappedWnd());
+    EXPECT_EQ(nullptr, wrapper.GetWindow(GW_CHILD));
+    wrapper.DestroyWindow();
+}
+
 // The wrapper's name and the docking pane's own state go under the keys of
 // the wrapper's id (the argument, or its own id for -1), with the index in
 // hexadecimal behind it only when one is given.
