@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <gtest/gtest.h>
+#include <memory>
 #include <new>
 #include <stdlib.h>
 #include <string>
@@ -65,10 +66,30 @@ auto WithAllocationsFailingAfter(int nAllowed, F f) -> decltype(f()) {
     return f();
 }
 
+// While armed, the global operator new of the arming thread throws
+// std::bad_alloc for blocks of exactly this size (0: disarmed), so that one
+// kind of record cannot be made while everything else can.
+size_t g_failingSize = 0;
+
+template <typename F>
+auto WithAllocationsOfSizeFailing(size_t nSize, F f) -> decltype(f()) {
+    struct Disarm {
+        ~Disarm() {
+            g_failingSize = 0;
+            g_failingThread = 0;
+        }
+    } disarm;
+    g_allocationsLeft = 1 << 30;
+    g_failingSize = nSize;
+    g_failingThread = ::GetCurrentThreadId();
+    return f();
+}
+
 }  // namespace
 
 void* operator new(size_t nSize) {
-    if (g_failingThread.load(std::memory_order_relaxed) == ::GetCurrentThreadId() && g_allocationsLeft-- <= 0)
+    if (g_failingThread.load(std::memory_order_relaxed) == ::GetCurrentThreadId() &&
+        (g_allocationsLeft-- <= 0 || (g_failingSize != 0 && nSize == g_failingSize)))
         throw std::bad_alloc();
     void* p = malloc(nSize != 0 ? nSize : 1);
     if (p == NULL) throw std::bad_alloc();
@@ -803,6 +824,43 @@ TEST(DescriptionReader, RunningOutOfMemoryInAnElementsItemsRaisesTheMemoryExcept
         CQelPVisualInfoLoader loader(whole);
         ASSERT_TRUE(loader.LoadFromBuffer(text));
         EXPECT_EQ(c.items, ItemCount(whole));
+    }
+}
+
+// An element whose items cannot be made is not returned half-read, nor
+// dropped as if memory had run out making the element itself: the element
+// factory raises the memory exception. It returned null before, so the load
+// went on without the element and reported success.
+TEST(DescriptionReader, AnElementWhoseItemsCannotBeMadeRaisesTheMemoryException) {
+    struct Case {
+        const wchar_t* text;
+        size_t itemSize;
+    } cases[] = {
+        {L"<ELEMENT_NAME>WinUITiles</ELEMENT_NAME><TILES><TILE><TEXT_NAME>a</TEXT_NAME></TILE></TILES>",
+         sizeof(CQelPVisualInfo::XWinUITile)},
+        {L"<ELEMENT_NAME>TagCloud</ELEMENT_NAME><DATA_OBJECTS><DATA_OBJECT><LABEL>a</LABEL></DATA_OBJECT>"
+         L"</DATA_OBJECTS>",
+         sizeof(CQelPVisualInfo::XTagCloudData)},
+        {L"<ELEMENT_NAME>DiagramConnector</ELEMENT_NAME><ITEM_ID><VALUE>1</VALUE></ITEM_ID>"
+         L"<ANCHORS><ANCHOR></ANCHOR></ANCHORS>",
+         sizeof(CQelPVisualInfo::XDiagramAnchorPoint)},
+    };
+    for (const Case& c : cases) {
+        const CString text(c.text);
+        bool bMemory = false;
+        CQelPVisualInfo::XElement* p = nullptr;
+        try {
+            p = WithAllocationsOfSizeFailing(c.itemSize, [&] { return CreateElementFromTag(text); });
+        } catch (CMemoryException* e) {
+            e->Delete();
+            bMemory = true;
+        }
+        EXPECT_TRUE(bMemory) << CStringA(c.text).Left(40).GetString();
+        EXPECT_EQ(nullptr, p);
+        delete p;
+        // With memory the element and its item come back.
+        std::unique_ptr<CQelPVisualInfo::XElement> whole(CreateElementFromTag(text));
+        EXPECT_NE(nullptr, whole.get());
     }
 }
 
