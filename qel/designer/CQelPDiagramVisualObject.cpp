@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 #include "CQelPDiagramVisualContainer.h"
 #include "CQelPDiagramVisualObject.h"
@@ -32,7 +33,15 @@ CQelPDiagramTextDataObject::CQelPDiagramTextDataObject(const CQelPDiagramTextDat
 
 CQelPDiagramTextDataObject::~CQelPDiagramTextDataObject() {}
 
-CQelPVisualDataObject* CQelPDiagramTextDataObject::CreateCopy() const { return new CQelPDiagramTextDataObject(*this); }
+// A copy that cannot be made is answered with NULL, not with an exception.
+CQelPVisualDataObject* CQelPDiagramTextDataObject::CreateCopy() const {
+    try {
+        return new CQelPDiagramTextDataObject(*this);
+    } catch (CMemoryException* e) {
+        e->Delete();
+    } catch (const std::bad_alloc&) {}
+    return NULL;
+}
 
 void CQelPDiagramTextDataObject::CopyFrom(const CQelPVisualDataObject& srcBase) {
     CQelPVisualDataObject::CopyFrom(srcBase);

@@ -1,5 +1,7 @@
 #include <windows.h>
 
+#include <new>
+
 #include "CQelPInfoLoader.h"
 #include "CQelPTagManager.h"
 
@@ -78,10 +80,17 @@ BOOL CQelPBaseInfoLoader::LoadFromFile(LPCTSTR lpszFileName) {
     return LoadFromBuffer(strText);
 }
 
+// Memory that runs out while the text is read raises CMemoryException, the
+// exception callers of the class library catch, never std::bad_alloc.
 BOOL CQelPBaseInfoLoader::LoadFromBuffer(LPCTSTR lpszBuffer) {
     if (lpszBuffer == NULL || m_pInfo == NULL) return FALSE;
     const CString strText(lpszBuffer);
-    return m_pInfo->FromTag(strText);
+    try {
+        return m_pInfo->FromTag(strText);
+    } catch (const std::bad_alloc&) {
+        AfxThrowMemoryException();
+    }
+    return FALSE;
 }
 
 CQelPVisualInfoLoader::CQelPVisualInfoLoader(CQelPVisualInfo& info)

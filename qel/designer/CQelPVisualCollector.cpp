@@ -387,9 +387,8 @@ CQelPVisualInfo::XElement* CQelPVisualCollector::CollectCircular(const CQelPCirc
             delete pSubElement;
             continue;
         }
-        // An embedded gauge is placed by its position and offset: only its
-        // size is its own.
-        pSubGauge->m_Rect = CRect(0, 0, pSubGauge->m_Rect.Width(), pSubGauge->m_Rect.Height());
+        // The embedded gauge's own rectangle, as for any gauge; loading takes
+        // only its size, the place comes from its position and offset.
         if (pClockElement != NULL && pSub == pClock->GetDateGauge())
             pClockElement->m_nDateIndex = (int)e->m_arSubElements.GetSize();
         e->m_arSubElements.Add(pSubGauge);

@@ -87,6 +87,7 @@ void CQelPVisualCollector::CollectWinUIBaseElement(const CQelPWinUIBaseObject& p
     e.m_strDescription = part.GetToolTipDescription();
     e.m_bIsVisible = part.IsVisible();
     e.m_clrText = part.GetTextColor();
+    e.m_strCustomProps = part.GetCustomProps();
     if (part.GetViewClass() != NULL) {
         e.m_strViewRTC = part.GetViewClass()->m_lpszClassName;
         e.m_nViewID = part.GetViewResID();

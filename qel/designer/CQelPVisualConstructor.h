@@ -71,6 +71,8 @@ protected:
     void FillTreeMapGroup(CQelPTreeMapGroup& group, const CQelPVisualInfo::XTreeMapGroup& element) const;
     // The chart's category and type, and the colour theme of the stored number.
     void FillChart(CQelPChartVisualObject& chart, const CQelPVisualInfo::XElementChart& element) const;
+    // A tiles part's custom properties, then its after-load hook.
+    void FinishWinUIPart(CQelPWinUIBaseObject& part, const CQelPVisualInfo::XWinUIBaseElement& element) const;
     // The diagram item's own kind: connector, table, shape or image.
     void FillDiagramKind(CQelPDiagramVisualObject& item, const CQelPVisualInfo::XDiagramElement& element) const;
 

@@ -114,6 +114,15 @@ void CQelPVisualConstructor::FillWinUIBaseElement(CQelPWinUIBaseObject& part,
         part.SetView(pClass, e.m_nViewID, e.m_strViewText);
 }
 
+// Runs once the part has every value of its record and sits in its tiles:
+// the custom properties go to the part as text, then the part's after-load
+// hook may act on them.
+void CQelPVisualConstructor::FinishWinUIPart(CQelPWinUIBaseObject& part,
+                                             const CQelPVisualInfo::XWinUIBaseElement& e) const {
+    if (!e.m_strCustomProps.IsEmpty()) part.SetCustomProps(e.m_strCustomProps);
+    part.OnAfterLoad();
+}
+
 void CQelPVisualConstructor::FillWinUITiles(CQelPWinUITiles& tiles,
                                             const CQelPVisualInfo::XElementWinUITiles& e) const {
     tiles.SetHorzLayout(e.m_bIsHorizontalLayout);
@@ -142,6 +151,7 @@ void CQelPVisualConstructor::FillWinUITiles(CQelPWinUITiles& tiles,
         p->SetImage(image);
         p->SetDescription(r->m_strDescriptionText);
         tiles.AddCaptionButton(p);
+        FinishWinUIPart(*p, *r);
     }
     for (INT_PTR i = 0; i < e.m_arGroupCaptions.GetSize(); i++) {
         const VI::XWinUIGroupCaption* r = e.m_arGroupCaptions[i];
@@ -154,6 +164,7 @@ void CQelPVisualConstructor::FillWinUITiles(CQelPWinUITiles& tiles,
         p->SetFillBrush(r->m_brFill);
         p->SetOutlineBrush(r->m_brOutline);
         tiles.AddGroupCaption(p);
+        FinishWinUIPart(*p, *r);
     }
     for (INT_PTR i = 0; i < e.m_arTiles.GetSize(); i++) {
         const VI::XWinUITile* r = e.m_arTiles[i];
@@ -174,5 +185,6 @@ void CQelPVisualConstructor::FillWinUITiles(CQelPWinUITiles& tiles,
         FillImage(image, r->m_Image);
         p->SetImage(image, FALSE, 0, r->m_bStretchImage);
         tiles.AddTile(p, r->m_nGroup);
+        FinishWinUIPart(*p, *r);
     }
 }

@@ -56,11 +56,13 @@ public:
     // Focusable and selectable, and focused and selected while it has the
     // surface's keyboard focus.
     virtual long GetAccState() const;
-    // Three hooks left for derived elements; nothing in the library calls
-    // them and they do nothing here.
+    // Three hooks for derived elements that do nothing here. The visual
+    // constructor calls OnAfterLoad once an element built from a designer
+    // description has all its values, its custom properties included; the
+    // other two nothing in the library calls.
     virtual void OnReservedHook1() {}
     virtual void OnReservedHook2() {}
-    virtual void OnReservedHook3() {}
+    virtual void OnAfterLoad() {}
 
     CQelPWinUITiles* GetOwner() const { return m_pOwner; }
     const CString& GetName() const { return m_strName; }
@@ -80,6 +82,10 @@ public:
     CRuntimeClass* GetViewClass() const { return m_pViewClass; }
     UINT GetViewResID() const { return m_nViewResID; }
     const CString& GetViewTitle() const { return m_strViewTitle; }
+    // The designer description's "CUSTOM_PROPS" text, kept as it stands so
+    // that saving the element writes it back unchanged.
+    void SetCustomProps(const CString& str) { m_strCustomProps = str; }
+    const CString& GetCustomProps() const { return m_strCustomProps; }
 
     // The image's size through the manager, multiplied by the global DPI
     // scale (and bScaled set) when the surface scales images and DPI scaling
@@ -98,6 +104,7 @@ protected:
     CRuntimeClass* m_pViewClass;  // window class of the view, NULL: none
     UINT m_nViewResID;            // designer description loaded into a container view
     CString m_strViewTitle;       // caption while the view is open, empty: the name
+    CString m_strCustomProps;     // application text of the description, not read here
 };
 
 class CQelPWinUITile : public CQelPWinUIBaseObject, public CQelPAnimationManager {

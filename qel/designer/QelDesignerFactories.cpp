@@ -50,7 +50,10 @@ CQelPVisualInfo::XData* MakeData() {
 
 // The record chosen by the name in the text, having read the text; null when
 // the name is missing or empty or names nothing, and when memory runs out
-// while the record is made or reads (a half-read record is not kept).
+// while the record is made. Memory that runs out while the record reads its
+// child records raises CMemoryException (never std::bad_alloc, which callers
+// of the class library do not catch), so the description fails to load
+// rather than loading without them; the half-read record is freed.
 template <typename Record>
 Record* ReadRecord(const CString& strTag, LPCTSTR lpszNameTag, Record* (*pfnFactory)(const CString&),
                    LPCTSTR lpszSkipBlock = NULL) {
@@ -62,14 +65,23 @@ Record* ReadRecord(const CString& strTag, LPCTSTR lpszNameTag, Record* (*pfnFact
         CString strName;
         if (!tm.ReadString(lpszNameTag, strName) || strName.IsEmpty()) return NULL;
         p = pfnFactory(strName);
-        if (p != NULL) p->FromTag(strTag);
-        return p;
     } catch (const std::bad_alloc&) {
+        return NULL;
     } catch (CMemoryException* e) {
         e->Delete();
+        return NULL;
     }
-    delete p;
-    return NULL;
+    if (p == NULL) return NULL;
+    try {
+        p->FromTag(strTag);
+    } catch (const std::bad_alloc&) {
+        delete p;
+        AfxThrowMemoryException();
+    } catch (...) {
+        delete p;
+        throw;
+    }
+    return p;
 }
 
 // "TagCloud", "TreeMap", "WinUITiles" and "Chart", tested before the groups.

@@ -7,6 +7,8 @@
 #include <afx.h>
 #include <afxtempl.h>
 
+#include <new>
+
 #include "CQelPTagManager.h"
 #include "CQelPVisualInfo.h"
 
@@ -56,18 +58,26 @@ BOOL NextBlock(const CString& str, LPCTSTR lpszTag, int& nPos, CString& strConte
 
 // Every item of the list block (taken out of the manager) read into a new T
 // and added to the array; an item that does not read is dropped. The array
-// may hold a base of T.
+// may hold a base of T. Running out of memory raises CMemoryException, the
+// one exception callers of the class library catch; the item being read is
+// freed first.
 template <typename T, typename Base>
 void ReadList(CQelPTagManager& tm, LPCTSTR lpszList, LPCTSTR lpszItem, CArray<Base*, Base*>& ar) {
     CString strList, strItem;
     if (!tm.ExtractTag(lpszList, strList)) return;
     int nPos = 0;
     while (NextBlock(strList, lpszItem, nPos, strItem)) {
-        T* p = new T;
-        if (p->FromTag(strItem))
-            ar.Add(p);
-        else
+        T* p = new (std::nothrow) T;
+        if (p == NULL) AfxThrowMemoryException();
+        try {
+            if (p->FromTag(strItem))
+                ar.Add(p);
+            else
+                delete p;
+        } catch (...) {
             delete p;
+            throw;
+        }
     }
 }
 

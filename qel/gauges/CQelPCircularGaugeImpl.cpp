@@ -538,10 +538,15 @@ void CQelPCircularGaugeImpl::BuildShape(CQelPComplexGeometry& g, const CQelPPoin
         to += fw / R;
         if (sinHalf > 1e-9) apexBack += fw / sinHalf;
     }
-    const double widened = Deg(to - from);
+    // The sweep widened by the cap and half the frame decides the apex line
+    // for both outlines, so they agree on it; the outer arc still takes the
+    // large way once its own, further widened sweep reaches 180 degrees, or
+    // it would be drawn round the wrong side.
+    const double widened = (hi - lo) + 2.0 * Deg(w / R);
+    const BOOL bLarge = widened >= 175.0 || Deg(to - from) >= 180.0;
     g.Clear();
     g.SetStart(PointAt(c, radius, from));
-    g.AddArc(PointAt(c, radius, to), CQelPSize(radius, radius), FALSE, widened >= 175.0);
+    g.AddArc(PointAt(c, radius, to), CQelPSize(radius, radius), FALSE, bLarge);
     if (widened < 175.0) g.AddLine(PointAt(c, -apexBack, mid));
     g.SetClosed(TRUE);
 }
@@ -678,7 +683,7 @@ void CQelPCircularGaugeImpl::OnDraw(CQelPGraphicsManager* pGM, const CQelPRect& 
     for (INT_PTR i = 0; i < subGauges.GetSize(); i++) {
         CQelPGaugeImpl* pSub = subGauges[i];
         if (!pSub->IsVisible() || pSub->GetRect().IsRectEmpty()) continue;
-        pSub->OnDraw(pGM, rectClip, 0x2);
+        pSub->OnDraw(pGM, QelShiftedRect(pSub->GetRect(), -m_ptScrollOffset.x, -m_ptScrollOffset.y), 0x2);
     }
     if (scaleOutsideFrame) R -= labelBand + fw - (s0 != NULL ? s0->majorTickMarkSize : 0.0) * ratio;
     for (int i = 0; i < GetDataCount(); i++) {

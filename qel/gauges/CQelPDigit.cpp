@@ -204,6 +204,9 @@ CQelPRect CQelPDigit::SelectSize(CQelPGraphicsManager* pGM, const CQelPRect& rec
     return CQelPRect(left, top, left + w, top + h);
 }
 
+// A size index without a design (a renderer drawn before Build) draws
+// nothing: the collection's invalid-argument exception would leave the
+// paint in progress unfinished, its DC never released.
 void CQelPDigit::DrawChar(CQelPGraphicsManager* pGM, const CQelPBrush& brush, TCHAR ch, const CQelPRect& box,
                           double dblUnlitOpacity) {
     LPCSTR mask = GetMask(ch);

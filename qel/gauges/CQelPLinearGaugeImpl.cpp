@@ -18,7 +18,7 @@ IMPLEMENT_DYNCREATE(CQelPLinearGaugePointer, CQelPGaugeDataObject)
 
 CQelPLinearGaugePointer::CQelPLinearGaugePointer(const CQelPBrush& brF, const CQelPBrush& brO, int nStyle,
                                                  double dblSize, double dblWidth, int nPosition)
-    : CQelPGaugeDataObject(0.0, 0), size(dblSize), width(dblWidth), style(nStyle), position(nPosition) {
+    : CQelPGaugeDataObject(0.0, -1), size(dblSize), width(dblWidth), style(nStyle), position(nPosition) {
     brFill = brF;
     brOutline = brO;
 }

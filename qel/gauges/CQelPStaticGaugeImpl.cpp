@@ -80,8 +80,6 @@ void CQelPStaticGaugeImpl::OnMouseUp(int nButton, const CQelPPoint& pt) {
     }
     if (!isPressed) return;
     isPressed = FALSE;
-    // A release outside the element ends the press without a click.
-    if (!m_rect.PtInRect(pt)) return;
     OnClick(pt);
 }
 

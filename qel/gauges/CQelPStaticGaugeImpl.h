@@ -9,8 +9,8 @@
 //
 // A left press on an interactive element captures it until the release:
 // IsCaptured answers TRUE while it is pressed, so the container keeps routing
-// the mouse to it and the release reaches it wherever it happens. The click
-// follows only when the release lies inside the element.
+// the mouse to it and the release reaches it wherever it happens. Every
+// release of a press is a click, at the release point.
 //
 // CQelPStaticFrameImpl: a filled and outlined rectangle or rounded rectangle.
 #pragma once

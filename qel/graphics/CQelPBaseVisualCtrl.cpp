@@ -18,6 +18,7 @@
 #include "CQelPPopupWindow.h"
 #include "CQelPToolTipCtrl.h"
 #include "CQelPTooltipManager.h"
+#include "CQelPVisualManager.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 
@@ -92,9 +93,10 @@ CQelPBaseVisualCtrl::~CQelPBaseVisualCtrl() {
     delete m_pGM;
 }
 
-BOOL CQelPBaseVisualCtrl::Create(const RECT& rect, CWnd* pParentWnd, UINT nID, DWORD dwStyle) {
+BOOL CQelPBaseVisualCtrl::Create(const RECT& rect, CWnd* pParentWnd, UINT nID, DWORD dwStyle,
+                                 CCreateContext* pContext) {
     const CString strClass = g_QelGlobalData.RegisterWindowClass(L"QelPVisualCtrl");
-    return CWnd::Create(strClass, L"", dwStyle | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, rect, pParentWnd, nID);
+    return CWnd::Create(strClass, L"", dwStyle | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, rect, pParentWnd, nID, pContext);
 }
 
 void CQelPBaseVisualCtrl::SetGraphicsManager(CQelPGraphicsManager* pGM) {
@@ -852,10 +854,22 @@ void CQelPBaseVisualCtrl::UpdatePopupTip(const CQelPPoint& pt, const CString& st
     params.strText = strText;
     params.nMarginHorz = tp.nMarginHorz;
     params.nMarginVert = tp.nMarginVert;
+    // A colour left at -1 is the shown object's for its kind (fill 1, text 2,
+    // border 3); one the object does not give is the current look's tooltip
+    // colour.
+    QelToolTipParams look;
+    CQelPVisualManager::GetInstance()->GetToolTipInfo(look, (UINT)-1);
+    const COLORREF arLook[3] = {look.clrFill, look.clrText, look.clrBorder};
+    const COLORREF arSet[3] = {tp.clrFill, tp.clrText, tp.clrBorder};
+    COLORREF arColor[3];
+    for (int i = 0; i < 3; i++) {
+        arColor[i] = arSet[i] != QelNoColor ? arSet[i] : GetColorAt(pt, i + 1);
+        if (arColor[i] == QelNoColor) arColor[i] = arLook[i];
+    }
     QelPopupWindowColors colors;
-    colors.clrFill = tp.clrFill != QelNoColor ? tp.clrFill : GetColorAt(pt, 1);
-    colors.clrText = tp.clrText != QelNoColor ? tp.clrText : GetColorAt(pt, 2);
-    colors.clrBorder = tp.clrBorder != QelNoColor ? tp.clrBorder : GetColorAt(pt, 3);
+    colors.clrFill = arColor[0];
+    colors.clrText = arColor[1];
+    colors.clrBorder = arColor[2];
     if (tp.nCalloutSide != 0) {
         pPopup->SetTail(tp.nCalloutSide, tp.nCalloutSize, nMargin);  // a size of 0 or less keeps the default
         // The border stands apart from the callout's fill.

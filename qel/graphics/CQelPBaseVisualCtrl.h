@@ -31,9 +31,11 @@ struct CQelPPopupTipParams {
     BYTE nTransparency;   // alpha away from the mouse
     int nMarginHorz;      // margins of the tip text
     int nMarginVert;
-    COLORREF clrFill;    // background; QelNoColor: the object's colour at the point (kind 1)
-    COLORREF clrText;    // text; QelNoColor: kind 2
-    COLORREF clrBorder;  // border; QelNoColor: kind 3
+    // QelNoColor: the object's colour at the point for the kind (1, 2, 3),
+    // else the current visual manager's tooltip colour.
+    COLORREF clrFill;    // background (kind 1)
+    COLORREF clrText;    // text (kind 2)
+    COLORREF clrBorder;  // border (kind 3)
     int nCalloutSize;    // tail size, used when above 0
     int nCalloutSide;    // tail kind (QelPopupTail_*), 0 none
 
@@ -76,7 +78,9 @@ public:
     CQelPBaseVisualCtrl();
     virtual ~CQelPBaseVisualCtrl();
 
-    virtual BOOL Create(const RECT& rect, CWnd* pParentWnd, UINT nID, DWORD dwStyle = WS_CHILD | WS_VISIBLE);
+    // The context reaches the window's WM_CREATE as its creation parameter.
+    virtual BOOL Create(const RECT& rect, CWnd* pParentWnd, UINT nID, DWORD dwStyle = WS_CHILD | WS_VISIBLE,
+                        CCreateContext* pContext = NULL);
     virtual CWnd* BindVisualObject() = 0;
     virtual void OnAfterCreateWindow() = 0;
     virtual void OnBeforeDestroyWindow() = 0;

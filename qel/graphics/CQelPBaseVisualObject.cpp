@@ -97,11 +97,11 @@ HRESULT CQelPBaseVisualObject::get_accName(VARIANT varChild, BSTR* pszName) {
     return S_OK;
 }
 
-// A value of 0 is a value like any other: it answers "0.000000". Only an
-// object without data objects has no value to give.
+// The first value formatted with "%f"; an object without data objects, or
+// whose first value is 0, reports no value.
 HRESULT CQelPBaseVisualObject::get_accValue(VARIANT varChild, BSTR* pszValue) {
     if (pszValue == NULL) return E_INVALIDARG;
-    if (!IsSelf(varChild) || m_arData.GetSize() == 0) return S_FALSE;
+    if (!IsSelf(varChild) || m_arData.GetSize() == 0 || GetValue(0) == 0.0) return S_FALSE;
     CString str;
     str.Format(L"%f", GetValue(0));
     *pszValue = str.AllocSysString();

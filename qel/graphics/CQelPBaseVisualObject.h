@@ -149,9 +149,10 @@ public:
     virtual void SetDrawOffset(const CQelPPoint& pt) { m_ptDrawOffset = pt; }
     virtual void ResetDrawOffset() { m_ptDrawOffset = CQelPPoint(); }
     virtual void SetScrollOffset(const CQelPPoint& pt) { m_ptScrollOffset = pt; }
-    // TRUE for every visual object but the diagram connectors; the library
-    // itself never asks.
+    // Two hooks the library never calls. The query answers TRUE for every
+    // visual object but the diagram connectors; the other does nothing.
     virtual BOOL ReservedObjectQuery() { return TRUE; }
+    virtual void ReservedObjectHook() {}
     virtual void OnChangeVisualManager() {}
     virtual void SetDisplayOption(int nOption) { m_nDisplayOption = nOption; }
     virtual BOOL CanSnapToGrid() const { return TRUE; }

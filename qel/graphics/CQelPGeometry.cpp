@@ -234,10 +234,7 @@ CQelPComplexGeometry::~CQelPComplexGeometry() {
     m_arSegments.RemoveAll();
 }
 
-void CQelPComplexGeometry::Append(CObject* pSegment) {
-    ReleaseKeepManager();
-    m_arSegments.Add(pSegment);
-}
+void CQelPComplexGeometry::Append(CObject* pSegment) { m_arSegments.Add(pSegment); }
 
 void CQelPComplexGeometry::AddLine(const CQelPPoint& pt) {
     if (HasStart()) Append(new CQelPLineSegment(pt));

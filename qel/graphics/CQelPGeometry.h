@@ -8,8 +8,9 @@
 //   segments).
 // The geometries are small and always used together, so they share this file.
 //
-// Clear, SetPoints and Scale release the realised geometry; so does every Add
-// of the complex geometry (an appended segment changes the realised shape).
+// Clear, SetPoints and Scale release the realised geometry. The Add operations
+// of the complex geometry only append: a caller that extends a geometry that
+// has already been drawn releases it first (Destroy) or builds a new one.
 #pragma once
 #include <afxcoll.h>
 #include <afxwin.h>

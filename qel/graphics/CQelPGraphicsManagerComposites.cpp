@@ -400,8 +400,36 @@ void TubeAt(double t, double tx, double q, double& sx, double& sy) {
     sy = t * s * (1.0 - std::fabs(sn) / 4.0) / 2.0;
 }
 
+// Closes one end of a torus section, from its last silhouette point (the
+// last in pts) to `to`, by half an ellipse across the tube that bulges by a
+// quarter of its width along the centre line at `q` (degrees), away from the
+// section (dir +1 past the higher angle, -1 before the lower one); an end no
+// more than 2 units wide stays a straight edge.
+void AddTorusEnd(CQelPPointsArray& pts, const CQelPPoint& to, const CQelPPoint& c, double u, double v, double q,
+                 double dir) {
+    const CQelPPoint from = pts[pts.GetSize() - 1];
+    const double wx = to.x - from.x, wy = to.y - from.y;
+    const double w = std::sqrt(wx * wx + wy * wy);
+    if (w <= 2.0) return;
+    // The centre line's tangent at q, turned away from the section.
+    const CQelPPoint a = EllipsePoint(c, u, v, q), b = EllipsePoint(c, u, v, q + dir * 0.5);
+    double tx = b.x - a.x, ty = b.y - a.y;
+    const double tl = std::sqrt(tx * tx + ty * ty);
+    if (tl <= 0.0) return;
+    tx *= w / 4.0 / tl;
+    ty *= w / 4.0 / tl;
+    const CQelPPoint m((from.x + to.x) / 2.0, (from.y + to.y) / 2.0);
+    const int nSteps = std::max(4, (int)std::ceil(w / 2.0));
+    for (int i = 1; i < nSteps; i++) {
+        const double phi = QelPi * i / nSteps;
+        pts.Add(CQelPPoint(m.x + std::cos(phi) * (from.x - m.x) + std::sin(phi) * tx,
+                           m.y + std::cos(phi) * (from.y - m.y) + std::sin(phi) * ty));
+    }
+}
+
 // The silhouette of the ring between two angles, sampled every 0.01 radians:
-// forward along the outer edge, back along the inner one.
+// forward along the outer edge, across the end at the higher angle, back
+// along the inner one and across the end at the lower angle.
 void BuildTorusSection(CQelPPointsArray& pts, const CQelPPoint& c, double u, double v, double t, double tx, double lo,
                        double hi) {
     pts.RemoveAll();
@@ -413,10 +441,13 @@ void BuildTorusSection(CQelPPointsArray& pts, const CQelPPoint& c, double u, dou
             double sx, sy;
             TubeAt(t, tx, ang, sx, sy);
             const double k = pass == 0 ? 1.0 : -1.0;
-            pts.Add(EllipsePoint(c, u + k * sx, v + k * sy, ang));
+            const CQelPPoint pt = EllipsePoint(c, u + k * sx, v + k * sy, ang);
+            if (pass == 1 && qq == lo) AddTorusEnd(pts, pt, c, u, v, hi, 1.0);
+            pts.Add(pt);
             if (qq >= hi) break;
         }
     }
+    AddTorusEnd(pts, pts[0], c, u, v, lo, -1.0);
 }
 
 }  // namespace

@@ -280,15 +280,19 @@ ID2D1Brush* CQelPGraphicsManagerD2D::PrepareBrushForRect(const CQelPBrush& brush
 
 ID2D1Brush* CQelPGraphicsManagerD2D::PrepareBrushForLine(const CQelPBrush& brush, const CQelPPoint& pt1,
                                                          const CQelPPoint& pt2) {
+    // Unlike a rectangle's, a line's gradient is laid out in the shadow pass
+    // as well, along the line moved by the shadow offset; the brush realised
+    // there is the shadow brush, whose kind decides the layout.
     ID2D1Brush* pBrush = (ID2D1Brush*)CreateBrush(const_cast<CQelPBrush&>(brush));
-    if (pBrush == NULL || m_bShadow) return pBrush;
-    if (IsBitmapBrush(brush, pBrush)) {
-        if (!brush.IsWaterMark()) {
+    if (pBrush == NULL) return pBrush;
+    const CQelPBrush& used = m_bShadow ? m_brShadow : brush;
+    if (IsBitmapBrush(used, pBrush)) {
+        if (!used.IsWaterMark()) {
             D2D1_POINT_2F p = Pt(pt1);
             D2D1_MATRIX_3X2_F m = {1.0f, 0.0f, 0.0f, 1.0f, p.x, p.y};
             pBrush->SetTransform(&m);
         }
-    } else if (IsLinearType(brush.GetGradientType())) {
+    } else if (IsLinearType(used.GetGradientType())) {
         ((ID2D1LinearGradientBrush*)pBrush)->SetStartPoint(Pt(pt1));
         ((ID2D1LinearGradientBrush*)pBrush)->SetEndPoint(Pt(pt2));
     }

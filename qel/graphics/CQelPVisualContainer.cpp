@@ -178,7 +178,12 @@ HRESULT CQelPVisualContainer::accHitTest(long xLeft, long yTop, VARIANT* pvarChi
     return S_OK;
 }
 
-HRESULT CQelPVisualContainer::accDoDefaultAction(VARIANT) { return S_FALSE; }
+// A child's default action is its own (a switch toggles); the container has
+// none.
+HRESULT CQelPVisualContainer::accDoDefaultAction(VARIANT varChild) {
+    QEL_CHILD_OR_SELF(varChild, accDoDefaultAction(self))
+    return S_FALSE;
+}
 
 // --- owner, redraw ----------------------------------------------------------
 

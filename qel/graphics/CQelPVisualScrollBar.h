@@ -7,8 +7,8 @@
 // CQelPVisualScrollBarColorTheme: its colours (fill, outline, normal,
 // pressed) and the three gradient brushes derived from them on demand.
 //
-// Style 4 (drawn by the current visual manager) is drawn as style 0 here: the
-// visual managers of this library do not draw visual scroll bars yet.
+// Style 4 is drawn by the current visual manager when it draws scroll bars
+// itself (IsOwnerDrawScrollBar), and as style 0 otherwise.
 #pragma once
 #include <afxwin.h>
 

@@ -55,6 +55,8 @@ void Paint(CQelPChartVisualObject& chart, DibCanvas& canvas) {
 
 }  // namespace
 
+// The chart takes its stored category, type and theme, not only the base
+// properties: otherwise every saved chart would reload as the default chart.
 TEST(ChartElement, LoadsAsAChartOfTheStoredKindThemeAndRectangle) {
     CQelPVisualContainer container;
     ASSERT_TRUE(container.LoadFromBuffer(kIndicatorAndChart));

@@ -282,6 +282,7 @@ TEST(VisualCollector, CircularFamilyIsCollectedByItsMostDerivedKind) {
     CQelPCircularGaugeImpl* pGauge = new CQelPCircularGaugeImpl;
     container.Add(pGauge);
     pGauge->SetRect(CQelPRect(0, 200, 200, 400));
+    pClock->LayoutSubGauges(NULL);
 
     CQelPVisualInfo info;
     CQelPVisualCollector collector(info, 0x0F);
@@ -309,6 +310,13 @@ TEST(VisualCollector, CircularFamilyIsCollectedByItsMostDerivedKind) {
     EXPECT_EQ(L"TextIndicator", clock->m_arSubElements[0]->GetElementName());
     EXPECT_EQ(L"NumericIndicator", clock->m_arSubElements[1]->GetElementName());
     EXPECT_EQ(1, clock->m_nDateIndex);
+    // Each embedded gauge's "RECT" is its own rectangle, truncated, as any
+    // gauge's; it was written as (0, 0, width, height).
+    for (int i = 0; i < 2; i++) {
+        const CQelPRect r = pClock->GetSubGauge(i)->GetRect();
+        ASSERT_GE(r.left, 200.0) << i;  // placed on the clock
+        EXPECT_EQ(CRect((int)r.left, (int)r.top, (int)r.right, (int)r.bottom), clock->m_arSubElements[i]->m_Rect) << i;
+    }
 
     EXPECT_EQ(L"CircularGauge", c.m_arElements[2]->GetElementName());
     EXPECT_EQ(nullptr, dynamic_cast<CQelPVisualInfo::XElementAnalogClock*>(c.m_arElements[2]));

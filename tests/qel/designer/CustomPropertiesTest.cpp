@@ -8,7 +8,10 @@
 
 #include "CQelPInfoLoader.h"
 #include "CQelPInfoWriter.h"
+#include "CQelPVisualContainer.h"
 #include "CQelPVisualInfo.h"
+#include "CQelPWinUITile.h"
+#include "CQelPWinUITiles.h"
 #include "ScratchFolder.h"
 
 namespace {
@@ -56,7 +59,69 @@ bool Load(const std::string& bytes, VI& info) {
     return loader.LoadFromFile(file.path().c_str()) != FALSE;
 }
 
+// A tile class an application registers: its after-load hook notes the
+// custom properties it finds by then.
+class PropsNotingTile : public CQelPWinUITile {
+    DECLARE_SERIAL(PropsNotingTile)
+public:
+    void OnAfterLoad() override {
+        m_nAfterLoad++;
+        m_strSeen = GetCustomProps();
+    }
+    int m_nAfterLoad = 0;
+    CString m_strSeen;
+};
+IMPLEMENT_SERIAL(PropsNotingTile, CQelPWinUITile, 1)
+
+const wchar_t kTilesWithProps[] =
+    L"<QelP_CONTAINER><HEADER><VERSION>1</VERSION></HEADER><CONTAINER><ELEMENTS>"
+    L"<ELEMENT><ELEMENT_NAME>WinUITiles</ELEMENT_NAME><ID><VALUE>1</VALUE></ID><RECT>0, 0, 400, 300</RECT>"
+    L"<CAPTION_BUTTONS><CAPTION_BUTTON><TEXT_NAME>Help</TEXT_NAME><CUSTOM_PROPS><KEY>F1</KEY></CUSTOM_PROPS>"
+    L"</CAPTION_BUTTON></CAPTION_BUTTONS>"
+    L"<GROUP_CAPTIONS><GROUP_CAPTION><TEXT_NAME>Rules</TEXT_NAME><GROUP>0</GROUP>"
+    L"<CUSTOM_PROPS><SHEET>2</SHEET></CUSTOM_PROPS></GROUP_CAPTION></GROUP_CAPTIONS>"
+    L"<TILES><TILE><RTC_NAME>PropsNotingTile</RTC_NAME><TEXT_NAME>Ports</TEXT_NAME>"
+    L"<CUSTOM_PROPS><PORT>80</PORT><PORT>443</PORT></CUSTOM_PROPS></TILE></TILES>"
+    L"</ELEMENT></ELEMENTS></CONTAINER></QelP_CONTAINER>";
+
 }  // namespace
+
+// A container that loads and saves a tiles surface once gave its parts the
+// description's custom properties nowhere and wrote none back, so the
+// application's data of every caption button, group caption and tile was lost.
+TEST(CustomProperties, TilesPartsKeepTheirsThroughAContainersLoadAndSave) {
+    CQelPVisualContainer container;
+    ASSERT_TRUE(container.LoadFromBuffer(kTilesWithProps));
+    ASSERT_EQ(1, container.GetCount());
+    CQelPWinUITiles* pTiles = DYNAMIC_DOWNCAST(CQelPWinUITiles, container.GetAt(0));
+    ASSERT_NE(nullptr, pTiles);
+    ASSERT_EQ(1, pTiles->GetCaptionButtonCount());
+    ASSERT_EQ(1, pTiles->GetGroupCaptionCount());
+    ASSERT_EQ(1, pTiles->GetTileCount());
+    EXPECT_EQ(L"<KEY>F1</KEY>", pTiles->GetCaptionButton(0)->GetCustomProps());
+    EXPECT_EQ(L"<SHEET>2</SHEET>", pTiles->GetGroupCaption(0)->GetCustomProps());
+    PropsNotingTile* pTile = DYNAMIC_DOWNCAST(PropsNotingTile, pTiles->GetTile(0));
+    ASSERT_NE(nullptr, pTile);
+    // The after-load hook runs once, with the properties already handed over.
+    EXPECT_EQ(1, pTile->m_nAfterLoad);
+    EXPECT_EQ(L"<PORT>80</PORT><PORT>443</PORT>", pTile->m_strSeen);
+
+    TempFile file(L"tilesprops");
+    ASSERT_TRUE(container.SaveToFile(file.path().c_str()));
+    VI back;
+    CQelPVisualInfoLoader loader(back);
+    ASSERT_TRUE(loader.LoadFromFile(file.path().c_str()));
+    ASSERT_EQ(1, (int)back.GetContainer().m_arElements.GetSize());
+    const VI::XElementWinUITiles* e = dynamic_cast<const VI::XElementWinUITiles*>(back.GetContainer().m_arElements[0]);
+    ASSERT_NE(nullptr, e);
+    ASSERT_EQ(1, (int)e->m_arCaptionButtons.GetSize());
+    ASSERT_EQ(1, (int)e->m_arGroupCaptions.GetSize());
+    ASSERT_EQ(1, (int)e->m_arTiles.GetSize());
+    EXPECT_EQ(L"<KEY>F1</KEY>", e->m_arCaptionButtons[0]->m_strCustomProps);
+    EXPECT_EQ(L"<SHEET>2</SHEET>", e->m_arGroupCaptions[0]->m_strCustomProps);
+    EXPECT_EQ(L"<PORT>80</PORT><PORT>443</PORT>", e->m_arTiles[0]->m_strCustomProps);
+    EXPECT_EQ(L"PropsNotingTile", e->m_arTiles[0]->m_strRTC);
+}
 
 TEST(CustomProperties, MultiLineTextSurvivesTenSaveAndLoadCycles) {
     VI info;

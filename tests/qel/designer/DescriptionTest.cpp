@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <gtest/gtest.h>
+#include <memory>
 #include <new>
 #include <stdlib.h>
 #include <string>
@@ -65,10 +66,30 @@ auto WithAllocationsFailingAfter(int nAllowed, F f) -> decltype(f()) {
     return f();
 }
 
+// While armed, the global operator new of the arming thread throws
+// std::bad_alloc for blocks of exactly this size (0: disarmed), so that one
+// kind of record cannot be made while everything else can.
+size_t g_failingSize = 0;
+
+template <typename F>
+auto WithAllocationsOfSizeFailing(size_t nSize, F f) -> decltype(f()) {
+    struct Disarm {
+        ~Disarm() {
+            g_failingSize = 0;
+            g_failingThread = 0;
+        }
+    } disarm;
+    g_allocationsLeft = 1 << 30;
+    g_failingSize = nSize;
+    g_failingThread = ::GetCurrentThreadId();
+    return f();
+}
+
 }  // namespace
 
 void* operator new(size_t nSize) {
-    if (g_failingThread.load(std::memory_order_relaxed) == ::GetCurrentThreadId() && g_allocationsLeft-- <= 0)
+    if (g_failingThread.load(std::memory_order_relaxed) == ::GetCurrentThreadId() &&
+        (g_allocationsLeft-- <= 0 || (g_failingSize != 0 && nSize == g_failingSize)))
         throw std::bad_alloc();
     void* p = malloc(nSize != 0 ? nSize : 1);
     if (p == NULL) throw std::bad_alloc();
@@ -658,9 +679,26 @@ void ExpectMadeOnlyWithMemory(const T* p, int n, int nPlenty, const wchar_t* nam
     if (n == nPlenty) EXPECT_NE(nullptr, p) << CStringA(name).GetString();
 }
 
-// Running out of memory while a factory makes or reads a record gives null,
-// as an unknown name does; otherwise the record of the name comes back. No
-// exception leaves a factory.
+// A factory's reading call with n allocations allowed: the record, null when
+// the record could not be made, or the class library's memory exception when
+// memory ran out while the record read its text; never another exception.
+template <class F>
+auto ReadWithAllocationsFailingAfter(int n, F f, const wchar_t* name) -> decltype(f()) {
+    try {
+        return WithAllocationsFailingAfter(n, f);
+    } catch (CMemoryException* e) {
+        e->Delete();
+        EXPECT_NE(0, n) << CStringA(name).GetString() << ": with no memory the record is not made";
+    } catch (...) {
+        ADD_FAILURE() << CStringA(name).GetString() << " " << n << ": an exception other than CMemoryException";
+    }
+    return nullptr;
+}
+
+// Running out of memory while a factory makes a record gives null, as an
+// unknown name does; otherwise the record of the name comes back. Running out
+// while the record reads its text raises the memory exception of the class
+// library (the records' child items cannot be made), never std::bad_alloc.
 TEST(DescriptionReader, FactoriesGiveNullWhenMemoryRunsOut) {
     const wchar_t* elements[] = {
         L"TagCloud",      L"TreeMap",     L"WinUITiles",       L"Chart",          L"CircularGauge", L"Knob",
@@ -681,9 +719,8 @@ TEST(DescriptionReader, FactoriesGiveNullWhenMemoryRunsOut) {
             delete p;
 
             const CString text = CString(L"<ELEMENT_NAME>") + name + L"</ELEMENT_NAME><RECT>1, 2, 3, 4</RECT>";
-            p = nullptr;
-            EXPECT_NO_THROW(p = WithAllocationsFailingAfter(n, [&] { return CreateElementFromTag(text); }))
-                << CStringA(name).GetString() << " " << n;
+            p = ReadWithAllocationsFailingAfter(
+                n, [&] { return CreateElementFromTag(text); }, name);
             ExpectMadeOnlyWithMemory(p, n, kPlenty, name);
             if (p != nullptr) {
                 EXPECT_EQ(CRect(1, 2, 3, 4), p->m_Rect) << CStringA(name).GetString();
@@ -693,10 +730,9 @@ TEST(DescriptionReader, FactoriesGiveNullWhenMemoryRunsOut) {
     }
     for (const wchar_t* name : {L"PointerCircular", L"PointerKnob", L"PointerLinear", L"DataDiagramText"}) {
         for (int n : allowed) {
-            CQelPVisualInfo::XData* p = nullptr;
             const CString text = CString(L"<DATA_NAME>") + name + L"</DATA_NAME><DATA_VALUE>2.5</DATA_VALUE>";
-            EXPECT_NO_THROW(p = WithAllocationsFailingAfter(n, [&] { return CreateDataFromTag(text); }))
-                << CStringA(name).GetString() << " " << n;
+            CQelPVisualInfo::XData* p = ReadWithAllocationsFailingAfter(
+                n, [&] { return CreateDataFromTag(text); }, name);
             ExpectMadeOnlyWithMemory(p, n, kPlenty, name);
             if (p != nullptr) {
                 EXPECT_EQ(2.5, p->m_dblValue) << CStringA(name).GetString();
@@ -712,15 +748,119 @@ TEST(DescriptionReader, FactoriesGiveNullWhenMemoryRunsOut) {
             ExpectMadeOnlyWithMemory(p, n, kPlenty, name);
             delete p;
             const CString text = CString(L"<NAME>") + name + L"</NAME>";
-            p = nullptr;
-            EXPECT_NO_THROW(p = WithAllocationsFailingAfter(n, [&] { return CreateTreeMapDataFromTag(text); }))
-                << CStringA(name).GetString() << " " << n;
+            p = ReadWithAllocationsFailingAfter(
+                n, [&] { return CreateTreeMapDataFromTag(text); }, name);
             ExpectMadeOnlyWithMemory(p, n, kPlenty, name);
             if (p != nullptr) {
                 EXPECT_EQ(CString(name), p->GetName());
             }
             delete p;
         }
+    }
+}
+
+// The items an element holds (tiles' parts, tag cloud labels, connector
+// anchors) were made with a plain new whose std::bad_alloc the element's
+// factory swallowed: a description that ran out of memory while it loaded
+// reported success with the element missing. Now the load either completes
+// whole or raises the class library's memory exception, the one a caller of
+// the library catches.
+TEST(DescriptionReader, RunningOutOfMemoryInAnElementsItemsRaisesTheMemoryException) {
+    struct Case {
+        const wchar_t* element;
+        int items;  // items the element holds when it loads whole
+    } cases[] = {
+        {L"<ELEMENT><ELEMENT_NAME>WinUITiles</ELEMENT_NAME><CAPTION_BUTTONS><CAPTION_BUTTON><ID_CMD>5</ID_CMD>"
+         L"</CAPTION_BUTTON></CAPTION_BUTTONS><GROUP_CAPTIONS><GROUP_CAPTION><GROUP>1</GROUP></GROUP_CAPTION>"
+         L"</GROUP_CAPTIONS><TILES><TILE><TEXT_NAME>a</TEXT_NAME></TILE><TILE><TEXT_NAME>b</TEXT_NAME></TILE>"
+         L"</TILES></ELEMENT>",
+         4},
+        {L"<ELEMENT><ELEMENT_NAME>TagCloud</ELEMENT_NAME><DATA_OBJECTS><DATA_OBJECT><VALUE>1.0</VALUE>"
+         L"<LABEL>a</LABEL></DATA_OBJECT><DATA_OBJECT><VALUE>2.0</VALUE><LABEL>b</LABEL></DATA_OBJECT>"
+         L"</DATA_OBJECTS></ELEMENT>",
+         2},
+        {L"<ELEMENT><ELEMENT_NAME>DiagramConnector</ELEMENT_NAME><ITEM_ID><VALUE>1</VALUE></ITEM_ID>"
+         L"<ANCHORS><ANCHOR></ANCHOR><ANCHOR></ANCHOR></ANCHORS></ELEMENT>",
+         2},
+    };
+    auto ItemCount = [](const CQelPVisualInfo& info) -> int {
+        if (info.GetContainer().m_arElements.GetSize() != 1) return -1;
+        const CQelPVisualInfo::XElement* e = info.GetContainer().m_arElements[0];
+        if (auto t = dynamic_cast<const CQelPVisualInfo::XElementWinUITiles*>(e))
+            return (int)(t->m_arCaptionButtons.GetSize() + t->m_arGroupCaptions.GetSize() + t->m_arTiles.GetSize());
+        if (auto c = dynamic_cast<const CQelPVisualInfo::XElementTagCloud*>(e)) return (int)c->m_arData.GetSize();
+        if (auto d = dynamic_cast<const CQelPVisualInfo::XElementDiagramConnector*>(e))
+            return (int)d->m_arAnchors.GetSize();
+        return -1;
+    };
+    for (const Case& c : cases) {
+        const CString text = Wrap(c.element);
+        int nRaised = 0;
+        for (int n = 0; n < 12; n++) {
+            CQelPVisualInfo info;
+            CQelPVisualInfoLoader loader(info);
+            bool bLoaded = false, bMemory = false, bOther = false;
+            try {
+                bLoaded = WithAllocationsFailingAfter(n, [&] { return loader.LoadFromBuffer(text) != FALSE; });
+            } catch (CMemoryException* e) {
+                e->Delete();
+                bMemory = true;
+            } catch (...) {
+                bOther = true;
+            }
+            const CStringA where = CStringA(c.element).Left(48) + " after " + CStringA(std::to_string(n).c_str());
+            EXPECT_FALSE(bOther) << where.GetString();
+            if (bMemory) {
+                nRaised++;
+                continue;
+            }
+            // An element that could not be made at all is skipped like an
+            // unknown one; one that was made holds every item.
+            if (bLoaded && info.GetContainer().m_arElements.GetSize() == 1)
+                EXPECT_EQ(c.items, ItemCount(info)) << where.GetString();
+        }
+        EXPECT_GT(nRaised, 0) << CStringA(c.element).Left(48).GetString();
+        CQelPVisualInfo whole;
+        CQelPVisualInfoLoader loader(whole);
+        ASSERT_TRUE(loader.LoadFromBuffer(text));
+        EXPECT_EQ(c.items, ItemCount(whole));
+    }
+}
+
+// An element whose items cannot be made is not returned half-read, nor
+// dropped as if memory had run out making the element itself: the element
+// factory raises the memory exception. It returned null before, so the load
+// went on without the element and reported success.
+TEST(DescriptionReader, AnElementWhoseItemsCannotBeMadeRaisesTheMemoryException) {
+    struct Case {
+        const wchar_t* text;
+        size_t itemSize;
+    } cases[] = {
+        {L"<ELEMENT_NAME>WinUITiles</ELEMENT_NAME><TILES><TILE><TEXT_NAME>a</TEXT_NAME></TILE></TILES>",
+         sizeof(CQelPVisualInfo::XWinUITile)},
+        {L"<ELEMENT_NAME>TagCloud</ELEMENT_NAME><DATA_OBJECTS><DATA_OBJECT><LABEL>a</LABEL></DATA_OBJECT>"
+         L"</DATA_OBJECTS>",
+         sizeof(CQelPVisualInfo::XTagCloudData)},
+        {L"<ELEMENT_NAME>DiagramConnector</ELEMENT_NAME><ITEM_ID><VALUE>1</VALUE></ITEM_ID>"
+         L"<ANCHORS><ANCHOR></ANCHOR></ANCHORS>",
+         sizeof(CQelPVisualInfo::XDiagramAnchorPoint)},
+    };
+    for (const Case& c : cases) {
+        const CString text(c.text);
+        bool bMemory = false;
+        CQelPVisualInfo::XElement* p = nullptr;
+        try {
+            p = WithAllocationsOfSizeFailing(c.itemSize, [&] { return CreateElementFromTag(text); });
+        } catch (CMemoryException* e) {
+            e->Delete();
+            bMemory = true;
+        }
+        EXPECT_TRUE(bMemory) << CStringA(c.text).Left(40).GetString();
+        EXPECT_EQ(nullptr, p);
+        delete p;
+        // With memory the element and its item come back.
+        std::unique_ptr<CQelPVisualInfo::XElement> whole(CreateElementFromTag(text));
+        EXPECT_NE(nullptr, whole.get());
     }
 }
 

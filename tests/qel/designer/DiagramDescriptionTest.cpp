@@ -159,6 +159,9 @@ TEST(DiagramDescription, ObjectsAreAddedWithTheirOwnAutoDestroyFlag) {
     delete pOwnedConnector;
     delete pOwnedItem;
 
+    // A plain container takes the element's flag too, not TRUE: adding every
+    // object as the container's own would drop a stored FALSE, and the next
+    // save would write the object as the container's.
     CQelPBaseVisualObject* pFrame = nullptr;
     {
         CQelPVisualContainer plain;

@@ -126,6 +126,33 @@ TEST(DiagramItem, AnchorsCompareTiesAndFreePositions) {
     EXPECT_NE(Free(1, 2), Free(1, 3));
 }
 
+namespace {
+BOOL AFXAPI RefuseEveryTextCopy(size_t, BOOL, LONG) { return FALSE; }
+}  // namespace
+
+// A text label whose copy cannot be allocated answers NULL; the memory
+// exception escaped to the caller before.
+TEST(DiagramText, CopyThatCannotBeAllocatedIsNull) {
+    CQelPDiagramTextDataObject text(L"abc", CQelPColor(1, 0, 0));
+    const AFX_ALLOC_HOOK pfnOld = AfxSetAllocHook(RefuseEveryTextCopy);
+    CQelPVisualDataObject* p = NULL;
+    bool bThrew = false;
+    try {
+        p = text.CreateCopy();
+    } catch (CException* e) {
+        e->Delete();
+        bThrew = true;
+    }
+    AfxSetAllocHook(pfnOld);
+    EXPECT_FALSE(bThrew);
+    EXPECT_EQ(nullptr, p);
+    delete p;
+    std::unique_ptr<CQelPVisualDataObject> copy(text.CreateCopy());
+    auto* pText = dynamic_cast<CQelPDiagramTextDataObject*>(copy.get());
+    ASSERT_NE(nullptr, pText);
+    EXPECT_EQ(L"abc", pText->GetText());
+}
+
 TEST(DiagramText, DefaultFormatIsTheBoldFontCentred) {
     CQelPDiagramTextDataObject text(L"abc", CQelPColor(1, 0, 0));
     CapturingManager gm;

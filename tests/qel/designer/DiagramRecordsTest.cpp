@@ -167,8 +167,10 @@ TEST(DiagramRecords, OnlyTextLabelsStayAmongTheDataObjects) {
     EXPECT_EQ(nullptr, CreateData(L"Connector"));
 }
 
-// The sound reading of an element without ITEM_ID: every other tag is read,
-// the item id stays at its default and FromTag answers FALSE.
+// An element without ITEM_ID reads every other tag, keeps the default item id
+// and answers FALSE. The writer leaves ITEM_ID out for an unnumbered item (any
+// diagram object of a plain container), so reading only the custom name and
+// properties would lose its rectangle, brushes and labels on every reload.
 TEST(DiagramRecords, ElementWithoutItemIdReadsItsOtherTagsAndAnswersFalse) {
     const CString strTag =
         L"<ELEMENT_NAME>DiagramTable</ELEMENT_NAME><RECT>1, 2, 30, 40</RECT><VISIBLE>FALSE</VISIBLE>"

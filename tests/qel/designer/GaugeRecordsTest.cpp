@@ -263,14 +263,16 @@ TEST(GaugeRecords, FactoriesKnowTheGauges) {
     }
 }
 
+// An embedded gauge is written with its own rectangle; loaded and not yet
+// placed by its dial, that is (-1, -1) with the size the description gave.
 TEST(GaugeRecords, DescriptionWithEveryGaugeKindRoundTrips) {
     const CString description = WrapInSizedContainer(
         L"<ELEMENT><ELEMENT_NAME>AnalogClock</ELEMENT_NAME><RECT>0, 0, 200, 200</RECT>"
-        L"<ELEMENTS><ELEMENT><ELEMENT_NAME>NumericIndicator</ELEMENT_NAME><RECT>0, 0, 40, 20</RECT><POS>4</POS>"
+        L"<ELEMENTS><ELEMENT><ELEMENT_NAME>NumericIndicator</ELEMENT_NAME><RECT>-1, -1, 39, 19</RECT><POS>4</POS>"
         L"<STYLE>1</STYLE><CELLS>2</CELLS><DECIMALS>0</DECIMALS><DATA_VALUE>7</DATA_VALUE></ELEMENT></ELEMENTS>"
         L"<DATE_INDEX>0</DATE_INDEX></ELEMENT>"
         L"<ELEMENT><ELEMENT_NAME>CircularGauge</ELEMENT_NAME><RECT>200, 0, 400, 200</RECT>"
-        L"<ELEMENTS><ELEMENT><ELEMENT_NAME>TextIndicator</ELEMENT_NAME><RECT>0, 0, 60, 16</RECT><POS>2</POS>"
+        L"<ELEMENTS><ELEMENT><ELEMENT_NAME>TextIndicator</ELEMENT_NAME><RECT>-1, -1, 59, 15</RECT><POS>2</POS>"
         L"<DATA_VALUE>km/h</DATA_VALUE></ELEMENT></ELEMENTS>"
         L"<POINTERS><POINTER><DATA_NAME>PointerCircular</DATA_NAME><DATA_VALUE>40</DATA_VALUE></POINTER></POINTERS>"
         L"<CAP_SIZE>10</CAP_SIZE></ELEMENT>"

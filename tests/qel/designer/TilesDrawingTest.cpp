@@ -65,7 +65,7 @@ class HookedTile : public CQelPWinUITile {
 public:
     void OnReservedHook1() override { calls.push_back(1); }
     void OnReservedHook2() override { calls.push_back(2); }
-    void OnReservedHook3() override { calls.push_back(3); }
+    void OnAfterLoad() override { calls.push_back(3); }
     std::vector<int> calls;
 };
 }  // namespace
@@ -77,12 +77,12 @@ TEST(TilesDefaults, ElementsCarryThreeHooksForDerivedClasses) {
     CQelPWinUIBaseObject* p = &tile;
     p->OnReservedHook1();
     p->OnReservedHook2();
-    p->OnReservedHook3();
+    p->OnAfterLoad();
     EXPECT_EQ((std::vector<int>{1, 2, 3}), tile.calls);
     CQelPWinUITile plain;
     plain.OnReservedHook1();
     plain.OnReservedHook2();
-    plain.OnReservedHook3();
+    plain.OnAfterLoad();
 }
 
 TEST(TilesDefaults, CellSizeAndFormatsFollowTheRegularFont) {

@@ -25,6 +25,7 @@ class TestCircular : public CQelPCircularGaugeImpl {
 public:
     double LabelBand() const { return labelBand; }
     BOOL InSetValue() const { return inSetValue; }
+    using CQelPCircularGaugeImpl::BuildShape;
 };
 
 // Whether a pixel of the colour lies on the column between the rows.
@@ -595,4 +596,71 @@ TEST(CircularGauge, AnEmbeddedSwitchIsDrawnLessTheScrollOffset) {
     ASSERT_NE(nullptr, p);
     // Style 0: the first fill is the track R, the rectangle shrunk by 0.5.
     EXPECT_EQ(std::vector<double>({r.left + 0.5, r.top - 30 + 0.5, r.right - 0.5, r.bottom - 30 - 0.5}), p->args);
+}
+
+// The shape-area frame of a sector: whether its outline gets the line to the
+// apex is decided by the scales' sweep widened by the cap and half the frame,
+// for the outer outline as for the inner one. The outer outline once decided
+// by its sweep widened by the frame as well, so a sector of about 150 degrees
+// lost its apex line on the outside only. The outer arc still takes the long
+// way round once its own sweep passes 180 degrees.
+TEST(CircularGauge, ShapeOutlinesAgreeOnTheApexLine) {
+    // R 100, cap 10, frame 20: each end widens by 20 / 100 radians (11.46
+    // degrees); the outer outline by a further 20 / 100 radians each end.
+    struct Case {
+        double start, finish;
+        bool apex;        // sweep + 22.9 below 175
+        bool outerLarge;  // sweep + 45.8 of 180 or more
+    } cases[] = {{162.5, 17.5, true, true}, {130.0, 50.0, true, false}, {180.0, 0.0, false, true}};
+    for (const Case& c : cases) {
+        TestCircular g;
+        g.SetCapSize(10);
+        g.SetFrameSize(20);
+        g.SetTicksAreaAngles(c.start, c.finish);
+        for (BOOL bOuter : {FALSE, TRUE}) {
+            CQelPComplexGeometry shape;
+            g.BuildShape(shape, CQelPPoint(200, 200), 100, bOuter);
+            const int nSegments = (int)shape.GetSegments().GetSize();
+            EXPECT_EQ(c.apex ? 2 : 1, nSegments) << c.start << " outer " << bOuter;
+            ASSERT_GE(nSegments, 1);
+            const CQelPArcSegment* arc = DYNAMIC_DOWNCAST(CQelPArcSegment, shape.GetSegments()[0]);
+            ASSERT_NE(nullptr, arc);
+            EXPECT_EQ(bOuter ? c.outerLarge : !c.apex, arc->m_bIsLargeArc != FALSE) << c.start << " outer " << bOuter;
+        }
+    }
+}
+
+namespace {
+// A text indicator that notes the rectangle each dynamic pass hands it.
+class PassRectText : public CQelPTextGaugeImpl {
+public:
+    PassRectText() : CQelPTextGaugeImpl(L"7", CQelPColor(RGB(0, 0, 0))) {}
+    void OnDraw(CQelPGraphicsManager* pGM, const CQelPRect& rectClip, DWORD dwFlags) override {
+        if (dwFlags == 0x2) dynamicRects.push_back(rectClip);
+        CQelPTextGaugeImpl::OnDraw(pGM, rectClip, dwFlags);
+    }
+    std::vector<CQelPRect> dynamicRects;
+};
+}  // namespace
+
+// In the dynamic pass each embedded gauge gets its own rectangle less the
+// dial's scroll offset; it got the paint's clip before, so a date box that
+// picks its digits by that rectangle drew the wrong ones.
+TEST(CircularGauge, EmbeddedGaugesGetTheirOwnShiftedRectangleInTheDynamicPass) {
+    CQelPCircularGaugeImpl g;
+    g.SetRect(CQelPRect(0, 0, 200, 200));
+    PassRectText* pSub = new PassRectText;
+    g.AddSubGauge(pSub, 2, CQelPSize(40, 20));
+    g.SetScrollOffset(CQelPPoint(5, 30));
+    RecordingGraphicsManager gm;
+    g.SetDrawOption(0);
+    g.OnDraw(&gm, CQelPRect(0, 0, 500, 500), 3);
+    ASSERT_EQ(1u, pSub->dynamicRects.size());
+    const CQelPRect own = pSub->GetRect();
+    ASSERT_FALSE(own.IsRectEmpty());
+    const CQelPRect& got = pSub->dynamicRects[0];
+    EXPECT_NEAR(own.left - 5, got.left, 1e-9);
+    EXPECT_NEAR(own.top - 30, got.top, 1e-9);
+    EXPECT_NEAR(own.right - 5, got.right, 1e-9);
+    EXPECT_NEAR(own.bottom - 30, got.bottom, 1e-9);
 }

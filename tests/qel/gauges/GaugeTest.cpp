@@ -356,7 +356,10 @@ TEST(GaugeBase, RangesForLabels) {
     EXPECT_EQ(RGB(255, 0, 0), gm.Find("DrawText")->colors[0]);
 }
 
-TEST(StaticGauge, ClickPostsTwiceAndOnlyForAPressReleasedInside) {
+// Every release of a press clicks, wherever it is released (the element is
+// captured while pressed, so the release reaches it); a release without a
+// press and a cancelled press do not.
+TEST(StaticGauge, ClickPostsTwiceForEveryPressReleased) {
     NotifyTarget target;
     MessageRecorder childRec(target.child);
     CQelPTextGaugeImpl g(L"x", CQelPColor(RGB(0, 0, 0)));
@@ -375,17 +378,24 @@ TEST(StaticGauge, ClickPostsTwiceAndOnlyForAPressReleasedInside) {
     EXPECT_EQ((LPARAM)((7 << 16) | 30), target.Last(QelM_ON_GAUGE_CLICK)->lParam);
     EXPECT_EQ(12u, target.Last(QelM_ON_GAUGE_CLICK)->wParam);
 
-    // Released outside, released without a press, pressed and cancelled.
+    // Released outside: a click at the release point.
     g.OnMouseDown(0, CQelPPoint(30, 7));
     g.OnMouseUp(0, CQelPPoint(300, 70));
+    EXPECT_FALSE(g.IsCaptured());
+    FlushEvents();
+    ASSERT_EQ(2, childRec.Count(QelM_ON_GAUGE_CLICK));
+    ASSERT_EQ(2, target.Count(QelM_ON_GAUGE_CLICK));
+    EXPECT_EQ((LPARAM)((70 << 16) | 300), target.Last(QelM_ON_GAUGE_CLICK)->lParam);
+
+    // Released without a press, pressed and cancelled: nothing more.
     g.OnMouseUp(0, CQelPPoint(30, 7));
     g.OnMouseDown(0, CQelPPoint(30, 7));
     g.OnCancelMode();
     EXPECT_FALSE(g.IsCaptured());
     g.OnMouseUp(0, CQelPPoint(30, 7));
     FlushEvents();
-    EXPECT_EQ(1, childRec.Count(QelM_ON_GAUGE_CLICK));
-    EXPECT_EQ(1, target.Count(QelM_ON_GAUGE_CLICK));
+    EXPECT_EQ(2, childRec.Count(QelM_ON_GAUGE_CLICK));
+    EXPECT_EQ(2, target.Count(QelM_ON_GAUGE_CLICK));
     g.SetOwner(NULL);
 }
 
@@ -763,7 +773,8 @@ TEST(StaticGauge, ThePressedElementGetsTheReleaseThroughTheControl) {
         return ctrl.PreTranslateMessage(&m);
     };
 
-    // Released over another element: the pressed one ends its press, no click.
+    // Released over another element: the pressed one gets the release and
+    // clicks there; the other is never pressed.
     send(WM_LBUTTONDOWN, MK_LBUTTON, 30, 7);
     EXPECT_TRUE(g->IsCaptured());
     EXPECT_TRUE(ctrl.IsCaptured());
@@ -772,14 +783,19 @@ TEST(StaticGauge, ThePressedElementGetsTheReleaseThroughTheControl) {
     EXPECT_FALSE(g->IsCaptured());
     EXPECT_FALSE(other->IsPressed());
     FlushEvents();
-    EXPECT_EQ(0, ctrlRec.Count(QelM_ON_GAUGE_CLICK));
+    EXPECT_EQ(1, ctrlRec.Count(QelM_ON_GAUGE_CLICK));
 
     send(WM_LBUTTONDOWN, MK_LBUTTON, 30, 7);
     send(WM_LBUTTONUP, 0, 31, 8);
     FlushEvents();
-    ASSERT_EQ(1, ctrlRec.Count(QelM_ON_GAUGE_CLICK));
+    ASSERT_EQ(2, ctrlRec.Count(QelM_ON_GAUGE_CLICK));
+    std::vector<LPARAM> points;
     for (const MessageRecorder::Entry& e : ctrlRec.entries())
-        if (e.msg == QelM_ON_GAUGE_CLICK) EXPECT_EQ((LPARAM)((8 << 16) | 31), e.lParam);
+        if (e.msg == QelM_ON_GAUGE_CLICK) {
+            points.push_back(e.lParam);
+            EXPECT_EQ(3u, (UINT)e.wParam);
+        }
+    EXPECT_EQ((std::vector<LPARAM>{(LPARAM)((50 << 16) | 250), (LPARAM)((8 << 16) | 31)}), points);
     ctrl.DestroyWindow();
 }
 

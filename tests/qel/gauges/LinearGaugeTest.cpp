@@ -55,6 +55,20 @@ TEST(LinearGauge, DefaultSizeAndConstruction) {
     EXPECT_EQ(-1, g.AddPointer(CQelPLinearGaugePointer(), 3));
 }
 
+// A linear pointer names no scale (-1) until a gauge adds it on one; it
+// named scale 0 before.
+TEST(LinearGauge, APointerHasNoScaleUntilAdded) {
+    const CQelPLinearGaugePointer made(CQelPBrush(), CQelPBrush(), 1, 0.5, 2.0, 1);
+    EXPECT_EQ(-1, made.scaleIndex);
+    EXPECT_EQ(-1, CQelPLinearGaugePointer().scaleIndex);
+    CQelPLinearGaugeImpl g;
+    ASSERT_EQ(1, g.AddScale());
+    ASSERT_EQ(0, g.AddPointer(made, 1));
+    const CQelPGaugeDataObject* p = DYNAMIC_DOWNCAST(CQelPGaugeDataObject, g.GetData(0));
+    ASSERT_NE(nullptr, p);
+    EXPECT_EQ(1, p->scaleIndex);
+}
+
 TEST(LinearGauge, MajorTicksOfAscendingAndDescendingScales) {
     struct Case {
         double start, finish, majorStep;

@@ -194,6 +194,20 @@ TEST(Digit8, MasksTable) {
     }
 }
 
+// A renderer drawn before its designs are built has no design for its size
+// index. It draws nothing rather than raise the collection's invalid-argument
+// exception in the middle of a paint, which would leave that paint unfinished.
+TEST(Digit8, ADigitWithoutDesignsDrawsNothingAndRaisesNothing) {
+    CQelPDigit8 d;
+    RecordingGraphicsManager gm;
+    for (int type : {1, 2}) {
+        gm.SetType(type);
+        EXPECT_NO_THROW(d.DrawChar(&gm, CQelPBrush(CQelPColor(RGB(255, 0, 0))), _T('8'), CQelPRect(0, 0, 20, 30), 0.5));
+        EXPECT_NO_THROW(d.DrawDot(&gm, CQelPBrush(CQelPColor(RGB(255, 0, 0))), CQelPRect(0, 0, 20, 30)));
+    }
+    EXPECT_TRUE(gm.calls.empty());
+}
+
 TEST(Digit8, DesignsStartAtZeroAndMeasure) {
     CQelPDigit8 d;
     d.Build(0.0);

@@ -849,6 +849,30 @@ TEST(D2dManager, ShadowShiftsPrimitivesAndPaintsThemWithTheShadowBrush) {
     EXPECT_EQ(c.At(35, 13), RGB(0, 0, 0));
 }
 
+// A line drawn as a shadow with a gradient shadow brush lays the gradient
+// along the line, moved by the shadow offset; the shadow pass left the
+// gradient's points unset, a degenerate gradient.
+TEST(D2dManager, ShadowLineLaysItsGradientAlongTheLine) {
+    D2dCanvas c(60, 40);
+    ASSERT_TRUE(c.began);
+    c.manager->m_brShadow.SetColors(CQelPColor(RGB(255, 0, 0)), CQelPColor(RGB(0, 0, 255)),
+                                    CQelPBrush::GradientLeftRight, 1.0);
+    c.manager->EnableShadowOffset(TRUE, CQelPPoint(5, 5));
+    c.manager->DrawLine(CQelPPoint(10, 10), CQelPPoint(40, 10), CQelPBrush(kRed), 2.0);
+    ID2D1Brush* pBrush = (ID2D1Brush*)c.manager->m_brShadow.GetHandle();
+    ASSERT_NE(pBrush, nullptr);
+    ID2D1LinearGradientBrush* pLinear = NULL;
+    ASSERT_TRUE(SUCCEEDED(pBrush->QueryInterface(__uuidof(ID2D1LinearGradientBrush), (void**)&pLinear)));
+    const D2D1_POINT_2F start = pLinear->GetStartPoint(), end = pLinear->GetEndPoint();
+    pLinear->Release();
+    c.manager->EnableShadowOffset(FALSE);
+    c.Finish();
+    EXPECT_NEAR(30.0, end.x - start.x, 1.0);
+    EXPECT_NEAR(0.0, end.y - start.y, 1e-3);
+    EXPECT_NEAR(15.0, start.x, 1.0);
+    EXPECT_NEAR(15.0, start.y, 1.0);
+}
+
 // ---- without Direct2D ---------------------------------------------------------------------
 
 // Runs in a renamed copy of this program for which Wine loads no d2d1.

@@ -735,3 +735,38 @@ TEST(GdiManager, TextIsMeasuredOnTheAttributeDCAndClipsReachBoth) {
     out.cdc().SetAttribDC(out.cdc().GetSafeHdc());
     ::DeleteDC(hAttrib);
 }
+
+// A partial torus closes each end of its tube with an elliptic arc that
+// bulges past the cut; the ends were straight chords, so a sliced torus
+// chart showed flat, paper-thin ends.
+TEST(GdiManager, PartialTorusEndsBulgePastTheCut) {
+    GdiCanvas c(400, 300);
+    const CQelPPoint centre(200, 150);
+    const double rx = 150, ry = 100, tube = 40;
+    c.manager->Draw3DTorus(CQelPEllipse(centre, rx, ry), tube, 200, 340, CQelPBrush(kRed), CQelPBrush(kBlue),
+                           CQelPBrush(kBlack), 0, 0x2);
+    c.Finish();
+    // The ring's centre line: radii rx - (rx - tx) / 3 and ry - (ry - t) / 2,
+    // with t the tube size (within its limits) and tx = t rx / ry.
+    const double t = std::min(tube, std::min(0.5 * rx, 0.75 * ry));
+    const double tx = t * rx / ry;
+    const double u = rx - (rx - tx) / 3.0, v = ry - (ry - t) / 2.0;
+    struct End {
+        double angle, dir;  // dir: away from the section
+    } ends[] = {{340, 1}, {200, -1}};
+    for (const End& e : ends) {
+        const double q = e.angle * QelPi / 180.0;
+        const double px = centre.x + u * std::cos(q), py = centre.y - v * std::sin(q);
+        // The centre line's tangent, pointing away from the section.
+        double dx = -u * std::sin(q) * e.dir, dy = -v * std::cos(q) * e.dir;
+        const double len = std::sqrt(dx * dx + dy * dy);
+        dx /= len;
+        dy /= len;
+        const COLORREF inside = c.At((int)std::lround(px - 6 * dx), (int)std::lround(py - 6 * dy));
+        const COLORREF past = c.At((int)std::lround(px + 6 * dx), (int)std::lround(py + 6 * dy));
+        const COLORREF beyond = c.At((int)std::lround(px + 30 * dx), (int)std::lround(py + 30 * dy));
+        EXPECT_NE(kWhite, inside) << e.angle;
+        EXPECT_NE(kWhite, past) << e.angle << ": the end bulges past the cut";
+        EXPECT_EQ(kWhite, beyond) << e.angle;
+    }
+}

@@ -602,12 +602,26 @@ TEST(GraphicsGeometry, ComplexGeometryNeedsAStart) {
     EXPECT_EQ(10.0, seg->m_Radius.height);
 }
 
-TEST(GraphicsGeometry, AddingASegmentReleasesTheRealisedGeometry) {
+// Adding a segment only appends: the realised geometry stays until the
+// caller releases it, as every Add leaves it.
+TEST(GraphicsGeometry, AddingASegmentLeavesTheRealisedGeometryToTheCaller) {
     RecordingGraphicsManager m;
     CQelPComplexGeometry g(CQelPPoint(0, 0));
     g.AddLine(CQelPPoint(5, 0));
     m.CreateGeometry(g);
+    const void* pRealised = g.GetHandle();
+    ASSERT_NE(nullptr, pRealised);
     g.AddLine(CQelPPoint(5, 5));
+    g.AddBezier(CQelPPoint(6, 6), CQelPPoint(7, 7), CQelPPoint(8, 8));
+    g.AddArc(CQelPPoint(9, 9), CQelPSize(2, 2));
+    CQelPPointsArray pts;
+    pts.Add(CQelPPoint(1, 1));
+    pts.Add(CQelPPoint(2, 2));
+    g.AddPoints(pts);
+    EXPECT_EQ(pRealised, g.GetHandle());
+    EXPECT_TRUE(m.IsListed(&g));
+    EXPECT_EQ(6, (int)g.GetSegments().GetSize());
+    g.Destroy();
     EXPECT_EQ(nullptr, g.GetHandle());
     EXPECT_FALSE(m.IsListed(&g));
 }

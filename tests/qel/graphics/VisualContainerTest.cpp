@@ -18,6 +18,7 @@
 #include "DibCanvas.h"
 #include "RecordingGraphicsManager.h"
 #include "ScratchFolder.h"
+#include "VirtualSlots.h"
 
 namespace {
 
@@ -110,7 +111,23 @@ TEST(BaseVisualObject, SelectionOutsideEditModeBuildsNoHandles) {
     EXPECT_EQ(0, p->GetHandleCount());
 }
 
-TEST(BaseVisualObject, AccessibleValueOfZeroIsFormatted) {
+// Two hooks follow SetScrollOffset in the object's virtual operations, then
+// OnChangeVisualManager; there was one.
+TEST(BaseVisualObject, TwoHooksFollowTheScrollOffset) {
+    const std::vector<std::ptrdiff_t> slots = {VirtualSlotOf(&CQelPBaseVisualObject::SetScrollOffset),
+                                               VirtualSlotOf(&CQelPBaseVisualObject::ReservedObjectQuery),
+                                               VirtualSlotOf(&CQelPBaseVisualObject::ReservedObjectHook),
+                                               VirtualSlotOf(&CQelPBaseVisualObject::OnChangeVisualManager)};
+    EXPECT_TRUE(SlotOrderBreaks(slots).empty());
+    EXPECT_EQ(slots[0] + 3, slots[3]);
+    TestObject o(CQelPRect(0, 0, 10, 10));
+    EXPECT_TRUE(o.ReservedObjectQuery());
+    o.ReservedObjectHook();
+}
+
+// Without data objects, and with a first value of 0, an object reports no
+// value; any other first value is formatted with "%f".
+TEST(BaseVisualObject, AccessibleValueIsTheFirstValueAndNoneAtZero) {
     TestObject o(CQelPRect(0, 0, 10, 10));
     VARIANT self;
     self.vt = VT_I4;
@@ -118,9 +135,47 @@ TEST(BaseVisualObject, AccessibleValueOfZeroIsFormatted) {
     BSTR bstr = NULL;
     EXPECT_EQ(S_FALSE, o.get_accValue(self, &bstr));
     o.AddData(new CQelPVisualDataObject(0.0));
+    EXPECT_EQ(S_FALSE, o.get_accValue(self, &bstr));
+    EXPECT_EQ(nullptr, bstr);
+    o.SetValue(-2.5, 0, 0, FALSE);
     ASSERT_EQ(S_OK, o.get_accValue(self, &bstr));
-    EXPECT_STREQ(L"0.000000", bstr);
+    EXPECT_STREQ(L"-2.500000", bstr);
     ::SysFreeString(bstr);
+}
+
+namespace {
+// An object whose default action is counted.
+class ActingObject : public TestObject {
+public:
+    ActingObject() : TestObject(CQelPRect(0, 0, 10, 10)) {}
+    HRESULT accDoDefaultAction(VARIANT varChild) override {
+        children.push_back(varChild.vt == VT_I4 ? varChild.lVal : -100);
+        return S_OK;
+    }
+    std::vector<long> children;
+};
+}  // namespace
+
+// A screen reader reaches the objects through the container: the default
+// action of child n is that of object n - 1, asked of the object itself. The
+// container once answered S_FALSE for every child, so no object's action ran.
+TEST(VisualContainer, DefaultActionOfAChildIsTheObjects) {
+    CQelPVisualContainer container;
+    ActingObject* a = new ActingObject;
+    ActingObject* b = new ActingObject;
+    container.Add(a);
+    container.Add(b);
+    VARIANT child;
+    child.vt = VT_I4;
+    child.lVal = 2;
+    EXPECT_EQ(S_OK, container.accDoDefaultAction(child));
+    EXPECT_TRUE(a->children.empty());
+    EXPECT_EQ(std::vector<long>{CHILDID_SELF}, b->children);
+    child.lVal = CHILDID_SELF;
+    EXPECT_EQ(S_FALSE, container.accDoDefaultAction(child));
+    child.lVal = 3;
+    EXPECT_EQ(S_FALSE, container.accDoDefaultAction(child));
+    EXPECT_EQ(1u, a->children.size() + b->children.size());
 }
 
 // An object that takes no input reads as read-only; selected, it reads as

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <afxdlgs.h>
+#include <afxdoc.h>
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@
 #include "CQelPPopupWindow.h"
 #include "CQelPTooltipManager.h"
 #include "DibCanvas.h"
+#include "DisplayRecordScope.h"
 #include "QelGlobalData.h"
 #include "QelRegisteredMessages.h"
 #include "RecordingGraphicsManager.h"
@@ -107,6 +109,33 @@ TEST_F(CtrlFixture, CreateRegistersItsClassAndSizesTheContainer) {
     EXPECT_TRUE(ctrl.GetVisualContainer()->IsHosted());
     EXPECT_EQ(&ctrl, ctrl.GetVisualContainer()->GetOwner());
     EXPECT_STREQ("CQelPVisualCtrl", ctrl.GetRuntimeClass()->m_pBaseClass->m_lpszClassName);
+}
+
+namespace {
+// A container control that notes the creation parameter of its WM_CREATE.
+class ContextNotingCtrl : public CQelPVisualContainerCtrl {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_CREATE) createParams = reinterpret_cast<LPCREATESTRUCT>(lParam)->lpCreateParams;
+        return CQelPVisualContainerCtrl::WindowProc(message, wParam, lParam);
+    }
+    void* createParams = reinterpret_cast<void*>(1);
+};
+}  // namespace
+
+// Create takes a creation context and hands it to the window's creation, as
+// a frame or view creating the control expects; it took none before.
+TEST(VisualCtrl, CreateHandsItsContextToTheWindowCreation) {
+    TestWindow parent;
+    CCreateContext context;
+    ContextNotingCtrl withContext;
+    ASSERT_TRUE(withContext.Create(CRect(0, 0, 50, 40), parent.Wnd(), 101, WS_CHILD | WS_VISIBLE, &context));
+    EXPECT_EQ(&context, withContext.createParams);
+    ContextNotingCtrl without;
+    ASSERT_TRUE(without.Create(CRect(0, 0, 50, 40), parent.Wnd(), 102));
+    EXPECT_EQ(nullptr, without.createParams);
+    withContext.DestroyWindow();
+    without.DestroyWindow();
 }
 
 TEST_F(CtrlFixture, ConsoleShapePaintsInkOnlyInsideTheObject) {
@@ -1113,6 +1142,9 @@ TEST_F(CtrlFixture, PopupTipsFollowTheMouseChangeTheirTextAndGo) {
 }
 
 TEST_F(CtrlFixture, APopupTipWithACalloutSetsItsTailAndLiftsItsBorder) {
+    // A high-contrast display keeps the system's colours: play one without.
+    DisplayRecordScope display;
+    g_QelGlobalData.bIsHighContrastBlack = g_QelGlobalData.bIsHighContrastWhite = FALSE;
     InkObject* p = new InkObject(CQelPRect(0, 0, 300, 200));
     ctrl.GetVisualContainer()->Add(p);
     ctrl.m_bPopupTips = TRUE;
@@ -1145,10 +1177,49 @@ TEST_F(CtrlFixture, APopupTipWithACalloutSetsItsTailAndLiftsItsBorder) {
     CPoint follow(310, 205);
     pPopup->AdjustPositionForTail(follow, 20);
     EXPECT_EQ(follow, PopupTipPos(ctrl));
-    if (!g_QelGlobalData.IsHighContrastScheme()) {
-        EXPECT_EQ(CQelPDrawManager::LightenColor(RGB(10, 10, 10), 0.4), pPopup->m_Colors.clrBorder);
-        EXPECT_EQ(RGB(250, 250, 230), pPopup->m_Colors.clrFill);
+    EXPECT_EQ(CQelPDrawManager::LightenColor(RGB(10, 10, 10), 0.4), pPopup->m_Colors.clrBorder);
+    EXPECT_EQ(RGB(250, 250, 230), pPopup->m_Colors.clrFill);
+}
+
+#include "CQelPVisualManager.h"
+
+namespace {
+// A look whose tooltips have colours of their own.
+class TipColorsLook : public CQelPVisualManager {
+    DECLARE_DYNCREATE(TipColorsLook)
+public:
+    BOOL GetToolTipInfo(QelToolTipParams& params, UINT) override {
+        params.clrFill = RGB(1, 2, 3);
+        params.clrText = RGB(4, 5, 6);
+        params.clrBorder = RGB(200, 200, 200);
+        return TRUE;
     }
+};
+IMPLEMENT_DYNCREATE(TipColorsLook, CQelPVisualManager)
+}  // namespace
+
+// Popup tip colours left at -1, which the object under the cursor does not
+// give, are the current look's; a callout tip then lifts that border. They
+// stayed -1 before, so the popup fell back to its defaults whatever the look,
+// and a callout's border was never set off from its fill.
+TEST_F(CtrlFixture, PopupTipColoursLeftUnsetAreTheLooks) {
+    DisplayRecordScope display;
+    g_QelGlobalData.bIsHighContrastBlack = g_QelGlobalData.bIsHighContrastWhite = FALSE;
+    CQelPVisualManager::SetDefaultManager(RUNTIME_CLASS(TipColorsLook));
+    InkObject* p = new InkObject(CQelPRect(0, 0, 300, 200));
+    ctrl.GetVisualContainer()->Add(p);
+    ctrl.m_bPopupTips = TRUE;
+    ctrl.m_PopupTipParams.clrText = RGB(0, 0, 255);
+    ctrl.m_PopupTipParams.nCalloutSide = QelPopupTail_TopLeft;
+    p->tip = L"Look";
+    ::SetCursorPos(300, 200);
+    Translate(WM_MOUSEMOVE, 0, 50, 50);
+    CQelPPopupWindow* pPopup = ctrl.GetPopupTip();
+    CQelPVisualManager::SetDefaultManager(NULL);
+    ASSERT_NE(nullptr, pPopup);
+    EXPECT_EQ(RGB(1, 2, 3), pPopup->m_Colors.clrFill);
+    EXPECT_EQ(RGB(0, 0, 255), pPopup->m_Colors.clrText);
+    EXPECT_EQ(CQelPDrawManager::DarkenColor(RGB(200, 200, 200), 0.4), pPopup->m_Colors.clrBorder);
 }
 
 #include "AfxBoxRecorder.h"
