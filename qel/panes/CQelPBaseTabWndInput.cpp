@@ -302,12 +302,15 @@ void CQelPBaseTabWnd::OnMouseMove(UINT nFlags, CPoint point) {
             ::SetCursorPos(rectTab.left + m_nDragOffset, ptScreen.y);
         }
     } else {
-        // A detached tab's floating frame carries the drag on, so this
-        // window's own drag ends with any successful detach. The tabbed pane
-        // may have destroyed this window (and its object) on the way: its
-        // capture went with it and nothing of it is touched then.
+        // The drag ends here once a tab went from a strip of more than two;
+        // a strip of two keeps the capture until the button is released
+        // (a tabbed pane ends it itself by sending the release). The tabbed
+        // pane may have destroyed this window (and its object) on the way:
+        // its capture went with it and nothing of it is touched then.
         const HWND hWnd = m_hWnd;
-        if (DetachTab(1, m_iActiveTab, FALSE) && ::IsWindow(hWnd) && CWnd::FromHandlePermanent(hWnd) == this) {
+        const int nTabsBefore = m_iTabsNum;
+        if (DetachTab(1, m_iActiveTab, FALSE) && nTabsBefore > 2 && ::IsWindow(hWnd) &&
+            CWnd::FromHandlePermanent(hWnd) == this) {
             m_bDragging = FALSE;
             if (GetCapture() == this) ReleaseCapture();
         }
@@ -370,7 +373,6 @@ void CQelPBaseTabWnd::OnCancelMode() {
 // ---- Renaming in place --------------------------------------------------------------------------
 
 BOOL CQelPBaseTabWnd::StartRenameTab(int iTab) {
-    ApplyPendingLayout();
     if (!m_bIsInPlaceEdit || iTab < 0 || iTab >= m_iTabsNum || m_arTabs[iTab]->m_rect.IsRectEmpty()) return FALSE;
     CRect rectEdit = m_arTabs[iTab]->m_rect;
     CalcRectEdit(rectEdit);

@@ -96,6 +96,33 @@ TEST_F(DockingPaneTab, DraggingThePanesTabJustOffTheStripKeepsTheDragGoing) {
     EXPECT_EQ(3, f.tab.GetTabsNum());
 }
 
+// A detach from a strip of two tabs does not end the strip's own drag: the
+// capture stays until the button is released; from three tabs it ends.
+TEST_F(DockingPaneTab, ADetachEndsTheDragOnlyFromAStripOfMoreThanTwoTabs) {
+    for (const int nTabs : {3, 2}) {
+        SCOPED_TRACE(nTabs);
+        if (f.tab.GetTabsNum() > nTabs) ASSERT_TRUE(f.tab.RemoveTab(f.tab.GetTabsNum() - 1));
+        ASSERT_EQ(nTabs, f.tab.GetTabsNum());
+        const CRect rectTab = f.TabRect(0);
+        const CPoint ptPress(rectTab.CenterPoint().x, rectTab.top + 1);
+        f.CursorTo(ptPress);
+        f.Press(ptPress);
+        ASSERT_TRUE(f.tab.IsDragging());
+        ASSERT_EQ(&f.tab, CWnd::GetCapture());
+        CRect rectWnd;
+        f.tab.GetWndArea(rectWnd);
+        f.CursorTo(rectWnd.CenterPoint());
+        f.Move(rectWnd.CenterPoint());
+        EXPECT_FALSE(f.tab.IsDragging()) << "the detach was accepted";
+        if (nTabs > 2)
+            EXPECT_EQ(nullptr, CWnd::GetCapture());
+        else
+            EXPECT_EQ(&f.tab, CWnd::GetCapture()) << "the release ends it";
+        f.Release(rectWnd.CenterPoint());
+        if (CWnd::GetCapture() == &f.tab) ::ReleaseCapture();
+    }
+}
+
 // An outlook bar in a tab window is no docking pane: its tab is not torn
 // off, though it may float.
 TEST(OutlookBarTab, AnOutlookBarsTabIsNotTornOff) {
