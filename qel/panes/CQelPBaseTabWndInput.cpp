@@ -302,15 +302,15 @@ void CQelPBaseTabWnd::OnMouseMove(UINT nFlags, CPoint point) {
             ::SetCursorPos(rectTab.left + m_nDragOffset, ptScreen.y);
         }
     } else {
-        // The drag ends here once a tab went from a strip of more than two;
-        // a strip of two keeps the capture until the button is released
-        // (a tabbed pane ends it itself by sending the release). The tabbed
-        // pane may have destroyed this window (and its object) on the way:
-        // its capture went with it and nothing of it is touched then.
+        // The drag ends with any successful detach, also from a strip of two
+        // tabs: the detach has cleared the dragging flag, and a release
+        // handles the capture only while dragging, so a capture kept here
+        // would stay with this window after the button is released when the
+        // tabbed pane sends no release itself. The tabbed pane may have
+        // destroyed this window (and its object) on the way: its capture
+        // went with it and nothing of it is touched then.
         const HWND hWnd = m_hWnd;
-        const int nTabsBefore = m_iTabsNum;
-        if (DetachTab(1, m_iActiveTab, FALSE) && nTabsBefore > 2 && ::IsWindow(hWnd) &&
-            CWnd::FromHandlePermanent(hWnd) == this) {
+        if (DetachTab(1, m_iActiveTab, FALSE) && ::IsWindow(hWnd) && CWnd::FromHandlePermanent(hWnd) == this) {
             m_bDragging = FALSE;
             if (GetCapture() == this) ReleaseCapture();
         }

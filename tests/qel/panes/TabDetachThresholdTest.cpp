@@ -96,9 +96,11 @@ TEST_F(DockingPaneTab, DraggingThePanesTabJustOffTheStripKeepsTheDragGoing) {
     EXPECT_EQ(3, f.tab.GetTabsNum());
 }
 
-// A detach from a strip of two tabs does not end the strip's own drag: the
-// capture stays until the button is released; from three tabs it ends.
-TEST_F(DockingPaneTab, ADetachEndsTheDragOnlyFromAStripOfMoreThanTwoTabs) {
+// A detach ends the strip's own drag and lets the capture go, also from a
+// strip of two tabs. Kept there, the capture would stay with the tab window
+// after the button is released (its release lets the capture go only while
+// it drags, and the detach cleared that), taking every later mouse message.
+TEST_F(DockingPaneTab, ADetachEndsTheDragAndFreesTheCaptureAlsoFromTwoTabs) {
     for (const int nTabs : {3, 2}) {
         SCOPED_TRACE(nTabs);
         if (f.tab.GetTabsNum() > nTabs) ASSERT_TRUE(f.tab.RemoveTab(f.tab.GetTabsNum() - 1));
@@ -113,12 +115,10 @@ TEST_F(DockingPaneTab, ADetachEndsTheDragOnlyFromAStripOfMoreThanTwoTabs) {
         f.tab.GetWndArea(rectWnd);
         f.CursorTo(rectWnd.CenterPoint());
         f.Move(rectWnd.CenterPoint());
-        EXPECT_FALSE(f.tab.IsDragging()) << "the detach was accepted";
-        if (nTabs > 2)
-            EXPECT_EQ(nullptr, CWnd::GetCapture());
-        else
-            EXPECT_EQ(&f.tab, CWnd::GetCapture()) << "the release ends it";
+        EXPECT_FALSE(f.tab.IsDragging());
+        EXPECT_EQ(nullptr, CWnd::GetCapture());
         f.Release(rectWnd.CenterPoint());
+        EXPECT_EQ(nullptr, CWnd::GetCapture()) << "the capture outlived the release";
         if (CWnd::GetCapture() == &f.tab) ::ReleaseCapture();
     }
 }

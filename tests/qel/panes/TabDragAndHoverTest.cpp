@@ -171,10 +171,10 @@ TEST(TabDragAndHover, ADragOffTheStripAsksToDetachTheActiveTab) {
     } cases[] = {
         {"refused: the drag goes on", 3, FALSE, true},
         {"detached out of three: the drag ends", 3, TRUE, false},
-        // From two tabs the strip's own drag is not ended here (the real
-        // detach clears the dragging flag itself, and a tabbed pane sends
-        // the release); this spy leaves it running.
-        {"detached out of two: the drag is not ended here", 2, TRUE, true},
+        // The window may be left with one tab of its own: a drag still
+        // running would tear that tab off too with the next move, and a
+        // capture kept would outlive the button's release.
+        {"detached out of two: the drag ends", 2, TRUE, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
