@@ -102,8 +102,6 @@ CQelPBaseTabWnd::CQelPBaseTabWnd()
       m_bIsDefaultAutoColor(TRUE),
       m_iPrevActiveTab(-1),
       m_bSetActiveTabFired(FALSE),
-      m_bLayoutLeavesPaint(FALSE),
-      m_bLayoutPending(FALSE),
       m_bUserSelectedTab(FALSE),
       m_bWindowPosChanged(FALSE),
       m_bSetActiveTabByUser(FALSE),
@@ -346,7 +344,7 @@ void CQelPBaseTabWnd::InsertTab(CWnd* pNewWnd, LPCTSTR lpszTabLabel, int nInsert
     m_arTabIndexes.RemoveAll();
     ClearMultiSelection();
     OnChangeTabs();
-    LayoutAfterInsert(pTab);
+    RecalcLayout();
 
     if (m_iTabsNum == 1 && !m_bIsMDITabs) {
         SetActiveTab(0);
@@ -365,27 +363,6 @@ void CQelPBaseTabWnd::InsertTab(CWnd* pNewWnd, LPCTSTR lpszTabLabel, int nInsert
     if (!m_bHideInactiveWnd && !m_bIsMDITabs && GetSafeHwnd() != NULL && IsWindowVisible() &&
         pWndActiveOld->GetSafeHwnd() != NULL)
         pWndActiveOld->BringWindowToTop();
-}
-
-// The strip is painted once the message loop runs, not once a tab, so that
-// adding many tabs in a row costs one paint.
-void CQelPBaseTabWnd::LayoutAfterInsert(CQelPTabInfo* /*pTab*/) {
-    const BOOL bSavedLeavesPaint = m_bLayoutLeavesPaint;
-    m_bLayoutLeavesPaint = TRUE;
-    RecalcLayout();
-    m_bLayoutLeavesPaint = bSavedLeavesPaint;
-}
-
-void CQelPBaseTabWnd::ApplyPendingLayout() const {
-    if (!m_bLayoutPending) return;
-    CQelPBaseTabWnd* pThis = const_cast<CQelPBaseTabWnd*>(this);
-    pThis->m_bLayoutPending = FALSE;
-    if (GetSafeHwnd() == NULL) return;
-    // Like the add it stands for, the layout leaves the paint to the loop.
-    const BOOL bSavedLeavesPaint = m_bLayoutLeavesPaint;
-    pThis->m_bLayoutLeavesPaint = TRUE;
-    pThis->RecalcLayout();
-    pThis->m_bLayoutLeavesPaint = bSavedLeavesPaint;
 }
 
 // ---- Removing ------------------------------------------------------------------------------
@@ -684,7 +661,6 @@ CWnd* CQelPBaseTabWnd::GetTabWndNoWrapper(int iTab) const {
 CWnd* CQelPBaseTabWnd::GetActiveWnd() const { return GetTabWnd(m_iActiveTab); }
 
 BOOL CQelPBaseTabWnd::GetTabRect(int iTab, CRect& rect) const {
-    ApplyPendingLayout();
     CQelPTabInfo* pTab = GetTabInfo(iTab);
     if (pTab == NULL) return FALSE;
     if (!pTab->m_bVisible) {
@@ -696,7 +672,6 @@ BOOL CQelPBaseTabWnd::GetTabRect(int iTab, CRect& rect) const {
 }
 
 BOOL CQelPBaseTabWnd::GetTabCloseButton(int iTab, CRect& rect, BOOL* pbHighlighted, BOOL* pbPressed) const {
-    ApplyPendingLayout();
     CQelPTabInfo* pTab = GetTabInfo(iTab);
     if (pTab == NULL) return FALSE;
     if (!pTab->m_bVisible) {
@@ -785,7 +760,6 @@ HICON CQelPBaseTabWnd::GetTabHicon(int iTab) const {
 }
 
 int CQelPBaseTabWnd::GetTabFullWidth(int iTab) const {
-    ApplyPendingLayout();
     CQelPTabInfo* pTab = GetTabInfo(iTab);
     return pTab != NULL ? pTab->m_nFullWidth : 0;
 }
@@ -813,7 +787,6 @@ BOOL CQelPBaseTabWnd::IsNewTabPlaceholder(int iTab) const {
 }
 
 int CQelPBaseTabWnd::GetTabFromPoint(CPoint& pt) const {
-    ApplyPendingLayout();
     for (int i = 0; i < m_iTabsNum; i++) {
         if (m_arTabs[i]->m_bVisible && m_arTabs[i]->m_rect.PtInRect(pt)) return i;
     }
@@ -1043,9 +1016,11 @@ BOOL CQelPBaseTabWnd::SetImageList(UINT uiID, int cx, COLORREF clrTransparent) {
 BOOL CQelPBaseTabWnd::SetImageList(HIMAGELIST hImageList) {
     m_Images.DeleteImageList();
     m_ImagesGray.DeleteImageList();
-    IMAGEINFO info = {};
-    if (hImageList == NULL || !ImageList_GetImageInfo(hImageList, 0, &info)) return FALSE;
-    m_sizeImage = CRect(info.rcImage).Size();
+    // Every image of a list has the list's size, so the size of the first
+    // image is the list's own; a list still empty (filled later) has it too.
+    int cx = 0, cy = 0;
+    if (hImageList == NULL || !ImageList_GetIconSize(hImageList, &cx, &cy)) return FALSE;
+    m_sizeImage = CSize(cx, cy);
     m_hImageList = hImageList;
     RecalcTabsHeight();
     return TRUE;

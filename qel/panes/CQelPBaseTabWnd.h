@@ -78,9 +78,6 @@ public:
     virtual int GetTabsHeight() const { return m_nTabsHeight; }
     virtual void GetTabsRect(CRect& rect) const { rect.SetRectEmpty(); }
     virtual void RecalcLayout() = 0;
-    // Runs the layout that added tabs left pending, if there is one; every
-    // reader of the tabs' geometry calls it first.
-    void ApplyPendingLayout() const;
     virtual void AddTab(CWnd* pTabWnd, UINT uiResTabLabel, UINT uiImageId = (UINT)-1, BOOL bDetachable = TRUE);
     virtual void AddTab(CWnd* pTabWnd, LPCTSTR lpszTabLabel, UINT uiImageId = (UINT)-1, BOOL bDetachable = TRUE);
     virtual void InsertTab(CWnd* pNewWnd, UINT uiResTabLabel, int nInsertAt, UINT uiImageId = (UINT)-1,
@@ -303,9 +300,6 @@ protected:
     int FindNeighbourVisibleTab(int iRemoved, int iStart) const;
     void RedrawNow();
     void StartTabDrag();
-    // The layout after a tab was inserted: here at once, leaving the paint
-    // to the loop.
-    virtual void LayoutAfterInsert(CQelPTabInfo* pTab);
     BOOL ToggleTabSelection(int iTab, BOOL bRedraw = TRUE);
     BOOL SelectTabRange(int iTab);
     void EndRenameTab();
@@ -380,8 +374,6 @@ protected:
     BOOL m_bIsDefaultAutoColor;                 // the palette is the built-in one
     int m_iPrevActiveTab;                       // active before the last user activation
     BOOL m_bSetActiveTabFired;                  // FireChangeActiveTab ran (change notified)
-    BOOL m_bLayoutLeavesPaint;                  // RecalcLayout invalidates but leaves the paint to the loop
-    BOOL m_bLayoutPending;                      // tabs were added since the last layout (ApplyPendingLayout)
     BOOL m_bUserSelectedTab;                    // set while a click or release activates a tab
     BOOL m_bWindowPosChanged;                   // WM_WINDOWPOSCHANGED during a press
     BOOL m_bSetActiveTabByUser;                 // keyboard, tab list menu or drag-over activation

@@ -78,7 +78,6 @@ BOOL CQelPBaseTabWnd::SetTabAccData(CQelPTabInfo* pTab, QelAccessibilityData& da
     data.m_bAccState = 1;
     data.m_nAccRole = ROLE_SYSTEM_PAGETAB;
     data.m_nAccHit = bIsActive ? STATE_SYSTEM_SELECTED : 0;
-    ApplyPendingLayout();
     CRect rect = pTab->m_rect;
     if (GetSafeHwnd() != NULL) ClientToScreen(rect);
     data.m_rectAccLocation = rect;
@@ -86,7 +85,6 @@ BOOL CQelPBaseTabWnd::SetTabAccData(CQelPTabInfo* pTab, QelAccessibilityData& da
 }
 
 int CQelPBaseTabWnd::VisibleTabFromPosition(long nPos) const {
-    ApplyPendingLayout();
     int nCount = 0;
     for (int i = 0; i < m_iTabsNum; i++) {
         const CQelPTabInfo* pTab = m_arTabs[i];
@@ -96,7 +94,6 @@ int CQelPBaseTabWnd::VisibleTabFromPosition(long nPos) const {
 }
 
 BOOL CQelPBaseTabWnd::OnSetAccData(long lVal) {
-    ApplyPendingLayout();
     const int n = GetVisibleTabsNum();
     if (lVal == n + 1) {
         CWnd* pActive = GetActiveWnd();
@@ -154,6 +151,13 @@ HRESULT CQelPBaseTabWnd::get_accRole(VARIANT varChild, VARIANT* pvarRole) {
         SetI4(pvarRole, ROLE_SYSTEM_PAGETABLIST);
         return S_OK;
     }
+    // A child the fill hook refuses (a tab out of view, no such child)
+    // answers its cleared record: role 0.
+    if (varChild.vt == VT_I4 && varChild.lVal > 0) {
+        FillItem(varChild.lVal);
+        SetI4(pvarRole, m_AccData.m_nAccRole);
+        return S_OK;
+    }
     return CQelPWnd::get_accRole(varChild, pvarRole);
 }
 
@@ -164,6 +168,12 @@ HRESULT CQelPBaseTabWnd::get_accState(VARIANT varChild, VARIANT* pvarState) {
         SetI4(pvarState, 0);
         return S_OK;
     }
+    // As the role: a refused child answers its cleared record, state 0.
+    if (varChild.vt == VT_I4 && varChild.lVal > 0) {
+        FillItem(varChild.lVal);
+        SetI4(pvarState, m_AccData.m_nAccHit);
+        return S_OK;
+    }
     return CQelPWnd::get_accState(varChild, pvarState);
 }
 
@@ -171,8 +181,6 @@ HRESULT CQelPBaseTabWnd::accNavigate(long navDir, VARIANT varStart, VARIANT* pva
     if (pvarEndUpAt == NULL) return E_INVALIDARG;
     ::VariantInit(pvarEndUpAt);
     if (varStart.vt != VT_I4) return E_INVALIDARG;
-    ApplyPendingLayout();
-
     int nCount = 0;
     for (int i = 0; i < m_iTabsNum; i++) {
         if (m_arTabs[i]->m_bVisible && !m_arTabs[i]->m_rect.IsRectEmpty()) nCount++;

@@ -302,10 +302,13 @@ void CQelPBaseTabWnd::OnMouseMove(UINT nFlags, CPoint point) {
             ::SetCursorPos(rectTab.left + m_nDragOffset, ptScreen.y);
         }
     } else {
-        // A detached tab's floating frame carries the drag on, so this
-        // window's own drag ends with any successful detach. The tabbed pane
-        // may have destroyed this window (and its object) on the way: its
-        // capture went with it and nothing of it is touched then.
+        // The drag ends with any successful detach, also from a strip of two
+        // tabs: the detach has cleared the dragging flag, and a release
+        // handles the capture only while dragging, so a capture kept here
+        // would stay with this window after the button is released when the
+        // tabbed pane sends no release itself. The tabbed pane may have
+        // destroyed this window (and its object) on the way: its capture
+        // went with it and nothing of it is touched then.
         const HWND hWnd = m_hWnd;
         if (DetachTab(1, m_iActiveTab, FALSE) && ::IsWindow(hWnd) && CWnd::FromHandlePermanent(hWnd) == this) {
             m_bDragging = FALSE;
@@ -370,7 +373,6 @@ void CQelPBaseTabWnd::OnCancelMode() {
 // ---- Renaming in place --------------------------------------------------------------------------
 
 BOOL CQelPBaseTabWnd::StartRenameTab(int iTab) {
-    ApplyPendingLayout();
     if (!m_bIsInPlaceEdit || iTab < 0 || iTab >= m_iTabsNum || m_arTabs[iTab]->m_rect.IsRectEmpty()) return FALSE;
     CRect rectEdit = m_arTabs[iTab]->m_rect;
     CalcRectEdit(rectEdit);

@@ -19,8 +19,8 @@
 // Element codes of the interactive elements: 1 the button, 2 the close
 // button, 3 + i the hyperlink i (counted from 0 in text order). Every element
 // is an accessible child; the element map numbers them from 1 each time the
-// child count is asked for (and when a hit test or a default action finds it
-// empty).
+// child count is asked for. A hit test or a default action reads the map as
+// that count left it (an element not in it answers as the bar itself).
 #pragma once
 #include <afxcmn.h>
 #include <afxtempl.h>

@@ -51,8 +51,6 @@ BOOL CQelPOutlookBar::Create(LPCTSTR lpszCaption, CWnd* pParentWnd, const RECT& 
     if (!CQelPDockingControlBar::Create(lpszCaption, pParentWnd, rect, FALSE, nID, dwStyle, kOutlookTabbedStyle,
                                         dwControlBarStyle, pContext))
         return FALSE;
-    // A fixed bar stays when its last page goes.
-    m_bAutoDestroy = CanFloat();
     if (dwControlBarStyle & QelCBRS_RESIZE) {
         SetEnabledAlignment(CBRS_ALIGN_ANY);
         DockToFrame();

@@ -87,6 +87,10 @@ public:
     // 3 over the caption or the page buttons (and without visible pages),
     // else the docking pane's answer; a fixed bar never answers 2.
     int GetDropArea(CPoint point, int nSensitivity) override;
+    // A bar that can float goes with its last page; a fixed bar stays, its
+    // page buttons hidden. Either way the object itself belongs to whoever
+    // made it (a frame or sheet member): it never deletes itself.
+    BOOL CanDestroyWhenEmpty() const override { return CanFloat(); }
     // The last page cannot be detached.
     BOOL DetachControlBar(CWnd* pBar, int nTabNum, int nDockMethod, BOOL bHide) override;
     // The tabbed bar's state, then the custom pages under

@@ -106,10 +106,7 @@ CQelPOutlookBarPane::CQelPOutlookBarPane()
       m_hRecentOutlookWnd(NULL),
       m_bParentLayout(FALSE),
       m_bPageScrollMode(FALSE),
-      m_bOwnLook(FALSE),
-      m_rectLaidOutClient(0, 0, 0, 0),
-      m_sizeLaidOutImage(0, 0),
-      m_bLaidOutLabels(FALSE) {
+      m_bOwnLook(FALSE) {
     m_SharedImages.SetTransparentColor(kPaneTransparent);
     m_Images.SetTransparentColor(kPaneTransparent);
     m_bLocked = TRUE;
@@ -221,65 +218,7 @@ BOOL CQelPOutlookBarPane::InternalAddButton(int iImage, LPCTSTR lpszLabel, UINT 
         delete pButton;
         return FALSE;
     }
-    // A button added at the end moves no other button: it is placed alone,
-    // so that filling a pane button by button costs time linear in the
-    // buttons (a full layout rebuilds every tooltip tool).
-    if (iInsertAt != GetCount() - 1 || !PlaceAppendedButton(pButton)) AdjustLayout();
-    return TRUE;
-}
-
-BOOL CQelPOutlookBarPane::PlaceAppendedButton(CQelPToolbarButton* pButton) {
-    if (GetSafeHwnd() == NULL || m_bSuppressLayout || GetCount() < 2) return FALSE;
-    CRect rectClient;
-    GetClientRect(rectClient);
-    const CSize sizeImage = GetPaneImageSize();
-    if (rectClient != m_rectLaidOutClient || sizeImage != m_sizeLaidOutImage || AreTextLabels() != m_bLaidOutLabels)
-        return FALSE;
-    // Its tool joins the tools of the last rebuild, numbered as a rebuild would.
-    const int iIndex = GetCount() - 1;
-    if (m_pToolTip == NULL || m_pToolTip->GetSafeHwnd() == NULL || m_hwndTipTools != m_pToolTip->GetSafeHwnd() ||
-        m_pToolTip->GetToolCount() != (int)m_TipTools.GetSize() || pButton->m_nStyle == TBBS_SEPARATOR)
-        return FALSE;
-    // The button before it, from the end of the list (no walk from its head).
-    POSITION pos = m_Buttons.GetTailPosition();
-    m_Buttons.GetPrev(pos);
-    const CQelPToolbarButton* pPrevious = pos != NULL ? (CQelPToolbarButton*)m_Buttons.GetAt(pos) : NULL;
-    if (pPrevious == NULL || pPrevious->Rect().IsRectEmpty()) return FALSE;
-
-    CClientDC dc(this);
-    CFont* pOldFont = dc.SelectObject(&g_QelGlobalData.fontRegular);
-    const CSize sizeDefault =
-        CSize(rectClient.Width() - 2, sizeImage.cy) + CQelPVisualManager::GetInstance()->GetButtonExtraBorder();
-    pButton->m_bTextBelow = AreTextLabels();
-    if (CQelPOutlookButton* pOutlookButton = DYNAMIC_DOWNCAST(CQelPOutlookButton, pButton))
-        pOutlookButton->m_sizeImage = sizeImage;
-    const CSize size = pButton->OnCalculateSize(&dc, sizeDefault, FALSE);
-    dc.SelectObject(pOldFont);
-    const int cx = std::min((int)size.cx, rectClient.Width() - 1);
-    const int x = rectClient.left + (rectClient.Width() - 1 - cx) / 2;
-    const int y = pPrevious->Rect().bottom + m_nExtraSpace;
-    const CRect rect(x, y, x + cx, y + size.cy);
-    pButton->SetRect(rect);
-
-    const BOOL bScrollDown = rect.bottom + m_nExtraSpace > rectClient.bottom;
-    if (bScrollDown && !m_bScrollDown && m_btnDown.GetSafeHwnd() != NULL) {
-        CRect rectButton;
-        m_btnDown.GetWindowRect(rectButton);
-        if (ScrollButtonFits(m_btnDown, rectClient)) {
-            m_btnDown.SetWindowPos(CWnd::FromHandle(HWND_TOP),
-                                   rectClient.right - rectButton.Width() - kPaneScrollButtonGap,
-                                   rectClient.bottom - rectButton.Height() - kPaneScrollButtonGap, 0, 0,
-                                   SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-            m_btnDown.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE);
-        }
-    }
-    m_bScrollDown = bScrollDown;
-
-    const UINT_PTR uId = (UINT_PTR)(iIndex + 1);
-    m_pToolTip->AddTool(this, LPSTR_TEXTCALLBACK, &rect, uId);
-    m_TipTools.Add({pButton, pButton->GetRuntimeClass(), uId, rect});
-    m_nTooltipsCount++;
-    InvalidateRect(rect, TRUE);
+    AdjustLayout();
     return TRUE;
 }
 
@@ -463,9 +402,6 @@ void CQelPOutlookBarPane::AdjustLocations() {
         y = rect.bottom + m_nExtraSpace;
     }
     m_bScrollDown = y > rectClient.bottom;
-    m_rectLaidOutClient = rectClient;
-    m_sizeLaidOutImage = sizeImage;
-    m_bLaidOutLabels = AreTextLabels();
 
     if (m_btnDown.GetSafeHwnd() != NULL) {
         CRect rectButton;

@@ -148,16 +148,6 @@ public:
     BOOL m_bParentLayout;            // set while the outlook window moves the pane: WM_SIZE only re-places
     BOOL m_bPageScrollMode;          // the scroll buttons move by a page of buttons
     BOOL m_bOwnLook;                 // the pane keeps its own background instead of the look's
-    // What the last full layout (AdjustLocations) laid the buttons out for:
-    // a button appended while these still hold is placed alone.
-    CRect m_rectLaidOutClient;
-    CSize m_sizeLaidOutImage;
-    BOOL m_bLaidOutLabels;
-
-    // Places a button just appended below the last one, as a full layout
-    // would, and gives it its tooltip tool; FALSE when only a full layout
-    // can place it (nothing done then).
-    BOOL PlaceAppendedButton(CQelPToolbarButton* pButton);
 
     // The strip and image size shared by panes without images of their own.
     static CQelPToolBarImages m_SharedImages;

@@ -73,8 +73,8 @@ BOOL CQelPOutlookBarToolBar::OnUserToolTip(CQelPToolbarButton* pButton, CString&
     return TRUE;
 }
 
-void CQelPOutlookBarToolBar::OnResetLook() {
-    CQelPToolBar::OnResetLook();
+void CQelPOutlookBarToolBar::ResetLook() {
+    CQelPToolBar::ResetLook();
     if (m_pOwner == NULL || m_pOwner->GetSafeHwnd() == NULL) return;
     m_pOwner->RecalcLayout();
     m_pOwner->RebuildPageToolbar();

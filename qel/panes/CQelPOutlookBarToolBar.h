@@ -31,7 +31,7 @@ public:
     void AdjustLayout() override;
     // A button's tooltip is its text (the page label).
     BOOL OnUserToolTip(CQelPToolbarButton* pButton, CString& strTTText) const override;
-    void OnResetLook() override;
+    void ResetLook() override;
     // A page icon opens its page; no command is sent.
     BOOL OnSendCommand(CQelPToolbarButton* pButton) override;
     BOOL IsShownInCustomizeList() const override { return FALSE; }

@@ -552,10 +552,10 @@ BOOL CQelPOutlookWnd::CanAnimatePageChange(int iTab) const {
 void CQelPOutlookWnd::ShowPageAtOnce(CWnd* pOldWnd, CWnd* pNewWnd) {
     if (pOldWnd->GetSafeHwnd() != NULL && pOldWnd != pNewWnd) pOldWnd->ShowWindow(SW_HIDE);
     RecalcLayout();
-    if (!m_bCollapsed) {
-        pNewWnd->ShowWindow(SW_SHOW);
-        pNewWnd->BringWindowToTop();
-    }
+    // A collapsed window keeps its pages hidden, as they are.
+    if (m_bCollapsed) return;
+    pNewWnd->ShowWindow(SW_SHOW);
+    pNewWnd->BringWindowToTop();
     // A window moved while the dock manager holds its layout lays itself out
     // on a size change: one pixel wider, then back.
     const BOOL bOldLock = CQelPDockManager::LayoutSuspended;

@@ -3,6 +3,7 @@
 // the header).
 #include <algorithm>
 
+#include "CQelPBarContainer.h"
 #include "CQelPDockingControlBar.h"
 #include "CQelPGlobalUtils.h"
 #include "CQelPMenuImages.h"
@@ -311,14 +312,19 @@ BOOL CQelPOutlookWnd::ToggleCollapsed(BOOL bCollapsed) {
     if (bCollapsed != m_bCollapsed) return FALSE;
     CQelPOutlookBar* pBar = GetOutlookBar();
     if (pBar == NULL || pBar->GetSafeHwnd() == NULL) return FALSE;
-    CRect rectWindow;
-    GetWindowRect(rectWindow);
     const int nTarget = m_bCollapsed ? m_nExpandedWidth : GetCollapsedWidth();
     // The state the call leads to: the slider's move resizes the window at
     // once, and its size handling may already have set it.
     const BOOL bNowCollapsed = !m_bCollapsed;
-    const int nCurrent = rectWindow.Width();
     if (CQelPSlider* pSlider = pBar->GetDefaultSlider()) {
+        // The width now is that of the bar's own container in the slider.
+        CRect rectCurrent;
+        BOOL bLeftBar = FALSE;
+        if (CQelPBarContainer* pContainer = pSlider->FindContainer(pBar, bLeftBar))
+            pContainer->GetContainerRect(rectCurrent);
+        else
+            GetWindowRect(rectCurrent);
+        const int nCurrent = rectCurrent.Width();
         const DWORD dwAlign = pSlider->GetCurrentAlignment();
         CSize sizeOffset(0, 0);
         if (dwAlign & CBRS_ALIGN_LEFT)

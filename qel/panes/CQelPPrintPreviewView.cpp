@@ -159,9 +159,7 @@ void CQelPPrintPreviewView::OnSize(UINT nType, int cx, int cy) {
 BOOL CQelPPrintPreviewView::OnEraseBkgnd(CDC* pDC) {
     CRect rectClient;
     GetClientRect(&rectClient);
-    COLORREF clrBack = CQelPVisualManager::GetInstance()->GetMDIClientBackColor(this);
-    if (clrBack == QelNoColor) clrBack = ::GetSysColor(COLOR_APPWORKSPACE);
-    CBrush brush(clrBack);
+    CBrush brush(CQelPVisualManager::GetInstance()->GetPrintPreviewBackColor(this));
     pDC->FillRect(rectClient, &brush);
     return TRUE;
 }

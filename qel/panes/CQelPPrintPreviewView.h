@@ -7,7 +7,7 @@
 //   - the one-page/two-pages button's image (toolbar) or large image and key
 //     tip (ribbon) follow the number of pages shown;
 //   - the background is the look's colour for the preview
-//     (GetMDIClientBackColor), and the page numbers go to the frame's library
+//     (GetPrintPreviewBackColor), and the page numbers go to the frame's library
 //     status bar or, without one, to the frame's message line.
 // Its scroll bars are the library's (TQelPInternalScrollBarWrapperWnd) while
 // bit QelScrollBarMask_PrintPreview of the global mask is set. The frames

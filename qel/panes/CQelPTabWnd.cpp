@@ -87,9 +87,7 @@ CQelPTabWnd::CQelPTabWnd()
       m_bResize(FALSE),
       m_bIsAreaFocused(FALSE),
       m_nPointerAnimOffset(0),
-      m_nPointerAnimStep(0),
-      m_bLaidOut(FALSE),
-      m_bLaidOutStripHidden(FALSE) {
+      m_nPointerAnimStep(0) {
     m_bAutoDestroyWindow = TRUE;
     m_bHideInactiveWnd = TRUE;
     m_rectTabsArea.SetRectEmpty();
@@ -220,7 +218,6 @@ int CQelPTabWnd::GetTabsHeight() const {
 }
 
 void CQelPTabWnd::GetTabArea(CRect& rectTabAreaTop, CRect& rectTabAreaBottom) const {
-    ApplyPendingLayout();
     rectTabAreaTop.SetRectEmpty();
     rectTabAreaBottom.SetRectEmpty();
     if (m_location == LOCATION_TOP) {
@@ -239,13 +236,11 @@ BOOL CQelPTabWnd::SetImageList(UINT uiID, int cx, COLORREF clrTransparent) {
 }
 
 int CQelPTabWnd::GetFirstShownTab() const {
-    ApplyPendingLayout();
     if (m_arTabIndexes.GetSize() == m_iTabsNum && m_iTabsNum > 0) return m_arTabIndexes[0];
     return m_nFirstVisibleTab;
 }
 
 CWnd* CQelPTabWnd::FindTargetWnd(const CPoint& pt) {
-    ApplyPendingLayout();
     if (pt.y < GetTabsHeight()) return NULL;
     for (int i = 0; i < m_iTabsNum; i++) {
         if (m_arTabs[i]->m_bVisible && m_arTabs[i]->m_rect.PtInRect(pt)) return NULL;
@@ -321,7 +316,6 @@ BOOL CQelPTabWnd::ActivateTab(int iTab) {
     if (IsNewTabEnabled() && m_arTabs[m_iTabsNum - 1]->m_bIsNewTabPlaceholder) {
         if (m_iTabsNum < 2) return FALSE;
         if (iTab == m_iTabsNum - 1) iTab--;
-        if (iTab == m_iActiveTab) return TRUE;
     }
 
     if (FireChangingActiveTab(iTab)) return FALSE;

@@ -78,21 +78,15 @@ public:
 
     // ---- Geometry (read by owners, the visual manager and tests) ---------------
     // The window area: the rectangle given to the tab windows.
-    void GetWndArea(CRect& rect) const {
-        ApplyPendingLayout();
-        rect = m_rectWndArea;
-    }
-    const CRect& GetTabsArea() const {
-        ApplyPendingLayout();
-        return m_rectTabsArea;
-    }
+    void GetWndArea(CRect& rect) const { rect = m_rectWndArea; }
+    const CRect& GetTabsArea() const { return m_rectTabsArea; }
     const CRect& GetResizeBarRect() const { return m_rectResize; }
     const CRect& GetSplitterRect() const { return m_rectTabSplitter; }
-    int GetScrollOffset() const { return (ApplyPendingLayout(), m_nTabsHorzOffset); }
-    int GetMaxScrollOffset() const { return (ApplyPendingLayout(), m_nTabsHorzOffsetMax); }
-    int GetTotalTabsWidth() const { return (ApplyPendingLayout(), m_nTabsTotalWidth); }
-    int GetFirstShownTabField() const { return (ApplyPendingLayout(), m_nFirstVisibleTab); }
-    BOOL HasMoreTabs() const { return (ApplyPendingLayout(), m_bTabDocumentsMenu); }
+    int GetScrollOffset() const { return m_nTabsHorzOffset; }
+    int GetMaxScrollOffset() const { return m_nTabsHorzOffsetMax; }
+    int GetTotalTabsWidth() const { return m_nTabsTotalWidth; }
+    int GetFirstShownTabField() const { return m_nFirstVisibleTab; }
+    BOOL HasMoreTabs() const { return m_bTabDocumentsMenu; }
     int GetScrollBarWidth() const { return m_nHorzScrollWidth; }
     int GetPointerAnimationOffset() const { return m_nPointerAnimOffset; }
     int GetPointerAnimationStep() const { return m_nPointerAnimStep; }
@@ -110,12 +104,12 @@ public:
     BOOL UpdateScrollBar(const SCROLLINFO* pScrollInfo = NULL);
     void HideActiveWndScrollBar();
     // The buttons and the scroll bar as the layout of every tab left them.
-    CQelTabButton& GetLeftButton() { return (ApplyPendingLayout(), m_btnScrollLeft); }
-    CQelTabButton& GetRightButton() { return (ApplyPendingLayout(), m_btnScrollRight); }
-    CQelTabButton& GetFirstButton() { return (ApplyPendingLayout(), m_btnScrollFirst); }
-    CQelTabButton& GetLastButton() { return (ApplyPendingLayout(), m_btnScrollLast); }
-    CQelTabButton& GetCloseButton() { return (ApplyPendingLayout(), m_btnClose); }
-    CQelPScrollBar& GetScrollBar() { return (ApplyPendingLayout(), m_wndScrollWnd); }
+    CQelTabButton& GetLeftButton() { return m_btnScrollLeft; }
+    CQelTabButton& GetRightButton() { return m_btnScrollRight; }
+    CQelTabButton& GetFirstButton() { return m_btnScrollFirst; }
+    CQelTabButton& GetLastButton() { return m_btnScrollLast; }
+    CQelTabButton& GetCloseButton() { return m_btnClose; }
+    CQelPScrollBar& GetScrollBar() { return m_wndScrollWnd; }
     const CList<HWND, HWND>& GetButtonWindows() const { return m_lstButtons; }
 
     // ---- MDI tab groups ------------------------------------------------------------
@@ -125,16 +119,13 @@ public:
     const CRect& GetResizeDragRect() const { return m_rectResizeDrag; }
 
     // ---- Overrides of CQelPBaseTabWnd -------------------------------------------
-    BOOL IsPtInTabArea(CPoint point) const override { return (ApplyPendingLayout(), m_rectTabsArea.PtInRect(point)); }
+    BOOL IsPtInTabArea(CPoint point) const override { return m_rectTabsArea.PtInRect(point); }
     void GetTabArea(CRect& rectTabAreaTop, CRect& rectTabAreaBottom) const override;
     BOOL SetImageList(HIMAGELIST hImageList) override;
     BOOL SetImageList(UINT uiID, int cx = 15, COLORREF clrTransparent = RGB(255, 0, 255)) override;
     void RecalcTabsHeight() override;
     int GetTabsHeight() const override;
-    void GetTabsRect(CRect& rect) const override {
-        ApplyPendingLayout();
-        rect = m_rectTabsArea;
-    }
+    void GetTabsRect(CRect& rect) const override { rect = m_rectTabsArea; }
     void RecalcLayout() override;
     void EnableNewTab(BOOL bEnable = TRUE) override;
     BOOL IsNewTabEnabled() const override { return m_bNewTab; }
@@ -222,11 +213,6 @@ protected:
     // Keeps of a rectangle the strip's side: up to nBeyond pixels past the
     // strip's edge towards the window area (the strip and the pointer band).
     void CutToStripSide(CRect& rect, int nBeyond) const;
-    // A tab added while the last layout holds for all but the tabs waits
-    // for the next layout.
-    void LayoutAfterInsert(CQelPTabInfo* pTab) override;
-    // Messages that read the layout apply a waiting one first.
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // Stores a strip option; a change relayouts the window and its scroll bar.
     void ChangeStripOption(BOOL& bOption, BOOL bValue);
     // Applies a new scroll offset; TRUE when it changed.
@@ -305,6 +291,4 @@ protected:
     BOOL m_bIsAreaFocused;           // the focus is inside the tabbed area
     int m_nPointerAnimOffset;        // style 8: the pointer's horizontal offset while it slides
     int m_nPointerAnimStep;          // style 8: pixels per timer tick
-    BOOL m_bLaidOut;                 // RecalcLayout ran: the window area holds
-    BOOL m_bLaidOutStripHidden;      // the strip was hidden at the last layout
 };

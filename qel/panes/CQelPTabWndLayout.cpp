@@ -97,14 +97,11 @@ int CQelPTabWnd::GetNavButtonWidth() const {
 
 void CQelPTabWnd::RecalcLayout() {
     if (GetSafeHwnd() == NULL) return;
-    m_bLayoutPending = FALSE;
     const int nPointerHeight = GetPointerHeight();
     const int H = GetTabsHeight();
     const int nBorder = GetTabBorderSize();
     const BOOL bHidden = IsStripHidden();
     const BOOL bTop = m_location == LOCATION_TOP;
-    m_bLaidOut = TRUE;
-    m_bLaidOutStripHidden = bHidden;
 
     CRect rectClient;
     GetClientRect(rectClient);
@@ -242,7 +239,7 @@ void CQelPTabWnd::RecalcLayout() {
         rectStripSide.top = m_rectWndArea.top;
     }
     InvalidateRect(rectStripSide, TRUE);
-    if (!m_bLayoutLeavesPaint) UpdateWindow();
+    UpdateWindow();
 }
 
 void CQelPTabWnd::CutAtStrip(CRect& rect, int nInside) const {
@@ -259,63 +256,6 @@ void CQelPTabWnd::CutToStripSide(CRect& rect, int nBeyond) const {
     } else {
         rect.top = m_rectTabsArea.top - nBeyond;
     }
-}
-
-// A tab added while the last layout still holds for everything but the
-// tabs (same strip, shown or hidden, not an MDI group, not the first tab,
-// which becomes the active one) only marks the layout pending: the window
-// lays out its tabs once when it next needs them (painting, a mouse message,
-// a query of its geometry), not once per added tab. The new tab's window
-// goes at once to the window area, where a layout puts it.
-void CQelPTabWnd::LayoutAfterInsert(CQelPTabInfo* pTab) {
-    if (GetSafeHwnd() == NULL || !m_bLaidOut || m_bIsMDITabs || m_iTabsNum < 2 ||
-        IsStripHidden() != m_bLaidOutStripHidden) {
-        CQelPBaseTabWnd::LayoutAfterInsert(pTab);
-        return;
-    }
-    m_bLayoutPending = TRUE;
-    CWnd* pWnd = pTab->m_pWnd;
-    if (m_bAutoSizeWindow && pTab->m_bVisible && pWnd != NULL && ::IsWindow(pWnd->GetSafeHwnd()))
-        pWnd->SetWindowPos(NULL, m_rectWndArea.left, m_rectWndArea.top, m_rectWndArea.Width(), m_rectWndArea.Height(),
-                           SWP_NOZORDER | SWP_NOACTIVATE);
-    CRect rectStrip;
-    GetClientRect(rectStrip);
-    CutToStripSide(rectStrip, GetPointerHeight());
-    InvalidateRect(rectStrip, TRUE);
-}
-
-// The messages that read the layout: painting, the mouse, keys, commands of
-// the buttons, timers, tooltips and accessibility.
-LRESULT CQelPTabWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (m_bLayoutPending) {
-        switch (message) {
-        case WM_PAINT:
-        case WM_PRINT:
-        case WM_PRINTCLIENT:
-        case WM_ERASEBKGND:
-        case WM_NCHITTEST:
-        case WM_SETCURSOR:
-        case WM_CONTEXTMENU:
-        case WM_COMMAND:
-        case WM_NOTIFY:
-        case WM_TIMER:
-        case WM_KEYDOWN:
-        case WM_KEYUP:
-        case WM_CHAR:
-        case WM_SYSKEYDOWN:
-        case WM_HSCROLL:
-        case WM_VSCROLL:
-        case WM_GETOBJECT:
-        case WM_CANCELMODE:
-        case WM_CAPTURECHANGED:
-        case WM_MOUSELEAVE:
-        case WM_MOUSEHOVER: ApplyPendingLayout(); break;
-        default:
-            if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) ApplyPendingLayout();
-            break;
-        }
-    }
-    return CQelPBaseTabWnd::WindowProc(message, wParam, lParam);
 }
 
 // ---- The tabs ---------------------------------------------------------------------------------------
@@ -518,7 +458,6 @@ void CQelPTabWnd::AdjustTabsScroll() {
 }
 
 BOOL CQelPTabWnd::EnsureVisible(int iTab) {
-    ApplyPendingLayout();
     if (iTab < 0 || iTab >= m_iTabsNum) return FALSE;
     CQelPTabInfo* pTab = m_arTabs[iTab];
     BOOL bChanged = FALSE;
@@ -569,7 +508,6 @@ BOOL CQelPTabWnd::EnsureVisible(int iTab) {
 // ---- Hit testing -------------------------------------------------------------------------------------
 
 int CQelPTabWnd::GetTabFromPoint(CPoint& pt) const {
-    ApplyPendingLayout();
     if (!m_rectTabsArea.PtInRect(pt)) return -1;
     if (!IsSlantedFamily()) return CQelPBaseTabWnd::GetTabFromPoint(pt);
 
@@ -599,7 +537,6 @@ int CQelPTabWnd::GetTabFromPoint(CPoint& pt) const {
 // ---- Close buttons, tooltips, the rename edit --------------------------------------------------------
 
 void CQelPTabWnd::CalcRectEdit(CRect& rectEdit) {
-    ApplyPendingLayout();
     if (m_bCentered) {
         rectEdit.SetRectEmpty();
         return;

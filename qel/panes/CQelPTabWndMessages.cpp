@@ -96,8 +96,9 @@ void CQelPTabWnd::OnLButtonDown(UINT nFlags, CPoint point) {
             m_rectResizeDrag = m_rectResize;
             ClientToScreen(m_rectResizeDrag);
             DrawResizeDragRect(m_rectResizeDrag, CRect(0, 0, 0, 0));
+            return;
         }
-        return;
+        // Refused: the press goes on like one beside the tabs.
     }
     if (IsMDITabGroup() && m_iActiveTab >= 0 && GetTabFromPoint(point) == m_iActiveTab) ActivateMDITab(m_iActiveTab);
 
@@ -263,8 +264,6 @@ BOOL CQelPTabWnd::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {
 // ---- Keyboard and tooltips ---------------------------------------------------------------------------
 
 BOOL CQelPTabWnd::PreTranslateMessage(MSG* pMsg) {
-    // The tooltips are given the mouse messages with the tabs' rectangles.
-    if (pMsg->message >= WM_MOUSEFIRST && pMsg->message <= WM_MOUSELAST) ApplyPendingLayout();
     if (pMsg->message == WM_KEYDOWN && m_iActiveTab >= 0 && s_pfnGetAsyncKeyState(VK_CONTROL) < 0 &&
         (pMsg->wParam == VK_PRIOR || pMsg->wParam == VK_NEXT)) {
         const int nStep = pMsg->wParam == VK_PRIOR ? -1 : 1;

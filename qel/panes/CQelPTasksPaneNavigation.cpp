@@ -100,7 +100,7 @@ void CQelPTasksPane::OnForwardCommand() {
 
 void CQelPTasksPane::OnHomeCommand() { GoHome(); }
 
-void CQelPTasksPane::OnCloseCommand() { OnCaptionButtonReleased(QelHTCLOSE); }
+void CQelPTasksPane::OnCloseCommand() { ClosePane(); }
 
 void CQelPTasksPane::OnPagesMenuCommand() { SetActivePage(ChosenPageIndex()); }
 

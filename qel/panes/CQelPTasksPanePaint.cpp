@@ -26,11 +26,15 @@ void CQelPTasksPane::DoPaint(CDC* pDC) {
         pDraw->FillRect(rectHeader, &g_QelGlobalData.brThemeFace);
         rectClient.top += nHeader;
     }
-    const CRect rectBorder = rectClient;
-    if (IsToolBox()) rectClient.DeflateRect(1, 1);
+    // The look is asked for the border every time; only the toolbox has
+    // one (its client area), a plain pane's border rectangle is empty.
+    CRect rectBorder(0, 0, 0, 0);
+    if (IsToolBox()) {
+        rectBorder = rectClient;
+        rectClient.DeflateRect(1, 1);
+    }
     OnDrawTasks(pDraw, rectClient);
-    // Only the toolbox frames its area.
-    if (IsToolBox()) CQelPVisualManager::GetInstance()->OnDrawTasksPaneBorder(pDraw, &rectBorder);
+    CQelPVisualManager::GetInstance()->OnDrawTasksPaneBorder(pDraw, &rectBorder);
 }
 
 void CQelPTasksPane::OnDrawTasks(CDC* pDC, CRect /*rectWorkArea*/) {

@@ -715,6 +715,8 @@ public:
     void ScalePinImages();
     virtual BOOL OnEraseMDIClientArea(CDC* pDC, CRect rect) override;
     virtual COLORREF GetMDIClientBackColor(CWnd* pWndClient) override;
+    // The style's main client area colour while the bitmap look is active.
+    virtual COLORREF GetPrintPreviewBackColor(CWnd* pView) override;
     virtual int GetSmartDockingStyle() override;
     virtual void GetCalendarColors(CQelPCalendar* pCalendar, QelCalendarColors& colors) override;
     virtual void GetVisualObjectColors(QelVisualObjectColors& colors) override;

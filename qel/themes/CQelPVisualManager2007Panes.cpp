@@ -225,6 +225,12 @@ COLORREF CQelPVisualManager2007::GetMDIClientBackColor(CWnd* pWndClient) {
     return m_clrMainClientArea;
 }
 
+COLORREF CQelPVisualManager2007::GetPrintPreviewBackColor(CWnd* pView) {
+    if (!IsBitmapLookActive() || m_clrMainClientArea == QelNoColor)
+        return CQelPVisualManager2003::GetPrintPreviewBackColor(pView);
+    return m_clrMainClientArea;
+}
+
 int CQelPVisualManager2007::GetSmartDockingStyle() {
     const QelGlobalData& gd = g_QelGlobalData;
     if (gd.nBitsPerPixel <= 8 || gd.IsHighContrastScheme() || gd.pfnSetLayeredWindowAttributes == NULL ||

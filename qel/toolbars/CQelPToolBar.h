@@ -252,7 +252,7 @@ public:
     virtual void OnChangeVisualManager();
     virtual void OnGlobalFontsChanged();
     // The look changed (the theme switch calls it): OnChangeVisualManager.
-    virtual void OnResetLook() { OnChangeVisualManager(); }
+    virtual void ResetLook() { OnChangeVisualManager(); }
     virtual BOOL IsButtonHighlighted(int iButton) const;
     // The font the buttons are measured and drawn with.
     virtual CFont* GetPaintFont();

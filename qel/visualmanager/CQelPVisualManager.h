@@ -127,6 +127,10 @@ public:
     // A tabbed pane repaints its tabs at once when its caption turns active or
     // inactive; FALSE in the base (the tabs are left as they are).
     virtual BOOL RedrawDockingTabsOnActivate() { return FALSE; }
+    // ---- Print preview (after the slots) ----
+    // Background of the print preview view; the base answers the theme face
+    // colour (the MDI client's colour is slot 446, a separate answer).
+    virtual COLORREF GetPrintPreviewBackColor(CWnd* pView);
     // ---- Ribbon operations without a slot of their own (after the slots) ----
     // Background of a ribbon label; its text colour, QelNoColor: keep the
     // DC's. The base draws nothing.

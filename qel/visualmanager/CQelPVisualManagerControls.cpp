@@ -58,6 +58,8 @@ BOOL CQelPVisualManager::OnEraseMDIClientArea(CDC* /*pDC*/, CRect /*rect*/) { re
 
 COLORREF CQelPVisualManager::GetMDIClientBackColor(CWnd* /*pWndClient*/) { return g_QelGlobalData.clrThemeFace; }
 
+COLORREF CQelPVisualManager::GetPrintPreviewBackColor(CWnd* /*pView*/) { return g_QelGlobalData.clrThemeFace; }
+
 BOOL CQelPVisualManager::UsesPrintPreviewPageShadow() { return TRUE; }
 
 COLORREF CQelPVisualManager::GetControlFrameColor(BOOL bHighlighted) {

@@ -218,6 +218,11 @@ COLORREF CQelPVisualManagerVS2010::GetMDIClientBackColor(CWnd* pWndClient) {
     return RGB(73, 100, 143);
 }
 
+COLORREF CQelPVisualManagerVS2010::GetPrintPreviewBackColor(CWnd* pView) {
+    if (!IsFlatColorDisplay()) return CQelPVisualManagerVS2008::GetPrintPreviewBackColor(pView);
+    return RGB(0x49, 0x64, 0x8F);
+}
+
 BOOL CQelPVisualManagerVS2010::UsesOwnerDrawSeparator(CWnd* /*pWndStatic*/) { return IsFlatColorDisplay(); }
 
 CRect CQelPVisualManagerVS2010::GetMenuButtonMargins() { return CRect(4, 2, 0, 3); }

@@ -79,6 +79,9 @@ public:
     virtual int GetSmartDockingStyle() override;
     virtual COLORREF GetGridGroupByBoxLineColor() override;
     virtual COLORREF GetMDIClientBackColor(CWnd* pWndClient) override;
+    // Flat colours: the workspace blue, RGB(0x49, 0x64, 0x8F); the looks
+    // after this one keep it.
+    virtual COLORREF GetPrintPreviewBackColor(CWnd* pView) override;
     virtual BOOL UsesOwnerDrawSeparator(CWnd* pWndStatic) override;
     virtual CRect GetMenuButtonMargins() override;
     virtual CBrush* GetDlgBackBrush(CWnd* pDlg) override;

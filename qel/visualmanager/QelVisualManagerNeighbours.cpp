@@ -47,7 +47,7 @@ void ResetToolbarsLook() {
         CObject* pObject = toolbars.GetNext(pos);
         if (pObject == NULL || !pObject->IsKindOf(RUNTIME_CLASS(CQelPToolBar))) continue;
         CQelPToolBar* pToolBar = static_cast<CQelPToolBar*>(pObject);
-        if (CWnd::FromHandlePermanent(pToolBar->GetSafeHwnd()) != NULL) pToolBar->OnResetLook();
+        if (CWnd::FromHandlePermanent(pToolBar->GetSafeHwnd()) != NULL) pToolBar->ResetLook();
     }
 }
 

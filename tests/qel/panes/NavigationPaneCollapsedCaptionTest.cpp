@@ -116,6 +116,21 @@ protected:
 // The caption spans the client width from 10 px under the collapse button
 // for the text's length + 20 px; a longer text is cut 5 px above the
 // splitter, and where nothing remains the caption is empty.
+// A page chosen while the window is collapsed stays hidden and as it was:
+// it is neither shown nor resized to the page area.
+TEST_F(CollapsedStripFixture, APageChosenWhileCollapsedIsNeitherShownNorResized) {
+    CWnd* pPage = pages[2].get();
+    CRect rectBefore;
+    pPage->GetWindowRect(rectBefore);
+    MessageRecorder recorder(pPage->GetSafeHwnd());
+    ASSERT_TRUE(wnd->SetActiveTab(2));
+    EXPECT_FALSE(pPage->IsWindowVisible());
+    CRect rectAfter;
+    pPage->GetWindowRect(rectAfter);
+    EXPECT_EQ(rectBefore.Size(), rectAfter.Size());
+    EXPECT_EQ(0, recorder.Count(WM_SIZE)) << "the hidden page was sized";
+}
+
 TEST_F(CollapsedStripFixture, TheVerticalCaptionLiesUnderTheCollapseButtonAsLongAsItsText) {
     CRect rectClient;
     wnd->GetClientRect(rectClient);

@@ -139,6 +139,41 @@ TEST_F(OutlookPaneFixture, ButtonsAddedOneByOneStandWhereAFullLayoutPutsThem) {
     EXPECT_TRUE(pane.CanScrollDown());
 }
 
+namespace {
+
+// A pane that counts the re-layouts of the bar.
+class LayoutCountingPane : public CQelPOutlookBarPane {
+public:
+    int nLayouts = 0;
+    void AdjustLayout() override {
+        nLayouts++;
+        CQelPOutlookBarPane::AdjustLayout();
+    }
+};
+
+}  // namespace
+
+// Every button added re-lays the bar out, also one appended at the end, so a
+// pane that hooks the re-layout hears of every button.
+TEST(OutlookPaneLayout, EveryButtonAddedReLaysTheBarOut) {
+    RecordingLookScope look;
+    TestWindow host(0, true);
+    LayoutCountingPane pane;
+    ASSERT_TRUE(pane.Create(host.Wnd(), WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 4323));
+    pane.EnableLocalImages(TRUE);
+    pane.SetWindowPos(NULL, 0, 0, 120, 300, SWP_NOZORDER | SWP_NOACTIVATE);
+    HBITMAP hbm = MakePaneImage();
+    const int iImage = pane.AddBitmapImage(hbm);
+    ::DeleteObject(hbm);
+    ASSERT_GE(iImage, 0);
+    for (int i = 0; i < 4; i++) {
+        const int nBefore = pane.nLayouts;
+        ASSERT_TRUE(pane.InternalAddButton(iImage, L"", 600 + i));
+        EXPECT_EQ(nBefore + 1, pane.nLayouts) << "button " << i;
+    }
+    pane.DestroyWindow();
+}
+
 TEST_F(OutlookPaneFixture, FourButtonsScrolledByTwoComeBackWhenThePaneGrows) {
     AddButtons(4);
     ASSERT_TRUE(pane.CanScrollDown()) << "168 pixels of buttons in 100";

@@ -103,7 +103,7 @@ TEST_F(OutlookBarFixture, TheBarsClientIsAnOutlookWindowNamedAfterTheBar) {
     bar.GetBarName(strName);
     EXPECT_EQ(CString(L"Shortcuts"), strName);
     EXPECT_FALSE(bar.IsInsertBeforeTarget());
-    EXPECT_FALSE(bar.IsAutoDestroy()) << "a fixed bar stays without pages";
+    EXPECT_FALSE(bar.CanDestroyWhenEmpty()) << "a fixed bar stays without pages";
 }
 
 // As a tab the bar is labelled with its name; a floating bar hides its page
@@ -219,7 +219,70 @@ TEST_F(OutlookBarFixture, AFloatingBarAcceptsNoToolbarAndNothing) {
     CQelPToolBar toolbar;
     EXPECT_FALSE(bar.CanAcceptBar(NULL));
     EXPECT_FALSE(bar.CanAcceptBar(&toolbar));
-    EXPECT_TRUE(bar.IsAutoDestroy());
+    EXPECT_TRUE(bar.CanDestroyWhenEmpty()) << "a floating bar goes with its last page";
+}
+
+// A fixed bar stays when the window of its last page is destroyed (not
+// only when the page is removed), hiding its page buttons.
+TEST_F(OutlookBarFixture, AFixedBarStaysWhenTheWindowOfItsLastPageIsDestroyed) {
+    Make(0);
+    CQelPOutlookBarPane* pPage = AddPage(901, L"Mail");
+    CQelPOutlookWnd* pWnd = bar.GetOutlookWnd();
+    ASSERT_EQ(1, pWnd->GetTabsNum());
+    pPage->DestroyWindow();
+    FlushEvents();
+    ASSERT_TRUE(::IsWindow(bar.GetSafeHwnd())) << "the fixed bar closed with its last page";
+    EXPECT_TRUE(bar.IsWindowVisible());
+    EXPECT_EQ(0, pWnd->GetTabsNum());
+    // It still takes pages.
+    AddPage(902, L"Notes");
+    EXPECT_EQ(1, pWnd->GetTabsNum());
+}
+
+// A floating bar goes with the window of its last page: its window is
+// destroyed, the object stays its owner's.
+TEST_F(OutlookBarFixture, AFloatingBarClosesWithTheWindowOfItsLastPage) {
+    Make(QelCBRS_FLOAT);
+    CQelPOutlookBarPane* pPage = AddPage(901, L"Mail");
+    pPage->DestroyWindow();
+    FlushEvents();
+    EXPECT_FALSE(::IsWindow(bar.GetSafeHwnd()));
+}
+
+namespace {
+
+// An outlook bar that reports its own destruction, so a test can tell
+// whether the bar deleted itself.
+class OutlookBarDeletionProbe : public CQelPOutlookBar {
+public:
+    explicit OutlookBarDeletionProbe(bool* pDeleted) : m_pDeleted(pDeleted) {}
+    ~OutlookBarDeletionProbe() override { *m_pDeleted = true; }
+
+private:
+    bool* m_pDeleted;
+};
+
+}  // namespace
+
+// A bar is a member of its frame or sheet, or lives on the stack: a bar
+// that deleted itself when its window went would free memory it does not
+// own and then run its destructor a second time (heap corruption). Neither
+// a fixed nor a floating bar deletes itself.
+TEST(OutlookBarOwnership, NeitherAFixedNorAFloatingBarDeletesItselfWithItsWindow) {
+    RecordingLookScope look;
+    TestWindow host(0, true);
+    for (const DWORD dwStyle : {(DWORD)0, (DWORD)QelCBRS_FLOAT}) {
+        bool bDeleted = false;
+        auto* pBar = new OutlookBarDeletionProbe(&bDeleted);
+        ASSERT_TRUE(pBar->Create(L"Probe", host.Wnd(), CRect(0, 0, 160, 240), kOutlookBarId + 7,
+                                 WS_CHILD | WS_VISIBLE | CBRS_LEFT, dwStyle));
+        pBar->DestroyWindow();
+        FlushEvents();
+        EXPECT_FALSE(bDeleted) << "control-bar style " << dwStyle;
+        EXPECT_FALSE(pBar->IsAutoDestroy());
+        // Deleted here only when it did not delete itself.
+        if (!bDeleted) delete pBar;
+    }
 }
 
 TEST_F(OutlookBarFixture, APaneDocksIntoAFixedBarAsAPageNeverBesideIt) {

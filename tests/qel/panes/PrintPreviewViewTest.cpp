@@ -17,7 +17,10 @@
 #include "CQelPRibbonPanel.h"
 #include "CQelPStatusBar.h"
 #include "CQelPToolbarButton.h"
+#include "CQelPVisualManagerVS2010.h"
+#include "CQelPVisualManagerVS2012.h"
 #include "DibCanvas.h"
+#include "DisplayRecordScope.h"
 #include "MessagePump.h"
 #include "QelGlobalData.h"
 #include "RecordingVisualManager.h"
@@ -287,9 +290,24 @@ TEST_F(PrintPreviewViewFixture, PageNumbersGoToTheStatusBarOrTheFrame) {
     status.DestroyWindow();
 }
 
+namespace {
+
+// A recording look with a print preview colour of its own (and another
+// colour for the MDI client).
+class PreviewColourLook : public RecordingVisualManager {
+    DECLARE_DYNCREATE(PreviewColourLook)
+public:
+    COLORREF GetPrintPreviewBackColor(CWnd* /*pView*/) override { return RGB(73, 100, 143); }
+    COLORREF GetMDIClientBackColor(CWnd* /*pWndClient*/) override { return RGB(200, 10, 10); }
+};
+IMPLEMENT_DYNCREATE(PreviewColourLook, RecordingVisualManager)
+
+}  // namespace
+
+// The view fills its background with the look's print preview colour, not
+// the MDI client's.
 TEST_F(PrintPreviewViewFixture, TheBackgroundIsTheLooksPreviewColour) {
-    RecordingLookScope look;
-    look.Set(446, RGB(73, 100, 143));
+    RecordingLookScope look(RUNTIME_CLASS(PreviewColourLook));
     ASSERT_TRUE(Start());
     TestPreviewView* pView = Preview();
     ASSERT_NE(nullptr, pView);
@@ -299,7 +317,24 @@ TEST_F(PrintPreviewViewFixture, TheBackgroundIsTheLooksPreviewColour) {
     DibCanvas canvas(rectClient.Width(), rectClient.Height(), RGB(0, 0, 0));
     EXPECT_TRUE(pView->SendMessage(WM_ERASEBKGND, (WPARAM)canvas.dc()));
     EXPECT_EQ(canvas.width() * canvas.height(), canvas.Count(RGB(73, 100, 143)));
-    EXPECT_GT(look.Count(446), 0);
+}
+
+// The looks' print preview colours: the theme face in the base, the
+// workspace blue RGB(0x49, 0x64, 0x8F) from the VS2010 look on (the VS2012
+// look keeps it though its MDI client is the theme face), the theme face
+// again on a palette display.
+TEST(PrintPreviewBackColour, TheBaseGivesTheThemeFaceTheVS2010LineTheWorkspaceBlue) {
+    DisplayRecordScope display;
+    g_QelGlobalData.nBitsPerPixel = 32;
+    g_QelGlobalData.bIsHighContrastBlack = g_QelGlobalData.bIsHighContrastWhite = FALSE;
+    CQelPVisualManager base;
+    CQelPVisualManagerVS2010 vs2010;
+    CQelPVisualManagerVS2012 vs2012;
+    EXPECT_EQ(g_QelGlobalData.clrThemeFace, base.GetPrintPreviewBackColor(NULL));
+    EXPECT_EQ(RGB(0x49, 0x64, 0x8F), vs2010.GetPrintPreviewBackColor(NULL));
+    EXPECT_EQ(RGB(0x49, 0x64, 0x8F), vs2012.GetPrintPreviewBackColor(NULL));
+    g_QelGlobalData.nBitsPerPixel = 8;
+    EXPECT_EQ(g_QelGlobalData.clrThemeFace, vs2010.GetPrintPreviewBackColor(NULL));
 }
 
 TEST_F(PrintPreviewViewFixture, TheLibraryDrawsTheScrollBarsOnlyWithThePreviewBit) {

@@ -377,3 +377,24 @@ TEST(TabAccessibility, QueriesForMissingChildrenOrWrongArgumentsAnswerAsRefusals
     foreign.llVal = 1;
     EXPECT_EQ(E_INVALIDARG, f.tab.get_accState(foreign, &v));
 }
+
+// A child the tab window cannot fill (past the window child, or a tab
+// scrolled out of the strip) answers the cleared record: role 0, state 0.
+TEST(TabAccessibility, ChildrenThatCannotBeFilledAnswerTheClearedRecord) {
+    TabFixture f;
+    ASSERT_TRUE(f.Create(0));
+    f.AddTabs(2);
+    ASSERT_TRUE(f.tab.SetActiveTab(1));
+    VARIANT v;
+    ASSERT_EQ(S_OK, f.tab.get_accRole(Child(4), &v));
+    EXPECT_EQ(VT_I4, v.vt);
+    EXPECT_EQ(0, v.lVal);
+    ASSERT_EQ(S_OK, f.tab.get_accState(Child(4), &v));
+    EXPECT_EQ(VT_I4, v.vt);
+    EXPECT_EQ(0, v.lVal);
+    // A filled tab still answers its own record.
+    ASSERT_EQ(S_OK, f.tab.get_accRole(Child(2), &v));
+    EXPECT_EQ(ROLE_SYSTEM_PAGETAB, v.lVal);
+    ASSERT_EQ(S_OK, f.tab.get_accState(Child(2), &v));
+    EXPECT_EQ(STATE_SYSTEM_SELECTED, v.lVal);
+}

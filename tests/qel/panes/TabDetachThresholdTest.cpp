@@ -96,6 +96,33 @@ TEST_F(DockingPaneTab, DraggingThePanesTabJustOffTheStripKeepsTheDragGoing) {
     EXPECT_EQ(3, f.tab.GetTabsNum());
 }
 
+// A detach ends the strip's own drag and lets the capture go, also from a
+// strip of two tabs. Kept there, the capture would stay with the tab window
+// after the button is released (its release lets the capture go only while
+// it drags, and the detach cleared that), taking every later mouse message.
+TEST_F(DockingPaneTab, ADetachEndsTheDragAndFreesTheCaptureAlsoFromTwoTabs) {
+    for (const int nTabs : {3, 2}) {
+        SCOPED_TRACE(nTabs);
+        if (f.tab.GetTabsNum() > nTabs) ASSERT_TRUE(f.tab.RemoveTab(f.tab.GetTabsNum() - 1));
+        ASSERT_EQ(nTabs, f.tab.GetTabsNum());
+        const CRect rectTab = f.TabRect(0);
+        const CPoint ptPress(rectTab.CenterPoint().x, rectTab.top + 1);
+        f.CursorTo(ptPress);
+        f.Press(ptPress);
+        ASSERT_TRUE(f.tab.IsDragging());
+        ASSERT_EQ(&f.tab, CWnd::GetCapture());
+        CRect rectWnd;
+        f.tab.GetWndArea(rectWnd);
+        f.CursorTo(rectWnd.CenterPoint());
+        f.Move(rectWnd.CenterPoint());
+        EXPECT_FALSE(f.tab.IsDragging());
+        EXPECT_EQ(nullptr, CWnd::GetCapture());
+        f.Release(rectWnd.CenterPoint());
+        EXPECT_EQ(nullptr, CWnd::GetCapture()) << "the capture outlived the release";
+        if (CWnd::GetCapture() == &f.tab) ::ReleaseCapture();
+    }
+}
+
 // An outlook bar in a tab window is no docking pane: its tab is not torn
 // off, though it may float.
 TEST(OutlookBarTab, AnOutlookBarsTabIsNotTornOff) {

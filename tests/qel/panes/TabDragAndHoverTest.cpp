@@ -172,7 +172,8 @@ TEST(TabDragAndHover, ADragOffTheStripAsksToDetachTheActiveTab) {
         {"refused: the drag goes on", 3, FALSE, true},
         {"detached out of three: the drag ends", 3, TRUE, false},
         // The window may be left with one tab of its own: a drag still
-        // running would tear that tab off too with the next move.
+        // running would tear that tab off too with the next move, and a
+        // capture kept would outlive the button's release.
         {"detached out of two: the drag ends", 2, TRUE, false},
     };
     for (const Case& c : cases) {

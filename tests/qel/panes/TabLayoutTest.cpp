@@ -1,8 +1,8 @@
 // The tab strip's geometry: the strip, the window area and the resize bar,
 // tab widths in the styles with and without navigation buttons, the width
 // sharing of styles 0, 6 and 9, the tab list mode, close buttons, scrolling,
-// the hit test of slanted tabs, and tabs added in a row laid out once. Expected widths are measured with the
-// tab window's font, never constants.
+// the hit test of slanted tabs, and the layout of every tab added. Expected
+// widths are measured with the tab window's font, never constants.
 #include <afxwin.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "CQelPMenuImages.h"
 #include "CQelPVisualManager.h"
 #include "DibCanvas.h"
+#include "MessagePump.h"
 #include "QelGlobalData.h"
 #include "TabWndFixture.h"
 
@@ -332,32 +333,33 @@ TEST(TabLayout, TheRenameEditSitsInsideTheTab) {
     EXPECT_TRUE(rect.IsRectEmpty());
 }
 
-// Tabs added in a row to a laid-out window are laid out once, when the
-// window next needs their geometry (a query, a paint), and read as a layout
-// after every add gives them; each new page goes to the window area at once.
-TEST(TabLayout, TabsAddedInARowAreLaidOutOnceWhenTheirGeometryIsNeeded) {
+// Every tab added lays the window out and updates it at once: the strip
+// shows the new tab before the message loop runs, each new page sits in the
+// window area, and a layout run again changes nothing.
+TEST(TabLayout, EveryTabAddedLaysTheWindowOutAndUpdatesIt) {
     for (const int nStyle : {0, 1, 4}) {
         BasicTabFixture<CWnd, CountingTabWnd> f;
         ASSERT_TRUE(f.Create(nStyle, CQelPBaseTabWnd::LOCATION_BOTTOM, CRect(0, 0, 300, 200)));
         f.AddTabs(2);
+        FlushEvents();
         CRect rectArea;
         f.tab.GetWndArea(rectArea);
-        f.tab.nTabLayouts = 0;
         for (int i = 0; i < 30; i++) {
+            const int nLayoutsBefore = f.tab.nTabLayouts;
             f.AddTabs(1);
+            EXPECT_GT(f.tab.nTabLayouts, nLayoutsBefore) << nStyle << " " << i;
+            EXPECT_FALSE(f.tab.GetUpdateRect(NULL, FALSE)) << "painted at once; " << nStyle << " " << i;
             CRect rectPage;
             f.pages.back()->GetWindowRect(rectPage);
             f.tab.ScreenToClient(rectPage);
             EXPECT_EQ(rectArea, rectPage) << nStyle << " " << i;
         }
-        EXPECT_EQ(0, f.tab.nTabLayouts) << nStyle;
 
-        // A paint lays them out; a layout now changes nothing.
+        // A layout now changes nothing.
         CRect rectClient;
         f.tab.GetClientRect(rectClient);
         DibCanvas first(rectClient.Width(), rectClient.Height()), again(rectClient.Width(), rectClient.Height());
         PrintTabWnd(f.tab, first);
-        EXPECT_GE(f.tab.nTabLayouts, 1) << nStyle;
         std::vector<CRect> rects;
         for (int i = 0; i < f.tab.GetTabsNum(); i++) rects.push_back(f.TabRect(i));
         const int nMaxOffset = f.tab.GetMaxScrollOffset();
@@ -369,15 +371,15 @@ TEST(TabLayout, TabsAddedInARowAreLaidOutOnceWhenTheirGeometryIsNeeded) {
         EXPECT_EQ(nMaxOffset, f.tab.GetMaxScrollOffset()) << nStyle;
         EXPECT_EQ(bRight, f.tab.GetRightButton().IsWindowEnabled()) << nStyle;
 
-        // A query right after an add reads the new tab where a layout puts it.
+        // A query right after an add (the new tab scrolled into view) hits
+        // the new tab.
         f.AddTabs(1);
         const int nLast = f.tab.GetTabsNum() - 1;
+        f.tab.EnsureVisible(nLast);
         const CRect rectLast = f.TabRect(nLast);
+        ASSERT_FALSE(rectLast.IsRectEmpty()) << nStyle;
         CPoint pt = rectLast.CenterPoint();
-        if (!rectLast.IsRectEmpty() && f.tab.GetTabsArea().PtInRect(pt)) {
-            EXPECT_EQ(nLast, f.tab.GetTabFromPoint(pt)) << nStyle;
-        }
-        f.tab.RecalcLayout();
-        EXPECT_EQ(rectLast, f.TabRect(nLast)) << nStyle;
+        ASSERT_TRUE(f.tab.GetTabsArea().PtInRect(pt)) << nStyle;
+        EXPECT_EQ(nLast, f.tab.GetTabFromPoint(pt)) << nStyle;
     }
 }

@@ -82,6 +82,34 @@ TEST(TabMDIGroup, TheResizeBarNeedsTheParentsBounds) {
     EXPECT_EQ(1, f.parent.Count(QelM_ON_DRAGCOMPLETE));
 }
 
+// A press on the resize bar that the parent does not allow to drag goes on
+// like any press beside the tabs: it reaches the window under the point.
+TEST(TabMDIGroup, ARefusedPressOnTheResizeBarGoesOnToTheParent) {
+    SpyGroupFixture f;
+    ASSERT_TRUE(f.Create(3));
+    f.AddTabs(2);
+    ASSERT_TRUE(f.tab.SetActiveTab(0));
+    f.tab.SetResizeMode(CQelPTabWnd::RESIZE_VERT);
+    const CPoint ptBar = f.tab.GetResizeBarRect().CenterPoint();
+    ASSERT_GE(ptBar.y, f.tab.GetTabsHeight());
+    MessageRecorder parent(f.parent.GetSafeHwnd());
+    f.Press(ptBar);
+    EXPECT_FALSE(f.tab.IsResizeDragging());
+    EXPECT_EQ(1, parent.Count(WM_LBUTTONDOWN)) << "the refused press stopped at the resize bar";
+    f.Release(ptBar);
+    if (CWnd::GetCapture() == &f.tab) ::ReleaseCapture();
+
+    // An allowed press starts the drag and goes no further.
+    f.parent.replies[QelM_GETDRAGBOUNDS] = 1;
+    CRect rectWindow;
+    f.tab.GetWindowRect(rectWindow);
+    f.parent.dragBounds = rectWindow;
+    f.Press(ptBar);
+    EXPECT_TRUE(f.tab.IsResizeDragging());
+    EXPECT_EQ(1, parent.Count(WM_LBUTTONDOWN));
+    f.tab.SendMessage(WM_CANCELMODE);
+}
+
 TEST(TabMDIGroup, ClicksReactivateTheMDIChild) {
     MDIGroupFixture f;
     ASSERT_TRUE(f.Create(3));
@@ -95,7 +123,7 @@ TEST(TabMDIGroup, ClicksReactivateTheMDIChild) {
     // A click and a release without a drag activate it once more each.
     f.parent.notices.clear();
     f.Click(f.InTab(0));
-    EXPECT_GE(f.parent.Count(WM_MDIACTIVATE), 1);
+    EXPECT_EQ(2, f.parent.Count(WM_MDIACTIVATE));
     EXPECT_EQ(0, f.parent.Count(QelM_ON_MOVETABCOMPLETE));
     EXPECT_EQ(0, f.parent.Count(QelM_ON_CANCELTABMOVE));
 }

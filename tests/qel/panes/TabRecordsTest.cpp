@@ -273,6 +273,25 @@ TEST(TabWndRecords, NewTabPlaceholderStaysLastAndSurvivesRemoveAll) {
     EXPECT_EQ(0, f.tab.GetTabsNum());
 }
 
+// Activating the placeholder activates the tab before it, with the changing
+// and changed notifications, also when that tab is already the active one.
+TEST(TabWndRecords, ActivatingThePlaceholderNextToTheActiveTabStillNotifies) {
+    TabFixture f;
+    ASSERT_TRUE(f.Create(0));
+    f.tab.m_strNewTabLabel = L"+";
+    f.AddTabs(2);
+    f.tab.EnableNewTab(TRUE);
+    ASSERT_TRUE(f.tab.SetActiveTab(1));
+    f.parent.notices.clear();
+    ASSERT_TRUE(f.tab.SetActiveTab(2));
+    EXPECT_EQ(1, f.tab.GetActiveTab());
+    ASSERT_EQ(1, f.parent.Count(QelM_ON_CHANGING_ACTIVE_TAB));
+    EXPECT_EQ(1u, f.parent.Last(QelM_ON_CHANGING_ACTIVE_TAB).wParam);
+    ASSERT_EQ(1, f.parent.Count(QelM_ONCHANGE_ACTIVE_TAB));
+    EXPECT_EQ(1u, f.parent.Last(QelM_ONCHANGE_ACTIVE_TAB).wParam);
+    EXPECT_TRUE(f.tab.GetTabWnd(1)->IsWindowVisible()) << "the active window is shown again";
+}
+
 TEST(TabWndRecords, HidingTheActiveTabActivatesANeighbour) {
     TabFixture f;
     ASSERT_TRUE(f.Create(0));
@@ -518,6 +537,26 @@ TEST(TabWndRecords, ImagesAreRefusedForMissingResourcesAndFlatStyles) {
     TabFixture flat;
     ASSERT_TRUE(flat.Create(1));
     EXPECT_FALSE(flat.tab.SetImageList(images.GetSafeHandle()));
+}
+
+// A caller's image list that is still empty is taken as it stands (with its
+// image size) and its images show once the caller fills it.
+TEST(TabWndRecords, AnEmptyImageListIsTakenAndItsImagesShowOnceFilled) {
+    TabFixture f;
+    ASSERT_TRUE(f.Create(0));
+    f.AddTabs(1);
+    CImageList images;
+    images.Create(20, 18, ILC_COLOR32, 0, 2);
+    ASSERT_EQ(0, images.GetImageCount());
+    ASSERT_TRUE(f.tab.SetImageList(images.GetSafeHandle()));
+    EXPECT_EQ(CSize(20, 18), f.tab.GetImageSize());
+    ASSERT_NE(nullptr, f.tab.GetImageList());
+    EXPECT_EQ(images.GetSafeHandle(), f.tab.GetImageList()->GetSafeHandle());
+    images.Add(::LoadIcon(NULL, IDI_APPLICATION));
+    EXPECT_EQ(1, f.tab.GetImageList()->GetImageCount()) << "the tabs draw from the caller's filled list";
+
+    // A handle that is no image list is refused.
+    EXPECT_FALSE(f.tab.SetImageList((HIMAGELIST)(INT_PTR)0x1234));
 }
 
 TEST(TabWndRecords, TabIconsGrowTheImageSize) {

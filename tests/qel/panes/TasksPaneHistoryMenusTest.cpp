@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "CQelPCommandManager.h"
 #include "CQelPPopupMenuBar.h"
 #include "CQelPTasksPaneHistoryButton.h"
 #include "CQelPTasksPaneMenuButton.h"
@@ -77,4 +78,16 @@ TEST(TasksPaneHistoryMenus, BackAndForwardListTheirPagesNearestFirstAsThePositio
     QelLastMenuCommandIndex = 2;
     f.pane.SendMessage(WM_COMMAND, 17021);
     EXPECT_EQ(3, f.pane.GetHistoryPosition());
+}
+
+// A history button keeps its image in the toolbar's own strip: making one
+// leaves the process-wide command images alone (an image index of the
+// pane's strip written there would give menus and toolbars that show the
+// Back and Forward commands an unrelated image of the shared strip).
+TEST(TasksPaneHistoryButton, MakingOneLeavesTheSharedCommandImagesAlone) {
+    const UINT uiCommand = QelTasksCmdBack;
+    const int nBefore = GetCommandManager()->GetCommandImage(uiCommand);
+    CQelPTasksPaneHistoryButton button(uiCommand, nBefore + 3, L"后退");
+    EXPECT_EQ(nBefore + 3, button.GetImage());
+    EXPECT_EQ(nBefore, GetCommandManager()->GetCommandImage(uiCommand));
 }

@@ -38,10 +38,17 @@ CQelPToolbarButton* TasksToolbarButton(CQelPToolBar& bar, UINT nID) {
     return NULL;
 }
 
+// A library frame that refuses to let its docking panes close by their
+// caption's close button.
+class TasksRefusingFrame : public CQelPFrameWnd {
+public:
+    BOOL OnCloseDockingBar(CQelPDockingControlBar* /*pBar*/) override { return FALSE; }
+};
+
 // A library frame with docking, hidden, and a tasks pane docked at its left.
 class TasksDockedFrame {
 public:
-    explicit TasksDockedFrame(DWORD dwPaneStyle = 0) : frame_(new CQelPFrameWnd) {
+    explicit TasksDockedFrame(DWORD dwPaneStyle = 0, CQelPFrameWnd* pFrame = new CQelPFrameWnd) : frame_(pFrame) {
         frame_->Create(NULL, L"Frame", WS_OVERLAPPEDWINDOW, CRect(40, 40, 840, 640));
         frame_->EnableDocking(CBRS_ALIGN_ANY);
         frame_->RecalcLayout();
@@ -72,6 +79,16 @@ private:
 };
 
 }  // namespace
+
+// The toolbar's Close command closes the pane itself: the frame that
+// guards the caption's close button is not asked.
+TEST(TasksPaneNavigation, TheCloseCommandClosesThePaneWhateverTheFrameSaysToTheCaptionButton) {
+    TasksDockedFrame docked(0, new TasksRefusingFrame);
+    ASSERT_TRUE(docked.Created());
+    ASSERT_TRUE(docked.pane.IsWindowVisible() || (docked.pane.GetStyle() & WS_VISIBLE) != 0);
+    docked.pane.SendMessage(WM_COMMAND, 17023);
+    EXPECT_EQ(0u, docked.pane.GetStyle() & WS_VISIBLE) << "the pane is still shown";
+}
 
 TEST(TasksPaneNavigation, ThePagesMenuListsThePagesUnderOneCommandWithTheActiveOneChecked) {
     TasksPaneFixture f;

@@ -30,10 +30,16 @@ public:
     static CRect background;
     static std::vector<std::pair<CQelPTasksPaneTask*, CRect>> taskClips;
     static std::vector<DrawnScrollButton> scrollButtons;
+    static std::vector<CRect> borders;
     static void Clear() {
         background.SetRectEmpty();
         taskClips.clear();
         scrollButtons.clear();
+        borders.clear();
+    }
+    void OnDrawTasksPaneBorder(CDC* pDC, const RECT* pRect) override {
+        borders.push_back(pRect != NULL ? CRect(*pRect) : CRect(-1, -1, -1, -1));
+        RecordingVisualManager::OnDrawTasksPaneBorder(pDC, pRect);
     }
     void OnFillTasksPaneBackground(CDC* pDC, CRect rect) override {
         background = rect;
@@ -56,6 +62,7 @@ IMPLEMENT_DYNCREATE(TasksPaintLook, RecordingVisualManager)
 CRect TasksPaintLook::background;
 std::vector<std::pair<CQelPTasksPaneTask*, CRect>> TasksPaintLook::taskClips;
 std::vector<DrawnScrollButton> TasksPaintLook::scrollButtons;
+std::vector<CRect> TasksPaintLook::borders;
 
 // The menu images of the arrows the look draws on the scroll buttons.
 const int kArrowUpImage = 7, kArrowDownImage = 0;
@@ -143,4 +150,16 @@ TEST(TasksPanePaint, TheScrollButtonsAreDrawnAtTheEndsThatCanScroll) {
     EXPECT_FALSE(TasksPaintLook::scrollButtons[0].highlighted) << "up";
     EXPECT_TRUE(TasksPaintLook::scrollButtons[1].highlighted) << "down";
     f.pane.KillTimer(5);
+}
+
+// A plain tasks pane asks the look for its border on every paint too, with
+// an empty rectangle (only the toolbox frames its area).
+TEST(TasksPanePaint, EveryPaintAsksTheLookForTheBorderWithAnEmptyRectangle) {
+    TasksPaneFixture f;
+    RecordingLookScope look(RUNTIME_CLASS(TasksPaintLook));
+    ASSERT_TRUE(f.Create(L"Home"));
+    PaintTasksPane(f.pane);
+    ASSERT_EQ(1u, TasksPaintLook::borders.size());
+    EXPECT_TRUE(TasksPaintLook::borders[0].IsRectEmpty());
+    EXPECT_NE(CRect(-1, -1, -1, -1), TasksPaintLook::borders[0]) << "a border rectangle is given";
 }

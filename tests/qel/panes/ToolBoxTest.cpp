@@ -111,6 +111,21 @@ TEST_F(ToolBoxFixture, ThreeToolsInExactlyTheirRowsLeaveNothingHiddenAndScrollDo
     EXPECT_TRUE(pOutlook->GetScrollDownButton().IsWindowEnabled());
 }
 
+// The toolbox's outlook bar is fixed: it stays when the window of its last
+// page is destroyed, so the toolbox can still add pages afterwards.
+TEST_F(ToolBoxFixture, ThePagesStillComeAfterTheLastPagesWindowWasDestroyed) {
+    CStringArray tools;
+    NumberedLabels(2, tools);
+    CQelPToolBoxPage* pPage = AddPage(L"Controls", tools, QelToolBoxModeList, CSize(16, 16));
+    ASSERT_NE(nullptr, pPage);
+    pPage->DestroyWindow();  // the page deletes itself with its window
+    FlushEvents();
+    ASSERT_NE(nullptr, toolbox.GetOutlookWnd()) << "the toolbox lost its outlook bar";
+    EXPECT_EQ(0, toolbox.GetPageCount());
+    EXPECT_EQ(0, toolbox.AddToolsPage(L"Again", 0, CSize(16, 16), tools, QelToolBoxModeList));
+    EXPECT_EQ(1, toolbox.GetPageCount());
+}
+
 TEST_F(ToolBoxFixture, TheScrollButtonsScrollTheActivePageByRows) {
     CStringArray tools;
     NumberedLabels(6, tools);

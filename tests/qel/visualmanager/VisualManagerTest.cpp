@@ -511,7 +511,7 @@ private:
 class CResetCountingToolBar : public CQelPToolBar {
 public:
     int m_nResets = 0;
-    void OnResetLook() override {
+    void ResetLook() override {
         m_nResets++;
         g_switchEvents.push_back({m_hWnd, kResetLook});
     }
